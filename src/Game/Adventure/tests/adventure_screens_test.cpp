@@ -184,7 +184,7 @@ TEST_F(AdventureScreens, ASlotThatTakesARunningAdventureAfterAClaimKeepsFillingI
 
 // The encounter dialog stays open as the time runs out: it shows no time left and a full ring, and the speed-up
 // asks for nothing.
-TEST_F(AdventureScreens, TheEncounterDialogShowsNothingLeftOnceTheTimeIsUp) {
+TEST_F(AdventureScreens, TheEncounterDialogNamesBothProfessionsAndShowsNothingLeftOnceTheTimeIsUp) {
     AdventureUIScene* scene = openPage({slot(1, 1, 103, 3, "7000000003", kNow + 2)});
     ASSERT_TRUE(scene);
     tap(scene->normal_items()[0], "Button_slot");
@@ -192,6 +192,9 @@ TEST_F(AdventureScreens, TheEncounterDialogShowsNothingLeftOnceTheTimeIsUp) {
     auto* dialog = Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>();
     ASSERT_TRUE(dialog && dialog->node()->activeInHierarchy());
     expectSelectedHero(dialog, "7000000003");
+    // The three-star row asks for an archer or better; Mira, on it, is a strategist.
+    EXPECT_EQ(text(dialog, "Text_adventure_job"), Utils::getStrJob(2));
+    EXPECT_EQ(text(dialog, "Text_hero_job"), Utils::getStrJob(3));
     playertest::frames(60 * 5);
     const std::string zero = Utils::formatSecondsToHHNNSS(0, true);
     EXPECT_EQ(text(dialog, "Text_last_time"), zero);

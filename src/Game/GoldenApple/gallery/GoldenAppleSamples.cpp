@@ -33,22 +33,30 @@ void sampleGuild() {
     GuildProxy::getInstance().Self()->set_uid(User::uid);
 }
 
-// The lineup of the guild's coming match (the last 8), as a lineup reply carries it: the members' heroes of
-// the round, the player's own among them.
+// The lineup of the guild's coming match (the last 8), as the sample world's lineup reply carries it before the
+// player sends his free hero: the three members who have sent theirs.
 MsgGuildAppleLineupInfo comingLineup() {
     MsgGuildAppleLineupInfo lineup;
     lineup.set_round(13);
     if (const auto* pk = apple().knockoutOf(13, "g-1001")) *lineup.mutable_pk_info() = *pk;
-    const char* members[][2] = {{"101", "Rowan"}, {"102", "Ysolde"}, {"103", "Bram"}};
-    int32_t cid = 1001;
+    struct Sent {
+        const char* uid;
+        const char* name;
+        int32_t cid, level;
+        int64_t fight_value;
+    };
+    const Sent members[] = {
+        {"111", "Rowan", 1004, 38, 30365}, {"112", "Ysolde", 1003, 62, 37482}, {"113", "Bram", 1003, 61, 13266}};
     for (const auto& m : members) {
         auto* hero = lineup.add_hero_list();
-        hero->set_uid(m[0]);
-        hero->set_cid(cid++);
-        hero->set_level(40);
-        hero->set_fight_value(21000 + cid * 3);
+        hero->set_uid(m.uid);
+        hero->set_cid(m.cid);
+        hero->set_level(m.level);
+        hero->set_fight_value(m.fight_value);
         hero->set_round(13);
-        hero->mutable_user_base_info()->set_user_name(m[1]);
+        hero->mutable_user_base_info()->set_uid(m.uid);
+        hero->mutable_user_base_info()->set_user_name(m.name);
+        hero->mutable_user_base_info()->set_user_level(m.level);
     }
     if (apple().member) *lineup.mutable_member_info() = *apple().member;
     return lineup;
