@@ -91,7 +91,7 @@ std::shared_ptr<const ShapedText> findShared(std::string_view source, bool marku
 std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
                                               const std::function<const richtext::Parsed&()>& parse) {
     if (auto found = findShared(source, markup, settings)) return found;
-    // The first text of a pass to be shaped: the others still to draw are shaped with it.
+    // The first text of a pass to be shaped: the others still to draw are shaped beside it.
     FontStore::instance().foreseeNow();
     if (auto found = findShared(source, markup, settings)) return found;
     ShapeKey key;
@@ -109,56 +109,74 @@ constexpr std::size_t kShapeTogetherFrom = 4;
 constexpr std::size_t kAskedRoom = 256;
 }  // namespace
 
-ShapeAhead::ShapeAhead() : outer_(tAhead) {
+ShapeAhead* ShapeAhead::current() { return tAhead; }
+
+void ShapeAhead::name(const std::function<void()>& naming) {
+    ShapeAhead* outer = tAhead;
     tAhead = this;
     asked_.reserve(kAskedRoom);
     keys_.reserve(kAskedRoom);
-    takers_.reserve(kAskedRoom);
+    askers_.reserve(2 * kAskedRoom);
+    fonts_ = FontStore::instance().fontsGeneration();
+    try {
+        naming();
+    } catch (...) {
+        tAhead = outer;
+        throw;
+    }
+    tAhead = outer;
 }
-ShapeAhead::~ShapeAhead() { tAhead = outer_; }
-ShapeAhead* ShapeAhead::current() { return tAhead; }
 
-bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings, Taker taker) {
-    FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
+bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings, const void* asker) {
+    const auto& chain = FontStore::instance().chain(settings.font);  // loads the system fonts before the generation
     static ShapeKey key;
     makeKey(key, source, markup, settings);
     if (ShapeCache::instance().find(key)) return false;
-    auto noteTaker = [&](std::size_t at) {
-        if (taker.take) takers_.emplace_back(at, taker);
-    };
     // Many texts of a screen show the same words: each shaping is asked for once.
     const auto [from, to] = keys_.equal_range(key.hash);
     for (auto it = from; it != to; ++it)
         if (asked_[it->second].key == key) {
-            noteTaker(it->second);
+            askers_[asker] = it->second;
             return true;
         }
     keys_.emplace(key.hash, asked_.size());
-    noteTaker(asked_.size());
-    asked_.push_back({key, std::string(source), markup, settings, nullptr});
+    askers_[asker] = asked_.size();
+    asked_.push_back({key, std::string(source), markup, settings, &chain, nullptr});
     return true;
 }
 
-void ShapeAhead::shapeAll() {
-    const std::uint64_t fonts = FontStore::instance().fontsGeneration();
-    FontStore::instance().together(asked_.size(), kShapeTogetherFrom, [this](std::size_t i) {
-        Asked& a = asked_[i];
-        try {
-            a.shaped = std::make_shared<const ShapedText>(shapeText(richtext::parse(a.source, a.markup), a.settings));
-        } catch (const FontStore::NoFaceHere&) {
-            // shaped where it is asked for
-        }
-    });
+void ShapeAhead::shape(Asked& a) const {
+    try {
+        a.shaped =
+            std::make_shared<const ShapedText>(shapeText(richtext::parse(a.source, a.markup), a.settings, *a.chain));
+    } catch (const FontStore::NoFaceHere&) {
+        // shaped where it is asked for
+    }
+}
+
+bool ShapeAhead::start() {
+    if (asked_.size() < kShapeTogetherFrom) return false;
+    started_ = FontStore::instance().startBeside(asked_.size(), [this](std::size_t i) { shape(asked_[i]); });
+    return started_;
+}
+
+std::shared_ptr<const ShapedText> ShapeAhead::take(const void* asker, const LayoutSettings& settings,
+                                                   const std::function<const richtext::Parsed&()>& parse) {
     // Fonts loaded since the asking would make these shapings stale.
-    if (FontStore::instance().fontsGeneration() != fonts) return;
-    // Each text takes its shaping now, before later shapings push it out of the bounded cache.
-    for (const auto& [at, taker] : takers_)
-        if (asked_[at].shaped) taker.take(taker.taker, asked_[at].shaped, fonts);
-    for (Asked& a : asked_)
-        if (a.shaped) ShapeCache::instance().store(std::move(a.key), std::move(a.shaped));
-    asked_.clear();
-    keys_.clear();
-    takers_.clear();
+    if (!started_ || FontStore::instance().fontsGeneration() != fonts_) return nullptr;
+    const auto found = askers_.find(asker);
+    if (found == askers_.end()) return nullptr;
+    Asked& a = asked_[found->second];
+    askers_.erase(found);
+    if (a.settings.sizeScale != settings.sizeScale) return nullptr;
+    if (a.kept) return a.shaped;
+    bool busy = false;
+    if (FontStore::instance().mineToRun(static_cast<std::size_t>(&a - asked_.data()), busy))
+        a.shaped = std::make_shared<const ShapedText>(shapeText(parse(), a.settings, *a.chain));
+    if (busy || !a.shaped) return nullptr;
+    a.kept = true;
+    ShapeCache::instance().store(a.key, a.shaped);
+    return a.shaped;
 }
 
 }  // namespace engine
