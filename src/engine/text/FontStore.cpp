@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -322,8 +323,7 @@ class GlyphPainters {
         std::size_t mine = 0;
         while (next_ < count) {
             const std::size_t i = next_++;
-            if (state_[i] != kFree) continue;
-            state_[i] = kTaken;
+            if (!takeFree(i)) continue;
             lock.unlock();
             task(i);
             lock.lock();
@@ -361,15 +361,15 @@ class GlyphPainters {
         Busy,  // a painter is running it still, after the caller waited `patience`
     };
     // What became of task i of a round that start() began.
+    // Only the caller begins and ends rounds, so it reads which is on, and the states of its tasks, without the lock
+    // (which the painters take for every task).
     Claim claim(std::uint64_t round, std::size_t i, std::chrono::microseconds patience) {
-        std::unique_lock lock(mutex_);
         if (round != round_ || !task_) return Claim::Mine;  // the round ended: what it had not begun stays undone
-        if (state_[i] == kFree) {
-            state_[i] = kTaken;
-            return Claim::Mine;
-        }
-        if (state_[i] == kTaken) done_.wait_for(lock, patience, [&] { return state_[i] == kDone; });
-        return state_[i] == kDone ? Claim::Done : Claim::Busy;
+        if (state_[i].load(std::memory_order_acquire) == kDone) return Claim::Done;
+        if (takeFree(i)) return Claim::Mine;
+        std::unique_lock lock(mutex_);
+        const bool done = done_.wait_for(lock, patience, [&] { return state_[i].load() == kDone; });
+        return done ? Claim::Done : Claim::Busy;
     }
     // Ends the round that start() began: the painters begin no more of its tasks, and those under way are waited
     // for (by the next round, when `wait` is false).
@@ -407,8 +407,7 @@ class GlyphPainters {
             // Tasks that the caller took are left; a round begun meanwhile is seen from its start.
             while (task_ && round_ == seen && next_ < count_) {
                 const std::size_t i = next_++;
-                if (state_[i] != kFree) continue;
-                state_[i] = kTaken;
+                if (!takeFree(i)) continue;
                 ++busy_;
                 const auto* task = task_;
                 const std::uint64_t setUps = tSetUps;
@@ -416,7 +415,7 @@ class GlyphPainters {
                 (*task)(i);
                 lock.lock();
                 if (tSetUps != setUps) setUp_ = true;
-                state_[i] = kDone;
+                state_[i].store(kDone, std::memory_order_release);
                 --busy_;
                 done_.notify_all();
             }
@@ -432,8 +431,18 @@ class GlyphPainters {
         next_ = 0;
         fonts_ = fonts;
         setUp_ = false;
-        state_.assign(count, kFree);
+        if (count > stateRoom_) {
+            stateRoom_ = std::max(count, 2 * stateRoom_);
+            state_ = std::make_unique<std::atomic<std::uint8_t>[]>(stateRoom_);
+        }
+        for (std::size_t i = 0; i < count; ++i) state_[i].store(kFree, std::memory_order_relaxed);
         ++round_;
+    }
+
+    // Marks task i as begun when no one has begun it.
+    bool takeFree(std::size_t i) {
+        std::uint8_t free = kFree;
+        return state_[i].compare_exchange_strong(free, kTaken, std::memory_order_acq_rel);
     }
 
     void stop() {
@@ -454,7 +463,8 @@ class GlyphPainters {
     std::size_t busy_ = 0;  // painters in the middle of a task
     // Each task's state in the round: not begun, begun (by a painter or the caller), run by a painter.
     enum : std::uint8_t { kFree, kTaken, kDone };
-    std::vector<std::uint8_t> state_;
+    std::unique_ptr<std::atomic<std::uint8_t>[]> state_;
+    std::size_t stateRoom_ = 0;
     std::uint64_t round_ = 0, fonts_ = 0;
     bool stopping_ = false;
     bool setUp_ = false;  // a painter set up a face or a size in this round
@@ -809,7 +819,7 @@ void FontStore::settleAhead() {
     aheadOpen_ = false;
     if (!ahead_) return;
     if (painters_) painters_->settle();
-    ahead_.reset();
+    ahead_->clear();
 }
 
 void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee) {
@@ -834,7 +844,7 @@ void FontStore::foreseeNow() {
     // its shaping at its turn, or shapes itself when no painter has begun it, so that this thread neither waits for
     // a shaping it could make nor idles while the painters work.
     std::vector<GlyphKey> wanted;
-    ahead_ = std::make_unique<ShapeAhead>();
+    if (!ahead_) ahead_ = std::make_unique<ShapeAhead>();
     ahead_->name([&] { foresee_(wanted); });
     aheadOpen_ = ahead_->start();
 }

@@ -105,8 +105,8 @@ namespace {
 thread_local ShapeAhead* tAhead = nullptr;
 // Fewer shapings than this are done on the calling thread.
 constexpr std::size_t kShapeTogetherFrom = 4;
-// The shapings a screen's first pass asks for, mostly, without growing the list.
-constexpr std::size_t kAskedRoom = 256;
+// The shapings a screen's first pass asks for, mostly, without growing the lists.
+constexpr std::size_t kAskedRoom = 512;
 }  // namespace
 
 ShapeAhead* ShapeAhead::current() { return tAhead; }
@@ -115,8 +115,8 @@ void ShapeAhead::name(const std::function<void()>& naming) {
     ShapeAhead* outer = tAhead;
     tAhead = this;
     asked_.reserve(kAskedRoom);
-    keys_.reserve(kAskedRoom);
     askers_.reserve(2 * kAskedRoom);
+    if (slots_.empty()) slots_.assign(2 * kAskedRoom, 0);
     fonts_ = FontStore::instance().fontsGeneration();
     try {
         naming();
@@ -127,21 +127,45 @@ void ShapeAhead::name(const std::function<void()>& naming) {
     tAhead = outer;
 }
 
+void ShapeAhead::clear() {
+    asked_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0);
+    askers_.clear();
+    nextAsker_ = 0;
+    started_ = false;
+}
+
+std::size_t ShapeAhead::find(const ShapeKey& key, std::size_t& slot) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (slot = key.hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = slots_[slot];
+        if (at == 0) return asked_.size();
+        if (asked_[at - 1].key == key) return at - 1;
+    }
+}
+
 bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings, const void* asker) {
     const auto& chain = FontStore::instance().chain(settings.font);  // loads the system fonts before the generation
     static ShapeKey key;
     makeKey(key, source, markup, settings);
     if (ShapeCache::instance().find(key)) return false;
     // Many texts of a screen show the same words: each shaping is asked for once.
-    const auto [from, to] = keys_.equal_range(key.hash);
-    for (auto it = from; it != to; ++it)
-        if (asked_[it->second].key == key) {
-            askers_[asker] = it->second;
-            return true;
-        }
-    keys_.emplace(key.hash, asked_.size());
-    askers_[asker] = asked_.size();
+    std::size_t slot = 0;
+    const std::size_t at = find(key, slot);
+    askers_.emplace_back(asker, at);
+    if (at < asked_.size()) return true;
     asked_.push_back({key, std::string(source), markup, settings, &chain, nullptr});
+    slots_[slot] = static_cast<std::uint32_t>(asked_.size());
+    // Kept at most half full, so that a look-up meets an empty slot soon.
+    if (2 * asked_.size() > slots_.size()) {
+        std::vector<std::uint32_t> old(2 * slots_.size(), 0);
+        old.swap(slots_);
+        for (std::size_t i = 0; i < asked_.size(); ++i) {
+            std::size_t to = 0;
+            find(asked_[i].key, to);
+            slots_[to] = static_cast<std::uint32_t>(i + 1);
+        }
+    }
     return true;
 }
 
@@ -164,18 +188,27 @@ std::shared_ptr<const ShapedText> ShapeAhead::take(const void* asker, const Layo
                                                    const std::function<const richtext::Parsed&()>& parse) {
     // Fonts loaded since the asking would make these shapings stale.
     if (!started_ || FontStore::instance().fontsGeneration() != fonts_) return nullptr;
-    const auto found = askers_.find(asker);
-    if (found == askers_.end()) return nullptr;
-    Asked& a = asked_[found->second];
-    askers_.erase(found);
+    // Mostly the next asker; a text drawn out of turn is looked for among the others.
+    std::size_t k = nextAsker_;
+    if (k >= askers_.size() || askers_[k].first != asker) {
+        k = 0;
+        while (k < askers_.size() && askers_[k].first != asker) ++k;
+        if (k == askers_.size()) return nullptr;
+    } else {
+        ++nextAsker_;
+    }
+    const std::size_t at = askers_[k].second;
+    askers_[k].first = nullptr;  // taken once
+    Asked& a = asked_[at];
     if (a.settings.sizeScale != settings.sizeScale) return nullptr;
     if (a.kept) return a.shaped;
     bool busy = false;
-    if (FontStore::instance().mineToRun(static_cast<std::size_t>(&a - asked_.data()), busy))
+    if (FontStore::instance().mineToRun(at, busy))
         a.shaped = std::make_shared<const ShapedText>(shapeText(parse(), a.settings, *a.chain));
     if (busy || !a.shaped) return nullptr;
     a.kept = true;
-    ShapeCache::instance().store(a.key, a.shaped);
+    // Its key is asked for no more: the naming is over.
+    ShapeCache::instance().store(std::move(a.key), a.shaped);
     return a.shaped;
 }
 

@@ -123,6 +123,8 @@ class ShapeAhead {
     // could not be made, or when a painter is in the middle of it.
     std::shared_ptr<const ShapedText> take(const void* asker, const LayoutSettings& settings,
                                            const std::function<const richtext::Parsed&()>& parse);
+    // Forgets what was asked, keeping the room for the next pass; the painters must be done with it.
+    void clear();
 
   private:
     struct Asked {
@@ -135,10 +137,16 @@ class ShapeAhead {
         bool kept = false;  // taken, and kept in the shared cache
     };
     void shape(Asked& a) const;
+    // The place in asked_ of the shaping named by `key`, or asked_.size(); `slot` is where it is or would go.
+    std::size_t find(const ShapeKey& key, std::size_t& slot) const;
     std::vector<Asked> asked_;
-    std::unordered_multimap<std::size_t, std::size_t> keys_;  // the hash of each key asked for: its place in asked_
-    std::uint64_t fonts_ = 0;                                 // the fonts generation they were asked in
-    std::unordered_map<const void*, std::size_t> askers_;     // each asker's place in asked_
+    // Each key asked for by its hash, open addressed: its place in asked_ plus one, 0 for an empty slot.
+    std::vector<std::uint32_t> slots_;
+    std::uint64_t fonts_ = 0;  // the fonts generation they were asked in
+    // Who asked for what, in the order asked: texts take their shapings in the order they are drawn, as they
+    // were named.
+    std::vector<std::pair<const void*, std::size_t>> askers_;
+    std::size_t nextAsker_ = 0;
     bool started_ = false;
 };
 
