@@ -10,6 +10,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -310,13 +311,10 @@ class GlyphPainters {
     // Runs task(0) to task(count - 1), on the calling thread beside the painters; returns when all have run.
     // `fonts` is the store's fonts generation: a painter drops its copies when it changed.
     void run(std::size_t count, std::uint64_t fonts, const std::function<void(std::size_t)>& task) {
+        settle();
         std::unique_lock lock(mutex_);
         task_ = &task;
-        count_ = count;
-        next_ = finished_ = 0;
-        fonts_ = fonts;
-        setUp_ = false;
-        ++round_;
+        begin(count, fonts);
         lock.unlock();
         wake_.notify_all();
         lock.lock();
@@ -325,14 +323,14 @@ class GlyphPainters {
         std::size_t mine = 0;
         while (next_ < count) {
             const std::size_t i = next_++;
+            if (!takeFree(i)) continue;
             lock.unlock();
             task(i);
             lock.lock();
-            ++finished_;
             ++mine;
         }
         const auto waitFrom = Clock::now();
-        done_.wait(lock, [&] { return finished_ == count; });
+        done_.wait(lock, [&] { return busy_ == 0; });
         task_ = nullptr;
         // On a machine busier than its cores, a painter may be put aside in the middle of a task while this thread
         // waits for it: after a wait longer than a few tasks of its own, the next few passes work here alone. A
@@ -342,6 +340,47 @@ class GlyphPainters {
             mine > 0 ? (waitFrom - began) / static_cast<long>(mine) : Clock::duration::zero();
         if (!setUp_ && now - waitFrom > std::max<Clock::duration>(kLongestWait, perTask * kTasksWorthWaiting))
             restPasses_ = kRestPasses;
+    }
+
+    // Starts task(0) to task(count - 1) on the painters and returns at once; the caller takes each task's result
+    // with claim(), and the painters stop at the next round. Gives the round's number.
+    std::uint64_t start(std::size_t count, std::uint64_t fonts, std::function<void(std::size_t)> task) {
+        settle();
+        std::unique_lock lock(mutex_);
+        owned_ = std::move(task);
+        task_ = &owned_;
+        begin(count, fonts);
+        const std::uint64_t round = round_;
+        lock.unlock();
+        wake_.notify_all();
+        return round;
+    }
+    enum class Claim {
+        Mine,  // no painter has begun it: the caller runs it
+        Done,  // a painter ran it
+        Busy,  // a painter is running it still, after the caller waited `patience`
+    };
+    // What became of task i of a round that start() began.
+    // Only the caller begins and ends rounds, so it reads which is on, and the states of its tasks, without the lock
+    // (which the painters take for every task).
+    Claim claim(std::uint64_t round, std::size_t i, std::chrono::microseconds patience) {
+        if (round != round_ || !task_) return Claim::Mine;  // the round ended: what it had not begun stays undone
+        if (state_[i].load(std::memory_order_acquire) == kDone) return Claim::Done;
+        if (takeFree(i)) return Claim::Mine;
+        std::unique_lock lock(mutex_);
+        const bool done = done_.wait_for(lock, patience, [&] { return state_[i].load() == kDone; });
+        return done ? Claim::Done : Claim::Busy;
+    }
+    // Ends the round that start() began: the painters begin no more of its tasks, and those under way are waited
+    // for (by the next round, when `wait` is false).
+    void settle(bool wait = true) {
+        std::unique_lock lock(mutex_);
+        if (!task_) return;
+        next_ = count_;
+        if (!wait) return;
+        done_.wait(lock, [&] { return busy_ == 0; });
+        task_ = nullptr;
+        owned_ = nullptr;
     }
 
     bool resting() const { return restPasses_ > 0; }
@@ -365,15 +404,20 @@ class GlyphPainters {
                 faces.clear();
                 faces.fonts = fonts_;
             }
-            while (task_ && next_ < count_) {
+            // Tasks that the caller took are left; a round begun meanwhile is seen from its start.
+            while (task_ && round_ == seen && next_ < count_) {
                 const std::size_t i = next_++;
+                if (!takeFree(i)) continue;
+                ++busy_;
                 const auto* task = task_;
                 const std::uint64_t setUps = tSetUps;
                 lock.unlock();
                 (*task)(i);
                 lock.lock();
                 if (tSetUps != setUps) setUp_ = true;
-                if (++finished_ == count_) done_.notify_all();
+                state_[i].store(kDone, std::memory_order_release);
+                --busy_;
+                done_.notify_all();
             }
         }
         lock.unlock();
@@ -382,7 +426,27 @@ class GlyphPainters {
         if (faces.library) FT_Done_FreeType(faces.library);
     }
 
+    void begin(std::size_t count, std::uint64_t fonts) {
+        count_ = count;
+        next_ = 0;
+        fonts_ = fonts;
+        setUp_ = false;
+        if (count > stateRoom_) {
+            stateRoom_ = std::max(count, 2 * stateRoom_);
+            state_ = std::make_unique<std::atomic<std::uint8_t>[]>(stateRoom_);
+        }
+        for (std::size_t i = 0; i < count; ++i) state_[i].store(kFree, std::memory_order_relaxed);
+        ++round_;
+    }
+
+    // Marks task i as begun when no one has begun it.
+    bool takeFree(std::size_t i) {
+        std::uint8_t free = kFree;
+        return state_[i].compare_exchange_strong(free, kTaken, std::memory_order_acq_rel);
+    }
+
     void stop() {
+        settle();
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -394,7 +458,13 @@ class GlyphPainters {
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(std::size_t)>* task_ = nullptr;
-    std::size_t count_ = 0, next_ = 0, finished_ = 0;
+    std::function<void(std::size_t)> owned_;  // the task of a round that start() began
+    std::size_t count_ = 0, next_ = 0;
+    std::size_t busy_ = 0;  // painters in the middle of a task
+    // Each task's state in the round: not begun, begun (by a painter or the caller), run by a painter.
+    enum : std::uint8_t { kFree, kTaken, kDone };
+    std::unique_ptr<std::atomic<std::uint8_t>[]> state_;
+    std::size_t stateRoom_ = 0;
     std::uint64_t round_ = 0, fonts_ = 0;
     bool stopping_ = false;
     bool setUp_ = false;  // a painter set up a face or a size in this round
@@ -512,6 +582,7 @@ FontStore::~FontStore() = default;
 
 bool FontStore::add(std::string name, std::string path, std::vector<std::uint8_t> bytes, int faceIndex) {
     if (!library_) return false;
+    settleAhead();  // the painters read the faces and their chains
     FT_Error err = 0;
     auto face = openFace(library_, path, bytes, faceIndex, err);
     if (!face) {
@@ -586,6 +657,7 @@ const std::vector<FontFace*>& FontStore::chain(std::string_view name) {
 
 void FontStore::setFallbacks(std::vector<std::string> names) {
     ensureDefaults();
+    settleAhead();
     fallbacks_ = std::move(names);
     forgetChains();
     ++fontsGeneration_;
@@ -720,32 +792,61 @@ bool FontStore::paintersReady() {
 
 void FontStore::together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task) {
     if (count < from || !paintersReady()) {
+        if (count >= from && painters_) painters_->restedPass();
         for (std::size_t i = 0; i < count; ++i) task(i);
         return;
     }
+    settleAhead();
     painters_->run(count, fontsGeneration_, task);
+}
+
+bool FontStore::startBeside(std::size_t count, std::function<void(std::size_t)> task) {
+    paintersReady();
+    if (!painters_) return false;
+    besideRound_ = painters_->start(count, fontsGeneration_, std::move(task));
+    return true;
+}
+
+bool FontStore::mineToRun(std::size_t i, bool& busy) {
+    // A shaping takes a few microseconds: longer than that, its painter was put aside.
+    constexpr std::chrono::microseconds kPatience{20};
+    const auto claim = painters_->claim(besideRound_, i, kPatience);
+    busy = claim == GlyphPainters::Claim::Busy;
+    return claim == GlyphPainters::Claim::Mine;
+}
+
+void FontStore::settleAhead() {
+    aheadOpen_ = false;
+    if (!ahead_) return;
+    if (painters_) painters_->settle();
+    ahead_->clear();
 }
 
 void FontStore::foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee) {
     foresee_ = std::move(foresee);
     shapedAhead_ = false;
     if (!prepared_.empty()) prepared_.clear();
+    // The pass that foresaw is over: the painters begin none of its shapings that are left, and the next use of
+    // them waits for those they are in the middle of (by then long done).
+    if (aheadOpen_) {
+        aheadOpen_ = false;
+        if (painters_) painters_->settle(false);
+    }
 }
 
 void FontStore::foreseeNow() {
     if (!foresee_ || shapedAhead_) return;
     shapedAhead_ = true;
-    // Alone, this thread does the same work as it comes, without naming it first, for the whole pass.
-    if (!paintersReady()) {
-        if (painters_) painters_->restedPass();
-        return;
-    }
+    paintersReady();
+    if (!painters_) return;  // alone, this thread shapes each text as it comes, without naming it first
+    settleAhead();
+    // The texts not shaped yet are named, not shaped, and shaped on the painters from the first on; each text takes
+    // its shaping at its turn, or shapes itself when no painter has begun it, so that this thread neither waits for
+    // a shaping it could make nor idles while the painters work.
     std::vector<GlyphKey> wanted;
-    // The texts not shaped yet are named, not shaped, and then shaped together; each takes its shaping as it is
-    // made.
-    ShapeAhead ahead;
-    foresee_(wanted);
-    ahead.shapeAll();
+    if (!ahead_) ahead_ = std::make_unique<ShapeAhead>();
+    ahead_->name([&] { foresee_(wanted); });
+    aheadOpen_ = ahead_->start();
 }
 
 void FontStore::foreseeGlyphs() {

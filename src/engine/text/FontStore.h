@@ -105,6 +105,7 @@ struct DrawnGlyph {
 };
 
 class GlyphPainters;
+class ShapeAhead;
 
 struct AtlasGlyph {
     Rect rect;        // in atlas pixels, from the top left
@@ -132,11 +133,11 @@ class FontStore {
     const AtlasGlyph* glyph(const GlyphKey& key);
     // While set, `foresee` names the glyphs that are about to be asked for (the texts still to be drawn in a pass
     // of the draw list). The first text to be shaped (foreseeNow) calls it with shapings foreseen (ShapeAhead),
-    // which are then shaped together; the first glyph asked for that the atlas lacks calls it for the glyphs of
-    // them all, each at its phase, which takes a layout of every text: a pass whose glyphs are all there names
-    // none. Those the atlas lacks are drawn together; each is placed in the atlas when it is asked for, so that
-    // the atlas comes out as it would have without. Together means on several threads when there are many.
-    // Cleared with an empty function.
+    // which the painter threads then shape while the pass goes on; the first glyph asked for that the atlas lacks calls
+    // it for the glyphs of them all, each at its phase, which takes a layout of every text: a pass whose glyphs are all
+    // there names none. Those the atlas lacks are drawn together; each is placed in the atlas when it is asked for, so
+    // that the atlas comes out as it would have without. Together means on several threads when there are many. Cleared
+    // with an empty function.
     void foreseeWith(std::function<void(std::vector<GlyphKey>&)> foresee);
     void foreseeNow();
     // True while `foresee` is asked for glyphs; after the shapings, it is asked once to take them only.
@@ -144,6 +145,16 @@ class FontStore {
     // Runs task(0) to task(count - 1), on the painter threads as well as this one when there are at least `from`.
     // On a painter thread, here() gives the thread's own copy of a face: a face may not be used by two threads.
     void together(std::size_t count, std::size_t from, const std::function<void(std::size_t)>& task);
+    // Starts task(0) to task(count - 1) on the painter threads and returns at once; false when there are none.
+    // The caller asks for each task with mineToRun(), and runs those that no painter began itself. The painters
+    // begin no more of them once the pass ends.
+    bool startBeside(std::size_t count, std::function<void(std::size_t)> task);
+    // Whether task i of what startBeside() began is the caller's to run (true) or was run by a painter (false),
+    // after waiting a moment for a painter in the middle of it; `busy` tells that one is still in the middle of it,
+    // and the caller does the work itself rather than wait longer.
+    bool mineToRun(std::size_t i, bool& busy);
+    // The shapings of the current pass's texts, being made beside it (foreseeNow); null outside a pass.
+    ShapeAhead* shapingAhead() const { return aheadOpen_ ? ahead_.get() : nullptr; }
     // The face to use on this thread: the face itself, or a painter thread's copy of it. Throws NoFaceHere when a
     // painter cannot open its copy.
     static FontFace& here(FontFace* face);
@@ -186,6 +197,12 @@ class FontStore {
     bool foreseeingGlyphs_ = false;
     // The first glyph of a pass that the atlas lacks: the shapings foreseen if they were not, then the glyphs.
     void foreseeGlyphs();
+    // The last pass's shapings foreseen, which painters may still work on until they are settled.
+    std::unique_ptr<ShapeAhead> ahead_;
+    bool aheadOpen_ = false;  // its pass is on
+    std::uint64_t besideRound_ = 0;
+    // Waits for what the painters still do of the last pass, before they, the faces or the chains change.
+    void settleAhead();
     std::unique_ptr<GlyphPainters> painters_;
     bool noPainters_ = false;  // a machine of one core, or a system that started no painter thread
     // True when the painters can take work now (made when first asked).

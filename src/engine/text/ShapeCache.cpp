@@ -91,7 +91,7 @@ std::shared_ptr<const ShapedText> findShared(std::string_view source, bool marku
 std::shared_ptr<const ShapedText> shapeShared(std::string_view source, bool markup, const LayoutSettings& settings,
                                               const std::function<const richtext::Parsed&()>& parse) {
     if (auto found = findShared(source, markup, settings)) return found;
-    // The first text of a pass to be shaped: the others still to draw are shaped with it.
+    // The first text of a pass to be shaped: the others still to draw are shaped beside it.
     FontStore::instance().foreseeNow();
     if (auto found = findShared(source, markup, settings)) return found;
     ShapeKey key;
@@ -105,60 +105,111 @@ namespace {
 thread_local ShapeAhead* tAhead = nullptr;
 // Fewer shapings than this are done on the calling thread.
 constexpr std::size_t kShapeTogetherFrom = 4;
-// The shapings a screen's first pass asks for, mostly, without growing the list.
-constexpr std::size_t kAskedRoom = 256;
+// The shapings a screen's first pass asks for, mostly, without growing the lists.
+constexpr std::size_t kAskedRoom = 512;
 }  // namespace
 
-ShapeAhead::ShapeAhead() : outer_(tAhead) {
-    tAhead = this;
-    asked_.reserve(kAskedRoom);
-    keys_.reserve(kAskedRoom);
-    takers_.reserve(kAskedRoom);
-}
-ShapeAhead::~ShapeAhead() { tAhead = outer_; }
 ShapeAhead* ShapeAhead::current() { return tAhead; }
 
-bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings, Taker taker) {
-    FontStore::instance().chain(settings.font);  // loads the system fonts before the generation is read
+void ShapeAhead::name(const std::function<void()>& naming) {
+    ShapeAhead* outer = tAhead;
+    tAhead = this;
+    asked_.reserve(kAskedRoom);
+    askers_.reserve(2 * kAskedRoom);
+    if (slots_.empty()) slots_.assign(2 * kAskedRoom, 0);
+    fonts_ = FontStore::instance().fontsGeneration();
+    try {
+        naming();
+    } catch (...) {
+        tAhead = outer;
+        throw;
+    }
+    tAhead = outer;
+}
+
+void ShapeAhead::clear() {
+    asked_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0);
+    askers_.clear();
+    nextAsker_ = 0;
+    started_ = false;
+}
+
+std::size_t ShapeAhead::find(const ShapeKey& key, std::size_t& slot) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (slot = key.hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = slots_[slot];
+        if (at == 0) return asked_.size();
+        if (asked_[at - 1].key == key) return at - 1;
+    }
+}
+
+bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings& settings, const void* asker) {
+    const auto& chain = FontStore::instance().chain(settings.font);  // loads the system fonts before the generation
     static ShapeKey key;
     makeKey(key, source, markup, settings);
     if (ShapeCache::instance().find(key)) return false;
-    auto noteTaker = [&](std::size_t at) {
-        if (taker.take) takers_.emplace_back(at, taker);
-    };
     // Many texts of a screen show the same words: each shaping is asked for once.
-    const auto [from, to] = keys_.equal_range(key.hash);
-    for (auto it = from; it != to; ++it)
-        if (asked_[it->second].key == key) {
-            noteTaker(it->second);
-            return true;
+    std::size_t slot = 0;
+    const std::size_t at = find(key, slot);
+    askers_.emplace_back(asker, at);
+    if (at < asked_.size()) return true;
+    asked_.push_back({key, std::string(source), markup, settings, &chain, nullptr});
+    slots_[slot] = static_cast<std::uint32_t>(asked_.size());
+    // Kept at most half full, so that a look-up meets an empty slot soon.
+    if (2 * asked_.size() > slots_.size()) {
+        std::vector<std::uint32_t> old(2 * slots_.size(), 0);
+        old.swap(slots_);
+        for (std::size_t i = 0; i < asked_.size(); ++i) {
+            std::size_t to = 0;
+            find(asked_[i].key, to);
+            slots_[to] = static_cast<std::uint32_t>(i + 1);
         }
-    keys_.emplace(key.hash, asked_.size());
-    noteTaker(asked_.size());
-    asked_.push_back({key, std::string(source), markup, settings, nullptr});
+    }
     return true;
 }
 
-void ShapeAhead::shapeAll() {
-    const std::uint64_t fonts = FontStore::instance().fontsGeneration();
-    FontStore::instance().together(asked_.size(), kShapeTogetherFrom, [this](std::size_t i) {
-        Asked& a = asked_[i];
-        try {
-            a.shaped = std::make_shared<const ShapedText>(shapeText(richtext::parse(a.source, a.markup), a.settings));
-        } catch (const FontStore::NoFaceHere&) {
-            // shaped where it is asked for
-        }
-    });
+void ShapeAhead::shape(Asked& a) const {
+    try {
+        a.shaped =
+            std::make_shared<const ShapedText>(shapeText(richtext::parse(a.source, a.markup), a.settings, *a.chain));
+    } catch (const FontStore::NoFaceHere&) {
+        // shaped where it is asked for
+    }
+}
+
+bool ShapeAhead::start() {
+    if (asked_.size() < kShapeTogetherFrom) return false;
+    started_ = FontStore::instance().startBeside(asked_.size(), [this](std::size_t i) { shape(asked_[i]); });
+    return started_;
+}
+
+std::shared_ptr<const ShapedText> ShapeAhead::take(const void* asker, const LayoutSettings& settings,
+                                                   const std::function<const richtext::Parsed&()>& parse) {
     // Fonts loaded since the asking would make these shapings stale.
-    if (FontStore::instance().fontsGeneration() != fonts) return;
-    // Each text takes its shaping now, before later shapings push it out of the bounded cache.
-    for (const auto& [at, taker] : takers_)
-        if (asked_[at].shaped) taker.take(taker.taker, asked_[at].shaped, fonts);
-    for (Asked& a : asked_)
-        if (a.shaped) ShapeCache::instance().store(std::move(a.key), std::move(a.shaped));
-    asked_.clear();
-    keys_.clear();
-    takers_.clear();
+    if (!started_ || FontStore::instance().fontsGeneration() != fonts_) return nullptr;
+    // Mostly the next asker; a text drawn out of turn is looked for among the others.
+    std::size_t k = nextAsker_;
+    if (k >= askers_.size() || askers_[k].first != asker) {
+        k = 0;
+        while (k < askers_.size() && askers_[k].first != asker) ++k;
+        if (k == askers_.size()) return nullptr;
+    } else {
+        ++nextAsker_;
+    }
+    const std::size_t at = askers_[k].second;
+    askers_[k].first = nullptr;  // taken once
+    Asked& a = asked_[at];
+    if (a.settings.sizeScale != settings.sizeScale) return nullptr;
+    if (a.kept) return a.shaped;
+    bool busy = false;
+    if (FontStore::instance().mineToRun(at, busy))
+        a.shaped = std::make_shared<const ShapedText>(shapeText(parse(), a.settings, *a.chain));
+    if (busy || !a.shaped) return nullptr;
+    a.kept = true;
+    // Its key is asked for no more: the naming is over.
+    ShapeCache::instance().store(std::move(a.key), a.shaped);
+    return a.shaped;
 }
 
 }  // namespace engine

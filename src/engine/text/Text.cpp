@@ -298,7 +298,11 @@ void Text::reshapeIfNeeded(const LayoutSettings& s) {
         return;
     fontsGeneration_ = fonts;
     c.laid.valid = false;  // they were found for the shaping replaced
-    c.shaped = shapeShared(text_, richText_, s, [this]() -> const richtext::Parsed& { return cache().parsed; });
+    const auto parse = [this]() -> const richtext::Parsed& { return cache().parsed; };
+    // Named ahead in this pass, at these scales: taken from the painters, or made here when none has begun it.
+    ShapeAhead* ahead = store.shapingAhead();
+    c.shaped = ahead ? ahead->take(this, s, parse) : nullptr;
+    if (!c.shaped) c.shaped = shapeShared(text_, richText_, s, parse);
     c.shapedScale = s.sizeScale;
     c.shapedRaster = s.rasterScale;
     c.shapedValid = true;
@@ -409,26 +413,13 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
                         fontsGeneration_ == store.fontsGeneration();
     ShapeAhead* ahead = ShapeAhead::current();
     if (ahead && !shaped) {
-        // Takes the shaping as reshapeIfNeeded would, at the scales it is asked for at.
-        const ShapeAhead::Taker taker{
-            [](void* self, const std::shared_ptr<const ShapedText>& shaping, std::uint64_t fonts) {
-                auto& text = *static_cast<Text*>(self);
-                auto& cache = text.cache_;
-                text.fontsGeneration_ = fonts;
-                cache.laid.valid = false;
-                cache.shaped = shaping;
-                cache.shapedValid = true;
-            },
-            this};
-        if (ahead->ask(text_, richText_, s, taker)) {
-            cache_.shapedValid = false;  // until it is taken
-            cache_.shapedScale = s.sizeScale;
-            cache_.shapedRaster = s.rasterScale;
-            return;  // its glyphs are named once it is shaped
+        if (ahead->ask(text_, richText_, s, this)) {
+            cache_.shapedValid = false;  // it takes its shaping at its turn
+            return;                      // and names its glyphs once it is shaped
         }
     }
     reshapeIfNeeded(s);
-    // Shapings are foreseen, and taken, apart from glyphs.
+    // Shapings are foreseen apart from glyphs.
     if (ahead || !store.foreseeingGlyphs()) return;
     // Where each glyph falls gives its phase: the text is laid out as its mesh will be.
     glyphsOfLayout(*cache_.shaped, s, out, &cache_.laid);

@@ -117,8 +117,11 @@ Scratch& scratch() {
 }  // namespace
 
 ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s) {
+    return shapeText(text, s, FontStore::instance().chain(s.font));
+}
+
+ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s, const std::vector<FontFace*>& chain) {
     ShapedText out;
-    const auto& chain = FontStore::instance().chain(s.font);
     if (chain.empty()) return out;
     FontFace* primary = chain.front();
     const int baseStyle = (s.style == FontStyle::Bold || s.style == FontStyle::BoldItalic ? kGlyphBold : 0) |

@@ -84,6 +84,8 @@ struct LayoutResult {
 
 // Shaping reads the font, style, size and size scale of the settings, not the colour or the rectangle.
 ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& settings);
+// The same with the settings' font and its fallbacks, as FontStore::chain gives them.
+ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& settings, const std::vector<FontFace*>& chain);
 // The same, shared by every text that shows this source (UTF-8, before parsing) with these settings in the
 // fonts loaded now: a list that says "Lv. 10" on every row shapes it once, and a screen opened again shapes
 // nothing. parse is called only when the shaping is not there. A bounded number of recent shapings is kept.
@@ -99,28 +101,30 @@ struct ShapeKey {
     };
 };
 
-// Who takes a shaping that ShapeAhead made, in the fonts generation it was made in; it must outlive shapeAll().
-struct ShapeTaker {
-    void (*take)(void* taker, const std::shared_ptr<const ShapedText>& shaped, std::uint64_t fonts) = nullptr;
-    void* taker = nullptr;
-};
-
-// Shapings foreseen. While one is open on a thread, a text about to be drawn that has no kept shaping asks for
-// one here instead of shaping (Text::upcomingGlyphs), and names its glyphs in a second round; shapeAll() then shapes
-// them together, on several threads when there are many, keeps them as shapeShared would have and hands each to
-// the texts that asked for it.
+// Shapings foreseen for one pass of the draw list. While it names (name()), a text about to be drawn that has no
+// kept shaping asks for one here instead of shaping (Text::upcomingGlyphs); start() then has the painter threads
+// shape them from the first on while the pass goes on, and a text at its turn takes its own with take() (which
+// shapeShared asks), shaping it itself when no painter has begun it.
 class ShapeAhead {
   public:
-    ShapeAhead();
-    ~ShapeAhead();
+    ShapeAhead() = default;
     ShapeAhead(const ShapeAhead&) = delete;
     ShapeAhead& operator=(const ShapeAhead&) = delete;
+    // The one that is naming on this thread, or null.
     static ShapeAhead* current();
-    using Taker = ShapeTaker;
-    // Notes the shaping unless one is kept; false when one is. When it is noted, the taker is handed it once made
-    // (not when it could not be made).
-    bool ask(std::string_view source, bool markup, const LayoutSettings& settings, Taker taker = {});
-    void shapeAll();
+    void name(const std::function<void()>& naming);
+    // Notes the shaping for `asker` unless one is kept; false when one is.
+    bool ask(std::string_view source, bool markup, const LayoutSettings& settings, const void* asker);
+    // Hands what was asked to the painters; false when there is too little, or no painter, and each text shapes
+    // itself.
+    bool start();
+    // The shaping that `asker` asked for with these settings, kept as shapeShared keeps it: a painter's, or made
+    // here from parse() when no painter had begun it. Null when it did not ask, or asked at another size, when it
+    // could not be made, or when a painter is in the middle of it.
+    std::shared_ptr<const ShapedText> take(const void* asker, const LayoutSettings& settings,
+                                           const std::function<const richtext::Parsed&()>& parse);
+    // Forgets what was asked, keeping the room for the next pass; the painters must be done with it.
+    void clear();
 
   private:
     struct Asked {
@@ -128,12 +132,22 @@ class ShapeAhead {
         std::string source;
         bool markup;
         LayoutSettings settings;
+        const std::vector<FontFace*>* chain;  // the store's, kept from the asking: the painters look up none
         std::shared_ptr<const ShapedText> shaped;
+        bool kept = false;  // taken, and kept in the shared cache
     };
+    void shape(Asked& a) const;
+    // The place in asked_ of the shaping named by `key`, or asked_.size(); `slot` is where it is or would go.
+    std::size_t find(const ShapeKey& key, std::size_t& slot) const;
     std::vector<Asked> asked_;
-    std::unordered_multimap<std::size_t, std::size_t> keys_;  // the hash of each key asked for: its place in asked_
-    std::vector<std::pair<std::size_t, Taker>> takers_;       // each with the place in asked_ of what it takes
-    ShapeAhead* outer_;
+    // Each key asked for by its hash, open addressed: its place in asked_ plus one, 0 for an empty slot.
+    std::vector<std::uint32_t> slots_;
+    std::uint64_t fonts_ = 0;  // the fonts generation they were asked in
+    // Who asked for what, in the order asked: texts take their shapings in the order they are drawn, as they
+    // were named.
+    std::vector<std::pair<const void*, std::size_t>> askers_;
+    std::size_t nextAsker_ = 0;
+    bool started_ = false;
 };
 
 // buildMesh false: only the sizes and counts. Given `laid` (a text's, see Text.h), lines it holds for this shaping and
