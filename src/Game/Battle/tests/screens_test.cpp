@@ -156,6 +156,15 @@ TEST_F(ScreensTest, LogKeepsTheNewestFiftyAndFollowsUnlessDraggedAway) {
     EXPECT_TRUE(report->lines().empty());
     EXPECT_TRUE(scroll->needAuto());
 
+    // A line longer than the log is wide wraps and grows to hold its lines; a short one keeps one line's height.
+    engine::Node* shortLine = report->append("short", {});
+    const float oneLine = shortLine->sizeDelta().y;
+    engine::Node* longLine =
+        report->append("[1]. Newcomer strikes the Ogre with Commander Strike for 200 damage, and again for 210", {});
+    EXPECT_GT(longLine->sizeDelta().y, oneLine * 1.5f);
+    EXPECT_EQ(longLine->sizeDelta().x, shortLine->sizeDelta().x);
+    report->reset();
+
     // A link opens the duel of its own line, through the line's text; a line without report info, or of another
     // kind, does nothing.
     auto clickLink = [](engine::Node* line) { line->getComponent<Tavrel::HyperlinkText>()->on_href_click("x"); };

@@ -135,7 +135,7 @@ TEST_F(HowToGet, WithoutSourcesOrWithAMissingGiftTheGiftPanelStaysHidden) {
     }
 }
 
-TEST_F(HowToGetInTheSampleWorld, TheArenaCurrenciesNameWhereTheyAreWon) {
+TEST_F(HowToGetInTheSampleWorld, TheArenaAndGuildCurrenciesNameWhereTheyAreWon) {
     using ServerShared::MoneyType;
     struct Case {
         MoneyType money;
@@ -144,6 +144,7 @@ TEST_F(HowToGetInTheSampleWorld, TheArenaCurrenciesNameWhereTheyAreWon) {
         {MoneyType::MEDAL, {"Won in arena challenges, even lost ones.|3", "Paid by the arena's daily rank rewards.|3"}},
         {MoneyType::HONOR,
          {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14"}},
+        {MoneyType::GUILD_CONTRIBUTION, {"Earned by the daily guild sign-in.|13"}},
     };
     for (const Case& c : cases) {
         Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int>(c.money), 1000, true);
