@@ -44,6 +44,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenLoads.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/HostActivity.h"
 #include "update/WebRequest.h"
@@ -705,6 +706,8 @@ json ClientHost::handle(const json& order) {
                     if (auto screen = child->getComponent<Tavrel::UITemplate>()) screen->SetVisible(false);
                 });
             Tavrel::SceneManager::instance().popAllScene();
+            // A notice scrolls on while no page shows the bar, and the next page that does would show it halfway.
+            if (auto* bar = Tavrel::UIManager::instance().GetUI<Tavrel::NoticeBarUIFlow>()) bar->clear();
             frame();
             if (!anyPageOrDialogShown()) break;
         }
