@@ -116,7 +116,7 @@ bool readShard(const std::string& text, drive::GalleryOptions& options) {
 }
 
 int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content,
-               const std::string& shard, std::vector<std::string> only) {
+               const std::string& shard, std::vector<std::string> only, const std::string& clock) {
     drive::GalleryOptions options;
     options.only = std::move(only);
     if (!shard.empty() && !readShard(shard, options)) {
@@ -134,6 +134,17 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     if (serverUrl.empty()) {
         standin = startStandin(galleryReplyFolders());
         serverUrl = standin->baseUrl();
+    }
+    if (!clock.empty()) {
+        const auto at = drive::utcMoment(clock);
+        if (!at) {
+            std::cerr << "gallery: --clock takes a UTC moment such as 2026-12-15T10:00:00Z, not " << clock << "\n";
+            return 1;
+        }
+        // The clock stops there; the client, which moves it from then on, starts its own there too.
+        standin::StandinControl control(serverUrl);
+        control.stopClock(true);
+        control.advanceClock(*at - control.advanceClock(0));
     }
     options.outDir = outDir;
     options.check = check;
@@ -220,6 +231,8 @@ int main(int argc, char** argv) {
     app.add_option("--shard", shard, "With --gallery: only the K-th of N shares of the screens (K/N)");
     std::vector<std::string> only;
     app.add_option("--only", only, "With --gallery: only the screens whose names begin so (given once or more)");
+    std::string clock;
+    app.add_option("--clock", clock, "With --gallery: the clocks start at this UTC moment (2026-12-15T10:00:00Z)");
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
@@ -240,7 +253,7 @@ int main(int argc, char** argv) {
     }
     if (!gallery.empty()) {
         try {
-            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only);
+            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only, clock);
         } catch (const std::exception& e) {
             std::cerr << "gallery: " << e.what() << "\n";
             return 1;

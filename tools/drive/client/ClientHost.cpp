@@ -66,6 +66,8 @@ constexpr auto kBackgroundPoll = std::chrono::microseconds(200);
 constexpr auto kWireWait = std::chrono::seconds(2);
 // How long a tap lost under the waiting overlay waits, in real time, for the reply before it is made again.
 constexpr double kRetapWait = 10;
+// At most the frames of a second, run until the clock turns a whole second.
+constexpr int kFramesToAWholeSecond = 61;
 // Frames a drag takes from press to release.
 constexpr int kDragFrames = 10;
 // Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
@@ -669,6 +671,15 @@ json ClientHost::handle(const json& order) {
             frame();
         }
         if (order.value("timed", false)) return timedOpen(sample, screen);
+        // A sample opens on a whole second of the clock: a count-down it shows, to a time its reply names from
+        // the server's second, then reads the same at its picture whatever the screens before it took.
+        const double step = engine::Clock::instance().step();
+        for (int i = 0; i < kFramesToAWholeSecond; ++i) {
+            const double into = engine::Clock::instance().wallSeconds();
+            const double part = into - std::floor(into);
+            if (part < step / 2 || part > 1 - step / 2) break;
+            frame();
+        }
         if (!Tavrel::gallery::openSample(sample)) open(screen);
         return true;
     }
