@@ -61,7 +61,6 @@ int braceBalance(const std::string& text) {
 
 bool isHeader(const Step& step) { return step.verb == "greetings" || step.verb == "clock"; }
 
-
 // The text after the first word.
 std::pair<std::string, std::string> firstWord(const std::string& text) {
     size_t end = text.find_first_of(" \t\n");
