@@ -9,7 +9,7 @@
 #include "framework/ui/PopUpManager.h"
 
 namespace {
-constexpr int kHeroExperienceCell = 7;  // 45 minutes of hero experience
+constexpr int kHeroExperienceCell = 7;    // 45 minutes of hero experience
 constexpr int kSinceLastPoint = 20 * 60;  // the next point comes ten minutes after the sample opens
 
 // The board as the login brought it, with its last point counted from the sample's own opening rather than from
