@@ -188,8 +188,10 @@ GALLERY_SAMPLE(CountryWarOwnTeamUIScene) {
     atWar();
     CountryWarOwnTeamUIScene::Open();
 }
+// The map's cities as its reply brought them: the page lists their holders, which the map page fetches.
 GALLERY_SAMPLE(CountryWarSituationUIScene) {
     atWar();
+    sampleMap();
     CountryWarSituationUIScene::Open();
 }
 GALLERY_SAMPLE_OF(CountryWarSituationUIScene, "guild") {
