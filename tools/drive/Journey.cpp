@@ -61,23 +61,6 @@ int braceBalance(const std::string& text) {
 
 bool isHeader(const Step& step) { return step.verb == "greetings" || step.verb == "clock"; }
 
-// Seconds since 1970 of a UTC moment written YYYY-MM-DDTHH:MM:SSZ, if the game can count them.
-std::optional<int64_t> utcMoment(const std::string& text) {
-    static const std::regex kMoment(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})Z)");
-    std::smatch m;
-    if (!std::regex_match(text, m, kMoment)) return std::nullopt;
-    auto number = [&](int i) { return std::stoi(m[i].str()); };
-    const std::chrono::year_month_day day{std::chrono::year{number(1)}, std::chrono::month(number(2)),
-                                          std::chrono::day(number(3))};
-    if (!day.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59) return std::nullopt;
-    const auto seconds = std::chrono::sys_days{day}.time_since_epoch() + std::chrono::hours{number(4)} +
-                         std::chrono::minutes{number(5)} + std::chrono::seconds{number(6)};
-    const int64_t count = std::chrono::duration_cast<std::chrono::seconds>(seconds).count();
-    // The game counts its time in 32-bit seconds.
-    if (count < 0 || count > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return count;
-}
-
 // The text after the first word.
 std::pair<std::string, std::string> firstWord(const std::string& text) {
     size_t end = text.find_first_of(" \t\n");
@@ -195,6 +178,22 @@ void parseInto(std::vector<Step>& steps, const std::string& text, const std::str
 }
 
 }  // namespace
+
+std::optional<int64_t> utcMoment(const std::string& text) {
+    static const std::regex kMoment(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})Z)");
+    std::smatch m;
+    if (!std::regex_match(text, m, kMoment)) return std::nullopt;
+    auto number = [&](int i) { return std::stoi(m[i].str()); };
+    const std::chrono::year_month_day day{std::chrono::year{number(1)}, std::chrono::month(number(2)),
+                                          std::chrono::day(number(3))};
+    if (!day.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59) return std::nullopt;
+    const auto seconds = std::chrono::sys_days{day}.time_since_epoch() + std::chrono::hours{number(4)} +
+                         std::chrono::minutes{number(5)} + std::chrono::seconds{number(6)};
+    const int64_t count = std::chrono::duration_cast<std::chrono::seconds>(seconds).count();
+    // The game counts its time in 32-bit seconds.
+    if (count < 0 || count > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return count;
+}
 
 std::vector<std::string> splitWords(const std::string& text) {
     std::vector<std::string> words;

@@ -40,6 +40,9 @@ bool greetingsWanted(const std::vector<Step>& steps);
 // without it the clock starts at the wall clock's now.
 std::optional<int64_t> pinnedClock(const std::vector<Step>& steps);
 
+// Seconds since 1970 of a UTC moment written YYYY-MM-DDTHH:MM:SSZ, if the game can count them.
+std::optional<int64_t> utcMoment(const std::string& text);
+
 // Splits into words; a double-quoted text with C escapes is one word.
 std::vector<std::string> splitWords(const std::string& text);
 

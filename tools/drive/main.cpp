@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr double kSettleSeconds = 30;
 constexpr double kLookSeconds = 0.5;
+// The moment a gallery run starts its clocks at, unless told another: a weekday morning, far from a day's turn,
+// so that what a screen shows of the date and the time of day is the same in every run.
+constexpr const char* kGalleryMoment = "2026-06-15T10:00:00Z";
 // Screens the gallery's check still finds faults on, each with the owner who mends it.
 constexpr const char* kGalleryKnownFailures = "tools/drive/gallery-known-failures.txt";
 // Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
@@ -116,7 +119,7 @@ bool readShard(const std::string& text, drive::GalleryOptions& options) {
 }
 
 int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content,
-               const std::string& shard, std::vector<std::string> only) {
+               const std::string& shard, std::vector<std::string> only, const std::string& clock) {
     drive::GalleryOptions options;
     options.only = std::move(only);
     if (!shard.empty() && !readShard(shard, options)) {
@@ -134,6 +137,18 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     if (serverUrl.empty()) {
         standin = startStandin(galleryReplyFolders());
         serverUrl = standin->baseUrl();
+    }
+    // Another server keeps its own time unless told one.
+    if (standin || !clock.empty()) {
+        const auto at = drive::utcMoment(clock.empty() ? kGalleryMoment : clock);
+        if (!at) {
+            std::cerr << "gallery: --clock takes a UTC moment such as 2026-12-15T10:00:00Z, not " << clock << "\n";
+            return 1;
+        }
+        // The clock stops there; the client, which moves it from then on, starts its own there too.
+        standin::StandinControl control(serverUrl);
+        control.stopClock(true);
+        control.advanceClock(*at - control.advanceClock(0));
     }
     options.outDir = outDir;
     options.check = check;
@@ -220,6 +235,8 @@ int main(int argc, char** argv) {
     app.add_option("--shard", shard, "With --gallery: only the K-th of N shares of the screens (K/N)");
     std::vector<std::string> only;
     app.add_option("--only", only, "With --gallery: only the screens whose names begin so (given once or more)");
+    std::string clock;
+    app.add_option("--clock", clock, "With --gallery: the clocks start at this UTC moment, not 2026-06-15T10:00:00Z");
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
     app.add_option("--server", serverUrl, "Play against this server instead of a stand-in of its own");
     app.add_option("--content", content, "Packed content for the client");
@@ -240,7 +257,7 @@ int main(int argc, char** argv) {
     }
     if (!gallery.empty()) {
         try {
-            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only);
+            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only, clock);
         } catch (const std::exception& e) {
             std::cerr << "gallery: " << e.what() << "\n";
             return 1;

@@ -44,6 +44,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenLoads.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/HostActivity.h"
 #include "update/WebRequest.h"
@@ -65,6 +66,8 @@ constexpr auto kBackgroundPoll = std::chrono::microseconds(200);
 constexpr auto kWireWait = std::chrono::seconds(2);
 // How long a tap lost under the waiting overlay waits, in real time, for the reply before it is made again.
 constexpr double kRetapWait = 10;
+// At most the frames of a second, run until the clock turns a whole second.
+constexpr int kFramesToAWholeSecond = 61;
 // Frames a drag takes from press to release.
 constexpr int kDragFrames = 10;
 // Where the player ends up after logging in: the lobby, or the campaign map page on top of it.
@@ -668,6 +671,15 @@ json ClientHost::handle(const json& order) {
             frame();
         }
         if (order.value("timed", false)) return timedOpen(sample, screen);
+        // A sample opens on a whole second of the clock: a count-down it shows, to a time its reply names from
+        // the server's second, then reads the same at its picture whatever the screens before it took.
+        const double step = engine::Clock::instance().step();
+        for (int i = 0; i < kFramesToAWholeSecond; ++i) {
+            const double into = engine::Clock::instance().wallSeconds();
+            const double part = into - std::floor(into);
+            if (part < step / 2 || part > 1 - step / 2) break;
+            frame();
+        }
         if (!Tavrel::gallery::openSample(sample)) open(screen);
         return true;
     }
@@ -705,6 +717,8 @@ json ClientHost::handle(const json& order) {
                     if (auto screen = child->getComponent<Tavrel::UITemplate>()) screen->SetVisible(false);
                 });
             Tavrel::SceneManager::instance().popAllScene();
+            // A notice scrolls on while no page shows the bar, and the next page that does would show it halfway.
+            if (auto* bar = Tavrel::UIManager::instance().GetUI<Tavrel::NoticeBarUIFlow>()) bar->clear();
             frame();
             if (!anyPageOrDialogShown()) break;
         }

@@ -5,6 +5,7 @@
 
 #include <google/protobuf/text_format.h>
 
+#include "Game/Common/gallery/SampleData.h"
 #include "Game/CountryWar/CountryWarCommand.h"
 #include "Game/CountryWar/CountryWarProxy.h"
 #include "Game/CountryWar/ui/CountryWarCityCards.h"
@@ -17,9 +18,11 @@
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
 #include "Game/CountryWar/ui/CountryWarSituationUIScene.h"
 #include "Game/CountryWar/ui/CountryWarTeamScreens.h"
+#include "Game/Player/UserSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/GameService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -188,9 +191,16 @@ GALLERY_SAMPLE(CountryWarOwnTeamUIScene) {
     atWar();
     CountryWarOwnTeamUIScene::Open();
 }
+// The page lists the map's cities by holder, as the map's reply brings them: fetched first, as the map page does,
+// rather than read from whatever an earlier screen left.
 GALLERY_SAMPLE(CountryWarSituationUIScene) {
     atWar();
-    CountryWarSituationUIScene::Open();
+    GameService::HttpPost<ProtoMessage::MsgCountryWarMapsResult>(
+        "lobby/out/country_war_get_maps", UserSession::packHttpParam({}),
+        {&sample::requestOwner(), [](const ProtoMessage::MsgCountryWarMapsResult& maps) {
+             CountryWarProxy::getInstance().OnGetMaps(maps);
+             CountryWarSituationUIScene::Open();
+         }});
 }
 GALLERY_SAMPLE_OF(CountryWarSituationUIScene, "guild") {
     atWar();

@@ -4,6 +4,7 @@
 // knockout are seasons of their own, told once the stand-in's season has come in.
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/HonorArena/HonorArenaDataManager.h"
@@ -11,7 +12,6 @@
 #include "Game/HonorArena/ui/HonorArenaPromotion.h"
 #include "Game/HonorArena/ui/HonorArenaUIScene.h"
 #include "engine/ui/Toggle.h"
-#include "framework/core/Global.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/UIManager.h"
@@ -37,11 +37,22 @@ void pointStep() {
     HonorArenaDataManager::getInstance().onInfo(info);
 }
 
-// The scene asks the stand-in for the season as it opens; what the sample does next waits until that is in
-// (the gallery's clock stands still while a reply is on its way).
+// The scene asks the stand-in for the season as it opens; what the sample does next runs as that reply is in, not
+// after a set time: a wait as long as the gallery's look before its picture would race it, and whether the picture
+// came first would hang on how many frames the opening took after the screen before.
+void (*g_after_season)() = nullptr;
+
+void seasonCameIn() {
+    HonorArenaDataManager::getInstance().OnInfoReload.remove(&seasonCameIn);
+    if (auto then = std::exchange(g_after_season, nullptr)) then();
+}
+
 void afterTheSeasonCameIn(void (*then)()) {
+    auto& reload = HonorArenaDataManager::getInstance().OnInfoReload;
+    reload.remove(&seasonCameIn);
+    g_after_season = then;
     HonorArenaUIScene::Open();
-    Tavrel::Global::Instance()->registerScheduleOnce(0.5f, {&sample::requestOwner(), [then] { then(); }});
+    reload.add(&seasonCameIn);
 }
 
 void tapTab(const char* name) {

@@ -310,6 +310,24 @@ TEST(NoticeBar, ScrollsInOrderWaitsWhileHiddenAndCanBeSwitchedOff) {
     EXPECT_EQ(bar->playing(), 0);
     EXPECT_FALSE(bar->IsShow()) << "nothing left: the bar hides";
 
+    // Cleared halfway through a notice with another waiting: neither comes back at the next showing.
+    bar->addNotice({4, "fourth"});
+    bar->addNotice({5, "fifth"});
+    frames(100);
+    bar->hideNotice();
+    bar->clear();
+    frames(400);
+    bar->showNotice();
+    EXPECT_EQ(bar->playing(), 0);
+    EXPECT_EQ(bar->waiting(), 0u);
+    EXPECT_FALSE(bar->IsShow());
+    bar->addNotice({6, "sixth"});
+    EXPECT_EQ(bar->playing(), 6) << "the next notice plays at once";
+    frames(1);
+    EXPECT_EQ(text->text(), "sixth");
+    EXPECT_FLOAT_EQ(bar->textX(), 360) << "from the right";
+    bar->clear();
+
     host->setLocalString("_pao_ma_deng", "1");
     bar->addNotice({3, "third"});
     EXPECT_EQ(bar->playing(), 0);

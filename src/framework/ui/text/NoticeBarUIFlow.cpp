@@ -54,6 +54,16 @@ void NoticeBarUIFlow::addNotice(const Notice& notice_info) {
     _lst_id_notice.push_back(notice_info);
 }
 
+void NoticeBarUIFlow::clear() {
+    _lst_id_notice.clear();
+    if (scroll_.valid()) engine::stopTask(scroll_);
+    scroll_ = {};
+    ++layoutPass_;  // a layout already asked for starts nothing
+    _notice_id_show = 0;
+    _if_need_continue = false;
+    setShown(false);
+}
+
 void NoticeBarUIFlow::_noticeStart(const std::string& content) {
     widgets::setText(bound("Text_content"), content);
     if (scroll_.valid()) engine::stopTask(scroll_);

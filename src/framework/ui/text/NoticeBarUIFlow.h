@@ -34,6 +34,8 @@ class NoticeBarUIFlow : public UICodeGenerate::NoticeBarUIFlowGen {
     void showNotice();
     void hideNotice();
     void addNotice(const Notice& notice_info);
+    // Drops the notice on its way and those waiting, and hides the bar: the next notice starts from the right.
+    void clear();
 
     int playing() const { return _notice_id_show; }
     std::size_t waiting() const { return _lst_id_notice.size(); }
