@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/StartOverInstance.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+// After starting over no finger is down and no key held: the next use makes the input state afresh.
 Input& Input::instance() {
-    static Input* input = new Input;
-    return *input;
+    return instanceUntilStartOver<Input>([] { return new Input; });
 }
 
 const Touch* Input::touch(int index) const {
