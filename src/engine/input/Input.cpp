@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/core/StartOverInstance.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
-// After starting over no finger is down and no key held: the next use makes the input state afresh.
+// After starting over no finger is down and no key held; the frame hook stays, as installed.
 Input& Input::instance() {
-    return instanceUntilStartOver<Input>([] { return new Input; });
+    static Input* input = new Input;
+    static const bool named = onStartOver([] {
+        const bool installed = input->installed_;
+        *input = Input();
+        input->installed_ = installed;
+    });
+    (void)named;
+    return *input;
 }
 
 const Touch* Input::touch(int index) const {
