@@ -89,7 +89,7 @@ function(corvala_layer)
 endfunction()
 
 # Each tests/ folder under dir becomes one test program; each TEST in it runs as its own CTest entry, in a
-# process of its own, so singletons start fresh. Journeys (*.journey) in the folder run through the driver.
+# process of its own. Run whole, the program starts each case over (src/engine/testmain). Journeys (*.journey) in the folder run through the driver.
 function(corvala_tests layer dir)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER test_sources INCLUDE REGEX "/tests/[^/]+\\.cpp$")
@@ -107,7 +107,7 @@ function(corvala_tests layer dir)
     file(GLOB srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
     add_executable(${exe} ${srcs})
     corvala_link_layer(${exe} ${layer})
-    target_link_libraries(${exe} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${exe} PRIVATE GTest::gtest GTest::gmock corvala_test_main)
     file(RELATIVE_PATH checkout_rel ${CMAKE_SOURCE_DIR} ${folder})
     corvala_test_dir(${exe} ${checkout_rel})
     set(content_properties)

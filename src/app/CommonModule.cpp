@@ -4,6 +4,7 @@
 
 #include "app/LoadingScene.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/platform/Device.h"
 #include "framework/assets/FileLists.h"
 #include "framework/ui/UIManager.h"
@@ -91,8 +92,7 @@ int systemMemoryMB() { return engine::device().systemMemoryMB; }
 }  // namespace
 
 CommonModule& CommonModule::getInstance() {
-    static CommonModule* instance = new CommonModule;
-    return *instance;
+    return engine::instanceUntilStartOver<CommonModule>([] { return new CommonModule; });
 }
 
 std::vector<std::string_view> CommonModule::PreloadList(int memoryMB) {
@@ -147,6 +147,5 @@ void CommonModule::_OnLoadEnd() {
 }
 
 LobbyModule& LobbyModule::getInstance() {
-    static LobbyModule* instance = new LobbyModule;
-    return *instance;
+    return engine::instanceUntilStartOver<LobbyModule>([] { return new LobbyModule; });
 }

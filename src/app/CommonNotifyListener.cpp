@@ -3,11 +3,11 @@
 #include "DungeonProtocol.pb.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "update/UpdateExtraPackCtrl.h"
 
 CommonNotifyListener& CommonNotifyListener::getInstance() {
-    static CommonNotifyListener instance;
-    return instance;
+    return engine::instanceUntilStartOver<CommonNotifyListener>([] { return new CommonNotifyListener; });
 }
 
 void CommonNotifyListener::RegisterNotifies() {

@@ -1,6 +1,7 @@
 #include "platform/AdLoginUITpl.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/HookSlot.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
@@ -8,8 +9,7 @@
 #include "platform/AdsManager.h"
 
 AdGiftHolder& AdGiftHolder::Instance() {
-    static AdGiftHolder holder;
-    return holder;
+    return engine::instanceUntilStartOver<AdGiftHolder>([] { return new AdGiftHolder; });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
 #include "framework/net/LogService.h"
@@ -22,8 +23,7 @@ constexpr const char* kNotAvailable = "1";
 }  // namespace
 
 AdsManager& AdsManager::Instance() {
-    static AdsManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<AdsManager>([] { return new AdsManager; });
 }
 
 void AdsManager::setPlayerInfo(std::function<AdPlayerInfo()> provider) { playerInfo() = std::move(provider); }

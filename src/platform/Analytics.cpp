@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/platform/Device.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/TimeUtil.h"
@@ -68,8 +69,7 @@ bool olderThan(const std::string& a, const std::string& b) {
 }  // namespace
 
 ThinkingSDKManager& ThinkingSDKManager::getInstance() {
-    static ThinkingSDKManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<ThinkingSDKManager>([] { return new ThinkingSDKManager; });
 }
 
 void ThinkingSDKManager::setFacts(AnalyticsFacts f) {

@@ -6,6 +6,7 @@
 
 #include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/HookSlot.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
@@ -61,8 +62,7 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 }  // namespace
 
 ChargeManager& ChargeManager::getInstance() {
-    static ChargeManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ChargeManager>([] { return new ChargeManager; });
 }
 
 ChargeManager::Product ChargeManager::getChargeConfig(int32_t cfg_id) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Scheduler.h"
@@ -40,8 +41,7 @@ std::string viewerIdNumber(const std::string& v) { return std::to_string(std::at
 }  // namespace
 
 DMMManager& DMMManager::Instance() {
-    static DMMManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<DMMManager>([] { return new DMMManager; });
 }
 
 void DMMManager::setPlayer(std::function<DMMPlayer()> provider) { player() = std::move(provider); }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/core/World.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/Observer.h"
@@ -37,8 +38,7 @@ T take(T& slot) {
 const std::string& FcmToken() { return fcmToken(); }
 
 GameSDKBridge& GameSDKBridge::Instance() {
-    static GameSDKBridge bridge;
-    return bridge;
+    return engine::instanceUntilStartOver<GameSDKBridge>([] { return new GameSDKBridge; });
 }
 
 void GameSDKBridge::Init() {

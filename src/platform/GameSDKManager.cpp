@@ -6,6 +6,7 @@
 #include "ChargeProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Platform.h"
@@ -47,8 +48,7 @@ bool olderThan(const std::string& a, const std::string& b) {
 }  // namespace
 
 GameSDKManager& GameSDKManager::getInstance() {
-    static GameSDKManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<GameSDKManager>([] { return new GameSDKManager; });
 }
 
 bool GameSDKManager::Init() {

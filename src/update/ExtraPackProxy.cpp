@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/Global.h"
 #include "framework/core/Platform.h"
@@ -47,8 +48,7 @@ const Version& ExtraPackProxy::StartCheckMD5Version() {
 }
 
 ExtraPackProxy& ExtraPackProxy::Instance() {
-    static ExtraPackProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<ExtraPackProxy>([] { return new ExtraPackProxy; });
 }
 
 const Version& ExtraPackProxy::GetLastServerResVersion() { return VersionSystem::GetServerLastResVersion(); }

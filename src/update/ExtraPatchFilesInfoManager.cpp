@@ -1,5 +1,6 @@
 #include "update/ExtraPatchFilesInfoManager.h"
 
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/FilePathHelper.h"
 #include "update/FileUtil.h"
 #include "update/PatchFilesInfoManager.h"
@@ -7,8 +8,7 @@
 namespace Tavrel {
 
 ExtraPatchFilesInfoManager& ExtraPatchFilesInfoManager::Instance() {
-    static ExtraPatchFilesInfoManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<ExtraPatchFilesInfoManager>([] { return new ExtraPatchFilesInfoManager; });
 }
 
 void ExtraPatchFilesInfoManager::ReLoad() {

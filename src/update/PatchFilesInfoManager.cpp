@@ -1,5 +1,6 @@
 #include "update/PatchFilesInfoManager.h"
 
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/FilePathHelper.h"
 #include "update/FileUtil.h"
 
@@ -38,8 +39,7 @@ std::vector<std::string> splitFields(const std::string& line) {
 }
 
 PatchFilesInfoManager& PatchFilesInfoManager::Instance() {
-    static PatchFilesInfoManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<PatchFilesInfoManager>([] { return new PatchFilesInfoManager; });
 }
 
 void PatchFilesInfoManager::ReLoad() {

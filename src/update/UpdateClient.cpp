@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/GameHelper.h"
@@ -30,8 +31,7 @@ using Tavrel::VersionConfirmUIDialog;
 using Tavrel::VersionLoadingBar;
 
 UpdateClient& UpdateClient::Instance() {
-    static UpdateClient client;
-    return client;
+    return engine::instanceUntilStartOver<UpdateClient>([] { return new UpdateClient; });
 }
 
 void UpdateClient::Init() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/Global.h"
@@ -32,8 +33,7 @@ std::string sizeText(int64_t bytes) {
 }  // namespace
 
 UpdateExtraPackCtrl& UpdateExtraPackCtrl::Instance() {
-    static UpdateExtraPackCtrl ctrl;
-    return ctrl;
+    return engine::instanceUntilStartOver<UpdateExtraPackCtrl>([] { return new UpdateExtraPackCtrl; });
 }
 
 void UpdateExtraPackCtrl::setProgressProvider(std::function<std::pair<int32_t, int32_t>()> p) {

@@ -1,5 +1,6 @@
 #include "update/UpdatePatchInfo.h"
 
+#include "engine/core/StartOverInstance.h"
 #include "update/ExtraPackProxy.h"
 #include "update/ExtraPatchFilesInfoManager.h"
 #include "update/PatchFilesInfoManager.h"
@@ -8,8 +9,7 @@
 namespace Tavrel {
 
 UpdatePatchInfo& UpdatePatchInfo::Instance() {
-    static UpdatePatchInfo info;
-    return info;
+    return engine::instanceUntilStartOver<UpdatePatchInfo>([] { return new UpdatePatchInfo; });
 }
 
 std::string UpdatePatchInfo::currentClientVersion() const { return VersionSystem::GetCurClientVersion().ver_str(); }

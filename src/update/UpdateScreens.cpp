@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/StartOverInstance.h"
 #include "update/UpdateViews.h"
 #include "update/VersionLang.h"
 #include "update/VersionSystem.h"
@@ -37,8 +38,7 @@ std::string progressPercentText(float value) {
 }
 
 VersionLoadingBar& VersionLoadingBar::Instance() {
-    static VersionLoadingBar bar;
-    return bar;
+    return engine::instanceUntilStartOver<VersionLoadingBar>([] { return new VersionLoadingBar; });
 }
 
 void VersionLoadingBar::OnAwake() {

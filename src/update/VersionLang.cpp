@@ -1,6 +1,6 @@
 #include "update/VersionLang.h"
+#include "engine/core/StartOverInstance.h"
 
 VersionLang& VersionLang::Instance() {
-    static VersionLang lang;
-    return lang;
+    return engine::instanceUntilStartOver<VersionLang>([] { return new VersionLang; });
 }

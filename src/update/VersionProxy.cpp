@@ -3,6 +3,7 @@
 #include "VersionProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/Platform.h"
 #include "platform/AppInfo.h"
@@ -16,8 +17,7 @@ constexpr int32_t kDebugServer = 1;
 }
 
 VersionProxy& VersionProxy::Instance() {
-    static VersionProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<VersionProxy>([] { return new VersionProxy; });
 }
 
 std::string VersionProxy::versionServerAddress() {

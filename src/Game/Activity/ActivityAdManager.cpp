@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/Platform.h"
@@ -34,8 +35,7 @@ ActivityAdManager::AdventureClaim& adventureClaim() {
 }  // namespace
 
 ActivityAdManager& ActivityAdManager::Instance() {
-    static ActivityAdManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ActivityAdManager>([] { return new ActivityAdManager; });
 }
 
 void ActivityAdManager::Initialize() {

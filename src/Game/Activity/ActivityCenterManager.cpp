@@ -1,13 +1,13 @@
 #include "Game/Activity/ActivityCenterManager.h"
 
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 
 ActivityCenterManager& ActivityCenterManager::getInstance() {
-    static ActivityCenterManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ActivityCenterManager>([] { return new ActivityCenterManager; });
 }
 
 void ActivityCenterManager::requestInfo_goddessBless() {

@@ -6,6 +6,7 @@
 #include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/net/GameService.h"
@@ -17,8 +18,7 @@ const bool kLoginStep = LoginStartup::add("ActivitySummonScoreManager.Initialize
 }  // namespace
 
 ActivitySummonScoreManager& ActivitySummonScoreManager::getInstance() {
-    static ActivitySummonScoreManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ActivitySummonScoreManager>([] { return new ActivitySummonScoreManager; });
 }
 
 void ActivitySummonScoreManager::Initialize() {

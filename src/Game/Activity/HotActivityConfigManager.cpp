@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskConfig.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -64,8 +65,7 @@ auto* findIn(const Map& map, int key) {
 }  // namespace
 
 HotActivityConfigManager& HotActivityConfigManager::getInstance() {
-    static HotActivityConfigManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<HotActivityConfigManager>([] { return new HotActivityConfigManager; });
 }
 
 void HotActivityConfigManager::unpackConfigs(const ProtoMessage::MsgActivityHotConfigResult& result) {

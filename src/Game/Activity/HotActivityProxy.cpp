@@ -6,6 +6,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -68,8 +69,7 @@ int ActivityHotShopModel::GetBuyCount(int cfg_id) const {
 // ---- state holder ----
 
 HotActivityProxy& HotActivityProxy::getInstance() {
-    static HotActivityProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<HotActivityProxy>([] { return new HotActivityProxy; });
 }
 
 void HotActivityProxy::onGetInfo(const ProtoMessage::MsgActivityHotInfoResult& result) {

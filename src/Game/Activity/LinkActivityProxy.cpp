@@ -2,6 +2,7 @@
 
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/ResultCode.h"
@@ -16,8 +17,7 @@ const bool kLoginStep = LoginStartup::addGate("LinkActivityProxy.Initialize", []
 }  // namespace
 
 LinkActivityProxy& LinkActivityProxy::getInstance() {
-    static LinkActivityProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<LinkActivityProxy>([] { return new LinkActivityProxy; });
 }
 
 void LinkActivityProxy::Initialize(std::function<void()> call_back) {

@@ -6,6 +6,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Date.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
@@ -33,8 +34,7 @@ std::string rewardOf(const google::protobuf::RepeatedPtrField<std::string>& list
 void ActivitySignInConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, year_month, spine_reverse); }
 
 SignInProxy& SignInProxy::getInstance() {
-    static SignInProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<SignInProxy>([] { return new SignInProxy; });
 }
 
 void SignInProxy::Init() {

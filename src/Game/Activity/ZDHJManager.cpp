@@ -9,6 +9,7 @@
 #include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/TimeUtil.h"
@@ -58,8 +59,7 @@ void ZDHJDayConfig::unpack(const ProtoMessage::MsgZDHJDayConfig& config,
 // ---- the configuration ----
 
 ZDHJConfigManager& ZDHJConfigManager::getInstance() {
-    static ZDHJConfigManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ZDHJConfigManager>([] { return new ZDHJConfigManager; });
 }
 
 void ZDHJConfigManager::unpackConfigs(const ProtoMessage::MsgZDHJConfigResult& result) {
@@ -155,8 +155,7 @@ bool ZDHJConfigManager::checkActivityOpen(ZDHJActivityType type) {
 // ---- the player's scores ----
 
 ZDHJProxy& ZDHJProxy::getInstance() {
-    static ZDHJProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<ZDHJProxy>([] { return new ZDHJProxy; });
 }
 
 void ZDHJProxy::onGetScoreInfo(const ProtoMessage::MsgZDHJInfoResult& result) {

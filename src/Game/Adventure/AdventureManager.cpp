@@ -21,6 +21,7 @@
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Global.h"
 #include "framework/core/Platform.h"
 #include "framework/core/Scheduler.h"
@@ -95,8 +96,7 @@ std::string key(const AdventureInfo& info) { return std::to_string(info.type) + 
 }  // namespace AdventureSlots
 
 AdventureManager& AdventureManager::getInstance() {
-    static AdventureManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<AdventureManager>([] { return new AdventureManager; });
 }
 
 void AdventureManager::initialize() {

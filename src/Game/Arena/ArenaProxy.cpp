@@ -10,6 +10,7 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopForeignGoods.h"
 #include "ZSZZProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Utf8.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -82,8 +83,7 @@ bool silent(ResultCode, const std::string&) { return true; }
 }  // namespace
 
 ArenaProxy& ArenaProxy::getInstance() {
-    static ArenaProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<ArenaProxy>([] { return new ArenaProxy; });
 }
 
 std::string ArenaProxy::RedDotTimeKey() { return User::uid + "ARENA_RED_DOT_TIME"; }

@@ -14,6 +14,7 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
@@ -86,8 +87,7 @@ void routeByStage(const MsgZSZZInfoResult& msg) {
 }  // namespace
 
 ZSZZProxy& ZSZZProxy::getInstance() {
-    static ZSZZProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<ZSZZProxy>([] { return new ZSZZProxy; });
 }
 
 ZSZZProxy::ZSZZProxy() {

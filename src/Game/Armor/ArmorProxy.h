@@ -21,6 +21,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/CallbackList.h"
 #include "framework/core/Observer.h"
@@ -43,8 +44,7 @@ class ArmorProxy : public engine::Object {
     using HeroArmorCallback = std::function<void(const HeroArmorPtr&)>;
 
     static ArmorProxy& getInstance() {
-        static ArmorProxy instance;
-        return instance;
+        return engine::instanceUntilStartOver<ArmorProxy>([] { return new ArmorProxy; });
     }
 
     Observer observer;

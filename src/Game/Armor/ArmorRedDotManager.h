@@ -14,13 +14,13 @@
 
 #include "engine/core/Any.h"
 #include "engine/core/Object.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/OrderedMap.h"
 
 class ArmorRedDotManager : public engine::Object {
   public:
     static ArmorRedDotManager& getInstance() {
-        static ArmorRedDotManager instance;
-        return instance;
+        return engine::instanceUntilStartOver<ArmorRedDotManager>([] { return new ArmorRedDotManager; });
     }
 
     void Initialize();

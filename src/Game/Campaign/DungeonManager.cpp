@@ -12,6 +12,7 @@
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -37,8 +38,7 @@ const FastFightGoodsCheck kFastFightGoods{&DungeonManager::CheckFastFightArmorDr
 }  // namespace
 
 DungeonManager& DungeonManager::getInstance() {
-    static DungeonManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<DungeonManager>([] { return new DungeonManager; });
 }
 
 std::string DungeonManager::localKey(const char* suffix) { return User::uid + suffix; }

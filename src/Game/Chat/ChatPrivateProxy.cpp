@@ -9,6 +9,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserParts.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
@@ -32,8 +33,7 @@ void post(const char* path, Tavrel::HttpForm form, GameService::SuccessCallBack<
 }  // namespace
 
 ChatPrivateProxy& ChatPrivateProxy::getInstance() {
-    static ChatPrivateProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<ChatPrivateProxy>([] { return new ChatPrivateProxy; });
 }
 
 void ChatPrivateProxy::initialize() {

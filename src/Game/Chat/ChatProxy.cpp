@@ -6,28 +6,29 @@
 
 #include "Game/Chat/ChatPrivateProxy.h"
 #include "Game/Chat/FacePackageConfig.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
 
 ChatChannelProxy& ChatChannelProxy::World() {
-    static ChatChannelProxy holder(ChatType::WORLD, "world_chat_last_send_time");
-    return holder;
+    return engine::instanceUntilStartOver<ChatChannelProxy>(
+        [] { return new ChatChannelProxy(ChatType::WORLD, "world_chat_last_send_time"); });
 }
 
 ChatChannelProxy& ChatChannelProxy::Zone() {
-    static ChatChannelProxy holder(ChatType::ZONE, "zone_chat_last_send_time");
-    return holder;
+    return engine::instanceUntilStartOver<ChatChannelProxy>(
+        [] { return new ChatChannelProxy(ChatType::ZONE, "zone_chat_last_send_time"); });
 }
 
 ChatChannelProxy& ChatChannelProxy::Guild() {
-    static ChatChannelProxy holder(ChatType::GUILD, "guild_chat_last_send_time");
-    return holder;
+    return engine::instanceUntilStartOver<ChatChannelProxy>(
+        [] { return new ChatChannelProxy(ChatType::GUILD, "guild_chat_last_send_time"); });
 }
 
 ChatChannelProxy& ChatChannelProxy::Language() {
-    static ChatChannelProxy holder(ChatType::LANGUAGE, "language_chat_last_send_time");
-    return holder;
+    return engine::instanceUntilStartOver<ChatChannelProxy>(
+        [] { return new ChatChannelProxy(ChatType::LANGUAGE, "language_chat_last_send_time"); });
 }
 
 ChatChannelProxy* ChatChannelProxy::of(ChatType type) {
@@ -97,8 +98,7 @@ void ChatChannelProxy::setLanguageChannel(const std::string& table) {
 }
 
 ChatProxy& ChatProxy::Instance() {
-    static ChatProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<ChatProxy>([] { return new ChatProxy; });
 }
 
 void ChatProxy::onChatMessage(const ProtoMessage::MsgChatMessageResult& message) {

@@ -15,6 +15,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -90,8 +91,7 @@ CountryWarTaskInfo CountryWarTaskInfo::unpack(engine::Ptr<CountryWarTaskConfig> 
 }
 
 CountryWarProxy& CountryWarProxy::getInstance() {
-    static CountryWarProxy* instance = new CountryWarProxy();
-    return *instance;
+    return engine::instanceUntilStartOver<CountryWarProxy>([] { return new CountryWarProxy; });
 }
 
 void CountryWarProxy::SetPreviewInitialize(void (*initialize)()) { g_preview_initialize = initialize; }

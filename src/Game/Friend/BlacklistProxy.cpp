@@ -4,6 +4,7 @@
 
 #include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/GameService.h"
 
 using namespace ProtoMessage;
@@ -24,8 +25,7 @@ void post(const std::string& path, const Tavrel::HttpForm& form, void (Blacklist
 }  // namespace
 
 BlacklistProxy& BlacklistProxy::getInstance() {
-    static BlacklistProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<BlacklistProxy>([] { return new BlacklistProxy; });
 }
 
 bool BlacklistProxy::InBlacklist(const std::string& uid) const {

@@ -8,6 +8,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Global.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -78,8 +79,7 @@ void onFriendRequestNew(Tavrel::NetData& data) {
 }  // namespace
 
 FriendProxy& FriendProxy::getInstance() {
-    static FriendProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<FriendProxy>([] { return new FriendProxy; });
 }
 
 void FriendProxy::initialize() {

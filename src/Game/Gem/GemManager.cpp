@@ -13,6 +13,7 @@
 #include "Game/Player/UserParts.h"
 #include "Game/Player/UserSession.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -63,8 +64,7 @@ HeroGem::HeroGem(const ProtoMessage::MsgCoreGemInfo& info)
     : cfg_id(info.cfg_id()), count(info.count()), config(GemConfig::Get(info.cfg_id())) {}
 
 GemManager& GemManager::getInstance() {
-    static GemManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<GemManager>([] { return new GemManager; });
 }
 
 void GemManager::initialize() {

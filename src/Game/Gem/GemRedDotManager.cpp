@@ -7,13 +7,13 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Gem/GemManager.h"
 #include "Game/Hero/HeroProxy.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
 GemRedDotManager& GemRedDotManager::getInstance() {
-    static GemRedDotManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<GemRedDotManager>([] { return new GemRedDotManager; });
 }
 
 bool GemRedDotManager::ifHasBetterGemToHeroSlot(const HeroInfo& hero, int32_t slot_id) const {

@@ -5,6 +5,7 @@
 #include "Game/Hero/Heroes.h"
 #include "Game/Player/UserSession.h"
 #include "HeroProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 
@@ -51,8 +52,7 @@ void HeroGemCommand::requestUnEquipAll(const std::string& hid, bool block_ui) {
 }
 
 HeroGemProxy& HeroGemProxy::Instance() {
-    static HeroGemProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<HeroGemProxy>([] { return new HeroGemProxy; });
 }
 
 bool HeroGemProxy::applySlots(const MsgHeroGemSlotResult& reply) {

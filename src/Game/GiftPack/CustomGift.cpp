@@ -12,6 +12,7 @@
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -128,8 +129,8 @@ std::string CustomGiftInfo::GetContentSelect(const CustomGiftSelectInfo& select)
 
 // The choosable contents.
 CustomGiftSelectConfigManager& CustomGiftSelectConfigManager::Instance() {
-    static CustomGiftSelectConfigManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<CustomGiftSelectConfigManager>(
+        [] { return new CustomGiftSelectConfigManager; });
 }
 
 void CustomGiftSelectConfigManager::UpdateConfigs(
@@ -153,8 +154,7 @@ const std::vector<int32_t>* CustomGiftSelectConfigManager::GetConfigByType(int32
 
 // The offers.
 CustomGiftProxy& CustomGiftProxy::getInstance() {
-    static CustomGiftProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<CustomGiftProxy>([] { return new CustomGiftProxy; });
 }
 
 void CustomGiftProxy::setCanNotify(bool can, bool check) {

@@ -10,6 +10,7 @@
 #include "Game/Player/UserParts.h"
 #include "Game/Task/TaskHooks.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -81,8 +82,7 @@ const MonthCardExpiry kBagMonthCard{&GiftDataManager::getMonthExpiryTime};
 }  // namespace
 
 GiftDataManager& GiftDataManager::getInstance() {
-    static GiftDataManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<GiftDataManager>([] { return new GiftDataManager; });
 }
 
 GiftDataManager::GiftDataManager() {

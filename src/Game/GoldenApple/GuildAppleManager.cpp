@@ -10,6 +10,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "HeroProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -42,8 +43,7 @@ bool recent(bool stored, int32_t& stamp, int32_t interval) {
 }  // namespace
 
 GuildAppleManager& GuildAppleManager::getInstance() {
-    static GuildAppleManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<GuildAppleManager>([] { return new GuildAppleManager; });
 }
 
 void GuildAppleManager::Initialize() {

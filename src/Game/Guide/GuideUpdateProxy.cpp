@@ -2,6 +2,7 @@
 
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -16,8 +17,7 @@ constexpr int kReceived = 1;
 }  // namespace
 
 GuideUpdateProxy& GuideUpdateProxy::getInstance() {
-    static GuideUpdateProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<GuideUpdateProxy>([] { return new GuideUpdateProxy; });
 }
 
 void GuideUpdateProxy::Initialize() {

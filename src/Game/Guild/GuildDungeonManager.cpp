@@ -6,6 +6,7 @@
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildScreens.h"
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NotifyService.h"
@@ -24,8 +25,7 @@ void post(const std::string& path, Tavrel::HttpForm fields, GameService::Success
 }  // namespace
 
 GuildDungeonManager& GuildDungeonManager::getInstance() {
-    static GuildDungeonManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<GuildDungeonManager>([] { return new GuildDungeonManager; });
 }
 
 void GuildDungeonManager::Initialize() {

@@ -13,6 +13,7 @@
 #include "Game/Login/LoginHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
@@ -95,8 +96,7 @@ const bool kStartup = LoginStartup::add("GuildProxy.initialize", [] { GuildProxy
 }  // namespace
 
 GuildProxy& GuildProxy::getInstance() {
-    static GuildProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<GuildProxy>([] { return new GuildProxy; });
 }
 
 void GuildProxy::initialize() {

@@ -11,6 +11,7 @@
 #include "Game/GuildLeague/GuildASPLUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -44,8 +45,7 @@ bool gate(ServerShared::LevelOpenID id) { return Utils::CheckLevelOpen(static_ca
 }  // namespace
 
 GuildASPLManager& GuildASPLManager::getInstance() {
-    static GuildASPLManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<GuildASPLManager>([] { return new GuildASPLManager; });
 }
 
 GuildASPLManager::GuildASPLManager() = default;

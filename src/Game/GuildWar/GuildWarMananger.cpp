@@ -8,6 +8,7 @@
 #include "Game/GuildBattle/GuildBattleHolderImpl.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -40,8 +41,7 @@ static_assert(GuildWarTraits::kConfig.login_gate_1 == static_cast<int32_t>(Serve
 static_assert(GuildWarTraits::kConfig.login_gate_2 == static_cast<int32_t>(ServerShared::LevelOpenID::GUILD_WAR));
 
 GuildWarMananger& GuildWarMananger::getInstance() {
-    static GuildWarMananger instance;
-    return instance;
+    return engine::instanceUntilStartOver<GuildWarMananger>([] { return new GuildWarMananger; });
 }
 
 GuildWarMananger::GuildWarMananger() {

@@ -5,6 +5,7 @@
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
@@ -72,8 +73,7 @@ void CommitTeam(const std::vector<std::string>& hero_ids) {
 }  // namespace GuildWarUtils
 
 GuildWarPKContainner& GuildWarPKContainner::Instance() {
-    static GuildWarPKContainner instance;
-    return instance;
+    return engine::instanceUntilStartOver<GuildWarPKContainner>([] { return new GuildWarPKContainner; });
 }
 
 void GuildWarPKContainner::Update(const std::vector<ProtoMessage::MsgGuildWarPKInfo>& list) {

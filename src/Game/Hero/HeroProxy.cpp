@@ -12,6 +12,7 @@
 #include "Game/Player/User.h"
 #include "HeroProtocol.pb.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -43,8 +44,7 @@ const char* firstGetEvent(int32_t quality_level) {
 }  // namespace
 
 HeroProxy& HeroProxy::getInstance() {
-    static HeroProxy* instance = new HeroProxy();
-    return *instance;
+    return engine::instanceUntilStartOver<HeroProxy>([] { return new HeroProxy; });
 }
 
 HeroRef HeroProxy::_createOrGetHero(const std::string& hid, int32_t cid) {

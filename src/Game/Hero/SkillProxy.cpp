@@ -2,10 +2,10 @@
 
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/Heroes.h"
+#include "engine/core/StartOverInstance.h"
 
 SkillProxy& SkillProxy::getInstance() {
-    static SkillProxy* instance = new SkillProxy();
-    return *instance;
+    return engine::instanceUntilStartOver<SkillProxy>([] { return new SkillProxy; });
 }
 
 SkillProxy::SkillMap& SkillProxy::getHeroSkillInfo(int32_t hero_cid) {

@@ -10,6 +10,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -53,8 +54,7 @@ bool FavorabilityInfo::CanVowed() const {
 }
 
 FavorabilityProxy& FavorabilityProxy::getInstance() {
-    static FavorabilityProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<FavorabilityProxy>([] { return new FavorabilityProxy; });
 }
 
 void FavorabilityProxy::Init() {

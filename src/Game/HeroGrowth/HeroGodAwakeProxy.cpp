@@ -16,6 +16,7 @@
 #include "Game/Player/User.h"
 #include "Game/Player/UserParts.h"
 #include "Game/Skin/HeroSkinCommand.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
@@ -53,8 +54,7 @@ const GodShards kBagGodShards{{
 }  // namespace
 
 HeroGodAwakeProxy& HeroGodAwakeProxy::getInstance() {
-    static HeroGodAwakeProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<HeroGodAwakeProxy>([] { return new HeroGodAwakeProxy; });
 }
 
 void HeroGodAwakeProxy::Initialize() {

@@ -13,6 +13,7 @@
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -68,8 +69,7 @@ void train(const std::string& path, Tavrel::HttpForm form) {
 }  // namespace
 
 HeroTrainProxy& HeroTrainProxy::getInstance() {
-    static HeroTrainProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<HeroTrainProxy>([] { return new HeroTrainProxy; });
 }
 
 void HeroTrainProxy::Initialize() {

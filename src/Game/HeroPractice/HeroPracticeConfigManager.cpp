@@ -5,6 +5,7 @@
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -19,8 +20,7 @@ void appendBySeason(std::map<int32_t, std::vector<T>>& by_season, const google::
 }  // namespace
 
 HeroPracticeConfigManager& HeroPracticeConfigManager::getInstance() {
-    static HeroPracticeConfigManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<HeroPracticeConfigManager>([] { return new HeroPracticeConfigManager; });
 }
 
 void HeroPracticeConfigManager::UnpackConfigs(const ProtoMessage::MsgActivityHeroPracticeConfigResult& result) {

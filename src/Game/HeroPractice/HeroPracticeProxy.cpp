@@ -16,6 +16,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Summon/SummonProxy.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/CsvNumbers.h"
 #include "framework/core/Global.h"
@@ -152,8 +153,7 @@ void AwakeTaskConfig::unpack(const ProtoMessage::MsgActivityHeroPracticeAwakeCon
 // ---- state ----
 
 HeroPracticeProxy& HeroPracticeProxy::getInstance() {
-    static HeroPracticeProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<HeroPracticeProxy>([] { return new HeroPracticeProxy; });
 }
 
 bool HeroPracticeProxy::CheckActivityOpen() const { return configs().CheckActivityOpen(); }

@@ -5,6 +5,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "RelicProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -31,8 +32,7 @@ MonthCardExpiry::MonthCardExpiry(std::int32_t (*expiry)()) { monthCardExpiry = e
 RelicsChanged::RelicsChanged(void (*changed)(const ProtoMessage::MsgRelicChangedResult&)) { relicsChanged = changed; }
 
 BagProxy& BagProxy::getInstance() {
-    static BagProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<BagProxy>([] { return new BagProxy; });
 }
 
 void BagProxy::OnBagInfoResult(const ProtoMessage::MsgBagInfoResult& result) {

@@ -9,6 +9,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserParts.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -45,8 +46,7 @@ void onDebrisChange(Tavrel::NetData& data) {
 }  // namespace
 
 DebrisProxy& DebrisProxy::getInstance() {
-    static DebrisProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<DebrisProxy>([] { return new DebrisProxy; });
 }
 
 DebrisHeroes::DebrisHeroes(Hooks hooks) { heroHooks() = hooks; }

@@ -5,6 +5,7 @@
 #include "Game/Item/ThingHooks.h"
 #include "Game/Login/LoginStartup.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
 #include "framework/net/ResultCode.h"
@@ -28,8 +29,7 @@ void pushSceneOf(std::string_view className, engine::Any param, bool do_on_show)
 }  // namespace
 
 ThingManager& ThingManager::getInstance() {
-    static ThingManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ThingManager>([] { return new ThingManager; });
 }
 
 void ThingManager::initialize() {

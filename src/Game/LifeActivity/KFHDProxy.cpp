@@ -9,6 +9,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -66,8 +67,7 @@ void post(const std::string& path, Tavrel::HttpForm fields, GameService::Success
 void ActivityKfhdDuringTimeConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, kfhd_type, during_time); }
 
 KFHDProxy& KFHDProxy::getInstance() {
-    static KFHDProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<KFHDProxy>([] { return new KFHDProxy; });
 }
 
 void KFHDProxy::Initialize() {

@@ -6,6 +6,7 @@
 #include "Game/LifeActivity/UserBackConfigs.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/LocalData.h"
@@ -31,8 +32,7 @@ bool functionOpen() { return Utils::CheckFunctionOpen(kFunction); }
 }  // namespace
 
 UserBackProxy& UserBackProxy::getInstance() {
-    static UserBackProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<UserBackProxy>([] { return new UserBackProxy; });
 }
 
 std::set<int32_t> UserBackProxy::parseDays(const std::string& text) {

@@ -1,10 +1,10 @@
 #include "Game/Lobby/DevConsole.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 
 DevConsole& DevConsole::Instance() {
-    static DevConsole console;
-    return console;
+    return engine::instanceUntilStartOver<DevConsole>([] { return new DevConsole; });
 }
 
 void DevConsole::Register(std::string name, std::string help, std::size_t arg_count, Handler handler) {

@@ -6,6 +6,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Login/ServerCommon.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -116,8 +117,7 @@ void NoticeInfo::checkNextStartTime(int now) {
 }
 
 NoticeProxy& NoticeProxy::getInstance() {
-    static NoticeProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<NoticeProxy>([] { return new NoticeProxy; });
 }
 
 void NoticeProxy::initialize() {

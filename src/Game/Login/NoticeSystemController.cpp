@@ -2,6 +2,7 @@
 
 #include "Game/Login/ServerCommon.h"
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/LocalData.h"
 #include "framework/net/GameService.h"
 
@@ -31,8 +32,7 @@ bool NoticeSystemInfoProxy::GetNewNoticeSystemInfo() const {
 }
 
 NoticeSystemController& NoticeSystemController::getInstance() {
-    static NoticeSystemController instance;
-    return instance;
+    return engine::instanceUntilStartOver<NoticeSystemController>([] { return new NoticeSystemController; });
 }
 
 void NoticeSystemController::OnGetAllNoticeSystemInfo(engine::Callback<void()> call_back) {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/platform/Device.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/Global.h"
@@ -87,8 +88,7 @@ void reportStoryChoice(const char* key) { GameSDKManager::getInstance().ReportGa
 }  // namespace
 
 UserLoginController& UserLoginController::getInstance() {
-    static UserLoginController instance;
-    return instance;
+    return engine::instanceUntilStartOver<UserLoginController>([] { return new UserLoginController; });
 }
 
 void UserLoginController::setEnterGame(std::function<void()> enter) { hooks().enterGame = std::move(enter); }

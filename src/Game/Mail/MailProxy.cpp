@@ -6,6 +6,7 @@
 #include "Game/Common/PushRead.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -37,8 +38,7 @@ bool needsAttention(const MsgCoreMailInfo& m) {
 }  // namespace
 
 MailProxy& MailProxy::getInstance() {
-    static MailProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<MailProxy>([] { return new MailProxy; });
 }
 
 bool MailProxy::_sortMail(const MsgCoreMailInfo& x, const MsgCoreMailInfo& y) {

@@ -10,6 +10,7 @@
 #include "Game/OutlandAnimal/AnimalConfigs.h"
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/PathConst.h"
 #include "framework/core/TextSplit.h"
@@ -107,8 +108,7 @@ float OutlandResBuildingInfo::GetNextLevelProductSpeed(float extra_speed_up) con
 // --- the holder ---
 
 OutlandBuildingProxy& OutlandBuildingProxy::getInstance() {
-    static OutlandBuildingProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<OutlandBuildingProxy>([] { return new OutlandBuildingProxy; });
 }
 
 OutlandResBuildingInfo* OutlandBuildingProxy::GetOutlandResBuilidingInfo(int32_t building_id) {

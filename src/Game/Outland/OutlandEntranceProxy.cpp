@@ -7,6 +7,7 @@
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/OutlandAnimal/OutlandGate.h"
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -42,8 +43,7 @@ void post(const std::string& path, Tavrel::HttpForm fields, bool guide_done) {
 }  // namespace
 
 OutlandEntranceProxy& OutlandEntranceProxy::Instance() {
-    static OutlandEntranceProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<OutlandEntranceProxy>([] { return new OutlandEntranceProxy; });
 }
 
 bool OutlandEntranceProxy::IsRewardRecive(int32_t stage_id) const {

@@ -7,6 +7,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandScreens.h"
 #include "Game/Player/User.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -83,8 +84,7 @@ int32_t OtherOutlandInfo::GetSpeedUpValue() const {
 // --- the holder ---
 
 OutlandVisitProxy& OutlandVisitProxy::getInstance() {
-    static OutlandVisitProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<OutlandVisitProxy>([] { return new OutlandVisitProxy; });
 }
 
 void OutlandVisitProxy::Init() {

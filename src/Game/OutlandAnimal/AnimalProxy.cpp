@@ -9,6 +9,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/OutlandAnimal/AnimalSkinProxy.h"
 #include "Game/Player/UserParts.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -77,8 +78,7 @@ int AnimalInfo::CompareTo(const AnimalInfo& other) const {
 }
 
 AnimalProxy& AnimalProxy::getInstance() {
-    static AnimalProxy* instance = new AnimalProxy;
-    return *instance;
+    return engine::instanceUntilStartOver<AnimalProxy>([] { return new AnimalProxy; });
 }
 
 AnimalProxy::AnimalProxy() {

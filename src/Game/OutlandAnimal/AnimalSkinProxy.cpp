@@ -6,6 +6,7 @@
 #include "Game/OutlandAnimal/AnimalProxy.h"
 #include "Game/Player/UserParts.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -36,8 +37,7 @@ void AnimalSkinInfo::Unpack(const ProtoMessage::MsgAnimalSkinInfo& message) {
 }
 
 AnimalSkinProxy& AnimalSkinProxy::getInstance() {
-    static AnimalSkinProxy* instance = new AnimalSkinProxy;
-    return *instance;
+    return engine::instanceUntilStartOver<AnimalSkinProxy>([] { return new AnimalSkinProxy; });
 }
 
 AnimalSkinProxy::AnimalSkinProxy() {

@@ -10,6 +10,7 @@
 #include "Game/OutlandAnimal/OutlandGate.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CsvNumbers.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
@@ -78,8 +79,7 @@ std::vector<int32_t> OutlandAdventureFavorabilityConfig::AnimalIds() {
 }
 
 WarcraftCityProxy& WarcraftCityProxy::getInstance() {
-    static WarcraftCityProxy* instance = new WarcraftCityProxy;
-    return *instance;
+    return engine::instanceUntilStartOver<WarcraftCityProxy>([] { return new WarcraftCityProxy; });
 }
 
 void WarcraftCityProxy::Initialize() {

@@ -13,6 +13,7 @@
 #include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Platform.h"
@@ -373,6 +374,69 @@ void User::SaveLastUserInfo() {
     engine::PlayerPrefs::setString(KEY_LAST_USER_NAME, last_user_name);
     engine::PlayerPrefs::setString(KEY_LAST_USER_SDRVER_ID, last_user_server_id);
 }
+
+namespace {
+
+// Starting over (engine/core/StartOver.h) forgets the player: the record stands as before any login. The bus
+// keeps its listeners, which belong to whoever added them.
+const bool kForgetsThePlayer = engine::onStartOver([] {
+    UserSession::pid.clear();
+    UserSession::uid.clear();
+    UserSession::token.clear();
+    User::logged_in = false;
+    User::passport.clear();
+    User::id = 0;
+    User::server_group_id = 0;
+    User::is_review_server = false;
+    User::entry_id = 0;
+    User::entry_name.clear();
+    User::zone = 0;
+    User::zone_server_text.clear();
+    User::entry_open_time = 0;
+    User::is_kfhd_open = false;
+    User::is_czhd_open = false;
+    User::server_id = 0;
+    User::bind_types.clear();
+    User::passport_user_count = 0;
+    User::is_dev = false;
+    User::name.clear();
+    User::create_time = 0;
+    for (int32_t* money :
+         {&User::gold, &User::coin, &User::fusion, &User::essence, &User::gem_ticket, &User::prestige, &User::debris,
+          &User::summon_score, &User::medal, &User::honor, &User::star_stone, &User::guild_contribution,
+          &User::hero_exp, &User::abyss, &User::guild_apple_coin, &User::activity_holiday_coin, &User::country_war_coin,
+          &User::outland_spar, &User::activity_holiday_copy_coin})
+        *money = 0;
+    User::level = 0;
+    User::exp_at_cur_level = 0;
+    User::level_up_need_exp = 0;
+    User::vip_exp = 0;
+    User::signature.clear();
+    User::has_change_name = false;
+    User::in_create_guide = false;
+    User::get_user_info_suc = false;
+    User::create_net_error = 0;
+    User::face_frame_id = 0;
+    User::idle_award_get_timestamp = 0;
+    User::add_online_time = -1;
+    User::face.clear();
+    User::guild_name.clear();
+    User::try_login_times = 0;
+    User::skip_guide = 0;
+    User::lobby_show_hero.clear();
+    User::_init_call_back = {};
+    User::_init_refused_call_back = {};
+    User::_sync_index_exp = 0;
+    User::_sync_index_vip_exp = 0;
+    User::last_user_id.clear();
+    User::last_user_name.clear();
+    User::last_user_server_id.clear();
+    User::create_day = {};
+    User::_call_init = false;
+    User::dev_info.reset();
+});
+
+}  // namespace
 
 void User::logOut() {
     logged_in = false;

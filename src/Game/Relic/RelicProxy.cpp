@@ -8,6 +8,7 @@
 #include "Game/Player/UserParts.h"
 #include "Game/Summon/SummonCommand.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -31,8 +32,7 @@ const bool kSummonRoom = SummonCommand::SetRelicRoom(
 }  // namespace
 
 RelicProxy& RelicProxy::getInstance() {
-    static RelicProxy* instance = new RelicProxy;
-    return *instance;
+    return engine::instanceUntilStartOver<RelicProxy>([] { return new RelicProxy; });
 }
 
 RelicProxy::RelicProxy() {

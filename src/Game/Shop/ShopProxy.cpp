@@ -5,10 +5,10 @@
 #include "Game/GiftPack/VipConfig.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopConfig.h"
+#include "engine/core/StartOverInstance.h"
 
 ShopProxy& ShopProxy::getInstance() {
-    static ShopProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<ShopProxy>([] { return new ShopProxy; });
 }
 
 void ShopProxy::updateMysticalShopInfo(const ProtoMessage::MsgShopMysticalInfo& info) {

@@ -11,6 +11,7 @@
 #include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/PathConst.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -70,8 +71,7 @@ bool HeroDress::IfBetter(const HeroDress& other) const {
 }
 
 HeroDressProxy& HeroDressProxy::getInstance() {
-    static HeroDressProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<HeroDressProxy>([] { return new HeroDressProxy; });
 }
 
 HeroDressProxy::HeroDressProxy() {
@@ -201,8 +201,7 @@ int HeroDressProxy::GetUndressedDressCount() const {
 }
 
 DressRedDotManager& DressRedDotManager::Instance() {
-    static DressRedDotManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<DressRedDotManager>([] { return new DressRedDotManager; });
 }
 
 void DressRedDotManager::Initialize() {

@@ -6,6 +6,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
@@ -42,8 +43,8 @@ void SkinGiftBagConfig::UnPack(const ProtoMessage::MsgActivitySkinGiftBagConfig&
 }
 
 ActivitySkinGiftBagConfigManager& ActivitySkinGiftBagConfigManager::getInstance() {
-    static ActivitySkinGiftBagConfigManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<ActivitySkinGiftBagConfigManager>(
+        [] { return new ActivitySkinGiftBagConfigManager; });
 }
 
 void ActivitySkinGiftBagConfigManager::UnpackConfig(const ProtoMessage::MsgActivitySkinGiftBagConfigResult& result) {

@@ -13,6 +13,7 @@
 #include "Game/Player/UserParts.h"
 #include "Game/SpecialArmor/SpecialArmorCommand.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
@@ -65,8 +66,7 @@ std::string SpecialArmor::makeSpecialAttrString(bool need_title) const {
 }
 
 SpecialArmorProxy& SpecialArmorProxy::getInstance() {
-    static SpecialArmorProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<SpecialArmorProxy>([] { return new SpecialArmorProxy; });
 }
 
 SpecialArmorProxy::SpecialArmorProxy() {

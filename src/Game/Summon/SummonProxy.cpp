@@ -7,6 +7,7 @@
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonGiftConfig.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
@@ -53,8 +54,7 @@ constexpr int32_t kTenPulls = 10;
 }  // namespace
 
 SummonProxy& SummonProxy::getInstance() {
-    static SummonProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<SummonProxy>([] { return new SummonProxy; });
 }
 
 SummonPlaceInfo& SummonProxy::GetSummonPlaceInfo(int32_t place_id) {

@@ -3,6 +3,7 @@
 #include "Game/Item/ThingManager.h"
 #include "Game/Summon/TurntableProxy.h"
 #include "engine/core/Node.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/ui/UIHost.h"
 
 namespace {
@@ -29,8 +30,7 @@ SpinEnd& spinEnd() {
 }  // namespace
 
 TurntableActionUtil& TurntableActionUtil::Instance() {
-    static TurntableActionUtil util;
-    return util;
+    return engine::instanceUntilStartOver<TurntableActionUtil>([] { return new TurntableActionUtil; });
 }
 
 bool TurntableActionUtil::SetHostMask(HostMask mask) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TextSplit.h"
 #include "framework/ui/text/Lang.h"
 #include "protocol/GameUtils.h"
@@ -82,8 +83,7 @@ void TaskDailyActiveConfigManager::OnConfigLoaded(const int&, TaskDailyActiveCon
 }
 
 TaskConfigManager& TaskConfigManager::getInstance() {
-    static TaskConfigManager manager;
-    return manager;
+    return engine::instanceUntilStartOver<TaskConfigManager>([] { return new TaskConfigManager; });
 }
 
 bool TaskConfigManager::registerTable(TaskTable table, RowSource source) {

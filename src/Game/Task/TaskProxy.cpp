@@ -5,6 +5,7 @@
 #include "Game/Player/User.h"
 #include "Game/Task/TaskCommand.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
@@ -68,8 +69,7 @@ int TaskInfo::CompareTo(const TaskInfo& other) const {
 }
 
 TaskProxy& TaskProxy::getInstance() {
-    static TaskProxy proxy;
-    return proxy;
+    return engine::instanceUntilStartOver<TaskProxy>([] { return new TaskProxy; });
 }
 
 void TaskProxy::setChestSource(TaskType type, ChestSource source) { chestSources()[type] = std::move(source); }

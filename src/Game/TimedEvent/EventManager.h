@@ -18,6 +18,7 @@
 
 #include "EventProtocol.pb.h"
 #include "Game/Common/TimedEventIds.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/OrderedMap.h"
 #include "framework/core/Observer.h"
 #include "protocol/ServerShared.h"
@@ -94,8 +95,7 @@ class EventManager {
     bool need_show_tips = true;
 
     static EventManager& Instance() {
-        static EventManager manager;
-        return manager;
+        return engine::instanceUntilStartOver<EventManager>([] { return new EventManager; });
     }
     // Asks for everything again; the login calls it once the user data is loaded.
     void Initialize() { RequestAll(true); }

@@ -9,6 +9,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Tower/AbyssConfigs.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
 #include "framework/core/ObserverCode.h"
@@ -111,8 +112,7 @@ std::shared_ptr<IAbyssBranchInfo> AbyssBranchInfoFactory::Create(int32_t index,
 // ---- state
 
 AbyssDataManager& AbyssDataManager::Instance() {
-    static AbyssDataManager* instance = new AbyssDataManager();
-    return *instance;
+    return engine::instanceUntilStartOver<AbyssDataManager>([] { return new AbyssDataManager; });
 }
 
 void AbyssDataManager::Initialize() {

@@ -5,6 +5,7 @@
 #include "Game/Player/UserSession.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -21,8 +22,7 @@ bool professionLevelOpen() { return LevelOpenConfig::CheckLevelOpen(ServerShared
 }  // namespace
 
 ProfressionTowerProxy& ProfressionTowerProxy::getInstance() {
-    static ProfressionTowerProxy* instance = new ProfressionTowerProxy();
-    return *instance;
+    return engine::instanceUntilStartOver<ProfressionTowerProxy>([] { return new ProfressionTowerProxy; });
 }
 
 void ProfressionTowerProxy::Initialize() {

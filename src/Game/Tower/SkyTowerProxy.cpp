@@ -11,6 +11,7 @@
 #include "Game/Item/ThingUtils.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/ProfressionTowerProxy.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/Lang.h"
@@ -48,8 +49,7 @@ const std::string* SkyTowerLayerInfo::getRecordName(int32_t type) const {
 }
 
 SkyTowerProxy& SkyTowerProxy::getInstance() {
-    static SkyTowerProxy* instance = new SkyTowerProxy();
-    return *instance;
+    return engine::instanceUntilStartOver<SkyTowerProxy>([] { return new SkyTowerProxy; });
 }
 
 int32_t SkyTowerProxy::GetLayer(TowerType tower) const { return valueOr(_dic_layer, tower, -1); }

@@ -1,6 +1,7 @@
 #include "Game/Tower/TowerConfigs.h"
 
 #include "Game/Battle/EntityInfo.h"
+#include "engine/core/StartOverInstance.h"
 
 namespace {
 
@@ -158,8 +159,7 @@ int32_t towerLayerCount(TowerType tower) {
 }
 
 ProfressionConfigManager& ProfressionConfigManager::getInstance() {
-    static ProfressionConfigManager instance;
-    return instance;
+    return engine::instanceUntilStartOver<ProfressionConfigManager>([] { return new ProfressionConfigManager; });
 }
 
 ProfressionConfigManager::ProfressionConfigManager() {

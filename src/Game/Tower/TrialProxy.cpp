@@ -8,6 +8,7 @@
 #include "Game/Item/ThingHooks.h"
 #include "Game/Player/User.h"
 #include "Game/Tower/TrialConfigs.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/ui/SceneManager.h"
@@ -21,8 +22,7 @@ TrialStageInfoConfigManager& stages() { return TrialStageInfoConfigManager::getI
 }  // namespace
 
 TrialProxy& TrialProxy::getInstance() {
-    static TrialProxy* instance = new TrialProxy();
-    return *instance;
+    return engine::instanceUntilStartOver<TrialProxy>([] { return new TrialProxy; });
 }
 
 const ProtoMessage::MsgTrialEntityState* TrialProxy::getEntityState(const std::string& hid) const {

@@ -11,6 +11,7 @@
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Task/TaskProxy.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -63,8 +64,7 @@ bool TFFeedBackTaskConfig::CompareTo(const TFFeedBackTaskConfig& other) const {
 }
 
 TreviFountainProxy& TreviFountainProxy::getInstance() {
-    static TreviFountainProxy* instance = new TreviFountainProxy;
-    return *instance;
+    return engine::instanceUntilStartOver<TreviFountainProxy>([] { return new TreviFountainProxy; });
 }
 
 void TreviFountainProxy::UnPackConfigs(const ProtoMessage::MsgActivityTreviFountainConfigResult& result) {

@@ -5,6 +5,7 @@
 #include "Game/Player/UserParts.h"
 #include "Game/WorldBoss/DailyDungeonConfigs.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/TextSplit.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -28,8 +29,7 @@ const bool kUserInfo = [] {
 }  // namespace
 
 DailyDungeonProxy& DailyDungeonProxy::getInstance() {
-    static DailyDungeonProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<DailyDungeonProxy>([] { return new DailyDungeonProxy; });
 }
 
 void DailyDungeonProxy::UpdateInfo(const ProtoMessage::MsgGetDailyDungeonInfoResult& info) {

@@ -15,6 +15,7 @@
 #include "Game/Player/User.h"
 #include "Game/WorldBoss/WorldBossConfigs.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetData.h"
@@ -42,8 +43,7 @@ void vipLevelChanged(const engine::Any&) { proxy().RefreshRed(); }
 }  // namespace
 
 WorldBossProxy& WorldBossProxy::getInstance() {
-    static WorldBossProxy instance;
-    return instance;
+    return engine::instanceUntilStartOver<WorldBossProxy>([] { return new WorldBossProxy; });
 }
 
 // ---- state ----

@@ -8,6 +8,7 @@
 #endif
 
 #include "engine/assets/Asset.h"
+#include "engine/core/StartOverInstance.h"
 
 namespace engine {
 
@@ -27,8 +28,7 @@ bool idle(const PictureAsset& picture) { return picture.decoded() && picture.dec
 }  // namespace
 
 DecodedPictures& DecodedPictures::instance() {
-    static DecodedPictures* pictures = new DecodedPictures;
-    return *pictures;
+    return engine::instanceUntilStartOver<DecodedPictures>([] { return new DecodedPictures; });
 }
 
 void DecodedPictures::setIdleCap(std::size_t bytes) {

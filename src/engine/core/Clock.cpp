@@ -3,10 +3,15 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/StartOver.h"
+
 namespace engine {
 
+// Starting over sets every clock back to the start of the process: time 0, frame 0, not stepped.
 Clock& Clock::instance() {
     static Clock clock;
+    static const bool named = onStartOver([] { clock = Clock(); });
+    (void)named;
     return clock;
 }
 

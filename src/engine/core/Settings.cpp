@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/StartOver.h"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,16 @@ std::optional<json> parsed(const std::map<std::string, std::string, std::less<>>
 
 }  // namespace
 
+// Starting over puts every setting back as it stood when the process first started over (the options and
+// settings file of the start), forgetting what was set since.
 Settings& Settings::instance() {
     static Settings s;
+    static const bool madeAfterStart = startedOver();  // then it started empty
+    static const bool named = onStartOver([] {
+        static const auto start = madeAfterStart ? decltype(s.values_){} : s.values_;
+        s.values_ = start;
+    });
+    (void)named;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Memory.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/Task.h"
 #include "engine/core/Versions.h"
 
@@ -12,6 +13,16 @@ namespace engine {
 
 World& World::instance() {
     static World* world = new World;  // lives for the process; scene objects may outlive static destructors
+    // Starting over leaves what lives as long as the process: the persistent roots, which their holders take back
+    // when they start over themselves, and the hooks.
+    static const bool named = onStartOver([] {
+        world->clearScene();
+        world->runDestroys();
+        world->nextFrameCalls_.clear();
+        world->paused_ = false;
+        world->quit_ = false;
+    });
+    (void)named;
     return *world;
 }
 

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+// After starting over no finger is down and no key held; the frame hook stays, as installed.
 Input& Input::instance() {
     static Input* input = new Input;
+    static const bool named = onStartOver([] {
+        const bool installed = input->installed_;
+        *input = Input();
+        input->installed_ = installed;
+    });
+    (void)named;
     return *input;
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,14 @@ EventSystem& EventSystem::instance() {
         s->install();
         return s;
     }();
+    // Starting over forgets every pointer and the selection, which belonged to the scene gone with it.
+    static const bool named = onStartOver([] {
+        system->pointers_.clear();
+        system->selected_ = {};
+        system->dragThreshold_ = kDefaultDragThreshold;
+        system->enabled_ = true;
+    });
+    (void)named;
     return *system;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/FilePathHelper.h"
 
@@ -35,8 +36,7 @@ void guarded(const char* what, F&& f) {
 }  // namespace
 
 AssetBundleLoadManager& AssetBundleLoadManager::Instance() {
-    static AssetBundleLoadManager* instance = new AssetBundleLoadManager;
-    return *instance;
+    return engine::instanceUntilStartOver<AssetBundleLoadManager>([] { return new AssetBundleLoadManager; });
 }
 
 AssetBundleLoadManager::AssetBundleLoadManager() { _LoadMainfest(); }

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AssetsLog.h"
 
 namespace Tavrel {
 
 AssetManager& AssetManager::Instance() {
-    static AssetManager* instance = new AssetManager;
-    return *instance;
+    return engine::instanceUntilStartOver<AssetManager>([] { return new AssetManager; });
 }
 
 int AssetManager::_GetKey(int key) const {

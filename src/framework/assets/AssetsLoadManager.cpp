@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetBundleLoadManager.h"
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/EditorAssetLoadManager.h"
@@ -25,8 +26,7 @@ struct FlagGuard {
 }  // namespace
 
 AssetsLoadManager& AssetsLoadManager::Instance() {
-    static AssetsLoadManager* instance = new AssetsLoadManager;
-    return *instance;
+    return engine::instanceUntilStartOver<AssetsLoadManager>([] { return new AssetsLoadManager; });
 }
 
 // The frame pass runs in the pump's update list.

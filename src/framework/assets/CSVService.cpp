@@ -1,6 +1,7 @@
 #include "framework/assets/CSVService.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AssetsLog.h"
 
@@ -18,8 +19,7 @@ std::string_view trim(std::string_view s, std::string_view chars) {
 }  // namespace
 
 CSVService& CSVService::getInstance() {
-    static CSVService* instance = new CSVService;
-    return *instance;
+    return engine::instanceUntilStartOver<CSVService>([] { return new CSVService; });
 }
 
 std::vector<std::string> CSVService::parseLine(std::string_view line) {

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/CSVService.h"
 
 namespace Tavrel {
 
 ConfigManager& ConfigManager::getInstance() {
-    static ConfigManager* instance = new ConfigManager;
-    return *instance;
+    return engine::instanceUntilStartOver<ConfigManager>([] { return new ConfigManager; });
 }
 
 const DataTable& ConfigManager::getConfigTable(const std::string& config_name, bool reload) {

@@ -1,14 +1,14 @@
 #include "framework/assets/EditorAssetLoadManager.h"
 
 #include "engine/assets/AssetPath.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AssetsLog.h"
 
 namespace Tavrel {
 
 EditorAssetLoadManager& EditorAssetLoadManager::Instance() {
-    static EditorAssetLoadManager* instance = new EditorAssetLoadManager;
-    return *instance;
+    return engine::instanceUntilStartOver<EditorAssetLoadManager>([] { return new EditorAssetLoadManager; });
 }
 
 void EditorAssetLoadManager::setRoot(const std::filesystem::path& root) {
@@ -41,8 +41,7 @@ void EditorAssetLoadManager::UnloadAsync(const std::string& asset_name) {
 }
 
 ResourcesLoadManager& ResourcesLoadManager::Instance() {
-    static ResourcesLoadManager* instance = new ResourcesLoadManager;
-    return *instance;
+    return engine::instanceUntilStartOver<ResourcesLoadManager>([] { return new ResourcesLoadManager; });
 }
 
 void ResourcesLoadManager::add(const std::string& name, Factory make) { _resourcesList[name] = std::move(make); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AssetsLog.h"
 
@@ -36,8 +37,7 @@ void FileListBase::read(const std::string& file_data_path, const std::string& cl
 UIObjectTemplateFileList::UIObjectTemplateFileList() { read(kPath, "UIObjectTemplateFileList"); }
 
 UIObjectTemplateFileList& UIObjectTemplateFileList::Instance() {
-    static UIObjectTemplateFileList* instance = new UIObjectTemplateFileList;
-    return *instance;
+    return engine::instanceUntilStartOver<UIObjectTemplateFileList>([] { return new UIObjectTemplateFileList; });
 }
 
 void UIObjectTemplateFileList::_OnRow(const std::string& line) {
@@ -60,15 +60,13 @@ std::optional<std::string> UIObjectTemplateFileList::GetAssetPath(const std::str
 SpineFileList::SpineFileList() { read(kPath, "SpineFileList"); }
 
 SpineFileList& SpineFileList::Instance() {
-    static SpineFileList* instance = new SpineFileList;
-    return *instance;
+    return engine::instanceUntilStartOver<SpineFileList>([] { return new SpineFileList; });
 }
 
 PicturesFileList::PicturesFileList() { read(kPath, "PicturesFileList"); }
 
 PicturesFileList& PicturesFileList::Instance() {
-    static PicturesFileList* instance = new PicturesFileList;
-    return *instance;
+    return engine::instanceUntilStartOver<PicturesFileList>([] { return new PicturesFileList; });
 }
 
 }  // namespace Tavrel

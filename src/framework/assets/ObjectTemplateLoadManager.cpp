@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateInstance.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AssetsLog.h"
 
@@ -26,8 +27,7 @@ void ObjectTemplateAutoDestory::onDestroy() {
 }
 
 ObjectTemplateLoadManager& ObjectTemplateLoadManager::Instance() {
-    static ObjectTemplateLoadManager* instance = new ObjectTemplateLoadManager;
-    return *instance;
+    return engine::instanceUntilStartOver<ObjectTemplateLoadManager>([] { return new ObjectTemplateLoadManager; });
 }
 
 ObjectTemplateLoadManager::ObjectTemplateLoadManager() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Factory.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AssetsLog.h"
 #include "framework/assets/FileLists.h"
@@ -38,8 +39,7 @@ void dropParked(ParkedViews* cache, const std::string& key) {
 }  // namespace
 
 SpineManager& SpineManager::getInstance() {
-    static SpineManager* instance = new SpineManager;
-    return *instance;
+    return engine::instanceUntilStartOver<SpineManager>([] { return new SpineManager; });
 }
 
 void SpineManager::Initialize(std::size_t lru_size) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Format.h"
 #include "engine/util/Number.h"
 #include "engine/util/Utf8.h"
@@ -59,9 +60,9 @@ std::string cutToBytes(std::string_view text, std::size_t maxBytes) {
 
 }  // namespace
 
+// The store of the persistent folder at its first use; after starting over, of the folder at the next use.
 LocalData& LocalData::getInstance() {
-    static LocalData store(fileName());
-    return store;
+    return engine::instanceUntilStartOver<LocalData>([] { return new LocalData(fileName()); });
 }
 
 std::string LocalData::fileName() { return engine::paths::persistent() + "/" + std::string(kFileName); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 
 namespace Tavrel {
 namespace {
@@ -12,6 +13,10 @@ constexpr float kSecondPeriod = 1.0f;
 
 Scheduler& Scheduler::getInstance() {
     static Scheduler instance;
+    // Starting over keeps what is registered, which belongs to whoever registered it, and counts the seconds
+    // from the start again, as the clock does for the next case.
+    static const bool named = engine::onStartOver([] { instance.lastSecond_ = 0; });
+    (void)named;
     return instance;
 }
 

@@ -8,13 +8,17 @@
 // makes a fresh object, while the released one stays alive for whoever still holds it (it is kept until the
 // process ends). Creation takes a per-type lock with a second test inside; once created, `Instance` is one read.
 // A constructor may reach other singletons. What the constructor throws reaches the caller and nothing is stored.
-// There is no reset for tests: each test runs in a process of its own.
+// Starting over (engine/core/StartOver.h) releases every type's instance, as Release does, and ends the life of
+// the one released when it is an engine::Object (engine/core/StartOverInstance.h), except that of a type first
+// made before the process first started over (by a static initialiser, which registered with it).
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/StartOverInstance.h"
 
 template <class T>
 class Singleton {
@@ -26,6 +30,12 @@ class Singleton {
         std::lock_guard<std::recursive_mutex> guard(state().lock);
         if (T* ready = state().instance.load(std::memory_order_relaxed)) return *ready;
         auto made = std::make_shared<T>();
+        // One made by a static initialiser is how the process started, and stays.
+        static const bool named = !engine::startedOver() || engine::onStartOver([] {
+            if (T* left = state().instance.load(std::memory_order_acquire)) engine::endLifeLeftBehind(*left);
+            Release();
+        });
+        (void)named;
         state().list.push_back(made);
         state().kept.push_back(made);
         state().instance.store(made.get(), std::memory_order_release);

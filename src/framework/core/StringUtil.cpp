@@ -28,12 +28,10 @@ std::string Filter(std::string_view text) { return engine::removeNonBmp(text); }
 
 void SetLanguageProvider(std::function<std::string()> provider) { languageProvider() = std::move(provider); }
 
+// Read at each call: the language is the one in use now, not the one of the first call.
 int GetLimitLenght() {
-    static const int limit = [] {
-        const std::string language = languageProvider() ? languageProvider()() : std::string("EN");
-        return language == "CN" || language == "KOR" || language == "JP" ? kShortLimit : kLongLimit;
-    }();
-    return limit;
+    const std::string language = languageProvider() ? languageProvider()() : std::string("EN");
+    return language == "CN" || language == "KOR" || language == "JP" ? kShortLimit : kLongLimit;
 }
 
 std::string LimitLength(std::string_view text) { return LimitLength(text, static_cast<std::size_t>(GetLimitLenght())); }

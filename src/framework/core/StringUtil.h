@@ -16,7 +16,7 @@ std::size_t GetBytesLength(std::string_view text);  // in the GB2312 encoding
 std::string Filter(std::string_view text);          // without characters outside the basic plane
 
 // The name-length limit of the current language: 5 for CN, KOR and JP, 8 for the others. The language comes
-// from the provider that the UI framework sets (English until then); the limit is decided on first use.
+// from the provider that the UI framework sets (English until then), asked at each call.
 int GetLimitLenght();
 void SetLanguageProvider(std::function<std::string()> provider);
 

@@ -1,5 +1,6 @@
 #include "framework/ui/LayerManager.h"
 
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "framework/core/Scheduler.h"
@@ -55,6 +56,17 @@ void DepthSortUIRoot::setDepth(int depth) {
 
 LayerManager& LayerManager::instance() {
     static LayerManager* manager = new LayerManager;
+    // Starting over takes the layers down with everything under them, and the roots that hold them; the next
+    // resetLayers builds them afresh.
+    static const bool named = engine::onStartOver([] {
+        for (auto& layer : manager->_layers)
+            if (layer) layer->destroy();
+        manager->_layers = {};
+        manager->_layer_cameras = {};
+        for (const char* root : {"SceneUIRoot", "OverrideUIRoot", "Particle System", "UITasks"})
+            if (engine::Node* found = engine::World::instance().find(root, true)) found->destroy();
+    });
+    (void)named;
     return *manager;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/render/Image.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
@@ -216,8 +217,7 @@ void PopUpManager::RemovePopUp(UIDialog* dialog) {
 }
 
 SystemPopUpManager& SystemPopUpManager::instance() {
-    static SystemPopUpManager* manager = new SystemPopUpManager;
-    return *manager;
+    return engine::instanceUntilStartOver<SystemPopUpManager>([] { return new SystemPopUpManager; });
 }
 
 void SystemPopUpManager::AddPopUp(UIDialog* dialog, PopUpOptions options) {

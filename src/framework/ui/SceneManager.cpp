@@ -1,6 +1,7 @@
 #include "framework/ui/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/ui/UIHost.h"
 
 namespace Tavrel {
@@ -8,8 +9,7 @@ namespace Tavrel {
 UIScene* SceneManager::Data::scene() const { return dynamic_cast<UIScene*>(UIManager::instance().GetUI(type)); }
 
 SceneManager& SceneManager::instance() {
-    static SceneManager* manager = new SceneManager;
-    return *manager;
+    return engine::instanceUntilStartOver<SceneManager>([] { return new SceneManager; });
 }
 
 bool SceneManager::onStack(const std::string& type) const {

@@ -1,6 +1,7 @@
 #include "framework/ui/UIController.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/StartOver.h"
 #include "engine/input/Input.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -21,6 +22,18 @@ struct Controls {
 
 Controls& controls() {
     static Controls c;
+    static const bool madeAfterStart = engine::startedOver();  // then it started empty
+    // Features add their rules from static initialisers: starting over puts the rules and the key source back as
+    // the process first started over with them, and takes the controller down with its node.
+    static const bool named = engine::onStartOver([] {
+        static const Controls start = madeAfterStart ? Controls{} : Controls{{}, c.escape, c.before, c.after};
+        if (c.controller) c.controller->node()->destroy();
+        c.controller = {};
+        c.escape = start.escape;
+        c.before = start.before;
+        c.after = start.after;
+    });
+    (void)named;
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/UIManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/FileLists.h"
 #include "framework/core/Constants.h"
 #include "framework/core/PathConst.h"
@@ -46,6 +47,32 @@ struct InactiveScope {
 
 UIManager& UIManager::instance() {
     static UIManager* manager = new UIManager;
+    // The screen classes, their paths and the screens kept cached are registered by static initialisers: starting
+    // over puts them back as the process first started over with them, forgets every screen made since, and
+    // reads the file list from the content again.
+    static const bool named = engine::onStartOver([] {
+        struct Start {
+            std::map<std::string, std::string, std::less<>> paths, types;
+            std::set<std::string, std::less<>> cached;
+            int lruSize = 0;
+            bool inited = false;
+            std::function<void(std::string_view)> loadListener;
+        };
+        static const Start start{manager->_ui_resources_list, manager->_type_name_dic, manager->cached_ui,
+                                 manager->_lru_size,          manager->_inited,        screenLoadListener()};
+        fileListSlot() = {};  // read from the content again when next asked
+        screenLoadListener() = start.loadListener;
+        for (auto& [name, info] : manager->_ui_saved)
+            if (info.ui) info.ui->node()->destroy();
+        manager->_ui_saved.clear();
+        manager->_least_recently_used_list.clear();
+        manager->_ui_resources_list = start.paths;
+        manager->_type_name_dic = start.types;
+        manager->cached_ui = start.cached;
+        manager->_lru_size = start.lruSize;
+        manager->_inited = start.inited;
+    });
+    (void)named;
     return *manager;
 }
 

@@ -50,17 +50,20 @@ std::vector<int> positions(const std::vector<AdventureSlot>& slots) {
 
 class Adventures : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(shotkit::packAndMount(shotkit::packer(), std::filesystem::temp_directory_path() /
-                                                                 ("adventure-test-" + std::to_string(getpid()))));
-    }
+    const std::filesystem::path mounted =
+        std::filesystem::temp_directory_path() / ("adventure-test-" + std::to_string(getpid()));
     void SetUp() override {
+        ASSERT_TRUE(shotkit::packAndMount(shotkit::packer(), mounted));
         uitest::setUp();
         engine::Clock::instance().useSteps(1.0 / 60, kNow);
         Tavrel::TimeUtil::onServerTime({kNow, 0, 0, 0});
         User::uid = "7";
         User::level = 20;
         User::vip_exp = 350;  // three daily starts
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(mounted, ignored);
     }
     void reload(std::initializer_list<MsgCoreAdventureInfo> infos, int started = 0, int price = 20) {
         MsgAdventureInfoResult result;

@@ -46,6 +46,11 @@ class ArmorDialogs : public herotest::HeroScreens {
         HeroScreens::SetUp();
         ServerShared::GameTables::install(&tables);
     }
+    // The tables go with the case that owns them.
+    void TearDown() override {
+        ServerShared::GameTables::install(nullptr);
+        HeroScreens::TearDown();
+    }
     SampleTables tables;
 
     static engine::Node* deep(Tavrel::UITemplate* screen, const std::string& name) {

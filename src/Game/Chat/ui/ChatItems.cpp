@@ -5,6 +5,7 @@
 #include "Game/Chat/FacePackageConfig.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Friend/widgets/IconPlayerUITpl.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/LayoutGroup.h"
@@ -63,6 +64,5 @@ std::string FaceItemUITpl::picturePath(const std::string& image_name) {
 }
 
 EmojiItemUITplPool& EmojiItemUITplPool::getInstance() {
-    static EmojiItemUITplPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<EmojiItemUITplPool>([] { return new EmojiItemUITplPool; });
 }

@@ -5,6 +5,7 @@
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/HeroArrayWidgets.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -223,6 +224,5 @@ IconHero02UITplPool::IconHero02UITplPool()
           {}, {}, {}, &clearIcon) {}
 
 IconHero02UITplPool& IconHero02UITplPool::Instance() {
-    static IconHero02UITplPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<IconHero02UITplPool>([] { return new IconHero02UITplPool; });
 }

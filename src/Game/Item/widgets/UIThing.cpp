@@ -8,6 +8,7 @@
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingHooks.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Raycast.h"
 #include "framework/assets/AssetsHost.h"
@@ -271,24 +272,21 @@ void UIThingClickTips::OnPointerClick(engine::PointerEventData& e) {
 UIThingPool::UIThingPool() : SceneObjectPoolAutoSetTemplate(&iconTemplate<UIThing>, {}, {}, {}, &clearIcon<UIThing>) {}
 
 UIThingPool& UIThingPool::getInstance() {
-    static UIThingPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<UIThingPool>([] { return new UIThingPool; });
 }
 
 UIThingClickTipsPool::UIThingClickTipsPool()
     : SceneObjectPoolAutoSetTemplate(&iconTemplate<UIThingClickTips>, {}, {}, {}, &clearIcon<UIThingClickTips>) {}
 
 UIThingClickTipsPool& UIThingClickTipsPool::getInstance() {
-    static UIThingClickTipsPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<UIThingClickTipsPool>([] { return new UIThingClickTipsPool; });
 }
 
 UIThingTouchTipsPool::UIThingTouchTipsPool()
     : SceneObjectPoolAutoSetTemplate(&iconTemplate<UIThingTouchTips>, {}, {}, {}, &clearIcon<UIThingTouchTips>) {}
 
 UIThingTouchTipsPool& UIThingTouchTipsPool::getInstance() {
-    static UIThingTouchTipsPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<UIThingTouchTipsPool>([] { return new UIThingTouchTipsPool; });
 }
 
 void UIThingTouchTips::onPointerDown(engine::PointerEventData&) {

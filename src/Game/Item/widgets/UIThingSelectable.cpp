@@ -4,6 +4,7 @@
 
 #include "Game/Common/WidgetRefs.h"
 #include "engine/core/Clock.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIHost.h"
@@ -121,6 +122,5 @@ UIThingSelectablePool::UIThingSelectablePool()
           {}, {}, {}, &clearCell) {}
 
 UIThingSelectablePool& UIThingSelectablePool::getInstance() {
-    static UIThingSelectablePool pool;
-    return pool;
+    return engine::instanceUntilStartOver<UIThingSelectablePool>([] { return new UIThingSelectablePool; });
 }

@@ -13,6 +13,7 @@
 #include "Game/Task/TaskCommand.h"
 #include "Game/Task/TaskScreens.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/Num2StrUtil.h"
@@ -311,8 +312,7 @@ ItemActNewbieTaskPool::ItemActNewbieTaskPool()
           {}) {}
 
 ItemActNewbieTaskPool& ItemActNewbieTaskPool::getInstance() {
-    static ItemActNewbieTaskPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<ItemActNewbieTaskPool>([] { return new ItemActNewbieTaskPool; });
 }
 
 // ---- day switcher ----

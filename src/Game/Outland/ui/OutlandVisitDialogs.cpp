@@ -7,6 +7,7 @@
 #include "Game/OutlandAnimal/OutlandAnimalScreens.h"
 #include "Game/Player/FaceBorder.h"
 #include "engine/core/Clock.h"
+#include "engine/core/StartOverInstance.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Number.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -161,8 +162,7 @@ void OutlandAssistConfirmUIDialog::_OnClickButton_ok() {
 // --- the notices ---
 
 VisitNotifyUIFlowPool& VisitNotifyUIFlowPool::getInstance() {
-    static VisitNotifyUIFlowPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<VisitNotifyUIFlowPool>([] { return new VisitNotifyUIFlowPool; });
 }
 
 VisitNotifyUIFlowPool::VisitNotifyUIFlowPool()

@@ -3,6 +3,7 @@
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Item/ItemSprites.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 
@@ -84,6 +85,5 @@ void UIThingRelic::OnPointerClick(engine::PointerEventData& e) {
 UIThingRelicPool::UIThingRelicPool() : SceneObjectPoolAutoSetTemplate(&relicIconTemplate, {}, {}, {}, &clearIcon) {}
 
 UIThingRelicPool& UIThingRelicPool::getInstance() {
-    static UIThingRelicPool pool;
-    return pool;
+    return engine::instanceUntilStartOver<UIThingRelicPool>([] { return new UIThingRelicPool; });
 }

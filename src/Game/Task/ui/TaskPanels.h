@@ -17,6 +17,7 @@
 #include "PanelTaskDailyUITplGen.h"
 #include "PanelTaskMainUITplGen.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/SceneObjectPool.h"
 
 class UIThingClickTips;
@@ -89,8 +90,7 @@ class TaskRowPool : public Tavrel::SceneObjectPoolAutoSetTemplate<Row> {
   public:
     TaskRowPool();
     static TaskRowPool& getInstance() {
-        static TaskRowPool pool;
-        return pool;
+        return engine::instanceUntilStartOver<TaskRowPool>([] { return new TaskRowPool; });
     }
 };
 

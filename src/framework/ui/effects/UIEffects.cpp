@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/CameraImage.h"
 #include "engine/render/Material.h"
@@ -184,8 +185,16 @@ void UIEffectCameraSlots::recordLayer(engine::Node* node, UiEffectLyaerMask laye
     if (auto ui = node->getComponentInParent<UITemplate>()) ui->effect_layer = static_cast<int>(layer);
 }
 
+// Starting over forgets the camera images (they went with the scene) and hands out the first slot again.
 std::map<int, UIEffectScrollViewCamera::Data>& UIEffectScrollViewCamera::s_cache_dict() {
     static std::map<int, Data> cache;
+    static const bool named = engine::onStartOver([] {
+        for (auto& [slot, data] : cache)
+            if (data.image_scene_object) data.image_scene_object->destroy();
+        cache.clear();
+        _counter = 0;
+    });
+    (void)named;
     return cache;
 }
 
@@ -274,8 +283,16 @@ void UIEffectScrollViewCameraLightWeight::Show(engine::Node* view) {
     UIEffectCameraSlots::recordLayer(view, _layer);
 }
 
+// Starting over as for the scroll view cameras.
 std::map<int, engine::Ref<engine::Node>>& UIEffectCameraComponent::camera_cache_dict() {
     static std::map<int, engine::Ref<engine::Node>> cache;
+    static const bool named = engine::onStartOver([] {
+        for (auto& [slot, image] : cache)
+            if (image) image->destroy();
+        cache.clear();
+        _counter = 0;
+    });
+    (void)named;
     return cache;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/assets/CSVService.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/UITemplate.h"
@@ -35,8 +36,7 @@ std::vector<std::string> split(std::string_view text, char by) {
 }  // namespace
 
 RedDotAgent& RedDotAgent::instance() {
-    static RedDotAgent* agent = new RedDotAgent;
-    return *agent;
+    return engine::instanceUntilStartOver<RedDotAgent>([] { return new RedDotAgent; });
 }
 
 void RedDotAgent::setTreeSource(TreeSource source) { treeSource() = std::move(source); }

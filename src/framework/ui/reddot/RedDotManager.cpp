@@ -1,6 +1,7 @@
 #include "framework/ui/reddot/RedDotManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/ui/reddot/RedDotAgent.h"
 
 namespace Tavrel {
@@ -12,8 +13,7 @@ std::vector<std::string> RedDotManager::RedDotInfo::reasonTexts() const {
 }
 
 RedDotManager& RedDotManager::instance() {
-    static RedDotManager* manager = new RedDotManager;
-    return *manager;
+    return engine::instanceUntilStartOver<RedDotManager>([] { return new RedDotManager; });
 }
 
 void RedDotManager::Load() {

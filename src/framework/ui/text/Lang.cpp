@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/CSVService.h"
 #include "framework/core/StringUtil.h"
 #include "framework/ui/UIHost.h"
@@ -28,8 +29,20 @@ struct LangState {
     std::vector<std::pair<const LangBase*, int>> read_with;
 };
 
+// Starting over puts the language, its font and the table reader back as the process first started over with
+// them, and every text holder reads its tables again.
 LangState& state() {
     static LangState s;
+    static const bool madeAfterStart = engine::startedOver();  // then it started as a fresh state
+    static const bool named = engine::onStartOver([] {
+        static const LangState start = madeAfterStart ? LangState{} : s;
+        const int generation = s.generation + 1;
+        auto readWith = std::move(s.read_with);
+        s = start;
+        s.generation = generation;
+        s.read_with = std::move(readWith);
+    });
+    (void)named;
     return s;
 }
 

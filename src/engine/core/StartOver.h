@@ -1,0 +1,27 @@
+#pragma once
+// State that lives as long as the process (holders, loaded tables, caches, the screens kept for reuse) and can go
+// back to how it stood when the process started. Each such piece names its way back once, where it is first made;
+// startOver() takes every named piece back, the one named last first, so a piece made on top of another is taken
+// back before it.
+//
+//   static const bool named = engine::onStartOver([] { instance().forget(); });
+//
+// The test programs start every case over, so that a case run after others in one process sees what it would see
+// in a process of its own.
+
+#include <functional>
+
+namespace engine {
+
+// Adds a way back; true, so that a static initialiser can hold it.
+bool onStartOver(std::function<void()> back);
+
+// Whether the process has started over at least once. What was made before belongs to the process's start: the
+// static initialisers made it and gave it what they register, so starting over keeps it.
+bool startedOver();
+
+// Takes every piece named so far back to its start. A way back that names another piece while it runs adds it for
+// the next time.
+void startOver();
+
+}  // namespace engine
