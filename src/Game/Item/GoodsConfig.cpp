@@ -84,3 +84,6 @@ engine::Ptr<IGoodsConfig> GoodsConfigManager::getConfig(int id) const {
     auto* found = _map.find(id);
     return found ? engine::Ptr<IGoodsConfig>(*found) : nullptr;
 }
+
+template class Tavrel::ConfigSingleton<GoodsDiscountRateConfigManager>;
+template class Tavrel::ConfigSingleton<GoodsTreasureBoxRewardConfigManager>;

@@ -181,3 +181,6 @@ class GoodsConfigManager {
     void addTable();
     engine::OrderedMap<int, IGoodsConfig*> _map;
 };
+
+extern template class Tavrel::ConfigSingleton<GoodsDiscountRateConfigManager>;
+extern template class Tavrel::ConfigSingleton<GoodsTreasureBoxRewardConfigManager>;

@@ -52,3 +52,6 @@ void ActivityKflxczTaskConfig::FromRow(const Tavrel::DataRow& row) {
     is_daily = row.getString(5) != "0";
     row.read(6, task_condition, task_value, reward);
 }
+
+template class Tavrel::ConfigSingleton<ActivityQmkhTaskLockConfigManager>;
+template class Tavrel::ConfigSingleton<ActivityTshjRankRewardConfigManager>;

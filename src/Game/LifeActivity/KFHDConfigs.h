@@ -68,3 +68,6 @@ struct ActivityKflxczTaskConfig : ITaskConfig, Tavrel::IGameConfig, TaskTableRow
     static constexpr const char* kPath = "cfg/activity/cfg_activity_kflxcz_task";
     void FromRow(const Tavrel::DataRow& row) override;
 };
+
+extern template class Tavrel::ConfigSingleton<ActivityQmkhTaskLockConfigManager>;
+extern template class Tavrel::ConfigSingleton<ActivityTshjRankRewardConfigManager>;

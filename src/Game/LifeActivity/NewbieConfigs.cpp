@@ -58,3 +58,5 @@ int today() { return TaskProxy::getInstance().newbie_day(); }
 int week() { return today() <= kDaysPerWeek ? 1 : 2; }
 int firstDayOfWeek() { return week() == 1 ? 1 : kDaysPerWeek + 1; }
 }  // namespace NewbieCalendar
+
+template class Tavrel::ConfigSingleton<ActivityNewbieTrialActiveConfigManager>;

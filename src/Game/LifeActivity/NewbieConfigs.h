@@ -51,3 +51,5 @@ int today();
 int week();
 int firstDayOfWeek();
 }  // namespace NewbieCalendar
+
+extern template class Tavrel::ConfigSingleton<ActivityNewbieTrialActiveConfigManager>;

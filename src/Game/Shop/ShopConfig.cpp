@@ -30,3 +30,5 @@ void ShopCoinTimeConfigManager::OnConfigLoaded(const int32_t& key, ShopCoinTimeC
     ShopTable::OnConfigLoaded(key, row);
     _time_max = std::max(_time_max, row.time_max);
 }
+
+template class Tavrel::ConfigSingleton<ShopGlobalConfig>;

@@ -143,3 +143,5 @@ class ShopGlobalConfig : public Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override { row.read(0, summon_debris_money, summon_debris_money2); }
 };
+
+extern template class Tavrel::ConfigSingleton<ShopGlobalConfig>;

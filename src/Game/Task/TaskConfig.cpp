@@ -166,3 +166,5 @@ std::string contentShow(const ITaskConfig& task) {
 }
 
 }  // namespace TaskConfigEx
+
+template class Tavrel::ConfigSingleton<TaskDailyActiveConfigManager>;

@@ -184,3 +184,5 @@ struct SellingCosts {
 // None when the selling price is not two costs.
 std::optional<SellingCosts> sellingCosts(const ITaskConfig& task);
 }  // namespace TaskConfigEx
+
+extern template class Tavrel::ConfigSingleton<TaskDailyActiveConfigManager>;

@@ -25,3 +25,5 @@ void EventTaskTableRow::FromRow(const Tavrel::DataRow& row) {
 }
 
 void EventLuckyPlaceWheelGiftConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, condition, reward_str); }
+
+template class Tavrel::ConfigSingleton<EventLuckyPlaceWheelGiftConfigManager>;
