@@ -83,3 +83,5 @@ template class Tavrel::ConfigSingleton<GodHeroConfigManager>;
 template class Tavrel::ConfigSingleton<HeroLevelConfigManager>;
 template class Tavrel::ConfigSingleton<JobGrowConfigManager>;
 template class Tavrel::ConfigSingleton<HeroShouHuConfigManager>;
+template class Tavrel::ConfigSingleton<HeroAwakeConfigManager>;
+template class Tavrel::ConfigSingleton<HeroGodAwakeConfigManager>;

@@ -201,3 +201,5 @@ extern template class Tavrel::ConfigSingleton<GodHeroConfigManager>;
 extern template class Tavrel::ConfigSingleton<HeroLevelConfigManager>;
 extern template class Tavrel::ConfigSingleton<JobGrowConfigManager>;
 extern template class Tavrel::ConfigSingleton<HeroShouHuConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroAwakeConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroGodAwakeConfigManager>;

@@ -55,3 +55,9 @@ void ActivityKflxczTaskConfig::FromRow(const Tavrel::DataRow& row) {
 
 template class Tavrel::ConfigSingleton<ActivityQmkhTaskLockConfigManager>;
 template class Tavrel::ConfigSingleton<ActivityTshjRankRewardConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfczTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKflxczTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfxfTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityQmkhTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTshjTaskConfig>>;
+template class Tavrel::ConfigSingleton<PointsChestTable<ActivityQmkhTaskActiveConfig>>;

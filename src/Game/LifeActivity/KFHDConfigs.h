@@ -71,3 +71,9 @@ struct ActivityKflxczTaskConfig : ITaskConfig, Tavrel::IGameConfig, TaskTableRow
 
 extern template class Tavrel::ConfigSingleton<ActivityQmkhTaskLockConfigManager>;
 extern template class Tavrel::ConfigSingleton<ActivityTshjRankRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfczTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKflxczTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfxfTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityQmkhTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTshjTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<PointsChestTable<ActivityQmkhTaskActiveConfig>>;

@@ -53,3 +53,6 @@ int firstDayOfWeek();
 }  // namespace NewbieCalendar
 
 extern template class Tavrel::ConfigSingleton<ActivityNewbieTrialActiveConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieBundleConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieLoginConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieTrialConfig>>;

@@ -39,3 +39,5 @@ void ActivityUserBackTrialConfig::FromRow(const Tavrel::DataRow& row) {
 
 template class Tavrel::ConfigSingleton<ActivityUserBackLoginConfigManager>;
 template class Tavrel::ConfigSingleton<ActivityUserBackGiftConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityUserBackTrialConfig>>;
+template class Tavrel::ConfigSingleton<PointsChestTable<ActivityUserBackTrialActiveConfig>>;

@@ -53,3 +53,5 @@ using ActivityUserBackTrialActiveConfigManager = PointsChestTable<ActivityUserBa
 
 extern template class Tavrel::ConfigSingleton<ActivityUserBackLoginConfigManager>;
 extern template class Tavrel::ConfigSingleton<ActivityUserBackGiftConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityUserBackTrialConfig>>;
+extern template class Tavrel::ConfigSingleton<PointsChestTable<ActivityUserBackTrialActiveConfig>>;

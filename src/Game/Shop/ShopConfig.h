@@ -145,3 +145,11 @@ class ShopGlobalConfig : public Tavrel::SingletonGameConfigBase {
 };
 
 extern template class Tavrel::ConfigSingleton<ShopGlobalConfig>;
+extern template class Tavrel::ConfigSingleton<ShopGoldConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopStarStoneConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopAbyssConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopGuildAppleConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopHideConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopSummonConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopMysticalRefreshConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopCoinTimeConfigManager>;

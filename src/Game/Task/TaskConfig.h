@@ -186,3 +186,7 @@ std::optional<SellingCosts> sellingCosts(const ITaskConfig& task);
 }  // namespace TaskConfigEx
 
 extern template class Tavrel::ConfigSingleton<TaskDailyActiveConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskMainConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskAchievementConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskGrowUpConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskDailyConfig>>;

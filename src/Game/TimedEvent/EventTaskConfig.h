@@ -34,3 +34,5 @@ struct EventLuckyPlaceWheelGiftConfigManager : Tavrel::GameConfigManager<int32_t
 };
 
 extern template class Tavrel::ConfigSingleton<EventLuckyPlaceWheelGiftConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<EventGodTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<EventLuckyPlaceTaskConfig>>;

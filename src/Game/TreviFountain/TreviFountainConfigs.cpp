@@ -50,3 +50,4 @@ ActivityCommonConfig& ActivityCommonConfig::Instance() {
 template class Tavrel::ConfigSingleton<TreviFountainTaskConfigManager>;
 template class Tavrel::ConfigSingleton<ActivityCommonConfig>;
 template class Tavrel::ConfigSingleton<TreviFountainIllusionStoneChangeConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTreviFountainTaskConfig>>;

@@ -72,3 +72,4 @@ class ActivityCommonConfig : public Tavrel::SingletonGameConfigBase {
 extern template class Tavrel::ConfigSingleton<TreviFountainTaskConfigManager>;
 extern template class Tavrel::ConfigSingleton<ActivityCommonConfig>;
 extern template class Tavrel::ConfigSingleton<TreviFountainIllusionStoneChangeConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTreviFountainTaskConfig>>;
