@@ -36,3 +36,5 @@ const ExtraPackTriggerConfig* ExtraPackTriggerConfigManager::row(int32_t id) {
 }
 
 }  // namespace Tavrel
+
+template class Tavrel::ConfigSingleton<Tavrel::ExtraPackTriggerConfigManager>;

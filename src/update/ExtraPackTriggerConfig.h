@@ -41,3 +41,5 @@ struct ExtraPackTriggerConfigManager : GameConfigManager<int32_t, ExtraPackTrigg
 };
 
 }  // namespace Tavrel
+
+extern template class Tavrel::ConfigSingleton<Tavrel::ExtraPackTriggerConfigManager>;

@@ -30,3 +30,5 @@ void ActivityOnlineManager::receiveReward(const ProtoMessage::MsgActivityOnlineI
     activity_online_model = result.online_info();
     if (OnUpdateActivityOnlineSucc) OnUpdateActivityOnlineSucc();
 }
+
+template class Tavrel::ConfigSingleton<ActivityOnlineConfigManager>;

@@ -39,3 +39,5 @@ class ActivityOnlineManager : public Singleton<ActivityOnlineManager>, public en
   private:
     void receiveReward(const ProtoMessage::MsgActivityOnlineInfoResult& result);
 };
+
+extern template class Tavrel::ConfigSingleton<ActivityOnlineConfigManager>;

@@ -210,3 +210,5 @@ void RequestSignInReceiveAll() {
 }
 
 }  // namespace SignInCommand
+
+template class Tavrel::ConfigSingleton<ActivitySignInConfigManager>;

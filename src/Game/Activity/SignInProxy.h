@@ -93,3 +93,5 @@ void RequestDoSignIn(int day);
 void RequestReceiveSignInBox(int box_index);
 void RequestSignInReceiveAll();
 }  // namespace SignInCommand
+
+extern template class Tavrel::ConfigSingleton<ActivitySignInConfigManager>;

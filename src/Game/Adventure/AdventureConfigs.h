@@ -65,3 +65,6 @@ struct AdventureStarConfigManager : Tavrel::GameConfigManager<int32_t, Adventure
     AdventureStarConfigManager() : GameConfigManager("cfg/adventure/cfg_adventure_star") {}
     static AdventureStarConfigManager& getInstance() { return AdventureStarConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<AdventureConfigManager>;
+extern template class Tavrel::ConfigSingleton<AdventureStarConfigManager>;

@@ -47,3 +47,5 @@ struct CheckerboardConfigManager : Tavrel::GameConfigManager<int32_t, Checkerboa
     CheckerboardConfigManager() : GameConfigManager("cfg/cfg_checkerboard") {}
     static CheckerboardConfigManager& getInstance() { return CheckerboardConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<CheckerboardConfigManager>;

@@ -318,3 +318,6 @@ void RequestReceiveLastRankReward() {
 }
 
 }  // namespace ArenaCommand
+
+template class Tavrel::ConfigSingleton<ArenaRewardConfigManager>;
+template class Tavrel::ConfigSingleton<ArenaShopConfigManager>;

@@ -140,3 +140,6 @@ void requestAddChallengeCount(uint32_t count);
 void RequestTriggerRankReward();
 void RequestReceiveLastRankReward();
 }  // namespace ArenaCommand
+
+extern template class Tavrel::ConfigSingleton<ArenaRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArenaShopConfigManager>;

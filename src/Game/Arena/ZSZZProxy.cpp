@@ -326,3 +326,6 @@ void RequestDefendInfo(const std::string& uid) {
 }
 
 }  // namespace ZSZZCommand
+
+template class Tavrel::ConfigSingleton<ZszzFightCountCostConfigManager>;
+template class Tavrel::ConfigSingleton<ZszzRankRewardConfigManager>;

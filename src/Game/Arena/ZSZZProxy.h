@@ -131,3 +131,6 @@ void RequestReportView(const std::string& rid);
 void RequesChangeDefendTeam(const std::vector<std::string>& hero_ids);
 void RequestDefendInfo(const std::string& uid);
 }  // namespace ZSZZCommand
+
+extern template class Tavrel::ConfigSingleton<ZszzFightCountCostConfigManager>;
+extern template class Tavrel::ConfigSingleton<ZszzRankRewardConfigManager>;

@@ -181,3 +181,12 @@ int32_t ArmorSpecialMakeConfigManager::GetMakeStarByExp(int32_t make_exp) const 
     auto row = GetMakeConfigByExp(make_exp);
     return row ? row->star : 1;
 }
+
+template class Tavrel::ConfigSingleton<ArmorConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorDressPartConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorQualityConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorStrengthenConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorIllusionConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorIllusionGroupConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorIllusionStoneConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorSpecialMakeConfigManager>;

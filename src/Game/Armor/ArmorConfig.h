@@ -217,3 +217,12 @@ struct ArmorSpecialMakeConfigManager : Tavrel::GameConfigManager<int32_t, ArmorS
     // That row's star; 1 before the first row.
     int32_t GetMakeStarByExp(int32_t make_exp) const;
 };
+
+extern template class Tavrel::ConfigSingleton<ArmorConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorDressPartConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorQualityConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorStrengthenConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorIllusionConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorIllusionGroupConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorIllusionStoneConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorSpecialMakeConfigManager>;

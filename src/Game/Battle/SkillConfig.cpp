@@ -8,3 +8,5 @@ void SkillConfig::FromRow(const Tavrel::DataRow& row) {
     _info.setKey(row.getString(13));
     frame_id = row.getInt32(14);
 }
+
+template class Tavrel::ConfigSingleton<SkillConfigManager>;

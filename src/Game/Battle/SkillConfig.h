@@ -37,3 +37,5 @@ struct SkillConfigManager : Tavrel::GameConfigManager<int32_t, SkillConfig> {
     static SkillConfigManager& Instance() { return SkillConfig::getManager(); }
     static SkillConfigManager& getInstance() { return SkillConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<SkillConfigManager>;

@@ -65,3 +65,9 @@ void NpcConfig::FromRow(const Tavrel::DataRow& row) {
              drain_hp, defend_ignore, physc_def_ignore, magic_def_ignore, debuff_resist, hp_recover, bounce_rate,
              speed);
 }
+
+template class Tavrel::ConfigSingleton<SkillBuffConfigManager>;
+template class Tavrel::ConfigSingleton<SkillContinerConfigManager>;
+template class Tavrel::ConfigSingleton<SkillEffectContentConfigManager>;
+template class Tavrel::ConfigSingleton<SkillEffectConfigManager>;
+template class Tavrel::ConfigSingleton<NpcConfigManager>;

@@ -122,3 +122,9 @@ struct NpcConfigManager : Tavrel::GameConfigManager<int32_t, NpcConfig> {
     static NpcConfigManager& Instance() { return NpcConfig::getManager(); }
     static NpcConfigManager& getInstance() { return NpcConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<SkillBuffConfigManager>;
+extern template class Tavrel::ConfigSingleton<SkillContinerConfigManager>;
+extern template class Tavrel::ConfigSingleton<SkillEffectContentConfigManager>;
+extern template class Tavrel::ConfigSingleton<SkillEffectConfigManager>;
+extern template class Tavrel::ConfigSingleton<NpcConfigManager>;

@@ -28,3 +28,6 @@ int DungeonConfigManager::GetMapId(int dungeon_id) const {
 }
 
 void DungeonAreaToMaxMapConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, area, max_map); }
+
+template class Tavrel::ConfigSingleton<DungeonConfigManager>;
+template class Tavrel::ConfigSingleton<DungeonAreaToMaxMapConfigManager>;

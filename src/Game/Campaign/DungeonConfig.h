@@ -61,3 +61,6 @@ struct DungeonAreaToMaxMapConfig : Tavrel::ConfigRow<DungeonAreaToMaxMapConfig, 
 struct DungeonAreaToMaxMapConfigManager : Tavrel::GameConfigManager<int, DungeonAreaToMaxMapConfig> {
     DungeonAreaToMaxMapConfigManager() : GameConfigManager("cfg/dungeon/cfg_dungeon_area_to_max_map") {}
 };
+
+extern template class Tavrel::ConfigSingleton<DungeonConfigManager>;
+extern template class Tavrel::ConfigSingleton<DungeonAreaToMaxMapConfigManager>;

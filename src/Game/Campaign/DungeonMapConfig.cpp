@@ -19,3 +19,8 @@ engine::Ptr<FastFightCostConfig> FastFightCostConfigManager::getConfigByCurrentC
 }
 
 void MapConstConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, max_map_id, max_area_id); }
+
+template class Tavrel::ConfigSingleton<DungeonMapConfigManager>;
+template class Tavrel::ConfigSingleton<DungeonMapToLandConfigManager>;
+template class Tavrel::ConfigSingleton<FastFightCostConfigManager>;
+template class Tavrel::ConfigSingleton<MapConstConfig>;

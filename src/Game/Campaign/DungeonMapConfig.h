@@ -76,3 +76,8 @@ struct MapConstConfig : Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override;
 };
+
+extern template class Tavrel::ConfigSingleton<DungeonMapConfigManager>;
+extern template class Tavrel::ConfigSingleton<DungeonMapToLandConfigManager>;
+extern template class Tavrel::ConfigSingleton<FastFightCostConfigManager>;
+extern template class Tavrel::ConfigSingleton<MapConstConfig>;

@@ -11,3 +11,5 @@ std::vector<std::string> FacePackageConfig::images() const { return Tavrel::spli
 std::string FacePackageConfig::facePath(std::string_view image_name) {
     return std::string(kFaceFolder) + std::string(image_name) + ".png";
 }
+
+template class Tavrel::ConfigSingleton<FacePackageConfigManager>;

@@ -36,3 +36,5 @@ struct FacePackageConfig : Tavrel::ConfigRow<FacePackageConfig, FacePackageConfi
 struct FacePackageConfigManager : Tavrel::GameConfigManager<int32_t, FacePackageConfig> {
     FacePackageConfigManager() : GameConfigManager("cfg/cfg_face_package") {}
 };
+
+extern template class Tavrel::ConfigSingleton<FacePackageConfigManager>;

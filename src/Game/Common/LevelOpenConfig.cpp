@@ -36,3 +36,5 @@ bool LevelOpenConfig::CheckLevelOpenAndPrompt(ServerShared::LevelOpenID id, bool
     if (alert && !text.empty()) Prompt::autoAlert(text);
     return false;
 }
+
+template class Tavrel::ConfigSingleton<LevelOpenConfigManager>;

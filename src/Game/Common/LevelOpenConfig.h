@@ -92,3 +92,5 @@ struct LevelOpenConfig : Tavrel::ConfigRow<LevelOpenConfig, LevelOpenConfigManag
 struct LevelOpenConfigManager : Tavrel::GameConfigManager<int, LevelOpenConfig> {
     LevelOpenConfigManager() : GameConfigManager("cfg/cfg_level_open") {}
 };
+
+extern template class Tavrel::ConfigSingleton<LevelOpenConfigManager>;

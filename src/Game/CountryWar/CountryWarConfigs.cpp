@@ -142,3 +142,17 @@ void CountryWarSeasonDisplayRewardConfig::FromRow(const Tavrel::DataRow& row) {
 }
 
 void CountryWarCommonThingShowConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, thing); }
+
+template class Tavrel::ConfigSingleton<CountryWarMapsConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarCityConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarCityLevelConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarNpcConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarNpcGroupConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarCommonConfig>;
+template class Tavrel::ConfigSingleton<CountryWarGoodsConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarShopConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarTaskConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarTeamUnlockConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarRankRewardConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarCommonThingShowConfigManager>;
+template class Tavrel::ConfigSingleton<CountryWarSeasonDisplayRewardConfigManager>;

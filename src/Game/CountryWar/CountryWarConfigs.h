@@ -319,3 +319,17 @@ struct CountryWarCommonThingShowConfigManager : Tavrel::GameConfigManager<int32_
         return CountryWarCommonThingShowConfig::getManager();
     }
 };
+
+extern template class Tavrel::ConfigSingleton<CountryWarMapsConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarCityConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarCityLevelConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarNpcGroupConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarCommonConfig>;
+extern template class Tavrel::ConfigSingleton<CountryWarGoodsConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarShopConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarTaskConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarTeamUnlockConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarRankRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarCommonThingShowConfigManager>;
+extern template class Tavrel::ConfigSingleton<CountryWarSeasonDisplayRewardConfigManager>;

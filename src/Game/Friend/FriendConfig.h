@@ -15,3 +15,5 @@ struct FriendConfig : Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override { row.read(0, friend_max_count); }
 };
+
+extern template class Tavrel::ConfigSingleton<FriendConfig>;

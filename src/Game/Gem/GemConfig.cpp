@@ -126,3 +126,5 @@ int32_t GemConfigManager::getCfgIdUpgradeNeed(int32_t cfg_id, int64_t& need_coun
     }
     return base;
 }
+
+template class Tavrel::ConfigSingleton<GemConfigManager>;

@@ -88,3 +88,5 @@ struct GemConfigManager : Tavrel::GameConfigManager<int32_t, GemConfig> {
   private:
     std::map<int32_t, std::map<int32_t, GemConfig*>> _dic___type___level__config;
 };
+
+extern template class Tavrel::ConfigSingleton<GemConfigManager>;

@@ -36,3 +36,21 @@ const std::vector<GiftDailyPackConfig*>* GiftDailyPackConfigManager::getConfigBy
 void GiftDailyPackConfigManager::OnConfigLoaded(const int32_t&, GiftDailyPackConfig& config) {
     _day_of_week__config_list[config.day_of_week].push_back(&config);
 }
+
+template class Tavrel::ConfigSingleton<GiftBountySocietyConfigManager>;
+template class Tavrel::ConfigSingleton<GiftGemHunterConfigManager>;
+template class Tavrel::ConfigSingleton<GiftHolycoreHunterConfigManager>;
+template class Tavrel::ConfigSingleton<GiftGemProficiencyConfigManager>;
+template class Tavrel::ConfigSingleton<GiftHolycoreProficiencyConfigManager>;
+template class Tavrel::ConfigSingleton<GiftHeroSellConfigManager>;
+template class Tavrel::ConfigSingleton<GiftGrowthAwardConfigManager>;
+template class Tavrel::ConfigSingleton<GiftWeekConfigManager>;
+template class Tavrel::ConfigSingleton<GiftVipBonusConfigManager>;
+template class Tavrel::ConfigSingleton<GiftVipPackageConfigManager>;
+template class Tavrel::ConfigSingleton<GiftChargeConfigManager>;
+template class Tavrel::ConfigSingleton<GiftHeroSellCommonConfig>;
+template class Tavrel::ConfigSingleton<GiftDailyOfferConfigManager>;
+template class Tavrel::ConfigSingleton<GiftDailyPackConfigManager>;
+template class Tavrel::ConfigSingleton<GiftFirstChargeConfig>;
+template class Tavrel::ConfigSingleton<GiftGrowthConfig>;
+template class Tavrel::ConfigSingleton<GiftMonthConfig>;

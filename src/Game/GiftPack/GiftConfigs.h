@@ -251,3 +251,21 @@ struct GiftVipPackageConfig : Tavrel::ConfigRow<GiftVipPackageConfig, GiftVipPac
 CORVALA_GIFT_TABLE(GiftVipPackageConfigManager, GiftVipPackageConfig, "cfg/gift/cfg_gift_vip_package");
 
 #undef CORVALA_GIFT_TABLE
+
+extern template class Tavrel::ConfigSingleton<GiftBountySocietyConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftGemHunterConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftHolycoreHunterConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftGemProficiencyConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftHolycoreProficiencyConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftHeroSellConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftGrowthAwardConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftWeekConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftVipBonusConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftVipPackageConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftChargeConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftHeroSellCommonConfig>;
+extern template class Tavrel::ConfigSingleton<GiftDailyOfferConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftDailyPackConfigManager>;
+extern template class Tavrel::ConfigSingleton<GiftFirstChargeConfig>;
+extern template class Tavrel::ConfigSingleton<GiftGrowthConfig>;
+extern template class Tavrel::ConfigSingleton<GiftMonthConfig>;

@@ -19,3 +19,5 @@ struct GiftPurchaseConfig : Tavrel::ConfigRow<GiftPurchaseConfig, GiftPurchaseCo
 struct GiftPurchaseConfigManager : Tavrel::GameConfigManager<int, GiftPurchaseConfig> {
     GiftPurchaseConfigManager() : GameConfigManager("cfg/gift/cfg_gift_purchase") {}
 };
+
+extern template class Tavrel::ConfigSingleton<GiftPurchaseConfigManager>;

@@ -29,3 +29,5 @@ struct GiftSummonPackConfigManager : Tavrel::GameConfigManager<int32_t, GiftSumm
     GiftSummonPackConfigManager() : GameConfigManager("cfg/gift/cfg_gift_summon_pack") {}
     static GiftSummonPackConfigManager& getInstance() { return GiftSummonPackConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<GiftSummonPackConfigManager>;

@@ -90,3 +90,5 @@ struct VipConfigManager : Tavrel::GameConfigManager<int32_t, VipConfig> {
     std::vector<VipConfig*> _lst_config;
     int32_t _level_max = 0;
 };
+
+extern template class Tavrel::ConfigSingleton<VipConfigManager>;

@@ -41,3 +41,6 @@ struct GuildAppleRewardConfigManager : Tavrel::GameConfigManager<int32_t, GuildA
     GuildAppleRewardConfigManager() : GameConfigManager("cfg/guild_apple/cfg_guild_apple_reward") {}
     static GuildAppleRewardConfigManager& Instance() { return GuildAppleRewardConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<GuildAppleCommonConfig>;
+extern template class Tavrel::ConfigSingleton<GuildAppleRewardConfigManager>;

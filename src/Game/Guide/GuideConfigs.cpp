@@ -6,3 +6,6 @@ void GuideOperationConfig::FromRow(const Tavrel::DataRow& row) {
 }
 
 void GuideAwardConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, award_id, notify_type, thing); }
+
+template class Tavrel::ConfigSingleton<GuideOperationConfigManager>;
+template class Tavrel::ConfigSingleton<GuideAwardConfigManager>;

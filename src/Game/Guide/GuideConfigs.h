@@ -48,3 +48,6 @@ struct GuideAwardConfig : Tavrel::ConfigRow<GuideAwardConfig, GuideAwardConfigMa
 struct GuideAwardConfigManager : Tavrel::GameConfigManager<int, GuideAwardConfig> {
     GuideAwardConfigManager() : GameConfigManager("cfg/guide/cfg_guide_award") {}
 };
+
+extern template class Tavrel::ConfigSingleton<GuideOperationConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuideAwardConfigManager>;

@@ -40,3 +40,12 @@ void GuildDungeonRewardConfig::FromRow(const Tavrel::DataRow& row) {
 void GuildDungeonCommonConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, box_goods_id_1, box_goods_id_2, box_goods_id_3, battle_max_round);
 }
+
+template class Tavrel::ConfigSingleton<GuildCommonConfig>;
+template class Tavrel::ConfigSingleton<GuildLevelConfigManager>;
+template class Tavrel::ConfigSingleton<GuildEmblemConfigManager>;
+template class Tavrel::ConfigSingleton<GuildShopConfigManager>;
+template class Tavrel::ConfigSingleton<GuildDungeonConfigManager>;
+template class Tavrel::ConfigSingleton<GuildDungeonNpcConfigManager>;
+template class Tavrel::ConfigSingleton<GuildDungeonRewardConfigManager>;
+template class Tavrel::ConfigSingleton<GuildDungeonCommonConfig>;

@@ -146,3 +146,12 @@ class GuildDungeonCommonConfig : public Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override;
 };
+
+extern template class Tavrel::ConfigSingleton<GuildCommonConfig>;
+extern template class Tavrel::ConfigSingleton<GuildLevelConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildEmblemConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildShopConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildDungeonConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildDungeonNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildDungeonRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildDungeonCommonConfig>;

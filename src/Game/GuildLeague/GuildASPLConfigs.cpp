@@ -14,3 +14,6 @@ void GuildAsplCommonConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, guess_reward, mvp_reward, damage_top1_reward, damage_top2_reward, damage_top3_reward,
              win_count_top1_reward, win_count_top2_reward, win_count_top3_reward, final_mvp_reward);
 }
+
+template class Tavrel::ConfigSingleton<GuildAsplRewardConfigManager>;
+template class Tavrel::ConfigSingleton<GuildAsplCommonConfig>;

@@ -44,3 +44,6 @@ class GuildAsplCommonConfig : public Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override;
 };
+
+extern template class Tavrel::ConfigSingleton<GuildAsplRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<GuildAsplCommonConfig>;

@@ -55,3 +55,6 @@ bool DataGuildWarUserMvpModel::Read(const std::string& json, DataGuildWarUserMvp
     take(j, "guild_name", out.guild_name);
     return true;
 }
+
+template class Tavrel::ConfigSingleton<GuildWarCommonConfig>;
+template class Tavrel::ConfigSingleton<GuildWarRewardConfigManager>;

@@ -58,3 +58,6 @@ struct DataGuildWarUserMvpModel {
     std::string server_name, guild_name;
     static bool Read(const std::string& json, DataGuildWarUserMvpModel& out);
 };
+
+extern template class Tavrel::ConfigSingleton<GuildWarCommonConfig>;
+extern template class Tavrel::ConfigSingleton<GuildWarRewardConfigManager>;

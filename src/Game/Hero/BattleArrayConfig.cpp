@@ -58,3 +58,5 @@ BattleArrayConfig* BattleArrayConfigManager::GetConfig(int32_t type, int32_t tea
     auto row = found->second.find(team_alive_count);
     return row == found->second.end() ? nullptr : row->second;
 }
+
+template class Tavrel::ConfigSingleton<BattleArrayConfigManager>;

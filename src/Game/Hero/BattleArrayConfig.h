@@ -47,3 +47,5 @@ struct BattleArrayConfigManager : Tavrel::GameConfigManager<int32_t, BattleArray
     std::map<int32_t, std::vector<BattleArrayConfig*>> _lst_by_type;
     std::map<int32_t, std::map<int32_t, BattleArrayConfig*>> _dic___type___team_alive_count__config;
 };
+
+extern template class Tavrel::ConfigSingleton<BattleArrayConfigManager>;

@@ -53,3 +53,5 @@ void HeroConfigManager::OnConfigLoaded(const int32_t& key, HeroConfig& row) {
     if (row.isMain() && _main_hero_id == 0) _main_hero_id = row.cid;
     row.InitSkillId(row.skill_ids);
 }
+
+template class Tavrel::ConfigSingleton<HeroConfigManager>;

@@ -74,3 +74,5 @@ struct HeroConfigManager : Tavrel::GameConfigManager<int32_t, HeroConfig> {
   private:
     int32_t _main_hero_id = 0;
 };
+
+extern template class Tavrel::ConfigSingleton<HeroConfigManager>;

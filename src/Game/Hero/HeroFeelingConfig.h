@@ -23,3 +23,5 @@ struct HeroFeelingConfigManager : Tavrel::GameConfigManager<int32_t, HeroFeeling
         if (row.star > star_max) star_max = row.star;
     }
 };
+
+extern template class Tavrel::ConfigSingleton<HeroFeelingConfigManager>;

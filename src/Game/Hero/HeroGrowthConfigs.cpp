@@ -77,3 +77,11 @@ float HeroShouHuConfigManager::GetValue(int32_t quality, int32_t awake) const {
     auto inner = outer->second.find(awake);
     return inner == outer->second.end() ? 0 : inner->second;
 }
+
+template class Tavrel::ConfigSingleton<MainHeroAwakeConfigManager>;
+template class Tavrel::ConfigSingleton<GodHeroConfigManager>;
+template class Tavrel::ConfigSingleton<HeroLevelConfigManager>;
+template class Tavrel::ConfigSingleton<JobGrowConfigManager>;
+template class Tavrel::ConfigSingleton<HeroShouHuConfigManager>;
+template class Tavrel::ConfigSingleton<HeroAwakeConfigManager>;
+template class Tavrel::ConfigSingleton<HeroGodAwakeConfigManager>;

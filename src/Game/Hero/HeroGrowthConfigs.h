@@ -195,3 +195,11 @@ struct HeroShouHuConfigManager : Tavrel::GameConfigManager<int32_t, HeroShouHuCo
   private:
     std::map<int32_t, std::map<int32_t, float>> _dic;
 };
+
+extern template class Tavrel::ConfigSingleton<MainHeroAwakeConfigManager>;
+extern template class Tavrel::ConfigSingleton<GodHeroConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroLevelConfigManager>;
+extern template class Tavrel::ConfigSingleton<JobGrowConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroShouHuConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroAwakeConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroGodAwakeConfigManager>;

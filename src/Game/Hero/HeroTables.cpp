@@ -61,3 +61,9 @@ engine::Ptr<HelloConfig> HelloConfigManager::pick(int32_t r) const {
 void VoiceActorNamesConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, CN, JP); }
 
 void FunctionalSynthetizeHeroConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, index, type, hero_id, weight); }
+
+template class Tavrel::ConfigSingleton<HeroCountInBattleConfigManager>;
+template class Tavrel::ConfigSingleton<HeroGroupConfigManager>;
+template class Tavrel::ConfigSingleton<HelloConfigManager>;
+template class Tavrel::ConfigSingleton<VoiceActorNamesConfigManager>;
+template class Tavrel::ConfigSingleton<FunctionalSynthetizeHeroConfigManager>;

@@ -103,3 +103,9 @@ struct FunctionalSynthetizeHeroConfig
 struct FunctionalSynthetizeHeroConfigManager : Tavrel::GameConfigManager<int32_t, FunctionalSynthetizeHeroConfig> {
     FunctionalSynthetizeHeroConfigManager() : GameConfigManager("cfg/goods/cfg_functional_synthetize_hero") {}
 };
+
+extern template class Tavrel::ConfigSingleton<HeroCountInBattleConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroGroupConfigManager>;
+extern template class Tavrel::ConfigSingleton<HelloConfigManager>;
+extern template class Tavrel::ConfigSingleton<VoiceActorNamesConfigManager>;
+extern template class Tavrel::ConfigSingleton<FunctionalSynthetizeHeroConfigManager>;

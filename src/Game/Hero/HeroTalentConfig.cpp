@@ -111,3 +111,5 @@ bool HeroTalentConfigManager::GetNextLevel(HeroTalent talent, int32_t level, Att
     subtractFrom(add_value, now->attribute_values);
     return true;
 }
+
+template class Tavrel::ConfigSingleton<HeroTalentConfigManager>;

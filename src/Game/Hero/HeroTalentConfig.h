@@ -71,3 +71,5 @@ struct HeroTalentConfigManager : Tavrel::GameConfigManager<int32_t, HeroTalentCo
   private:
     std::map<ServerShared::HeroTalent, std::map<int32_t, HeroTalentConfig*>> _configs;
 };
+
+extern template class Tavrel::ConfigSingleton<HeroTalentConfigManager>;

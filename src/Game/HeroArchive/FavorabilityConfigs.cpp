@@ -28,3 +28,8 @@ void MainHeroFavorabilityAttrConfig::FromRow(const Tavrel::DataRow& row) {
 }
 
 void HeroFavorabilityConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cid, _dialog, _dialog_book); }
+
+template class Tavrel::ConfigSingleton<FavorabilityLevelConfigManager>;
+template class Tavrel::ConfigSingleton<HeroFavorabilityAttrConfigManager>;
+template class Tavrel::ConfigSingleton<MainHeroFavorabilityAttrConfigManager>;
+template class Tavrel::ConfigSingleton<HeroFavorabilityConfigManager>;

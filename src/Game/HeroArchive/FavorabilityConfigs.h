@@ -115,3 +115,8 @@ struct HeroFavorabilityConfig : Tavrel::ConfigRow<HeroFavorabilityConfig, HeroFa
 struct HeroFavorabilityConfigManager : Tavrel::GameConfigManager<int32_t, HeroFavorabilityConfig> {
     HeroFavorabilityConfigManager() : GameConfigManager("cfg/hero_favorability/cfg_hero_favorability") {}
 };
+
+extern template class Tavrel::ConfigSingleton<FavorabilityLevelConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroFavorabilityAttrConfigManager>;
+extern template class Tavrel::ConfigSingleton<MainHeroFavorabilityAttrConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroFavorabilityConfigManager>;

@@ -29,3 +29,5 @@ struct HeroStoryConfigManager : Tavrel::GameConfigManager<int32_t, HeroStoryConf
     HeroStoryConfigManager() : GameConfigManager("cfg/palace/cfg_hero_story") {}
     static HeroStoryConfigManager& getInstance() { return HeroStoryConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<HeroStoryConfigManager>;

@@ -39,3 +39,7 @@ engine::Ptr<GlarenessConfig> GlarenessConfig::GetGlarenessConfig(int64_t glarene
     const int32_t id = GetReachId(glareness);
     return id == 0 ? nullptr : Get(id);
 }
+
+template class Tavrel::ConfigSingleton<HeroAwakeLightupConfigManager>;
+template class Tavrel::ConfigSingleton<HeroSkinLightupConfigManager>;
+template class Tavrel::ConfigSingleton<GlarenessConfigManager>;

@@ -80,3 +80,7 @@ struct GlarenessConfigManager : Tavrel::GameConfigManager<int32_t, GlarenessConf
     GlarenessConfigManager() : GameConfigManager("cfg/palace/cfg_glareness") {}
     static GlarenessConfigManager& getInstance() { return GlarenessConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<HeroAwakeLightupConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroSkinLightupConfigManager>;
+extern template class Tavrel::ConfigSingleton<GlarenessConfigManager>;

@@ -19,3 +19,6 @@ engine::Ptr<HeroTrainTypeConfig> HeroTrainTypeConfigManager::GetTrainConfig(int3
     }
     return last;
 }
+
+template class Tavrel::ConfigSingleton<HeroTrainTypeConfigManager>;
+template class Tavrel::ConfigSingleton<HeroTrainConfigManager>;

@@ -41,3 +41,6 @@ struct HeroTrainConfig : Tavrel::ConfigRow<HeroTrainConfig, HeroTrainConfigManag
 struct HeroTrainConfigManager : Tavrel::GameConfigManager<int32_t, HeroTrainConfig> {
     HeroTrainConfigManager() : GameConfigManager("cfg/hero/cfg_hero_train") {}
 };
+
+extern template class Tavrel::ConfigSingleton<HeroTrainTypeConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroTrainConfigManager>;

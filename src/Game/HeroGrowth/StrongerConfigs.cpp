@@ -18,3 +18,6 @@ void StrongerGrowUpConfig::FromRow(const Tavrel::DataRow& row) {
 }
 
 void StrongerInfoConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, id, _name, link, unlock_id, sort_id); }
+
+template class Tavrel::ConfigSingleton<StrongerGrowUpConfigManager>;
+template class Tavrel::ConfigSingleton<StrongerInfoConfigManager>;

@@ -67,3 +67,6 @@ struct StrongerInfoConfigManager : Tavrel::GameConfigManager<int32_t, StrongerIn
     static StrongerInfoConfigManager& getInstance() { return StrongerInfoConfig::getManager(); }
     static StrongerInfoConfigManager& Instance() { return getInstance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<StrongerGrowUpConfigManager>;
+extern template class Tavrel::ConfigSingleton<StrongerInfoConfigManager>;

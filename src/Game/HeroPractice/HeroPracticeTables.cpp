@@ -95,3 +95,8 @@ const std::map<int32_t, PlayHeroLegendConfig*>* PlayHeroLegendConfigManager::Get
     auto found = dic_hero_cid__dic_config.find(hero_cid);
     return found == dic_hero_cid__dic_config.end() ? nullptr : &found->second;
 }
+
+template class Tavrel::ConfigSingleton<HeroPracticeBossNpcConfigManager>;
+template class Tavrel::ConfigSingleton<PlayHeroLegendBossConfigManager>;
+template class Tavrel::ConfigSingleton<PlayHeroLegendConfigManager>;
+template class Tavrel::ConfigSingleton<PlayHeroLegendActivityHeroAttributeConfigManager>;

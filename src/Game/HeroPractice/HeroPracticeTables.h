@@ -112,3 +112,8 @@ struct PlayHeroLegendConfigManager : Tavrel::GameConfigManager<int32_t, PlayHero
   protected:
     void OnConfigLoaded(const int32_t& key, PlayHeroLegendConfig& config) override;
 };
+
+extern template class Tavrel::ConfigSingleton<HeroPracticeBossNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<PlayHeroLegendBossConfigManager>;
+extern template class Tavrel::ConfigSingleton<PlayHeroLegendConfigManager>;
+extern template class Tavrel::ConfigSingleton<PlayHeroLegendActivityHeroAttributeConfigManager>;

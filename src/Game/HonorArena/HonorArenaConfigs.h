@@ -63,3 +63,7 @@ struct HonorArenaPromotionAwardConfigManager : Tavrel::GameConfigManager<int32_t
     static HonorArenaPromotionAwardConfigManager& getInstance() { return HonorArenaPromotionAwardConfig::getManager(); }
     static HonorArenaPromotionAwardConfigManager& Instance() { return getInstance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<HonorArenaConstConfig>;
+extern template class Tavrel::ConfigSingleton<HonorArenaPointRankAwardConfigManager>;
+extern template class Tavrel::ConfigSingleton<HonorArenaPromotionAwardConfigManager>;

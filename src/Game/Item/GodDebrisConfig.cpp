@@ -22,3 +22,5 @@ void GodDebrisConfig::FromRow(const Tavrel::DataRow& row) {
     readCommon(row, kColumns);
     position_count = row.getInt32(1);
 }
+
+template class Tavrel::ConfigSingleton<GodDebrisConfigManager>;

@@ -17,3 +17,5 @@ struct GodDebrisConfigManager : Tavrel::GameConfigManager<int, GodDebrisConfig> 
     static GodDebrisConfigManager& getInstance() { return GodDebrisConfig::getManager(); }
     static GodDebrisConfigManager& Instance() { return getInstance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<GodDebrisConfigManager>;

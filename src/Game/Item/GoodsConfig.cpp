@@ -84,3 +84,13 @@ engine::Ptr<IGoodsConfig> GoodsConfigManager::getConfig(int id) const {
     auto* found = _map.find(id);
     return found ? engine::Ptr<IGoodsConfig>(*found) : nullptr;
 }
+
+template class Tavrel::ConfigSingleton<GoodsDiscountRateConfigManager>;
+template class Tavrel::ConfigSingleton<GoodsTreasureBoxRewardConfigManager>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsCostConfig>>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsCustomBoxConfig>>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsFunctionalConfig>>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsGiftConfig>>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsHeroGiftConfig>>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsSkinConfig>>;
+template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsTreasureBoxConfig>>;

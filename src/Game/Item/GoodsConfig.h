@@ -181,3 +181,13 @@ class GoodsConfigManager {
     void addTable();
     engine::OrderedMap<int, IGoodsConfig*> _map;
 };
+
+extern template class Tavrel::ConfigSingleton<GoodsDiscountRateConfigManager>;
+extern template class Tavrel::ConfigSingleton<GoodsTreasureBoxRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsCostConfig>>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsCustomBoxConfig>>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsFunctionalConfig>>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsGiftConfig>>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsHeroGiftConfig>>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsSkinConfig>>;
+extern template class Tavrel::ConfigSingleton<GoodsTableManager<GoodsTreasureBoxConfig>>;

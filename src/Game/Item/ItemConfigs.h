@@ -40,3 +40,6 @@ struct DebrisConfig : Tavrel::ConfigRow<DebrisConfig, DebrisConfigManager, int> 
 struct DebrisConfigManager : Tavrel::GameConfigManager<int, DebrisConfig> {
     DebrisConfigManager() : GameConfigManager("cfg/cfg_debris") {}
 };
+
+extern template class Tavrel::ConfigSingleton<MoneyConfigManager>;
+extern template class Tavrel::ConfigSingleton<DebrisConfigManager>;

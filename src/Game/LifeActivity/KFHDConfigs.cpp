@@ -52,3 +52,12 @@ void ActivityKflxczTaskConfig::FromRow(const Tavrel::DataRow& row) {
     is_daily = row.getString(5) != "0";
     row.read(6, task_condition, task_value, reward);
 }
+
+template class Tavrel::ConfigSingleton<ActivityQmkhTaskLockConfigManager>;
+template class Tavrel::ConfigSingleton<ActivityTshjRankRewardConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfczTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKflxczTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfxfTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityQmkhTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTshjTaskConfig>>;
+template class Tavrel::ConfigSingleton<PointsChestTable<ActivityQmkhTaskActiveConfig>>;

@@ -68,3 +68,12 @@ struct ActivityKflxczTaskConfig : ITaskConfig, Tavrel::IGameConfig, TaskTableRow
     static constexpr const char* kPath = "cfg/activity/cfg_activity_kflxcz_task";
     void FromRow(const Tavrel::DataRow& row) override;
 };
+
+extern template class Tavrel::ConfigSingleton<ActivityQmkhTaskLockConfigManager>;
+extern template class Tavrel::ConfigSingleton<ActivityTshjRankRewardConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfczTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKflxczTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityKfxfTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityQmkhTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTshjTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<PointsChestTable<ActivityQmkhTaskActiveConfig>>;

@@ -168,3 +168,5 @@ void TSJLGetHero(int32_t quality_level) {
 }
 
 }  // namespace KFHDCommand
+
+template class Tavrel::ConfigSingleton<ActivityKfhdDuringTimeConfigManager>;

@@ -72,3 +72,5 @@ namespace KFHDCommand {
 void KFHDGetInfo();
 void TSJLGetHero(int32_t quality_level);
 }  // namespace KFHDCommand
+
+extern template class Tavrel::ConfigSingleton<ActivityKfhdDuringTimeConfigManager>;

@@ -58,3 +58,8 @@ int today() { return TaskProxy::getInstance().newbie_day(); }
 int week() { return today() <= kDaysPerWeek ? 1 : 2; }
 int firstDayOfWeek() { return week() == 1 ? 1 : kDaysPerWeek + 1; }
 }  // namespace NewbieCalendar
+
+template class Tavrel::ConfigSingleton<ActivityNewbieTrialActiveConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieBundleConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieLoginConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieTrialConfig>>;

@@ -51,3 +51,8 @@ int today();
 int week();
 int firstDayOfWeek();
 }  // namespace NewbieCalendar
+
+extern template class Tavrel::ConfigSingleton<ActivityNewbieTrialActiveConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieBundleConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieLoginConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityNewbieTrialConfig>>;

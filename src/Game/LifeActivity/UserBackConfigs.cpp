@@ -36,3 +36,8 @@ void ActivityUserBackTrialConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, task_id, task_type, task_group, task_index, task_id_before, activity_day, task_condition, task_value,
              reward, user_back_active_value, content, content_param);
 }
+
+template class Tavrel::ConfigSingleton<ActivityUserBackLoginConfigManager>;
+template class Tavrel::ConfigSingleton<ActivityUserBackGiftConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityUserBackTrialConfig>>;
+template class Tavrel::ConfigSingleton<PointsChestTable<ActivityUserBackTrialActiveConfig>>;

@@ -50,3 +50,8 @@ struct ActivityUserBackTrialActiveConfig : PointsChestRow<ActivityUserBackTrialA
     static constexpr int32_t SPECIAL_AWARD_CFG_ID = 0;
 };
 using ActivityUserBackTrialActiveConfigManager = PointsChestTable<ActivityUserBackTrialActiveConfig>;
+
+extern template class Tavrel::ConfigSingleton<ActivityUserBackLoginConfigManager>;
+extern template class Tavrel::ConfigSingleton<ActivityUserBackGiftConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityUserBackTrialConfig>>;
+extern template class Tavrel::ConfigSingleton<PointsChestTable<ActivityUserBackTrialActiveConfig>>;

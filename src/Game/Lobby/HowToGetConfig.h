@@ -28,3 +28,5 @@ struct HowToGetConfig : Tavrel::ConfigRow<HowToGetConfig, HowToGetConfigManager,
 struct HowToGetConfigManager : Tavrel::GameConfigManager<int, HowToGetConfig> {
     HowToGetConfigManager() : GameConfigManager("cfg/cfg_how_to_get") {}
 };
+
+extern template class Tavrel::ConfigSingleton<HowToGetConfigManager>;

@@ -9,3 +9,5 @@ const std::vector<LobbyGirlDialogConfig*>* LobbyGirlDialogConfigManager::Get(int
     auto found = _by_skin.find(skin_id);
     return found == _by_skin.end() ? nullptr : &found->second;
 }
+
+template class Tavrel::ConfigSingleton<LobbyGirlDialogConfigManager>;

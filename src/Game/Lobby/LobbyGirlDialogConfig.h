@@ -44,3 +44,5 @@ struct LobbyGirlDialogConfigManager : Tavrel::GameConfigManager<int, LobbyGirlDi
   private:
     std::map<int, std::vector<LobbyGirlDialogConfig*>> _by_skin;
 };
+
+extern template class Tavrel::ConfigSingleton<LobbyGirlDialogConfigManager>;

@@ -19,3 +19,5 @@ struct MainBgConfig : Tavrel::ConfigRow<MainBgConfig, MainBgConfigManager, int> 
 struct MainBgConfigManager : Tavrel::GameConfigManager<int, MainBgConfig> {
     MainBgConfigManager() : GameConfigManager("cfg/cfg_main_bg") {}
 };
+
+extern template class Tavrel::ConfigSingleton<MainBgConfigManager>;

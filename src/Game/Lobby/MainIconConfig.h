@@ -26,3 +26,6 @@ struct MainIconPositionConfig : Tavrel::ConfigRow<MainIconPositionConfig, MainIc
 struct MainIconPositionConfigManager : Tavrel::GameConfigManager<int, MainIconPositionConfig> {
     MainIconPositionConfigManager() : GameConfigManager("cfg/main_icon_sort/cfg_main_icon_position") {}
 };
+
+extern template class Tavrel::ConfigSingleton<MainIconSortConfigManager>;
+extern template class Tavrel::ConfigSingleton<MainIconPositionConfigManager>;

@@ -32,3 +32,5 @@ void BigRegionConfigManager::OnConfigLoaded(const int&, BigRegionConfig& config)
     }
     if (config.is_default) default_big_region_config = engine::Ptr<BigRegionConfig>(&config);
 }
+
+template class Tavrel::ConfigSingleton<BigRegionConfigManager>;

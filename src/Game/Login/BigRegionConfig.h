@@ -41,3 +41,5 @@ class BigRegionConfigManager : public Tavrel::GameConfigManager<int, BigRegionCo
   protected:
     void OnConfigLoaded(const int& key, BigRegionConfig& config) override;
 };
+
+extern template class Tavrel::ConfigSingleton<BigRegionConfigManager>;

@@ -32,3 +32,5 @@ std::string NoticeConfig::getRandomContent() const {
 engine::Ptr<NoticeConfig> NoticeConfig::Get(int notice_id) {
     return NoticeConfigManager::Manager().GetConfig(notice_id);
 }
+
+template class Tavrel::ConfigSingleton<NoticeConfigManager>;

@@ -37,3 +37,5 @@ class NoticeConfigManager : public Tavrel::GameConfigManager<int, NoticeConfig> 
     NoticeConfigManager() : GameConfigManager("cfg/cfg_notice") {}
     static NoticeConfigManager& Manager() { return Tavrel::ConfigSingleton<NoticeConfigManager>::Instance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<NoticeConfigManager>;

@@ -22,3 +22,7 @@ void OutlandOpenConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cid, c
 void LostLandsMineConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, explore_weight, scale, time_taken, reward_type, reward_total_num);
 }
+
+template class Tavrel::ConfigSingleton<OutlandBuildingConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandOpenConfigManager>;
+template class Tavrel::ConfigSingleton<LostLandsMineConfigManager>;

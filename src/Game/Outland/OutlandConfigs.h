@@ -92,3 +92,7 @@ struct LostLandsMineConfig : Tavrel::ConfigRow<LostLandsMineConfig, LostLandsMin
 struct LostLandsMineConfigManager : Tavrel::GameConfigManager<int32_t, LostLandsMineConfig> {
     LostLandsMineConfigManager() : GameConfigManager("cfg/cfg_lost_lands_mine") {}
 };
+
+extern template class Tavrel::ConfigSingleton<OutlandBuildingConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandOpenConfigManager>;
+extern template class Tavrel::ConfigSingleton<LostLandsMineConfigManager>;

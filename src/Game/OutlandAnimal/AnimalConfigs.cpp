@@ -241,3 +241,12 @@ std::string GetAnimalSpineSoundName(int32_t skin_cid) {
     auto row = OutlandAnimalSkinUnlockConfig::Get(skin_cid);
     return row ? Utils::VoiceClipPath(row->audio_folder_name, row->audio_name, row->audio_random_count) : std::string();
 }
+
+template class Tavrel::ConfigSingleton<OutlandAnimalConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalFavorabilityConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalFeedConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalLevelConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalPunishmentConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalTalentConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalDialogueConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAnimalSkinUnlockConfigManager>;

@@ -252,3 +252,12 @@ struct OutlandAnimalSkinUnlockConfigManager : Tavrel::GameConfigManager<int32_t,
 
 // The voice clip of a skin ("folder/name.ogg", or a numbered variant); empty when the skin has none.
 std::string GetAnimalSpineSoundName(int32_t skin_cid);
+
+extern template class Tavrel::ConfigSingleton<OutlandAnimalConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalFavorabilityConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalFeedConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalLevelConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalPunishmentConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalTalentConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalDialogueConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAnimalSkinUnlockConfigManager>;

@@ -234,3 +234,7 @@ void WarcraftCityProxy::CancelShow() {
     Is_showing = false;
     Is_cd = false;
 }
+
+template class Tavrel::ConfigSingleton<OutlandAdventureConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAdventureTaskConfigManager>;
+template class Tavrel::ConfigSingleton<OutlandAdventureFavorabilityConfigManager>;

@@ -129,3 +129,7 @@ class WarcraftCityProxy : public engine::Object {
     int32_t _show_num = 0;
     bool _initialized = false;
 };
+
+extern template class Tavrel::ConfigSingleton<OutlandAdventureConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAdventureTaskConfigManager>;
+extern template class Tavrel::ConfigSingleton<OutlandAdventureFavorabilityConfigManager>;

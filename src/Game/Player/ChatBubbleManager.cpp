@@ -93,3 +93,5 @@ bool ChatBubbleManager::onSwitchRefused(int32_t chosen, ServerShared::ResultCode
     }
     return false;
 }
+
+template class Tavrel::ConfigSingleton<ChatBubbleConfigManager>;

@@ -76,3 +76,5 @@ class ChatBubbleManager : public Singleton<ChatBubbleManager>, public engine::Ob
     int32_t _accepted_using = 0;  // the bubble the server last accepted (or the list named)
     bool _accepted_on = false;    // and whether it was marked on then
 };
+
+extern template class Tavrel::ConfigSingleton<ChatBubbleConfigManager>;

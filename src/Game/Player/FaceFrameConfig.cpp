@@ -17,3 +17,5 @@ const bool kFaceFrameThingRows = [] {
 void FaceFrameConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, cfg_id, type, quality, _name, useEffect, icon, _desc);
 }
+
+template class Tavrel::ConfigSingleton<FaceFrameConfigManager>;

@@ -32,3 +32,5 @@ struct FaceFrameConfigManager : Tavrel::GameConfigManager<int32_t, FaceFrameConf
     FaceFrameConfigManager() : GameConfigManager("cfg/cfg_face_frame") {}
     static FaceFrameConfigManager& getInstance() { return FaceFrameConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<FaceFrameConfigManager>;

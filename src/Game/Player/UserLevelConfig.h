@@ -19,3 +19,5 @@ struct UserLevelConfig : Tavrel::ConfigRow<UserLevelConfig, UserLevelConfigManag
 struct UserLevelConfigManager : Tavrel::GameConfigManager<int32_t, UserLevelConfig> {
     UserLevelConfigManager() : GameConfigManager("cfg/cfg_user_level") {}
 };
+
+extern template class Tavrel::ConfigSingleton<UserLevelConfigManager>;

@@ -80,3 +80,9 @@ FunctionalSynthetizeRelicConfigManager& FunctionalSynthetizeRelicConfig::Manager
 engine::Ptr<FunctionalSynthetizeRelicConfig> FunctionalSynthetizeRelicConfig::Get(int32_t index) {
     return findLoaded<FunctionalSynthetizeRelicConfig>(index);
 }
+
+template class Tavrel::ConfigSingleton<RelicConfigManager>;
+template class Tavrel::ConfigSingleton<RelicQualityLevelConfigManager>;
+template class Tavrel::ConfigSingleton<RelicAttrRandomConfigManager>;
+template class Tavrel::ConfigSingleton<RelicAttrExclusiveConfigManager>;
+template class Tavrel::ConfigSingleton<FunctionalSynthetizeRelicConfigManager>;

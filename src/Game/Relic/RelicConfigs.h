@@ -113,3 +113,9 @@ struct FunctionalSynthetizeRelicConfig
 struct FunctionalSynthetizeRelicConfigManager : Tavrel::GameConfigManager<int32_t, FunctionalSynthetizeRelicConfig> {
     FunctionalSynthetizeRelicConfigManager() : GameConfigManager("cfg/goods/cfg_functional_synthetize_relic") {}
 };
+
+extern template class Tavrel::ConfigSingleton<RelicConfigManager>;
+extern template class Tavrel::ConfigSingleton<RelicQualityLevelConfigManager>;
+extern template class Tavrel::ConfigSingleton<RelicAttrRandomConfigManager>;
+extern template class Tavrel::ConfigSingleton<RelicAttrExclusiveConfigManager>;
+extern template class Tavrel::ConfigSingleton<FunctionalSynthetizeRelicConfigManager>;

@@ -30,3 +30,13 @@ void ShopCoinTimeConfigManager::OnConfigLoaded(const int32_t& key, ShopCoinTimeC
     ShopTable::OnConfigLoaded(key, row);
     _time_max = std::max(_time_max, row.time_max);
 }
+
+template class Tavrel::ConfigSingleton<ShopGlobalConfig>;
+template class Tavrel::ConfigSingleton<ShopGoldConfigManager>;
+template class Tavrel::ConfigSingleton<ShopStarStoneConfigManager>;
+template class Tavrel::ConfigSingleton<ShopAbyssConfigManager>;
+template class Tavrel::ConfigSingleton<ShopGuildAppleConfigManager>;
+template class Tavrel::ConfigSingleton<ShopHideConfigManager>;
+template class Tavrel::ConfigSingleton<ShopSummonConfigManager>;
+template class Tavrel::ConfigSingleton<ShopMysticalRefreshConfigManager>;
+template class Tavrel::ConfigSingleton<ShopCoinTimeConfigManager>;

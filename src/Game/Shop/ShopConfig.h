@@ -143,3 +143,13 @@ class ShopGlobalConfig : public Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override { row.read(0, summon_debris_money, summon_debris_money2); }
 };
+
+extern template class Tavrel::ConfigSingleton<ShopGlobalConfig>;
+extern template class Tavrel::ConfigSingleton<ShopGoldConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopStarStoneConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopAbyssConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopGuildAppleConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopHideConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopSummonConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopMysticalRefreshConfigManager>;
+extern template class Tavrel::ConfigSingleton<ShopCoinTimeConfigManager>;

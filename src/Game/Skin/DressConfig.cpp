@@ -55,3 +55,7 @@ int32_t Preview(int32_t quality, int32_t level, int32_t exp, bool* at_max) {
     return next - 1;
 }
 }  // namespace DressLevels
+
+template class Tavrel::ConfigSingleton<DressConfigManager>;
+template class Tavrel::ConfigSingleton<DressGroupConfigManager>;
+template class Tavrel::ConfigSingleton<DressLevelConfigManager>;

@@ -71,3 +71,7 @@ namespace DressLevels {
 // after `level` while each exists and its total is at most `exp`. `at_max` tells whether the rows ran out.
 int32_t Preview(int32_t quality, int32_t level, int32_t exp, bool* at_max = nullptr);
 }  // namespace DressLevels
+
+extern template class Tavrel::ConfigSingleton<DressConfigManager>;
+extern template class Tavrel::ConfigSingleton<DressGroupConfigManager>;
+extern template class Tavrel::ConfigSingleton<DressLevelConfigManager>;

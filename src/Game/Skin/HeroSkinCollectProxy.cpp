@@ -96,3 +96,5 @@ void HeroSkinCommand::RequestGetSkinCollectReward(int32_t collect_id, int32_t pr
              HeroSkinCollectProxy::getInstance().SyncOneCollectInfo(message);
          }});
 }
+
+template class Tavrel::ConfigSingleton<HeroSkinCollectConfigManager>;

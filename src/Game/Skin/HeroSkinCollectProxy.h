@@ -69,3 +69,5 @@ namespace HeroSkinCommand {
 void RequestGetAllCollectInfo();
 void RequestGetSkinCollectReward(int32_t collect_id, int32_t progress);
 }  // namespace HeroSkinCommand
+
+extern template class Tavrel::ConfigSingleton<HeroSkinCollectConfigManager>;

@@ -221,3 +221,5 @@ const bool kSkinHero = [] {
     return true;
 }();
 }  // namespace
+
+template class Tavrel::ConfigSingleton<HeroSkinUnlockConfigManager>;

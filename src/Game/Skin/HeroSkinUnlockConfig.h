@@ -106,3 +106,5 @@ struct HeroSkinUnlockConfigManager : Tavrel::GameConfigManager<int32_t, HeroSkin
     std::map<int32_t, Rows> _hero_cid__cfg_dict;
     std::map<int32_t, Rows> _dic_collect_id__list_skin_config;
 };
+
+extern template class Tavrel::ConfigSingleton<HeroSkinUnlockConfigManager>;

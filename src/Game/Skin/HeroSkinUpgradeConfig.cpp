@@ -68,3 +68,6 @@ SkinAttrMap HeroSkinUpgradeConfigManager::SkinAttributes(int32_t skin_cid, int32
     if (level >= 1) CalculAttr(skin_cid, quality, level, map);
     return map;
 }
+
+template class Tavrel::ConfigSingleton<HeroSkinUpgradeConfigManager>;
+template class Tavrel::ConfigSingleton<HeroSkinCostConfigManager>;

@@ -61,3 +61,6 @@ struct HeroSkinCostConfig : Tavrel::ConfigRow<HeroSkinCostConfig, HeroSkinCostCo
 struct HeroSkinCostConfigManager : Tavrel::GameConfigManager<int32_t, HeroSkinCostConfig> {
     HeroSkinCostConfigManager() : GameConfigManager("cfg/hero/cfg_hero_skin_cost") {}
 };
+
+extern template class Tavrel::ConfigSingleton<HeroSkinUpgradeConfigManager>;
+extern template class Tavrel::ConfigSingleton<HeroSkinCostConfigManager>;

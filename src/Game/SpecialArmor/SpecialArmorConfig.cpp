@@ -43,3 +43,7 @@ bool isOneBelowHighest(int32_t star) {
 }
 
 }  // namespace SpecialArmorStars
+
+template class Tavrel::ConfigSingleton<ArmorSpecialConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorSpecialExpConfigManager>;
+template class Tavrel::ConfigSingleton<ArmorSpecialExpOldConfigManager>;

@@ -88,3 +88,7 @@ int64_t devourWorth(int32_t star, int32_t exp);
 bool isOneBelowHighest(int32_t star);
 
 }  // namespace SpecialArmorStars
+
+extern template class Tavrel::ConfigSingleton<ArmorSpecialConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorSpecialExpConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArmorSpecialExpOldConfigManager>;

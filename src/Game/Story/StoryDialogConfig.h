@@ -35,3 +35,5 @@ struct GuideStoryDialogConfigManager : Tavrel::GameConfigManager<int, GuideStory
     GuideStoryDialogConfigManager() : GameConfigManager("cfg/guide/cfg_guide_story_dialog") {}
     static GuideStoryDialogConfigManager& getInstance() { return GuideStoryDialogConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<GuideStoryDialogConfigManager>;

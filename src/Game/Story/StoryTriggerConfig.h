@@ -14,3 +14,5 @@ struct StoryTriggerConfigManager : Tavrel::GameConfigManager<int, StoryTriggerCo
     StoryTriggerConfigManager() : GameConfigManager("cfg/guide/cfg_story_trigger") {}
     static StoryTriggerConfigManager& getInstance() { return StoryTriggerConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<StoryTriggerConfigManager>;

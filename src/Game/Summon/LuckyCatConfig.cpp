@@ -15,3 +15,6 @@ engine::Ptr<LuckyCatStepConfig> LuckyCatStepConfig::Find(int id) { return Manage
 void LuckyCatStepConfigManager::OnConfigLoaded(const int& key, LuckyCatStepConfig&) { max_id = std::max(max_id, key); }
 
 void LuckyCatWeightConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, idx, step, weight, low, high); }
+
+template class Tavrel::ConfigSingleton<LuckyCatStepConfigManager>;
+template class Tavrel::ConfigSingleton<LuckyCatWeightConfigManager>;

@@ -35,3 +35,6 @@ struct LuckyCatWeightConfig : Tavrel::ConfigRow<LuckyCatWeightConfig, LuckyCatWe
 struct LuckyCatWeightConfigManager : Tavrel::GameConfigManager<int, LuckyCatWeightConfig> {
     LuckyCatWeightConfigManager() : GameConfigManager("cfg/lucky_cat/cfg_lucky_cat_weight") {}
 };
+
+extern template class Tavrel::ConfigSingleton<LuckyCatStepConfigManager>;
+extern template class Tavrel::ConfigSingleton<LuckyCatWeightConfigManager>;

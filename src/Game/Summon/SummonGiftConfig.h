@@ -26,3 +26,5 @@ struct SummonGiftConfigManager : Tavrel::GameConfigManager<int32_t, SummonGiftCo
     static SummonGiftConfigManager& getInstance() { return SummonGiftConfig::getManager(); }
     static SummonGiftConfigManager& Instance() { return getInstance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<SummonGiftConfigManager>;

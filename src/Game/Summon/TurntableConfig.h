@@ -15,3 +15,5 @@ struct TurntableBuynumConfigManager : Tavrel::GameConfigManager<int, TurntableBu
     TurntableBuynumConfigManager() : GameConfigManager("cfg/cfg_turntable_buynum") {}
     static TurntableBuynumConfigManager& getInstance() { return TurntableBuynumConfig::getManager(); }
 };
+
+extern template class Tavrel::ConfigSingleton<TurntableBuynumConfigManager>;

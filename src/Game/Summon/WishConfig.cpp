@@ -48,3 +48,6 @@ std::string wishRateText(int weight, int weight_all) {
     double rate = weight_all == 0 ? 0.0 : weight * kPercent / weight_all;
     return fmt::format("{:.3f}%", rate);
 }
+
+template class Tavrel::ConfigSingleton<WishConfigManager>;
+template class Tavrel::ConfigSingleton<WishWeightConfigManager>;

@@ -62,3 +62,6 @@ struct WishWeightConfigManager : Tavrel::GameConfigManager<int, WishWeightConfig
 
 // A weight's share of its place's total as a percentage with three decimals, "0.000%" for an empty total.
 std::string wishRateText(int weight, int weight_all);
+
+extern template class Tavrel::ConfigSingleton<WishConfigManager>;
+extern template class Tavrel::ConfigSingleton<WishWeightConfigManager>;

@@ -166,3 +166,9 @@ std::string contentShow(const ITaskConfig& task) {
 }
 
 }  // namespace TaskConfigEx
+
+template class Tavrel::ConfigSingleton<TaskDailyActiveConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<TaskMainConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<TaskAchievementConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<TaskGrowUpConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<TaskDailyConfig>>;

@@ -184,3 +184,9 @@ struct SellingCosts {
 // None when the selling price is not two costs.
 std::optional<SellingCosts> sellingCosts(const ITaskConfig& task);
 }  // namespace TaskConfigEx
+
+extern template class Tavrel::ConfigSingleton<TaskDailyActiveConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskMainConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskAchievementConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskGrowUpConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<TaskDailyConfig>>;

@@ -25,3 +25,7 @@ void EventTaskTableRow::FromRow(const Tavrel::DataRow& row) {
 }
 
 void EventLuckyPlaceWheelGiftConfig::FromRow(const Tavrel::DataRow& row) { row.read(0, cfg_id, condition, reward_str); }
+
+template class Tavrel::ConfigSingleton<EventLuckyPlaceWheelGiftConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<EventGodTaskConfig>>;
+template class Tavrel::ConfigSingleton<TaskTableManager<EventLuckyPlaceTaskConfig>>;

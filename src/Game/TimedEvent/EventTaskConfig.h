@@ -4,6 +4,7 @@
 // go button. The wheel takes its spin gifts from the server's rows; the table is the client's copy of them.
 
 #include "Game/Task/TaskConfig.h"
+#include "framework/assets/ConfigSingleton.h"
 
 // Columns: task_id, task_type, task_condition, task_value, reward, name, content, content_param, link.
 struct EventTaskTableRow : ITaskConfig, Tavrel::IGameConfig {
@@ -31,3 +32,7 @@ struct EventLuckyPlaceWheelGiftConfig
 struct EventLuckyPlaceWheelGiftConfigManager : Tavrel::GameConfigManager<int32_t, EventLuckyPlaceWheelGiftConfig> {
     EventLuckyPlaceWheelGiftConfigManager() : GameConfigManager("cfg/event/cfg_event_lucky_place_wheel_gift") {}
 };
+
+extern template class Tavrel::ConfigSingleton<EventLuckyPlaceWheelGiftConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<EventGodTaskConfig>>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<EventLuckyPlaceTaskConfig>>;

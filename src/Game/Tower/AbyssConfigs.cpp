@@ -58,3 +58,9 @@ int64_t AbyssShownFightPower(float difficulty_factor, int64_t base_power, float 
     if (power <= -kLimit) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(power);
 }
+
+template class Tavrel::ConfigSingleton<AbyssDifficultyConfigManager>;
+template class Tavrel::ConfigSingleton<AbyssStepConfigManager>;
+template class Tavrel::ConfigSingleton<AbyssNpcConfigManager>;
+template class Tavrel::ConfigSingleton<AbyssHalidomsConfigManager>;
+template class Tavrel::ConfigSingleton<AbyssShopForBranchConfigManager>;

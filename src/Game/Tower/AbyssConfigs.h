@@ -113,3 +113,9 @@ struct AbyssShopForBranchConfigManager : Tavrel::GameConfigManager<int32_t, Abys
 // The enemy fight power a fight branch shows: the difficulty factor times the base power (as a 32-bit float)
 // times the step factor, in 32-bit floating point, cut toward zero to 64 bits and held at the 64-bit limits.
 int64_t AbyssShownFightPower(float difficulty_factor, int64_t base_power, float step_factor);
+
+extern template class Tavrel::ConfigSingleton<AbyssDifficultyConfigManager>;
+extern template class Tavrel::ConfigSingleton<AbyssStepConfigManager>;
+extern template class Tavrel::ConfigSingleton<AbyssNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<AbyssHalidomsConfigManager>;
+extern template class Tavrel::ConfigSingleton<AbyssShopForBranchConfigManager>;

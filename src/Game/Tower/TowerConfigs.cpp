@@ -180,3 +180,13 @@ const ProfressionTowerConfig* ProfressionConfigManager::Find(TowerType tower, in
         if (record.layer == layer) return &record;
     return nullptr;
 }
+
+template class Tavrel::ConfigSingleton<SkyTowerNpcConfigManager>;
+template class Tavrel::ConfigSingleton<TrialNpcConfigManager>;
+template class Tavrel::ConfigSingleton<SoldierTowerNpcConfigManager>;
+template class Tavrel::ConfigSingleton<ArcherTowerNpcConfigManager>;
+template class Tavrel::ConfigSingleton<WizardTowerNpcConfigManager>;
+template class Tavrel::ConfigSingleton<SkyTowerInfoConfigManager>;
+template class Tavrel::ConfigSingleton<SoldierTowerInfoConfigManager>;
+template class Tavrel::ConfigSingleton<ArcherTowerInfoConfigManager>;
+template class Tavrel::ConfigSingleton<WizardTowerInfoConfigManager>;

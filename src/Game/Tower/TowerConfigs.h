@@ -169,3 +169,13 @@ class ProfressionConfigManager {
     ProfressionConfigManager();
     std::vector<ProfressionTowerConfig> dic[4];
 };
+
+extern template class Tavrel::ConfigSingleton<SkyTowerNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<TrialNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<SoldierTowerNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArcherTowerNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<WizardTowerNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<SkyTowerInfoConfigManager>;
+extern template class Tavrel::ConfigSingleton<SoldierTowerInfoConfigManager>;
+extern template class Tavrel::ConfigSingleton<ArcherTowerInfoConfigManager>;
+extern template class Tavrel::ConfigSingleton<WizardTowerInfoConfigManager>;

@@ -34,3 +34,5 @@ int32_t TrialStageInfoConfigManager::getStageMax(int32_t difficulty) {
     auto found = _dic__diff__stage_max.find(difficulty);
     return found == _dic__diff__stage_max.end() ? 0 : found->second;
 }
+
+template class Tavrel::ConfigSingleton<TrialStageInfoConfigManager>;

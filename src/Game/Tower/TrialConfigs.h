@@ -50,3 +50,5 @@ struct TrialStageInfoConfigManager : Tavrel::GameConfigManager<int32_t, TrialSta
     std::map<int32_t, std::map<int32_t, TrialStageInfoConfig*>> _dic___diff___stage__cfg;
     std::map<int32_t, int32_t> _dic__diff__stage_max;
 };
+
+extern template class Tavrel::ConfigSingleton<TrialStageInfoConfigManager>;

@@ -46,3 +46,8 @@ engine::Ptr<TreviFountainIllusionStoneChangeConfig> TreviFountainIllusionStoneCh
 ActivityCommonConfig& ActivityCommonConfig::Instance() {
     return Tavrel::ConfigSingleton<ActivityCommonConfig>::Instance();
 }
+
+template class Tavrel::ConfigSingleton<TreviFountainTaskConfigManager>;
+template class Tavrel::ConfigSingleton<ActivityCommonConfig>;
+template class Tavrel::ConfigSingleton<TreviFountainIllusionStoneChangeConfigManager>;
+template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTreviFountainTaskConfig>>;

@@ -68,3 +68,8 @@ class ActivityCommonConfig : public Tavrel::SingletonGameConfigBase {
   protected:
     void FromRow(const Tavrel::DataRow& row) override { row.read(0, trevi_fountain_goods_id); }
 };
+
+extern template class Tavrel::ConfigSingleton<TreviFountainTaskConfigManager>;
+extern template class Tavrel::ConfigSingleton<ActivityCommonConfig>;
+extern template class Tavrel::ConfigSingleton<TreviFountainIllusionStoneChangeConfigManager>;
+extern template class Tavrel::ConfigSingleton<TaskTableManager<ActivityTreviFountainTaskConfig>>;

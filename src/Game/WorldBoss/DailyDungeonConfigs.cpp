@@ -73,3 +73,7 @@ void DailyDungeonStageNpcConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, npc_id, _name, avatar_path, spine_name, role, quality, star, job, level, skill_id_list);
     for (std::size_t i = 0; i < combat.size(); ++i) row.read(10 + static_cast<int>(i), combat[i]);
 }
+
+template class Tavrel::ConfigSingleton<DailyDungeonConfigManager>;
+template class Tavrel::ConfigSingleton<DailyDungeonStageConfigManager>;
+template class Tavrel::ConfigSingleton<DailyDungeonStageNpcConfigManager>;

@@ -81,3 +81,7 @@ struct DailyDungeonStageNpcConfigManager : Tavrel::GameConfigManager<int32_t, Da
     static DailyDungeonStageNpcConfigManager& getInstance() { return DailyDungeonStageNpcConfig::getManager(); }
     static DailyDungeonStageNpcConfigManager& Instance() { return getInstance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<DailyDungeonConfigManager>;
+extern template class Tavrel::ConfigSingleton<DailyDungeonStageConfigManager>;
+extern template class Tavrel::ConfigSingleton<DailyDungeonStageNpcConfigManager>;

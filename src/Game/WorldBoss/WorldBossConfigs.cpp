@@ -42,3 +42,7 @@ void WorldBossNpcConfig::FromRow(const Tavrel::DataRow& row) {
     row.read(0, npc_id, _name, avatar_path, spine_name, role, quality, star, job, level, skill_id_list);
     for (std::size_t i = 0; i < combat.size(); ++i) row.read(10 + static_cast<int>(i), combat[i]);
 }
+
+template class Tavrel::ConfigSingleton<WorldBossInfoConfigManager>;
+template class Tavrel::ConfigSingleton<WorldBossNpcConfigManager>;
+template class Tavrel::ConfigSingleton<WorldBossNumConfigManager>;

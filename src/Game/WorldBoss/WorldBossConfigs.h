@@ -70,3 +70,7 @@ struct WorldBossNumConfigManager : Tavrel::GameConfigManager<int32_t, WorldBossN
     static WorldBossNumConfigManager& getInstance() { return WorldBossNumConfig::getManager(); }
     static WorldBossNumConfigManager& Instance() { return getInstance(); }
 };
+
+extern template class Tavrel::ConfigSingleton<WorldBossInfoConfigManager>;
+extern template class Tavrel::ConfigSingleton<WorldBossNpcConfigManager>;
+extern template class Tavrel::ConfigSingleton<WorldBossNumConfigManager>;

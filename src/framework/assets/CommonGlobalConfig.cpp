@@ -84,3 +84,6 @@ std::int32_t GameCommonConfig::gemSlotCost(int slot) const {
 }
 
 }  // namespace Tavrel
+
+template class Tavrel::ConfigSingleton<Tavrel::CommonGlobalConfig>;
+template class Tavrel::ConfigSingleton<Tavrel::GameCommonConfig>;

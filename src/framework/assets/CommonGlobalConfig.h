@@ -238,3 +238,6 @@ class GameCommonConfig : public SingletonGameConfigBase {
 };
 
 }  // namespace Tavrel
+
+extern template class Tavrel::ConfigSingleton<Tavrel::CommonGlobalConfig>;
+extern template class Tavrel::ConfigSingleton<Tavrel::GameCommonConfig>;

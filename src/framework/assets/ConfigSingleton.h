@@ -6,8 +6,15 @@
 // use tries again. The lock is re-entrant, so a hook may load other tables.
 //
 // A table lives as long as the process, or until the process starts over (engine/core/StartOver.h): then the
-// next use loads it again. The rows read before stay valid for whoever
-// still holds them.
+// next use loads it again. The rows read before stay valid for whoever still holds them.
+//
+// Making and loading a table is compiled once, in the table's own source: its header declares
+//   extern template class Tavrel::ConfigSingleton<VipConfigManager>;
+// after the class, and its source holds the one definition
+//   template class Tavrel::ConfigSingleton<VipConfigManager>;
+// so that a source that only looks a row up compiles the quick path of Instance and nothing of the load. The
+// definition also lists the table for the column check (TableColumnCheck.h) when the program starts. A table
+// without the two lines still works: each source that reaches it compiles its load again, as a template does.
 
 #include <atomic>
 #include <memory>
@@ -23,16 +30,8 @@ template <class T>
 class ConfigSingleton {
   public:
     static T& Instance() {
-        (void)listed_;
         if (T* made = instance_.load(std::memory_order_acquire)) return *made;
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (T* made = instance_.load(std::memory_order_relaxed)) return *made;
-        auto fresh = std::make_unique<T>();
-        fresh->Load(false);
-        static const bool named = engine::onStartOver([] { forget(); });
-        (void)named;
-        instance_.store(fresh.release(), std::memory_order_release);
-        return *instance_.load(std::memory_order_relaxed);
+        return make();
     }
     static bool made() { return instance_.load(std::memory_order_acquire) != nullptr; }
 
@@ -43,10 +42,28 @@ class ConfigSingleton {
     }
 
   private:
+    static T& make();
+
     static inline std::atomic<T*> instance_{nullptr};
     static inline std::vector<std::unique_ptr<T>> forgotten_;
     static inline std::recursive_mutex mutex_;
-    static inline const bool listed_ = listTableRowReader<T>();
+    static const bool listed_;
 };
+
+template <class T>
+T& ConfigSingleton<T>::make() {
+    (void)listed_;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (T* made = instance_.load(std::memory_order_relaxed)) return *made;
+    auto fresh = std::make_unique<T>();
+    fresh->Load(false);
+    static const bool named = engine::onStartOver([] { forget(); });
+    (void)named;
+    instance_.store(fresh.release(), std::memory_order_release);
+    return *instance_.load(std::memory_order_relaxed);
+}
+
+template <class T>
+const bool ConfigSingleton<T>::listed_ = listTableRowReader<T>();
 
 }  // namespace Tavrel

@@ -27,3 +27,5 @@ class PreLoadResConfigManager : public GameConfigManager<std::int32_t, PreLoadRe
 };
 
 }  // namespace Tavrel
+
+extern template class Tavrel::ConfigSingleton<Tavrel::PreLoadResConfigManager>;

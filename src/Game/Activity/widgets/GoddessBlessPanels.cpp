@@ -163,3 +163,5 @@ void ActPageGoddessblessUITpl::_OnClickButton_help() {
     ActPageGoddessblessUITplGen::_OnClickButton_help();
     Tavrel::openScreen(FaqScreen{kFaqId});
 }
+
+template class Tavrel::ConfigSingleton<ActivityGoddessBlessConfig>;

@@ -75,3 +75,5 @@ class ActPageGoddessblessUITpl : public UICodeGenerate::ActPageGoddessblessUITpl
     int32_t _cur_spine_hero_cid = 0;
     int32_t _time_tomorrow = 0;
 };
+
+extern template class Tavrel::ConfigSingleton<ActivityGoddessBlessConfig>;

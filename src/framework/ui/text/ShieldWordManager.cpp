@@ -98,3 +98,5 @@ std::string ShieldWordManager::replaceSensitive(std::string_view content, std::s
 std::string ShieldWordManager::GetUTF8String(std::string_view text) { return engine::sanitizeUtf8(text); }
 
 }  // namespace Tavrel
+
+template class Tavrel::ConfigSingleton<Tavrel::ShieldWordConfigManager>;

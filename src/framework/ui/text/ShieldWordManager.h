@@ -57,3 +57,5 @@ class ShieldWordManager {
 };
 
 }  // namespace Tavrel
+
+extern template class Tavrel::ConfigSingleton<Tavrel::ShieldWordConfigManager>;
