@@ -1,7 +1,7 @@
 // The program's operator new and delete: small blocks freed by the main thread are kept by it, in lists by size,
 // and handed out again. A screen that opens makes thousands of nodes, components, meshes and strings
 // and frees them all when it closes; without these lists, the heap files every one of them away in its bins
-// and has to find them again on the next opening. What is kept is bounded, and what a whole frame did not take
+// and has to find them again on the next opening. What is kept is bounded, and what two whole frames did not take
 // again goes back to the heap (engine/core/Memory.h); larger blocks, and other threads' blocks, go straight to it.
 //
 // Memory checkers follow every allocation themselves: under them the standard operators stay.
@@ -45,13 +45,16 @@ struct Block {
 enum class State : unsigned char { Unused, Open, Closed };
 
 // Zero-initialised and trivially destroyed, so that reading them never waits on a constructor. Blocks freed
-// since the frame began are in head; those freed in the frame before are in older, and go back to the heap when
-// the next frame begins.
+// since the frame began are in head; those freed in the frame before are in older, those of the frame before that
+// in oldest, and these go back to the heap when the next frame begins: a screen that closes in one frame serves
+// the one made in its place when that draws one frame later, as the making takes a frame of its own.
 struct Lists {
     Block* head[kSizes];
     Block* older[kSizes];
-    std::size_t bytes;       // in both
-    std::size_t olderBytes;  // in older
+    Block* oldest[kSizes];
+    std::size_t bytes;        // in all three
+    std::size_t olderBytes;   // in older
+    std::size_t oldestBytes;  // in oldest
     State state;
 };
 thread_local Lists lists;
@@ -63,24 +66,27 @@ void release(Block*& list) {
     }
 }
 
-// The older blocks go back to the heap; the newer ones become the older.
+// The oldest blocks go back to the heap; the others become a frame older.
 void age() {
     if (lists.bytes == 0) return;
     for (std::size_t c = 0; c < kSizes; ++c) {
-        release(lists.older[c]);
+        release(lists.oldest[c]);
+        lists.oldest[c] = lists.older[c];
         lists.older[c] = lists.head[c];
         lists.head[c] = nullptr;
     }
-    lists.bytes -= lists.olderBytes;
-    lists.olderBytes = lists.bytes;
+    lists.bytes -= lists.oldestBytes;
+    lists.oldestBytes = lists.olderBytes;
+    lists.olderBytes = lists.bytes - lists.oldestBytes;
 }
 
 void releaseAll() {
     for (std::size_t c = 0; c < kSizes; ++c) {
         release(lists.head[c]);
         release(lists.older[c]);
+        release(lists.oldest[c]);
     }
-    lists.bytes = lists.olderBytes = 0;
+    lists.bytes = lists.olderBytes = lists.oldestBytes = 0;
 }
 
 // Gives every kept block back to the heap when its thread ends.
@@ -119,8 +125,8 @@ bool keep(void* p, std::size_t c) {
     return true;
 }
 
-// Everything but a newer kept block: the thread's first allocation, sizes of no list, an older block, an empty
-// list, a full heap.
+// Everything but a newer kept block: the thread's first allocation, sizes of no list, an older or oldest block, an
+// empty list, a full heap.
 [[gnu::noinline]] void* allocateSlowly(std::size_t size) {
     if (size == 0) size = 1;
     if (size <= kLargest) {
@@ -135,6 +141,12 @@ bool keep(void* p, std::size_t c) {
                 lists.older[c] = b->next;
                 lists.bytes -= roomOf(c);
                 lists.olderBytes -= roomOf(c);
+                return b;
+            }
+            if (Block* b = lists.oldest[c]) {
+                lists.oldest[c] = b->next;
+                lists.bytes -= roomOf(c);
+                lists.oldestBytes -= roomOf(c);
                 return b;
             }
         }

@@ -34,8 +34,10 @@ class ShapeCache {
     void store(ShapeKey key, std::shared_ptr<const ShapedText> shaped) {
         const std::size_t units = shaped->units.size() + 1;
         if (newerUnits_ + units > kUnitsPerGeneration) {
-            older_ = std::move(newer_);
-            newer_.clear();
+            // The newer table takes the older one's buckets: grown to a generation's size once, it keeps that size
+            // instead of growing again, rehashing all it holds, from a single bucket.
+            older_.clear();
+            older_.swap(newer_);
             newerUnits_ = 0;
         }
         newerUnits_ += units;
@@ -148,12 +150,17 @@ bool ShapeAhead::ask(std::string_view source, bool markup, const LayoutSettings&
     const auto& chain = FontStore::instance().chain(settings.font);  // loads the system fonts before the generation
     static ShapeKey key;
     makeKey(key, source, markup, settings);
-    if (ShapeCache::instance().find(key)) return false;
-    // Many texts of a screen show the same words: each shaping is asked for once.
+    // Many texts of a screen show the same words: each shaping is asked for once. One asked already was not kept
+    // when it was first asked, and what the cache may have taken for it since is the same shaping: it is not
+    // looked up again.
     std::size_t slot = 0;
     const std::size_t at = find(key, slot);
+    if (at < asked_.size()) {
+        askers_.emplace_back(asker, at);
+        return true;
+    }
+    if (ShapeCache::instance().find(key)) return false;
     askers_.emplace_back(asker, at);
-    if (at < asked_.size()) return true;
     asked_.push_back({key, std::string(source), markup, settings, &chain, nullptr});
     slots_[slot] = static_cast<std::uint32_t>(asked_.size());
     // Kept at most half full, so that a look-up meets an empty slot soon.
