@@ -58,6 +58,8 @@ constexpr MoneyField kMoneyFields[] = {
 const std::string kMoneyInfo = "ProtoMessage.MsgMoneyInfo";
 const std::string kGoodsInfo = "ProtoMessage.MsgCoreGoodsInfo";
 const std::string kGemInfo = "ProtoMessage.MsgCoreGemInfo";
+const std::string kDebrisInfo = "ProtoMessage.MsgDebrisInfo";
+const std::string kDebrisList = "ProtoMessage.MsgDebrisChangedResult";
 const std::string kHeroInfo = "ProtoMessage.MsgHeroInfo";
 const std::string kCoreUserInfo = "ProtoMessage.MsgCoreUserInfo";
 const std::string kUserInfoResult = "ProtoMessage.MsgLobbyUserInfoResult";
@@ -154,6 +156,12 @@ void walk(M& message, const std::string& uid, const F& visit) {
 
 // Appends to the repeated field `name` of `message` an entry {cfg_id, count} for every account thing of `type`
 // that the field does not list yet.
+// The kind of thing a counted record holds: goods, a gem or a hero's shards.
+int32_t countedKind(const std::string& type) {
+    if (type == kGoodsInfo) return kGoods;
+    return type == kGemInfo ? kGem : kDebris;
+}
+
 void appendMissing(pb::Message& message, const char* name, int32_t type, const Account& account) {
     const auto* field = fieldOf(message, name);
     if (!field || !field->is_repeated() || field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) return;
@@ -415,9 +423,8 @@ void readHoldings(const pb::Message& message, const std::string& uid, AccountVal
         if (type == kMoneyInfo) {
             for (const auto& money : kMoneyFields)
                 out.emplace(thingKey(kMoney, money.id), readInt(m, money.name).value_or(0));
-        } else if (type == kGoodsInfo || type == kGemInfo) {
-            int32_t kind = type == kGoodsInfo ? kGoods : kGem;
-            out[thingKey(kind, static_cast<int32_t>(readInt(m, "cfg_id").value_or(0)))] =
+        } else if (type == kGoodsInfo || type == kGemInfo || type == kDebrisInfo) {
+            out[thingKey(countedKind(type), static_cast<int32_t>(readInt(m, "cfg_id").value_or(0)))] =
                 readInt(m, "count").value_or(0);
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
@@ -442,9 +449,8 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
             for (const auto& money : kMoneyFields)
                 writeInt(m, money.name, book.value(account, thingKey(kMoney, money.id)));
             writeInt(m, "sync_index", account.syncIndex);
-        } else if (type == kGoodsInfo || type == kGemInfo) {
-            int32_t kind = type == kGoodsInfo ? kGoods : kGem;
-            auto count = known(thingKey(kind, static_cast<int32_t>(readInt(m, "cfg_id").value_or(0))));
+        } else if (type == kGoodsInfo || type == kGemInfo || type == kDebrisInfo) {
+            auto count = known(thingKey(countedKind(type), static_cast<int32_t>(readInt(m, "cfg_id").value_or(0))));
             if (count) writeInt(m, "count", *count);
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
@@ -473,6 +479,9 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         } else if (type == kUserInfoResult) {
             appendMissing(m, "goods_info_list", kGoods, account);
             appendMissing(m, "gem_info_list", kGem, account);
+        } else if (type == kDebrisList) {
+            // Every shard list holds whole counts, so the shards gained since the login join it.
+            appendMissing(m, "debris_infos", kDebris, account);
         }
     });
 }
@@ -513,6 +522,7 @@ void buildSyncBlock(pb::Message& block, const AccountBook& book, const Account& 
     };
     listMoved("goods", "goods_infos", kGoods);
     listMoved("gems", "gem_infos", kGem);
+    listMoved("debris", "debris_infos", kDebris);
     if (moves.names.count("vip_exp")) {
         if (pb::Message* vip = sub("vip_exp")) {
             writeInt(*vip, "exp", book.value(account, "vip_exp"));

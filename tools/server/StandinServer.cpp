@@ -295,7 +295,8 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
 namespace {
 
 // The seeds of an account: the login replies that carry the player's holdings.
-constexpr const char* kSeedPaths[] = {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data"};
+constexpr const char* kSeedPaths[] = {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                                      "lobby/out/get_debris_info"};
 constexpr int32_t kSyncPushCode = 100018;
 
 int64_t wholeNumber(const std::string& text, const Effect& effect) {

@@ -12,6 +12,7 @@
 #include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
+#include "DebrisProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
@@ -425,6 +426,27 @@ TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
     // The player's own profile started the account; the copy of it in a chat line did not.
     EXPECT_EQ(account["level"], 12);
     EXPECT_EQ(account["vip_exp"], 350);
+}
+
+// Hero shards are holdings too: the login's shard list starts them, a grant's sync block names the new counts,
+// and the shard list asked for again holds what the account holds, the shards of a new hero with them.
+TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
+    write("replies/lobby/out/get_debris_info.txtpb",
+          "#! reply MsgDebrisChangedResult\nresult_code: 1\ndebris_infos { cfg_id: 1001 count: 34 }\n");
+    write("replies/lobby/out/pull.txtpb", "#! reply ok\n#! grant 7:1001:5|7:1007:5\n#! sync\n");
+    startWith(std::nullopt);
+    EXPECT_EQ(post("lobby/out/pull", {{"uid", "7"}}), "\x01");
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(sentPushes().size(), 2u);
+    auto sync = pushed<ProtoMessage::MsgUserSyncData>(1);
+    std::map<int32_t, int32_t> synced, listed;
+    for (const auto& info : sync.debris().debris_infos()) synced[info.cfg_id()] = info.count();
+    EXPECT_EQ(synced, (std::map<int32_t, int32_t>{{1001, 39}, {1007, 5}}));
+    ProtoMessage::MsgDebrisChangedResult list;
+    ASSERT_TRUE(list.ParseFromString(post("lobby/out/get_debris_info", {{"uid", "7"}}).substr(1)));
+    for (const auto& info : list.debris_infos()) listed[info.cfg_id()] = info.count();
+    EXPECT_EQ(listed, synced);
 }
 
 TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {

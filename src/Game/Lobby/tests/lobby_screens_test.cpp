@@ -121,6 +121,19 @@ TEST_F(Lobby, FoldingKeepsThreeEntriesAndMovesAHiddenRedDotToTheUnfoldButton) {
     tap(top, "Button_left_up");
     EXPECT_EQ(visible(), (std::vector<std::string>{"Button_main_shouchong", "Button_sign_in", "Button_main_god"}));
     EXPECT_TRUE(top->node()->find("Button_left_down/ImageRP")->activeSelf());
+    // The unfold button covers none of the entries left showing.
+    auto box = [](const engine::Node* node) {
+        glm::vec2 low{1e9f}, high{-1e9f};
+        for (const auto& corner : node->worldCorners()) low = glm::min(low, corner), high = glm::max(high, corner);
+        return std::pair{low, high};
+    };
+    const auto [more_low, more_high] = box(top->node()->find("Button_left_down"));
+    for (const auto& entry : order) {
+        if (!entry->activeSelf()) continue;
+        const auto [low, high] = box(entry.get());
+        EXPECT_FALSE(more_low.x < high.x && low.x < more_high.x && more_low.y < high.y && low.y < more_high.y)
+            << "the unfold button lies over " << entry->name();
+    }
     shot("lobby-folded.png");
     order[7]->child("ImageRP")->setActive(false);
     tap(top, "Button_left_down");

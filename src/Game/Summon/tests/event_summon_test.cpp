@@ -332,6 +332,28 @@ TEST_F(EventSummon, AFreePullInTheActivityCentreDoesNotPayForTen) {
     EXPECT_EQ(sent("lobby/out/summon_request").size(), 1u) << "a covered free pull is sent without the gold check";
 }
 
+// In the limited summon scene a free pull still waiting for its time is paid, confirmed first; once ready, as
+// its caption says, it is sent at once without gold.
+TEST_F(EventSummon, AReadyFreePullInTheSceneIsSentWithoutGold) {
+    states("summon_free_count: 1 next_free_time: " + at(3600));
+    auto* scene = open();
+    tap(scene->summonPanel(), "Button_summon_one");
+    auto* dialog = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+    ASSERT_NE(dialog, nullptr) << "a waiting free pull is paid";
+    tap(dialog, "Button_cancel");
+    EXPECT_TRUE(sent("lobby/out/summon_request").empty());
+
+    states("summon_free_count: 1 next_free_time: " + at(-60));
+    settle();
+    EXPECT_EQ(text(scene->summonPanel(), "Text_summon_one"), "Free summon");
+    tap(scene->summonPanel(), "Button_summon_one");
+    auto* asked = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
+    EXPECT_FALSE(asked && Tavrel::PopUpManager::instance().IsShow(asked)) << "a ready free pull asks for nothing";
+    auto bodies = sent("lobby/out/summon_request");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NE(bodies[0].find("use_gold=False"), std::string::npos) << bodies[0];
+}
+
 TEST_F(EventSummon, TheFirstUrChoiceShowsTheNoticeThenSwitchesOnOk) {
     auto* scene = open();
     auto* ur = in<engine::Toggle>(scene->summonPanel(), "Toggle_ur");

@@ -274,8 +274,9 @@ void EventSummonUITpl::_RequestSummon(int32_t count, int32_t gold_cost) {
     const auto& config = *_summon_info->config;
     EggMachineManager& egg = EggMachineManager::Instance();
     const int32_t gold = egg.GetEndDiscountGoldCount(gold_cost);
-    // A free pull left does not pay for a ten pull: only free pulls that cover the count make it free.
-    const bool free = _InActivityCentre() && _summon_info->summon_free_count >= count;
+    // A free pull left does not pay for a ten pull: only free pulls that cover the count make it free. In the
+    // limited summon scene the free pull must also be ready, as its caption and red dot say.
+    const bool free = _summon_info->summon_free_count >= count && (_InActivityCentre() || _summon_info->FreeReady());
     if (!config.can_use_gold()) {
         const int32_t asked = count == 1 ? 1 : config.cost_goods_ten();
         const int32_t goods_id = _summon_info->GetBuyGoodsId(count);
@@ -290,7 +291,7 @@ void EventSummonUITpl::_RequestSummon(int32_t count, int32_t gold_cost) {
     }
     SummonRecord::SetPlaceId(_place_id);
     SummonRecord::RecordHero();
-    SummonCommand::RequestActivitySummon(_place_id, count, config.can_use_gold() ? gold : 0, !free, !free,
+    SummonCommand::RequestActivitySummon(_place_id, count, config.can_use_gold() && !free ? gold : 0, !free, !free,
                                          egg.choose_discount_goods);
 }
 
