@@ -54,9 +54,11 @@ class Factory {
 
 template <class Base, class T>
 struct Registered {
-    explicit Registered(std::string name) {
-        Factory<Base>::instance().add(std::move(name), [] { return std::make_unique<T>(); });
-    }
+    explicit Registered(std::string name) { Factory<Base>::instance().add(std::move(name), &make); }
+
+  private:
+    // A plain function: the maker's std::function is then one type for every class of a base, compiled once.
+    static std::unique_ptr<Base> make() { return std::make_unique<T>(); }
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ class GameConfigManager {
         if (_config_map && !reload) return;
         std::lock_guard<std::recursive_mutex> lock(_lock);
         if (_config_map && !reload) return;
-        _config_map = std::make_unique<Map>();
+        _config_map = MapHolder(new Map, &destroyMap);
         DataTable table = CSVService::getInstance().fetchRows(_cfg_path, "");
         for (const DataRow& row : table.rows()) {
             auto config = std::make_unique<V>();
@@ -104,12 +104,17 @@ class GameConfigManager {
         }
     }
     static const Map& empty() {
-        static const Map none;
-        return none;
+        static const Map* none = new Map;
+        return *none;
     }
+    static void destroyMap(Map* map) { delete map; }
+
+    // The rows go through a function made with the load: a source that only looks rows up (and so defines the
+    // table's vtable, from its inline constructor) compiles no destructor of the map, 10 to 35 ms a table.
+    using MapHolder = std::unique_ptr<Map, void (*)(Map*)>;
 
     std::string _cfg_path;
-    std::unique_ptr<Map> _config_map;
+    MapHolder _config_map{nullptr, nullptr};
     std::recursive_mutex _lock;
 };
 

@@ -13,9 +13,11 @@
 #include <list>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -25,172 +27,108 @@
 
 namespace Tavrel {
 
+// What every pool does, whatever its T: the lists, groups and copies are kept and walked here, compiled once, and
+// SceneObjectPool<T> only casts. (Typed, each T compiled its own lists and maps in every source that used a pool
+// of it, some 0.2 s a T in a screen with several.)
+class SceneObjectPoolBase {
+  public:
+    virtual ~SceneObjectPoolBase();
+
+    void ClearTemplate() { template_.reset(); }
+    bool HasActive() const;
+    void Preheat(int size);
+    void Despawn(int groupId, engine::Node* despawnToThisParent = nullptr);
+    void DespawnToHideLayer(int groupId);
+    // Everything back under the hidden layer; the inactive layer hides the copies without deactivating each.
+    void DespawnAllToHideLayer();
+    // Destroys the inactive copies.
+    virtual void UnloadUnusedAsset();
+    // Destroys every copy, spawned ones too (without the despawn hook).
+    virtual void UnloadAllAsset();
+    std::size_t inactiveCount() const { return deactive_.size(); }
+
+  protected:
+    enum class Stage { Instance, Spawn, Despawn };
+
+    explicit SceneObjectPoolBase(const std::type_info& type) : type_(&type) {}
+
+    // The template copies are made from (the typed pool's GetTemplateSceneObject), and T's component on a copy.
+    virtual engine::Component* templateSource() = 0;
+    virtual engine::Component* componentOf(engine::Node* copy) const = 0;
+    virtual void run(Stage stage, engine::Component* component) = 0;
+
+    engine::Component* heldTemplate() const { return template_.get(); }
+    // Refused with a warning while another template lives; component is T's on the node, or null when missing.
+    void takeTemplate(engine::Node* templateNode, engine::Component* component);
+    std::vector<engine::Component*> active(int groupId) const;
+    engine::Component* spawn(engine::Node* spawnToThisParent, int groupId);
+    void despawn(engine::Component* component, engine::Node* despawnToThisParent);
+    engine::Component* createInstance(bool active);
+    std::string typeLabel() const;
+
+  private:
+    std::string describe(engine::Component* component) const;
+    void forgetGroup(engine::Component* instance);
+
+    const std::type_info* type_;
+    engine::Ref<engine::Component> template_;
+    std::list<engine::Ref<engine::Component>> actived_;
+    std::list<engine::Ref<engine::Component>> deactive_;
+    std::map<engine::ObjectId, int> groupOf_;
+    std::map<int, std::map<engine::ObjectId, engine::Ref<engine::Component>>> groups_;
+};
+
 template <class T>
-class SceneObjectPool {
+class SceneObjectPool : public SceneObjectPoolBase {
   public:
     using Hook = engine::Callback<void(T*)>;
 
     explicit SceneObjectPool(Hook onInstance = {}, Hook onSpawn = {}, Hook onDespawn = {})
-        : onInstance_(std::move(onInstance)), onSpawn_(std::move(onSpawn)), onDespawn_(std::move(onDespawn)) {}
-    virtual ~SceneObjectPool() = default;
+        : SceneObjectPoolBase(typeid(T)),
+          onInstance_(std::move(onInstance)),
+          onSpawn_(std::move(onSpawn)),
+          onDespawn_(std::move(onDespawn)) {}
 
     // Takes T from the node (adding it when missing) as the template and deactivates the node. A second template
     // while the first lives is refused with a warning.
     void SetTemplateObjectTemplate(engine::Node* templateNode) {
-        if (template_) {
-            engine::log::warn("template already set! {}", engine::typeName<T>());
+        if (heldTemplate() || !templateNode) {
+            takeTemplate(templateNode, nullptr);
             return;
         }
-        if (!templateNode) return;
-        T* component = SceneObjectEx::AddComponentIfNeeded<T>(templateNode);
-        if (!component) throw std::logic_error("cannt find target component! " + engine::typeName<T>());
-        template_ = component;
-        templateNode->setActive(false);
+        takeTemplate(templateNode, SceneObjectEx::AddComponentIfNeeded<T>(templateNode));
     }
-    void ClearTemplate() { template_.reset(); }
 
-    virtual T* GetTemplateSceneObject() { return template_.get(); }
-
-    bool HasActive() const {
-        for (const auto& ref : actived_)
-            if (ref) return true;
-        return false;
-    }
+    virtual T* GetTemplateSceneObject() { return cast(heldTemplate()); }
 
     std::vector<T*> GetActive(int groupId) const {
         std::vector<T*> out;
-        auto group = groups_.find(groupId);
-        if (group == groups_.end()) return out;
-        for (const auto& [id, ref] : group->second)
-            if (ref) out.push_back(ref.get());
+        for (engine::Component* c : active(groupId)) out.push_back(cast(c));
         return out;
     }
 
-    void Preheat(int size) {
-        for (int i = 0; i < size; ++i) {
-            T* instance = createInstance(false);
-            if (!instance) return;
-            deactive_.push_back(instance);
-            HiddenLayer::park(instance->node());
-        }
-    }
-
     T* Spawn(engine::Node* spawnToThisParent = nullptr, int groupId = 0) {
-        T* instance = nullptr;
-        while (!deactive_.empty() && !instance) {
-            engine::Ref<T> front = deactive_.front();
-            deactive_.pop_front();
-            if (front && !front->node()->destroying()) instance = front.get();
-        }
-        if (instance) {
-            instance->node()->setActive(true);
-        } else {
-            instance = createInstance(true);
-            if (!instance) return nullptr;
-            onInstance_(instance);
-        }
-        forgetGroup(instance);
-        groupOf_[instance->id()] = groupId;
-        groups_[groupId][instance->id()] = instance;
-        actived_.push_back(instance);
-        onSpawn_(instance);
-        if (spawnToThisParent) instance->node()->setParent(spawnToThisParent, false);
-        instance->node()->setLocalScale(1.0f);
-        return instance;
+        return cast(spawn(spawnToThisParent, groupId));
     }
 
-    void Despawn(T* component, engine::Node* despawnToThisParent = nullptr) {
-        if (!component) return;
-        onDespawn_(component);
-        component->node()->setActive(false);
-        actived_.remove_if([&](const engine::Ref<T>& ref) { return ref.get() == component || !ref; });
-        bool listed = false;
-        for (const auto& ref : deactive_) listed = listed || ref.get() == component;
-        if (!listed) deactive_.push_back(component);
-        if (despawnToThisParent) component->node()->setParent(despawnToThisParent, false);
-        auto record = groupOf_.find(component->id());
-        if (record == groupOf_.end()) {
-            engine::log::error("SceneObjectPool Despawn Get GroupId Failed! component:{}", describe(component));
-            return;
-        }
-        const int groupId = record->second;
-        groupOf_.erase(record);
-        auto group = groups_.find(groupId);
-        if (group == groups_.end()) {
-            engine::log::error("{}", engine::format("SceneObjectPool Despawn Get HashSet By GroupId Failed! "
-                                                    "group_id:L{0}, component:{1}",
-                                                    groupId, describe(component)));
-            return;
-        }
-        group->second.erase(component->id());
-    }
+    void Despawn(T* component, engine::Node* despawnToThisParent = nullptr) { despawn(component, despawnToThisParent); }
+    using SceneObjectPoolBase::Despawn;
 
-    void Despawn(int groupId, engine::Node* despawnToThisParent = nullptr) {
-        auto group = groups_.find(groupId);
-        if (group == groups_.end()) return;
-        const auto copy = group->second;
-        for (const auto& [id, ref] : copy)
-            if (ref) Despawn(ref.get(), despawnToThisParent);
-    }
-
-    void DespawnToHideLayer(T* component) { Despawn(component, HiddenLayer::root()); }
-    void DespawnToHideLayer(int groupId) { Despawn(groupId, HiddenLayer::root()); }
-
-    // Everything back under the hidden layer; the inactive layer hides the copies without deactivating each.
-    void DespawnAllToHideLayer() {
-        for (const auto& ref : actived_) {
-            if (!ref) continue;
-            onDespawn_(ref.get());
-            HiddenLayer::park(ref->node());
-            deactive_.push_back(ref);
-        }
-        actived_.clear();
-        groupOf_.clear();
-        groups_.clear();
-    }
-
-    // Destroys the inactive copies.
-    virtual void UnloadUnusedAsset() {
-        for (const auto& ref : deactive_)
-            if (ref) SceneObjectEx::DestroyIfNeed(ref->node());
-        deactive_.clear();
-    }
-
-    // Destroys every copy, spawned ones too (without the despawn hook).
-    virtual void UnloadAllAsset() {
-        for (const auto& ref : actived_)
-            if (ref) SceneObjectEx::DestroyIfNeed(ref->node());
-        actived_.clear();
-        groupOf_.clear();
-        groups_.clear();
-        UnloadUnusedAsset();
-    }
-
-    std::size_t inactiveCount() const { return deactive_.size(); }
+    void DespawnToHideLayer(T* component) { despawn(component, HiddenLayer::root()); }
+    using SceneObjectPoolBase::DespawnToHideLayer;
 
   protected:
-    T* createInstance(bool active) {
-        T* source = GetTemplateSceneObject();
-        if (!source) return nullptr;
-        engine::Node* copy = source->node()->clone(nullptr);
-        copy->setActive(active);
-        return copy->getComponent<T>().get();
-    }
+    T* createInstance(bool active) { return cast(SceneObjectPoolBase::createInstance(active)); }
 
   private:
-    static std::string describe(T* component) { return component->node()->name() + " (" + engine::typeName<T>() + ")"; }
-    void forgetGroup(T* instance) {
-        auto record = groupOf_.find(instance->id());
-        if (record == groupOf_.end()) return;
-        if (auto group = groups_.find(record->second); group != groups_.end()) group->second.erase(instance->id());
-        groupOf_.erase(record);
+    static T* cast(engine::Component* c) { return static_cast<T*>(c); }
+    engine::Component* templateSource() override { return GetTemplateSceneObject(); }
+    engine::Component* componentOf(engine::Node* copy) const override { return copy->getComponent<T>().get(); }
+    void run(Stage stage, engine::Component* component) override {
+        const Hook& call = stage == Stage::Instance ? onInstance_ : stage == Stage::Spawn ? onSpawn_ : onDespawn_;
+        call(cast(component));
     }
 
-    engine::Ref<T> template_;
-    std::list<engine::Ref<T>> actived_;
-    std::list<engine::Ref<T>> deactive_;
-    std::map<engine::ObjectId, int> groupOf_;
-    std::map<int, std::map<engine::ObjectId, engine::Ref<T>>> groups_;
     Hook onInstance_, onSpawn_, onDespawn_;
 };
 

@@ -91,9 +91,7 @@ std::string UIManager::packedTemplatePath(const std::string& path) {
     return PathUtils::getUITplPath(path.substr(kTemplateFolder.size()));
 }
 
-void UIManager::registerClass(std::string name, std::function<std::unique_ptr<UITemplate>()> maker) {
-    Makers::instance().add(std::move(name), std::move(maker));
-}
+void UIManager::registerClass(std::string name, Maker maker) { Makers::instance().add(std::move(name), maker); }
 
 std::vector<std::string> UIManager::registeredClasses() { return Makers::instance().names(); }
 

@@ -103,8 +103,10 @@ class UIManager {
     bool isParked(std::string_view className) const;
     bool isLoaded(std::string_view className) const { return _ui_saved.count(std::string(className)) != 0; }
 
-    // Registration by class name; used by ScreenClass.
-    static void registerClass(std::string name, std::function<std::unique_ptr<UITemplate>()> maker);
+    // Registration by class name; used by ScreenClass. A plain function, so that each screen class compiles no
+    // std::function of its own.
+    using Maker = std::unique_ptr<UITemplate> (*)();
+    static void registerClass(std::string name, Maker maker);
     // Every registered class name, in name order.
     static std::vector<std::string> registeredClasses();
 
@@ -137,12 +139,13 @@ class UIManager {
 // folder), which makes it loadable before the file list is read.
 template <class T>
 struct ScreenClass {
-    ScreenClass() {
-        UIManager::registerClass(screenClassName<T>(), [] { return std::make_unique<T>(); });
-    }
+    ScreenClass() { UIManager::registerClass(screenClassName<T>(), &make); }
     explicit ScreenClass(std::string relativePath) : ScreenClass() {
         UIManager::ResetUIObjectTemplateFullPath(screenClassName<T>(), UIManager::fullTemplatePath(relativePath));
     }
+
+  private:
+    static std::unique_ptr<UITemplate> make() { return std::make_unique<T>(); }
 };
 
 }  // namespace Tavrel

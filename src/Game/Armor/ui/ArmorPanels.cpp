@@ -35,7 +35,6 @@
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Skin/widgets/DressWidgets.h"
 #include "Game/Summon/SummonScreens.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -65,26 +64,6 @@ using WidgetRefs::show;
 const Tavrel::ScreenClass<PanelArmorUITpl> kPanel{"Hero/Tpl/PanelArmorUITpl"};
 const Tavrel::ScreenClass<PanelArmorViewUITpl> kViewPanel{PanelArmorViewUITpl::OBJECT_TEMPLATE_PATH};
 const HeroPageTab kArmorTab{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorUITpl>};
-// Another player's hero: its armour and relic from the reply, the relic slot locked below the owner's level.
-const HeroViewTab kArmorView{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorViewUITpl>,
-                             [](Tavrel::UITemplate& shown, const OtherHeroView& view) {
-                                 auto* panel = dynamic_cast<PanelArmorViewUITpl*>(&shown);
-                                 if (!panel) return;
-                                 panel->UpdateRelicLock(view.owner.level());
-                                 std::vector<HeroArmorPtr> armors;
-                                 for (const auto& info : view.reply.armor_infos()) {
-                                     auto armor = HeroArmorPtr::make();
-                                     armor->unpack(info);
-                                     armors.push_back(armor);
-                                 }
-                                 RelicInfoPtr relic;
-                                 if (view.reply.has_relic_info() && !view.reply.relic_info().relic_id().empty()) {
-                                     relic = RelicInfoPtr::make();
-                                     relic->FromProto(view.reply.relic_info());
-                                 }
-                                 panel->UpdateHeroArmors(armors, view.hero, relic);
-                             }};
-
 // Slot keys in order, with their parts; every slot loop and the ids auto-dress sends follow this order.
 constexpr int kSlotParts[] = {1, 2, 10, 4, 8, 5};
 constexpr const char* kSelectEffect = "xuanzhong_Effect";

@@ -12,7 +12,6 @@
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
 #include "Game/SpecialArmor/ui/SpecialArmorSelectUIDialog.h"
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
-#include "UserProtocol.pb.h"
 #include "engine/text/Text.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
@@ -30,18 +29,6 @@ using WidgetRefs::attach;
 const Tavrel::ScreenClass<PanelSpecialArmorUITpl> kPanel{"Hero/Tpl/PanelSpecialArmorUITpl"};
 const Tavrel::ScreenClass<PanelSpecialArmorViewUITpl> kViewPanel{"Hero/Tpl/PanelSpecialArmorViewUITpl"};
 const HeroPageTab kSpecialArmorTab{HeroConst::TAB_SPECIAL_ARMOR, &HeroPageTabs::bindOn<PanelSpecialArmorUITpl>};
-const HeroViewTab kSpecialArmorView{HeroConst::TAB_SPECIAL_ARMOR, &HeroPageTabs::bindOn<PanelSpecialArmorViewUITpl>,
-                                    [](Tavrel::UITemplate& shown, const OtherHeroView& view) {
-                                        auto* panel = dynamic_cast<PanelSpecialArmorViewUITpl*>(&shown);
-                                        if (!panel) return;
-                                        std::vector<SpecialArmorPtr> armors;
-                                        for (const auto& msg : view.reply.special_armor_infos()) {
-                                            auto armor = SpecialArmorPtr::make();
-                                            armor->Unpack(msg);
-                                            armors.push_back(armor);
-                                        }
-                                        panel->UpdateHeroShow(view.hero, armors);
-                                    }};
 
 constexpr const char* kSelectEffect = "xuanzhong_Effect";
 constexpr float kSelectEffectLife = 10;
