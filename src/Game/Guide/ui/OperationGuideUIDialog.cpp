@@ -87,12 +87,15 @@ void OperationGuideUIDialog::OnHideDialog() {
     isInHomepage = false;
 }
 
-void OperationGuideUIDialog::place(bool in_homepage) {
+// A step that must be played lies over everything, dialogs included; an optional one lies over the pages only, so
+// that what the player opens past it (a dialog, the question the back key asks) shows above its dim and answers.
+void OperationGuideUIDialog::place(bool in_homepage, bool optional) {
     engine::Node* panel = in_homepage ? LobbyHome::guidePanel() : nullptr;
     if (panel)
         node()->setParent(panel, false);
     else
-        Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::GUIDE);
+        Tavrel::LayerManager::instance().addToLayer(this,
+                                                    optional ? Tavrel::LayerType::FLOAT : Tavrel::LayerType::GUIDE);
     SetVisible(true);
 }
 
@@ -333,7 +336,7 @@ namespace GuideOverlay {
 void show(int guide_group_id, GuideOperationConfig& row, bool in_homepage, bool swipe_guide, StepDone done) {
     auto* overlay = OperationGuideUIDialog::getInstance();
     if (!overlay) return;
-    overlay->place(in_homepage);
+    overlay->place(in_homepage, row.optional);
     overlay->operationGuideEnd = std::move(done);
     overlay->showGuide(guide_group_id, &row, in_homepage, swipe_guide);
 }
