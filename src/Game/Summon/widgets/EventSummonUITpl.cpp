@@ -274,8 +274,10 @@ void EventSummonUITpl::_RequestSummon(int32_t count, int32_t gold_cost) {
     const auto& config = *_summon_info->config;
     EggMachineManager& egg = EggMachineManager::Instance();
     const int32_t gold = egg.GetEndDiscountGoldCount(gold_cost);
-    // A free pull left does not pay for a ten pull: only free pulls that cover the count make it free.
-    const bool free = _InActivityCentre() && _summon_info->summon_free_count >= count;
+    // A free pull left does not pay for a ten pull: only free pulls that cover the count make it free. The pull is
+    // free wherever the panel offers it so, in the limited summon scene as in the activity centre: refused there,
+    // the "Free summon" button opened the gem shop's way in.
+    const bool free = _summon_info->summon_free_count >= count;
     if (!config.can_use_gold()) {
         const int32_t asked = count == 1 ? 1 : config.cost_goods_ten();
         const int32_t goods_id = _summon_info->GetBuyGoodsId(count);
