@@ -77,6 +77,7 @@ OperationGuideUIDialog* OperationGuideUIDialog::find() {
 
 void OperationGuideUIDialog::OnAwake() {
     OperationGuideUIDialogGen::OnAwake();
+    wantUpdate(true);
     if (c_text_continue) c_text_continue->setText(Lang::get("TAP_SCREEN_TO_CONTINUE"));
 }
 
@@ -109,6 +110,7 @@ void OperationGuideUIDialog::showGuide(int guide_group_id, GuideOperationConfig*
     _guide = row;
     isSwipeGuide = swipe_guide;
     guideGroupId = guide_group_id;
+    targetAway = false;
     if (!row) return;
     isInHomepage = show_in_homepage;
     setActive(c_container_button, false);
@@ -279,6 +281,19 @@ void OperationGuideUIDialog::_OnClickButton_dummy() {
     if (target && (target->getComponentInChildren<engine::Button>(true) ||
                    target->getComponentInChildren<engine::IPointerClickHandler>(true)))
         onHighlightClicked();
+}
+
+// The player may leave the page of an optional step's target for one without it: the dim, the copy and the marks
+// wait hidden until the target is back, so nothing points at a button that is not there.
+void OperationGuideUIDialog::update() {
+    if (!_guide || !_guide->optional || isWaiting || isSwipeGuide || !isShowing()) return;
+    engine::Node* target = highlightingObjOriginal.get();
+    const bool away = !target || !target->activeInHierarchy();
+    if (away == targetAway) return;
+    targetAway = away;
+    setActive(c_image_mask, !away && _guide->show_mask);
+    setActive(c_container_button, !away);
+    setActive(c_container_indicators, !away);
 }
 
 void OperationGuideUIDialog::setupIndicators() {

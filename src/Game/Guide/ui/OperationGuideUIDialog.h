@@ -46,6 +46,8 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
 
   protected:
     void _OnClickButton_dummy() override;
+    // An optional step stands aside while its target is off the screen (a page without it is open).
+    void update() override;
 
   private:
     void showGuideContent();
@@ -70,5 +72,6 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     float timeDelay = 0;
     bool isInHomepage = false;
     bool isSwipeGuide = false;
+    bool targetAway = false;
     int guideGroupId = 0;
 };
