@@ -1,7 +1,8 @@
 #pragma once
 // The operation guide's overlay, as the guide manager drives it: it shows a step over the widget it points at,
 // blocks every other tap, and tells when the step is done. The overlay is a dialog of the guide's own screens;
-// these calls open, hide and end it without the manager knowing the dialog.
+// these calls open, hide and end it without the manager knowing the dialog. An optional step lets other taps
+// through and lies under the dialogs.
 
 #include "Game/Guide/GuideConfigs.h"
 #include "engine/core/Callback.h"

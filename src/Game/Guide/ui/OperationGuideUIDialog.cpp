@@ -77,6 +77,7 @@ OperationGuideUIDialog* OperationGuideUIDialog::find() {
 
 void OperationGuideUIDialog::OnAwake() {
     OperationGuideUIDialogGen::OnAwake();
+    wantUpdate(true);
     if (c_text_continue) c_text_continue->setText(Lang::get("TAP_SCREEN_TO_CONTINUE"));
 }
 
@@ -87,12 +88,15 @@ void OperationGuideUIDialog::OnHideDialog() {
     isInHomepage = false;
 }
 
-void OperationGuideUIDialog::place(bool in_homepage) {
+// A step that must be played lies over everything, dialogs included; an optional one lies over the pages only, so
+// that what the player opens past it (a dialog, the question the back key asks) shows above its dim and answers.
+void OperationGuideUIDialog::place(bool in_homepage, bool optional) {
     engine::Node* panel = in_homepage ? LobbyHome::guidePanel() : nullptr;
     if (panel)
         node()->setParent(panel, false);
     else
-        Tavrel::LayerManager::instance().addToLayer(this, Tavrel::LayerType::GUIDE);
+        Tavrel::LayerManager::instance().addToLayer(this,
+                                                    optional ? Tavrel::LayerType::FLOAT : Tavrel::LayerType::GUIDE);
     SetVisible(true);
 }
 
@@ -106,6 +110,7 @@ void OperationGuideUIDialog::showGuide(int guide_group_id, GuideOperationConfig*
     _guide = row;
     isSwipeGuide = swipe_guide;
     guideGroupId = guide_group_id;
+    targetAway = false;
     if (!row) return;
     isInHomepage = show_in_homepage;
     setActive(c_container_button, false);
@@ -278,6 +283,19 @@ void OperationGuideUIDialog::_OnClickButton_dummy() {
         onHighlightClicked();
 }
 
+// The player may leave the page of an optional step's target for one without it: the dim, the copy and the marks
+// wait hidden until the target is back, so nothing points at a button that is not there.
+void OperationGuideUIDialog::update() {
+    if (!_guide || !_guide->optional || isWaiting || isSwipeGuide || !isShowing()) return;
+    engine::Node* target = highlightingObjOriginal.get();
+    const bool away = !target || !target->activeInHierarchy();
+    if (away == targetAway) return;
+    targetAway = away;
+    setActive(c_image_mask, !away && _guide->show_mask);
+    setActive(c_container_button, !away);
+    setActive(c_container_indicators, !away);
+}
+
 void OperationGuideUIDialog::setupIndicators() {
     setActive(c_event_blocker, !_guide->optional);
     setActive(c_indicator_circle, _guide->show_circle);
@@ -333,7 +351,7 @@ namespace GuideOverlay {
 void show(int guide_group_id, GuideOperationConfig& row, bool in_homepage, bool swipe_guide, StepDone done) {
     auto* overlay = OperationGuideUIDialog::getInstance();
     if (!overlay) return;
-    overlay->place(in_homepage);
+    overlay->place(in_homepage, row.optional);
     overlay->operationGuideEnd = std::move(done);
     overlay->showGuide(guide_group_id, &row, in_homepage, swipe_guide);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The overlay of an operation-guide step: it darkens the screen, puts a copy of the widget to touch (or a
 // transparent button over it) in its place on top, points at it with a circle, a hand and a bubble, and blocks
-// every other touch unless the step is optional. Touching the highlight passes the touch to the real widget
-// (unless told not to) and ends the step; a full-screen step ends on a tap anywhere; a swipe step leaves the end
-// to the game. A target that cannot be found ends the step with an error in the log.
+// every other touch unless the step is optional; an optional step lets touches through and lies under the
+// dialogs. Touching the highlight passes the touch to the real widget (unless told not to) and ends the step; a
+// full-screen step ends on a tap anywhere; a swipe step leaves the end to the game. A target that cannot be
+// found ends the step with an error in the log.
 
 #include <string>
 
@@ -25,8 +26,8 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     static OperationGuideUIDialog* getInstance();
     static OperationGuideUIDialog* find();
 
-    // On the guide layer, or under the lobby's guide panel.
-    void place(bool in_homepage);
+    // Under the lobby's guide panel, else on the guide layer, or over the pages only for an optional step.
+    void place(bool in_homepage, bool optional = false);
     void hide();
     void showGuide(int guide_group_id, GuideOperationConfig* row, bool show_in_homepage, bool swipe_guide);
     // Runs the end callback once, then drops the copy.
@@ -45,6 +46,8 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
 
   protected:
     void _OnClickButton_dummy() override;
+    // An optional step stands aside while its target is off the screen (a page without it is open).
+    void update() override;
 
   private:
     void showGuideContent();
@@ -69,5 +72,6 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     float timeDelay = 0;
     bool isInHomepage = false;
     bool isSwipeGuide = false;
+    bool targetAway = false;
     int guideGroupId = 0;
 };

@@ -184,6 +184,30 @@ class EventSummon : public LotteryKit {
         settle();
     }
 
+    // With one free pull left and no gold: ten pulls ask for gold, one pull is sent as it is.
+    void freePullPaysForOneNotTen(bool centre) {
+        states("summon_free_count: 1");
+        User::gold = 0;
+        auto* scene = open();
+        scene->summonPanel()->node()->setActive(false);
+        scene->summonPanel()->SetPlaceID(kSsrPlace);
+        if (centre) scene->summonPanel()->SetActivityCentre([] { return int32_t{0}; });
+        scene->summonPanel()->node()->setActive(true);
+        settle();
+        EXPECT_EQ(text(scene->summonPanel(), "Text_summon_one"), "Free summon");
+        EXPECT_TRUE(shown(scene->summonPanel(), "Text_free"));
+
+        tap(scene->summonPanel(), "Button_summon_ten");
+        EXPECT_TRUE(howToGetShown());
+        EXPECT_TRUE(sent("lobby/out/summon_request").empty());
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        settle();
+
+        tap(scene->summonPanel(), "Button_summon_one");
+        EXPECT_FALSE(howToGetShown());
+        EXPECT_EQ(sent("lobby/out/summon_request").size(), 1u) << "a covered free pull is sent without the gold check";
+    }
+
     static inline const std::vector<std::pair<const char*, const char*>> kEventTables = {
         {"cfg/hero/cfg_hero", "src/Game/Hero/content"},
         {"cfg/hero/cfg_hero_awake", "src/Game/Hero/content"},
@@ -310,27 +334,9 @@ TEST_F(EventSummon, ShortOfGoldOrTicketsOrOutOfTimeNothingIsSent) {
     EXPECT_NE(std::find(toasted.begin(), toasted.end(), "This summon has ended."), toasted.end());
 }
 
-// In the activity centre one free pull pays for one pull, not for ten.
-TEST_F(EventSummon, AFreePullInTheActivityCentreDoesNotPayForTen) {
-    states("summon_free_count: 1");
-    User::gold = 0;
-    auto* scene = open();
-    scene->summonPanel()->node()->setActive(false);
-    scene->summonPanel()->SetPlaceID(kSsrPlace);
-    scene->summonPanel()->SetActivityCentre([] { return int32_t{0}; });
-    scene->summonPanel()->node()->setActive(true);
-    settle();
-    EXPECT_EQ(text(scene->summonPanel(), "Text_summon_one"), "Free summon");
-    EXPECT_TRUE(shown(scene->summonPanel(), "Text_free"));
-
-    tap(scene->summonPanel(), "Button_summon_ten");
-    EXPECT_TRUE(howToGetShown());
-    EXPECT_TRUE(sent("lobby/out/summon_request").empty());
-    Tavrel::PopUpManager::instance().RemoveAllPopUp();
-
-    tap(scene->summonPanel(), "Button_summon_one");
-    EXPECT_EQ(sent("lobby/out/summon_request").size(), 1u) << "a covered free pull is sent without the gold check";
-}
+// One free pull pays for one pull, not for ten, in the limited summon scene as in the activity centre.
+TEST_F(EventSummon, AFreePullPaysForOnePullNotForTen) { freePullPaysForOneNotTen(false); }
+TEST_F(EventSummon, AFreePullInTheActivityCentrePaysForOnePullNotForTen) { freePullPaysForOneNotTen(true); }
 
 // In the limited summon scene a free pull still waiting for its time is paid, confirmed first; once ready, as
 // its caption says, it is sent at once without gold.
