@@ -59,6 +59,7 @@ const std::string kMoneyInfo = "ProtoMessage.MsgMoneyInfo";
 const std::string kGoodsInfo = "ProtoMessage.MsgCoreGoodsInfo";
 const std::string kGemInfo = "ProtoMessage.MsgCoreGemInfo";
 const std::string kHeroInfo = "ProtoMessage.MsgHeroInfo";
+const std::string kHeroInfoResult = "ProtoMessage.MsgHeroInfoResult";
 const std::string kCoreUserInfo = "ProtoMessage.MsgCoreUserInfo";
 const std::string kUserInfoResult = "ProtoMessage.MsgLobbyUserInfoResult";
 const std::string kSyncData = "ProtoMessage.MsgUserSyncData";
@@ -112,9 +113,29 @@ std::string readString(const pb::Message& message, const char* name) {
 std::string heroKey(const std::string& hid, const char* part) { return "hero." + hid + "." + part; }
 
 // The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
-// config id names the hero's kind and never moves).
-constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state"};
-constexpr const char* kSeededHeroParts[] = {"level", "star", "fight_value", "state", "cid"};
+// config id names the hero's kind and never moves). The position is the hero's place in the lineup.
+constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state", "position"};
+constexpr const char* kSeededHeroParts[] = {"level", "star", "fight_value", "state", "position", "cid"};
+
+// A hero list held by another message than the sync block is a team (a country-war team's heroes): its records'
+// positions are places in that team, not in the player's lineup. Called for each message before the messages it
+// holds, it notes the records of such lists in `teams`.
+void noteTeamRecords(const pb::Message& message, std::set<const pb::Message*>& teams) {
+    if (message.GetDescriptor()->full_name() == kSyncData) return;
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const auto* field = descriptor->field(i);
+        if (field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE || field->is_repeated() ||
+            field->message_type()->full_name() != kHeroInfoResult || !reflection->HasField(message, field))
+            continue;
+        const pb::Message& list = reflection->GetMessage(message, field);
+        const auto* records = fieldOf(list, "hero_infos");
+        if (!records) continue;
+        for (int k = 0; k < list.GetReflection()->FieldSize(list, records); ++k)
+            teams.insert(&list.GetReflection()->GetRepeatedMessage(list, records, k));
+    }
+}
 
 // Whether a message is about another player: it names a uid, and not the account's. Such a message and what it
 // holds (another player's profile, a chat line's sender) are not the account's holdings.
@@ -408,7 +429,9 @@ std::string AccountBook::describe(const std::string& uid) {
 }
 
 void readHoldings(const pb::Message& message, const std::string& uid, AccountValues& out) {
+    std::set<const pb::Message*> teams;
     walk(message, uid, [&](const pb::Message& m) {
+        noteTeamRecords(m, teams);
         const std::string& type = m.GetDescriptor()->full_name();
         // The first record of each holding is the player's own; later ones (a chat line's copy of the player's
         // profile) say less.
@@ -422,7 +445,10 @@ void readHoldings(const pb::Message& message, const std::string& uid, AccountVal
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
             if (hid.empty()) return;
-            for (const char* part : kSeededHeroParts) out[heroKey(hid, part)] = readInt(m, part).value_or(0);
+            for (const char* part : kSeededHeroParts) {
+                if (teams.count(&m) && std::string_view(part) == "position") continue;
+                out[heroKey(hid, part)] = readInt(m, part).value_or(0);
+            }
         } else if (type == kCoreUserInfo && readString(m, "uid") == uid) {
             out.emplace("level", readInt(m, "level").value_or(0));
             out.emplace("vip_exp", readInt(m, "vip_exp").value_or(0));
@@ -436,7 +462,9 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         if (found == account.values.end()) return std::nullopt;
         return found->second;
     };
+    std::set<const pb::Message*> teams;
     walk(message, account.uid, [&](pb::Message& m) {
+        noteTeamRecords(m, teams);
         const std::string& type = m.GetDescriptor()->full_name();
         if (type == kMoneyInfo) {
             for (const auto& money : kMoneyFields)
@@ -449,6 +477,7 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
             for (const char* part : kHeroParts) {
+                if (teams.count(&m) && std::string_view(part) == "position") continue;
                 std::string key = heroKey(hid, part);
                 auto now = known(key);
                 auto seed = account.seed.find(key);
