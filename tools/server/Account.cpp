@@ -112,6 +112,29 @@ std::string readString(const pb::Message& message, const char* name) {
 
 std::string heroKey(const std::string& hid, const char* part) { return "hero." + hid + "." + part; }
 
+// A hero's gem slots: hero.HID.gem_slots open slots, numbered from 1, and the gem set in slot N, hero.HID.gem.N
+// (0 for an empty one); a record gives them as its gem_attr, "1:102|2:201|3:0".
+std::string gemSlotKey(const std::string& hid, int64_t slot) { return "hero." + hid + ".gem." + std::to_string(slot); }
+
+void readGemSlots(const std::string& hid, const std::string& text, AccountValues& out) {
+    if (text.empty()) return;
+    int64_t slots = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find('|', start), text.size());
+        std::string_view entry = std::string_view(text).substr(start, end - start);
+        size_t colon = entry.find(':');
+        int64_t slot = 0, gem = 0;
+        if (colon != std::string_view::npos &&
+            std::from_chars(entry.data(), entry.data() + colon, slot).ec == std::errc() &&
+            std::from_chars(entry.data() + colon + 1, entry.data() + entry.size(), gem).ec == std::errc() && slot > 0) {
+            out[gemSlotKey(hid, slot)] = gem;
+            slots = std::max(slots, slot);
+        }
+        start = end + 1;
+    }
+    out[heroKey(hid, "gem_slots")] = slots;
+}
+
 // The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
 // config id names the hero's kind and never moves). The position is the hero's place in the lineup.
 constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state", "position"};
@@ -449,6 +472,7 @@ void readHoldings(const pb::Message& message, const std::string& uid, AccountVal
                 if (teams.count(&m) && std::string_view(part) == "position") continue;
                 out[heroKey(hid, part)] = readInt(m, part).value_or(0);
             }
+            readGemSlots(hid, readString(m, "gem_attr"), out);
         } else if (type == kCoreUserInfo && readString(m, "uid") == uid) {
             out.emplace("level", readInt(m, "level").value_or(0));
             out.emplace("vip_exp", readInt(m, "vip_exp").value_or(0));
@@ -488,6 +512,17 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
                     if (attrs && m.GetReflection()->HasField(m, attrs))
                         writeInt(*m.GetReflection()->MutableMessage(&m, attrs), "fight_value", *now);
                 }
+            }
+            // A record's gem slots replace the hero's whole: every record of a hero whose slots the account knows
+            // gives them, so that one which leaves them out does not empty them.
+            const auto* gems = fieldOf(m, "gem_attr");
+            if (auto slots = known(heroKey(hid, "gem_slots"));
+                slots && gems && !gems->is_repeated() && gems->cpp_type() == pb::FieldDescriptor::CPPTYPE_STRING) {
+                std::string text;
+                for (int64_t slot = 1; slot <= *slots; ++slot)
+                    text += (slot > 1 ? "|" : "") + std::to_string(slot) + ":" +
+                            std::to_string(known(gemSlotKey(hid, slot)).value_or(0));
+                m.GetReflection()->SetString(&m, gems, text);
             }
         } else if (type == kCoreUserInfo && readString(m, "uid") == account.uid) {
             if (auto level = known("level")) writeInt(m, "level", *level);

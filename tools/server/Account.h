@@ -2,8 +2,9 @@
 // The stand-in's accounts: one per player (the uid that its passport's user has), a map of names to whole
 // numbers. A thing is named by the first two parts of the game's reward string, "TYPE:ID" ("1:2" the gems,
 // "5:10001" a goods row); a hero's level, stars, fight value, state and place in the lineup by "hero.HID.level",
-// "hero.HID.star", "hero.HID.fight_value", "hero.HID.state" and "hero.HID.position"; the player's own level and VIP
-// experience by "level" and "vip_exp"; any other name is a counter that the reply files declare with "#! start" and
+// "hero.HID.star", "hero.HID.fight_value", "hero.HID.state" and "hero.HID.position", its open gem slots and the gem
+// in slot N by "hero.HID.gem_slots" and "hero.HID.gem.N"; the player's own level and VIP experience by "level" and
+// "vip_exp"; any other name is a counter that the reply files declare with "#! start" and
 // move ("arena.fights_left", "task.100102"). A name may hold a text instead (what a player sent: a team's hero ids
 // "7000000002||7000000003"), which the replies write back and repeat a block for. An account starts from the holdings
 // that the sample world's login replies carry (see readHoldings) and the counters' starts; when the stand-in has a data
@@ -124,7 +125,8 @@ class AccountBook {
 void readHoldings(const google::protobuf::Message& message, const std::string& uid, AccountValues& out);
 // Writes the account's holdings over those a message carries: every money block whole, every goods and gem
 // count the account knows, a hero's level, stars, fight value, state and lineup place once a reply moved them
-// (a team's records keep their places in the team), the player's level and VIP experience. The login's goods and gem
+// (a team's records keep their places in the team), a hero's gem slots whenever the account knows them (the game
+// takes a record's slots whole), the player's level and VIP experience. The login's goods and gem
 // lists also get the ones the account gained since.
 void fillHoldings(google::protobuf::Message& message, const AccountBook& book, const Account& account);
 // A hero's record as the player's login gives it, for the sync block; none for a hero it does not list.

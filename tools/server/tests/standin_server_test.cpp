@@ -793,6 +793,43 @@ TEST_F(StandinAccountTest, AHerosLineupPlaceIsTheAccountsAndATeamKeepsItsOwn) {
     EXPECT_EQ(places("lobby/out/team"), "71@1 72@2 ");
 }
 
+// A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
+// (the game takes a record's slots whole), one that leaves them out or says otherwise among them.
+TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 state: 1 gem_attr: \"1:102|2:0\" }\n"
+          "hero_infos { hid: \"72\" cid: 1001 state: 1 }\n");
+    write("replies/lobby/out/take_off.txtpb",
+          "#! reply MsgHeroGemSlotResult\n"
+          "result_code: 1 hero_info { hid: \"71\" }\n"
+          "#! move 4:102 1\n"
+          "#! set hero.71.gem.1 0\n"
+          "#! set hero.71.gem_slots 3\n");
+    write("replies/lobby/out/level_up.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 level: 2 gem_attr: \"1:102|2:201\" }\n"
+          "hero_infos { hid: \"72\" cid: 1001 level: 2 gem_attr: \"1:301\" }\n");
+    startWith(std::nullopt);
+    auto gems = [&](const std::string& path) {
+        std::string body = post(path, {{"uid", "7"}});
+        std::string out;
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        for (const auto& hero : heroes.hero_infos()) out += hero.hid() + "@" + hero.gem_attr() + " ";
+        return out;
+    };
+    EXPECT_EQ(gems("lobby/out/reload_hero_data"), "71@1:102|2:0 72@ ");
+    EXPECT_EQ(control_->account("7")["hero.71.gem.1"], 102);
+    EXPECT_EQ(control_->account("7")["hero.71.gem_slots"], 2);
+    std::string body = post("lobby/out/take_off", {{"uid", "7"}});
+    ProtoMessage::MsgHeroGemSlotResult slot;
+    ASSERT_TRUE(slot.ParseFromString(body.substr(1)));
+    EXPECT_EQ(slot.hero_info().gem_attr(), "1:0|2:0|3:0") << "a record that leaves the slots out gets them";
+    // A hero whose slots the login does not give keeps what a record says.
+    EXPECT_EQ(gems("lobby/out/level_up"), "71@1:0|2:0|3:0 72@1:301 ");
+}
+
 // "#! for LIST [if CONDITION]": a move, a set, a cost or a need done for each element, as a dressing moves each
 // piece sent from its last holder to the hero, and an empty list does nothing. The needs and costs of all the
 // elements are checked together first, so a feed of more stones than the account holds is refused whole.
