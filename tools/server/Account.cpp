@@ -160,6 +160,25 @@ void noteTeamRecords(const pb::Message& message, std::set<const pb::Message*>& t
     }
 }
 
+// A list that gives a hero twice gives it before and after a change (an inheritance's receiving hero): the earlier
+// records are the hero as it was, and stay as written. Called for each message before the messages it holds, it
+// notes such records in `befores`.
+void noteBeforeRecords(const pb::Message& message, std::set<const pb::Message*>& befores) {
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const auto* field = descriptor->field(i);
+        if (field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE || !field->is_repeated() ||
+            field->message_type()->full_name() != kHeroInfo)
+            continue;
+        std::set<std::string> later;
+        for (int k = reflection->FieldSize(message, field) - 1; k >= 0; --k) {
+            const pb::Message& record = reflection->GetRepeatedMessage(message, field, k);
+            if (!later.insert(readString(record, "hid")).second) befores.insert(&record);
+        }
+    }
+}
+
 // Whether a message is about another player: it names a uid, and not the account's. Such a message and what it
 // holds (another player's profile, a chat line's sender) are not the account's holdings.
 bool othersRecord(const pb::Message& message, const std::string& uid) {
@@ -486,9 +505,11 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         if (found == account.values.end()) return std::nullopt;
         return found->second;
     };
-    std::set<const pb::Message*> teams;
+    std::set<const pb::Message*> teams, befores;
     walk(message, account.uid, [&](pb::Message& m) {
         noteTeamRecords(m, teams);
+        noteBeforeRecords(m, befores);
+        if (befores.count(&m)) return;
         const std::string& type = m.GetDescriptor()->full_name();
         if (type == kMoneyInfo) {
             for (const auto& money : kMoneyFields)

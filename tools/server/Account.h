@@ -126,7 +126,8 @@ void readHoldings(const google::protobuf::Message& message, const std::string& u
 // Writes the account's holdings over those a message carries: every money block whole, every goods and gem
 // count the account knows, a hero's level, stars, fight value, state and lineup place once a reply moved them
 // (a team's records keep their places in the team), a hero's gem slots whenever the account knows them (the game
-// takes a record's slots whole), the player's level and VIP experience. The login's goods and gem
+// takes a record's slots whole), the player's level and VIP experience. Of a hero a list gives twice (before and
+// after a change) only the last record is written over. The login's goods and gem
 // lists also get the ones the account gained since.
 void fillHoldings(google::protobuf::Message& message, const AccountBook& book, const Account& account);
 // A hero's record as the player's login gives it, for the sync block; none for a hero it does not list.
