@@ -80,6 +80,8 @@ std::optional<int64_t> readInt(const pb::Message& message, const char* name) {
             return reflection->GetInt64(message, field);
         case pb::FieldDescriptor::CPPTYPE_UINT32:
             return reflection->GetUInt32(message, field);
+        case pb::FieldDescriptor::CPPTYPE_BOOL:
+            return reflection->GetBool(message, field) ? 1 : 0;
         default:
             return std::nullopt;
     }
@@ -98,6 +100,9 @@ void writeInt(pb::Message& message, const char* name, int64_t value) {
             break;
         case pb::FieldDescriptor::CPPTYPE_UINT32:
             reflection->SetUInt32(&message, field, static_cast<uint32_t>(value));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_BOOL:
+            reflection->SetBool(&message, field, value != 0);
             break;
         default:
             break;
@@ -136,9 +141,11 @@ void readGemSlots(const std::string& hid, const std::string& text, AccountValues
 }
 
 // The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
-// config id names the hero's kind and never moves). The position is the hero's place in the lineup.
-constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state", "position"};
-constexpr const char* kSeededHeroParts[] = {"level", "star", "fight_value", "state", "position", "cid"};
+// config id names the hero's kind and never moves). The position is the hero's place in the lineup; a god hero's
+// god-awake level and whether it has advanced (1 or 0) are parts too.
+constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state", "position", "god_awake", "if_advance"};
+constexpr const char* kSeededHeroParts[] = {"level",    "star",      "fight_value", "state",
+                                            "position", "god_awake", "if_advance",  "cid"};
 
 // A hero list held by another message than the sync block is a team (a country-war team's heroes): its records'
 // positions are places in that team, not in the player's lineup. Called for each message before the messages it
