@@ -61,6 +61,7 @@ const std::string kGemInfo = "ProtoMessage.MsgCoreGemInfo";
 const std::string kDebrisInfo = "ProtoMessage.MsgDebrisInfo";
 const std::string kDebrisList = "ProtoMessage.MsgDebrisChangedResult";
 const std::string kHeroInfo = "ProtoMessage.MsgHeroInfo";
+const std::string kHeroInfoResult = "ProtoMessage.MsgHeroInfoResult";
 const std::string kCoreUserInfo = "ProtoMessage.MsgCoreUserInfo";
 const std::string kUserInfoResult = "ProtoMessage.MsgLobbyUserInfoResult";
 const std::string kSyncData = "ProtoMessage.MsgUserSyncData";
@@ -81,6 +82,8 @@ std::optional<int64_t> readInt(const pb::Message& message, const char* name) {
             return reflection->GetInt64(message, field);
         case pb::FieldDescriptor::CPPTYPE_UINT32:
             return reflection->GetUInt32(message, field);
+        case pb::FieldDescriptor::CPPTYPE_BOOL:
+            return reflection->GetBool(message, field) ? 1 : 0;
         default:
             return std::nullopt;
     }
@@ -100,6 +103,9 @@ void writeInt(pb::Message& message, const char* name, int64_t value) {
         case pb::FieldDescriptor::CPPTYPE_UINT32:
             reflection->SetUInt32(&message, field, static_cast<uint32_t>(value));
             break;
+        case pb::FieldDescriptor::CPPTYPE_BOOL:
+            reflection->SetBool(&message, field, value != 0);
+            break;
         default:
             break;
     }
@@ -113,10 +119,74 @@ std::string readString(const pb::Message& message, const char* name) {
 
 std::string heroKey(const std::string& hid, const char* part) { return "hero." + hid + "." + part; }
 
+// A hero's gem slots: hero.HID.gem_slots open slots, numbered from 1, and the gem set in slot N, hero.HID.gem.N
+// (0 for an empty one); a record gives them as its gem_attr, "1:102|2:201|3:0".
+std::string gemSlotKey(const std::string& hid, int64_t slot) { return "hero." + hid + ".gem." + std::to_string(slot); }
+
+void readGemSlots(const std::string& hid, const std::string& text, AccountValues& out) {
+    if (text.empty()) return;
+    int64_t slots = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find('|', start), text.size());
+        std::string_view entry = std::string_view(text).substr(start, end - start);
+        size_t colon = entry.find(':');
+        int64_t slot = 0, gem = 0;
+        if (colon != std::string_view::npos &&
+            std::from_chars(entry.data(), entry.data() + colon, slot).ec == std::errc() &&
+            std::from_chars(entry.data() + colon + 1, entry.data() + entry.size(), gem).ec == std::errc() && slot > 0) {
+            out[gemSlotKey(hid, slot)] = gem;
+            slots = std::max(slots, slot);
+        }
+        start = end + 1;
+    }
+    out[heroKey(hid, "gem_slots")] = slots;
+}
+
 // The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
-// config id names the hero's kind and never moves).
-constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state"};
-constexpr const char* kSeededHeroParts[] = {"level", "star", "fight_value", "state", "cid"};
+// config id names the hero's kind and never moves). The position is the hero's place in the lineup; a god hero's
+// god-awake level and whether it has advanced (1 or 0) are parts too.
+constexpr const char* kHeroParts[] = {"level", "star", "fight_value", "state", "position", "god_awake", "if_advance"};
+constexpr const char* kSeededHeroParts[] = {"level",    "star",      "fight_value", "state",
+                                            "position", "god_awake", "if_advance",  "cid"};
+
+// A hero list held by another message than the sync block is a team (a country-war team's heroes): its records'
+// positions are places in that team, not in the player's lineup. Called for each message before the messages it
+// holds, it notes the records of such lists in `teams`.
+void noteTeamRecords(const pb::Message& message, std::set<const pb::Message*>& teams) {
+    if (message.GetDescriptor()->full_name() == kSyncData) return;
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const auto* field = descriptor->field(i);
+        if (field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE || field->is_repeated() ||
+            field->message_type()->full_name() != kHeroInfoResult || !reflection->HasField(message, field))
+            continue;
+        const pb::Message& list = reflection->GetMessage(message, field);
+        const auto* records = fieldOf(list, "hero_infos");
+        if (!records) continue;
+        for (int k = 0; k < list.GetReflection()->FieldSize(list, records); ++k)
+            teams.insert(&list.GetReflection()->GetRepeatedMessage(list, records, k));
+    }
+}
+
+// A list that gives a hero twice gives it before and after a change (an inheritance's receiving hero): the earlier
+// records are the hero as it was, and stay as written. Called for each message before the messages it holds, it
+// notes such records in `befores`.
+void noteBeforeRecords(const pb::Message& message, std::set<const pb::Message*>& befores) {
+    const auto* descriptor = message.GetDescriptor();
+    const auto* reflection = message.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const auto* field = descriptor->field(i);
+        if (field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE || !field->is_repeated() ||
+            field->message_type()->full_name() != kHeroInfo)
+            continue;
+        std::set<std::string> later;
+        for (int k = reflection->FieldSize(message, field) - 1; k >= 0; --k) {
+            const pb::Message& record = reflection->GetRepeatedMessage(message, field, k);
+            if (!later.insert(readString(record, "hid")).second) befores.insert(&record);
+        }
+    }
+}
 
 // Whether a message is about another player: it names a uid, and not the account's. Such a message and what it
 // holds (another player's profile, a chat line's sender) are not the account's holdings.
@@ -416,7 +486,9 @@ std::string AccountBook::describe(const std::string& uid) {
 }
 
 void readHoldings(const pb::Message& message, const std::string& uid, AccountValues& out) {
+    std::set<const pb::Message*> teams;
     walk(message, uid, [&](const pb::Message& m) {
+        noteTeamRecords(m, teams);
         const std::string& type = m.GetDescriptor()->full_name();
         // The first record of each holding is the player's own; later ones (a chat line's copy of the player's
         // profile) say less.
@@ -429,7 +501,11 @@ void readHoldings(const pb::Message& message, const std::string& uid, AccountVal
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
             if (hid.empty()) return;
-            for (const char* part : kSeededHeroParts) out[heroKey(hid, part)] = readInt(m, part).value_or(0);
+            for (const char* part : kSeededHeroParts) {
+                if (teams.count(&m) && std::string_view(part) == "position") continue;
+                out[heroKey(hid, part)] = readInt(m, part).value_or(0);
+            }
+            readGemSlots(hid, readString(m, "gem_attr"), out);
         } else if (type == kCoreUserInfo && readString(m, "uid") == uid) {
             out.emplace("level", readInt(m, "level").value_or(0));
             out.emplace("vip_exp", readInt(m, "vip_exp").value_or(0));
@@ -443,7 +519,11 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         if (found == account.values.end()) return std::nullopt;
         return found->second;
     };
+    std::set<const pb::Message*> teams, befores;
     walk(message, account.uid, [&](pb::Message& m) {
+        noteTeamRecords(m, teams);
+        noteBeforeRecords(m, befores);
+        if (befores.count(&m)) return;
         const std::string& type = m.GetDescriptor()->full_name();
         if (type == kMoneyInfo) {
             for (const auto& money : kMoneyFields)
@@ -455,6 +535,7 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
         } else if (type == kHeroInfo) {
             std::string hid = readString(m, "hid");
             for (const char* part : kHeroParts) {
+                if (teams.count(&m) && std::string_view(part) == "position") continue;
                 std::string key = heroKey(hid, part);
                 auto now = known(key);
                 auto seed = account.seed.find(key);
@@ -465,6 +546,17 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
                     if (attrs && m.GetReflection()->HasField(m, attrs))
                         writeInt(*m.GetReflection()->MutableMessage(&m, attrs), "fight_value", *now);
                 }
+            }
+            // A record's gem slots replace the hero's whole: every record of a hero whose slots the account knows
+            // gives them, so that one which leaves them out does not empty them.
+            const auto* gems = fieldOf(m, "gem_attr");
+            if (auto slots = known(heroKey(hid, "gem_slots"));
+                slots && gems && !gems->is_repeated() && gems->cpp_type() == pb::FieldDescriptor::CPPTYPE_STRING) {
+                std::string text;
+                for (int64_t slot = 1; slot <= *slots; ++slot)
+                    text += (slot > 1 ? "|" : "") + std::to_string(slot) + ":" +
+                            std::to_string(known(gemSlotKey(hid, slot)).value_or(0));
+                m.GetReflection()->SetString(&m, gems, text);
             }
         } else if (type == kCoreUserInfo && readString(m, "uid") == account.uid) {
             if (auto level = known("level")) writeInt(m, "level", *level);

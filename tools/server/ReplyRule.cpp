@@ -1165,8 +1165,9 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
             file.starts.push_back(parseStart(directive.rest, origin, directive.line));
         } else if (directive.word == "for") {
-            // "#! for LIST [if CONDITION] move|set|cost ...": the directive is done for each element of LIST (for
-            // which CONDITION is not 0); the costs of all the elements are checked together before anything moves.
+            // "#! for LIST [if CONDITION] move|set|cost|need ...": the directive is done for each element of LIST
+            // (for which CONDITION is not 0); the needs and the costs of all the elements are checked together
+            // before anything moves.
             if (file.rules.empty()) fail(origin, directive.line, "'#! for' follows its reply");
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! for'");
             Cursor cursor(directive.rest);
@@ -1178,8 +1179,9 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
                 word = std::string(cursor.word());
                 if (condition.empty()) fail(origin, directive.line, "'#! for LIST if' needs its condition");
             }
-            if (list.empty() || (word != "move" && word != "set" && word != "cost"))
-                fail(origin, directive.line, "'#! for LIST [if CONDITION]' is followed by a move, a set or a cost");
+            if (list.empty() || (word != "move" && word != "set" && word != "cost" && word != "need"))
+                fail(origin, directive.line,
+                     "'#! for LIST [if CONDITION]' is followed by a move, a set, a cost or a need");
             parseAccountDirective(word, cursor.rest(), file.rules.back(), origin, directive.line);
             file.rules.back().effects.back().forList = std::move(list);
             file.rules.back().effects.back().forCondition = std::move(condition);

@@ -462,13 +462,25 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             throw ReplyError(effect.file + ":" + std::to_string(effect.line) + ": " + e.what());
         }
     };
+    // "#! need $(EXPRESSION) OP VALUE": the expression's value, else the account's value of NAME.
+    auto needHolds = [&](const Effect& effect) {
+        const int64_t held = effect.name.starts_with("$(") ? wholeNumber(expand(effect.name, effect), effect)
+                                                           : accounts_.value(account, name(effect));
+        return holds(held, effect.op, number(effect));
+    };
     for (const auto& effect : rule.effects) {
-        if (effect.kind == Effect::Kind::Cost && !effect.forList.empty()) {
+        if ((effect.kind == Effect::Kind::Need || effect.kind == Effect::Kind::Cost) && !effect.forList.empty()) {
             for (const auto& [item, index] : elementsOf(effect)) {
                 LoopScope scope{item, index, nullptr};
                 context.loop = &scope;
                 if (!effect.forCondition.empty() && wholeNumber(expand(effect.forCondition, effect), effect) == 0)
                     continue;
+                if (effect.kind == Effect::Kind::Need && !needHolds(effect)) {
+                    context.loop = nullptr;
+                    answer.body = failBody(effect.code, effect.message);
+                    return answer;
+                }
+                if (effect.kind == Effect::Kind::Need) continue;
                 for (const auto& thing : things(effect)) {
                     std::string key = accountKey(thing);
                     int64_t& due = costs[key];
@@ -484,10 +496,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             continue;
         }
         if (effect.kind == Effect::Kind::Need) {
-            // "#! need $(EXPRESSION) OP VALUE": the expression's value, else the account's value of NAME.
-            const int64_t held = effect.name.starts_with("$(") ? wholeNumber(expand(effect.name, effect), effect)
-                                                               : accounts_.value(account, name(effect));
-            if (!holds(held, effect.op, number(effect))) {
+            if (!needHolds(effect)) {
                 answer.body = failBody(effect.code, effect.message);
                 return answer;
             }

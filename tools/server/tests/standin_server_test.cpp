@@ -12,6 +12,7 @@
 #include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
+#include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "StandinControl.h"
@@ -774,9 +775,86 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
     EXPECT_EQ(control_->account("7")["1:2"], 40);
 }
 
-// "#! for LIST [if CONDITION]": a move, a set or a cost done for each element, as a dressing moves each piece sent
-// from its last holder to the hero, and an empty list does nothing. The costs of all the elements are checked
-// together first, so a feed of more stones than the account holds is refused whole.
+// A hero's place in the lineup is the account's once a reply moved it: in the roster and in the record of any other
+// reply about the hero, but not in a team's list, whose places are the team's own.
+TEST_F(StandinAccountTest, AHerosLineupPlaceIsTheAccountsAndATeamKeepsItsOwn) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 state: 1 position: 1 fight_value: 900 }\n"
+          "hero_infos { hid: \"72\" cid: 1001 state: 1 position: 2 fight_value: 400 }\n");
+    write("replies/lobby/out/swap.txtpb",
+          "#! reply ok\n"
+          "#! set hero.71.position 2\n"
+          "#! set hero.72.position 1\n");
+    write("replies/lobby/out/level_up.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 state: 1 position: 1 level: 2 fight_value: 950 }\n");
+    write("replies/lobby/out/team.txtpb",
+          "#! reply MsgCountryWarMemberTeamInfo\n"
+          "team: 1 heros_result { hero_infos { hid: \"71\" position: 1 } hero_infos { hid: \"72\" position: 2 } }\n");
+    startWith(std::nullopt);
+    auto places = [&](const std::string& path) {
+        std::string body = post(path, {{"uid", "7"}});
+        std::string out;
+        ProtoMessage::MsgHeroInfoResult heroes;
+        ProtoMessage::MsgCountryWarMemberTeamInfo team;
+        if (path.ends_with("team")) {
+            EXPECT_TRUE(team.ParseFromString(body.substr(1)));
+            heroes = team.heros_result();
+        } else {
+            EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        }
+        for (const auto& hero : heroes.hero_infos()) out += hero.hid() + "@" + std::to_string(hero.position()) + " ";
+        return out;
+    };
+    EXPECT_EQ(places("lobby/out/reload_hero_data"), "71@1 72@2 ");
+    EXPECT_EQ(control_->account("7")["hero.72.position"], 2) << "the login's places start the account";
+    ASSERT_EQ(code(post("lobby/out/swap", {{"uid", "7"}})), 1);
+    EXPECT_EQ(places("lobby/out/reload_hero_data"), "71@2 72@1 ");
+    EXPECT_EQ(places("lobby/out/level_up"), "71@2 ");
+    EXPECT_EQ(places("lobby/out/team"), "71@1 72@2 ");
+}
+
+// A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
+// (the game takes a record's slots whole), one that leaves them out or says otherwise among them.
+TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 state: 1 gem_attr: \"1:102|2:0\" }\n"
+          "hero_infos { hid: \"72\" cid: 1001 state: 1 }\n");
+    write("replies/lobby/out/take_off.txtpb",
+          "#! reply MsgHeroGemSlotResult\n"
+          "result_code: 1 hero_info { hid: \"71\" }\n"
+          "#! move 4:102 1\n"
+          "#! set hero.71.gem.1 0\n"
+          "#! set hero.71.gem_slots 3\n");
+    write("replies/lobby/out/level_up.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 level: 2 gem_attr: \"1:102|2:201\" }\n"
+          "hero_infos { hid: \"72\" cid: 1001 level: 2 gem_attr: \"1:301\" }\n");
+    startWith(std::nullopt);
+    auto gems = [&](const std::string& path) {
+        std::string body = post(path, {{"uid", "7"}});
+        std::string out;
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        for (const auto& hero : heroes.hero_infos()) out += hero.hid() + "@" + hero.gem_attr() + " ";
+        return out;
+    };
+    EXPECT_EQ(gems("lobby/out/reload_hero_data"), "71@1:102|2:0 72@ ");
+    EXPECT_EQ(control_->account("7")["hero.71.gem.1"], 102);
+    EXPECT_EQ(control_->account("7")["hero.71.gem_slots"], 2);
+    std::string body = post("lobby/out/take_off", {{"uid", "7"}});
+    ProtoMessage::MsgHeroGemSlotResult slot;
+    ASSERT_TRUE(slot.ParseFromString(body.substr(1)));
+    EXPECT_EQ(slot.hero_info().gem_attr(), "1:0|2:0|3:0") << "a record that leaves the slots out gets them";
+    // A hero whose slots the login does not give keeps what a record says.
+    EXPECT_EQ(gems("lobby/out/level_up"), "71@1:0|2:0|3:0 72@1:301 ");
+}
+
+// "#! for LIST [if CONDITION]": a move, a set, a cost or a need done for each element, as a dressing moves each
+// piece sent from its last holder to the hero, and an empty list does nothing. The needs and costs of all the
+// elements are checked together first, so a feed of more stones than the account holds is refused whole.
 TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     write("replies/lobby/out/reload_hero_data.txtpb",
           "#! reply MsgHeroInfoResult\n"
@@ -787,6 +865,7 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
           "#! start piece.p2.slot 2\n"
           "#! start piece.p3.slot 1\n"
           "#! reply ok\n"
+          "#! for $form_ids need piece.$item.slot > 0 INVALID_PARAM\n"
           "#! for $form_ids set worn.${holder.$item:-}.${piece.$item.slot} \"\"\n"
           "#! for $form_ids set holder.$item \"$form_hid\"\n"
           "#! for $form_ids set worn.$form_hid.${piece.$item.slot} \"$item\"\n"
@@ -822,6 +901,10 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     EXPECT_EQ(worn("71"), "1p1 ");
     EXPECT_EQ(worn("72"), "1p3 2p2 ");
     EXPECT_EQ(control_->account("7")["hero.72.fight_value"], 403);
+    // A need done for each element: a piece the account does not know refuses the whole call.
+    EXPECT_EQ(code(post("lobby/out/dress", {{"uid", "7"}, {"hid", "71"}, {"ids", "p2|p9"}})), 5);
+    EXPECT_EQ(worn("71"), "1p1 ");
+    EXPECT_EQ(worn("72"), "1p3 2p2 ");
     // "if CONDITION" keeps the elements for which it holds: as many pieces as were asked for.
     ASSERT_EQ(code(post("lobby/out/make", {{"uid", "7"}, {"count", "3"}})), 1);
     EXPECT_EQ(control_->account("7")["made"], 30);
@@ -850,7 +933,7 @@ TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
         "#! reply ok\n#! sync user_sync_data\n",          // not a message reply
         "#! reply ${n}~1 ok\n",                           // a broken selector
         "#! start n\n",                                   // no value
-        "#! reply ok\n#! for $form_ids need n = 1 40\n",  // a for that neither moves nor sets
+        "#! reply ok\n#! for $form_ids grant 1:1:1\n",    // a for of a grant
         "#! reply ok\n#! for $form_ids\n",                // a for with nothing to do
         "#! reply ok\n#! for 1|2 if move n 1\n",          // a for whose condition is missing
     };

@@ -43,8 +43,8 @@ std::vector<std::string> ids(const std::vector<HeroDressPtr>& list) {
     return out;
 }
 
-// The sample player's outfits and essences, as the login reply lists them. The outfits' levels and experience are
-// account values there ("${dress.ID.level}"), written as they start in the outfit strengthening's reply file.
+// The sample player's outfits and essences, as the login reply lists them: the outfits its "#! each" line names,
+// each with the config, level, experience and wearer the account starts it with ("#! start dress.ID.level 3").
 ProtoMessage::MsgLobbyUserInfoResult sampleOutfits() {
     const auto replies = playertest::sourceDir() / "content/standin/replies/lobby/out";
     std::map<std::string, std::string> starts;
@@ -53,21 +53,27 @@ ProtoMessage::MsgLobbyUserInfoResult sampleOutfits() {
         std::istringstream words(line);
         std::string directive, word, name, value;
         if (words >> directive >> word >> name >> value && directive == "#!" && word == "start")
-            starts["${" + name + "}"] = value;
+            starts[name] = value.size() >= 2 && value.front() == '"' ? value.substr(1, value.size() - 2) : value;
     }
+    auto start = [&](const std::string& id, const char* part) {
+        auto found = starts.find("dress." + id + "." + part);
+        return found == starts.end() ? std::string() : found->second;
+    };
     std::ifstream in(replies / "get_user_info_new.txtpb");
-    std::string body;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("dress_info_list", 0) != 0 && line.rfind("goods_info_list { cfg_id: 30101", 0) != 0) continue;
-        for (size_t at = line.find("${"); at != std::string::npos; at = line.find("${", at + 1)) {
-            const size_t end = line.find('}', at);
-            auto start = end == std::string::npos ? starts.end() : starts.find(line.substr(at, end - at + 1));
-            if (start != starts.end()) line.replace(at, end - at + 1, start->second);
-        }
-        body += line + "\n";
-    }
     ProtoMessage::MsgLobbyUserInfoResult out;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(body, &out));
+    std::string goods;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("goods_info_list { cfg_id: 30101", 0) == 0) goods += line + "\n";
+        if (line.rfind("#! each d-", 0) != 0) continue;
+        std::istringstream list(line.substr(std::string("#! each ").size()));
+        std::string names;
+        list >> names;
+        std::istringstream each(names);
+        for (std::string id; std::getline(each, id, '|');)
+            *out.add_dress_info_list() = info(id, std::stoi(start(id, "cfg")), std::stoi(start(id, "level")),
+                                              std::stoi(start(id, "exp")), start(id, "hero"));
+    }
+    EXPECT_TRUE(google::protobuf::TextFormat::MergeFromString(goods, &out));
     EXPECT_GT(out.dress_info_list_size(), 0);
     return out;
 }
