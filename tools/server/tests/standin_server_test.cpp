@@ -815,6 +815,60 @@ TEST_F(StandinAccountTest, AHerosLineupPlaceIsTheAccountsAndATeamKeepsItsOwn) {
     EXPECT_EQ(places("lobby/out/team"), "71@1 72@2 ");
 }
 
+// The awake wheel of the sample world: each gift adds its feeling points to the hero, the stars are those of the
+// feeling table's thresholds reached, and the login gives both back; a gift not held is refused and moves nothing.
+TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"7000000004\" cid: 1004 feeling: 700 star: 5 awake: 1 level: 15 }\n");
+    write("replies/lobby/out/get_user_info_new.txtpb",
+          "#! reply MsgLobbyUserInfoResult\n"
+          "user_info { uid: \"7\" level: 12 money_info { coin: 100 } }\n"
+          "goods_info_list { cfg_id: 50001 count: 2 }\n"
+          "goods_info_list { cfg_id: 50004 count: 1 }\n");
+    const std::string file = "lobby/out/add_hero_awake_exp.txtpb";
+    fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                  fs::copy_options::overwrite_existing);
+    startWith(std::nullopt);
+    auto feed = [&](const char* gift) {
+        return post("lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", gift}});
+    };
+    auto tovan = [&](const std::string& body) {
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        EXPECT_EQ(heroes.hero_infos_size(), 1);
+        return heroes.hero_infos_size() ? heroes.hero_infos(0) : ProtoMessage::MsgHeroInfo{};
+    };
+    struct Step {
+        const char* gift;
+        int feeling, star, bouquets, jewels;  // after the gift; 0 for a refusal's code
+    };
+    const Step steps[] = {
+        {"50001", 720, 6, 1, 1},  // 20 points reach the sixth star's 720
+        {"50004", 820, 6, 1, 0},  // 100 points, short of the seventh's 980
+        {"50004", 0, 0, 1, 0},    // none held: refused
+        {"50001", 840, 6, 0, 0}, {"50001", 0, 0, 0, 0}, {"60001", 0, 0, 0, 0},  // no awake gift
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.gift);
+        std::string body = feed(step.gift);
+        if (step.feeling == 0) {
+            EXPECT_EQ(code(body), 36);
+        } else {
+            ASSERT_EQ(code(body), 1);
+            EXPECT_EQ(tovan(body).feeling(), step.feeling);
+            EXPECT_EQ(tovan(body).star(), step.star);
+        }
+        auto account = control_->account("7");
+        EXPECT_EQ(account["5:50001"], step.bouquets);
+        EXPECT_EQ(account["5:50004"], step.jewels);
+    }
+    auto login = tovan(post("lobby/out/reload_hero_data", {{"uid", "7"}}));
+    EXPECT_EQ(login.feeling(), 840);
+    EXPECT_EQ(login.star(), 6);
+    EXPECT_EQ(login.awake(), 1);
+}
+
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
 // (the game takes a record's slots whole), one that leaves them out or says otherwise among them.
 TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
