@@ -869,6 +869,34 @@ TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
     EXPECT_EQ(login.awake(), 1);
 }
 
+// The sample world's god shard exchange: each stack sent goes whole for its worth in star stones, the shard list
+// then holds none of it, and a stack already exchanged, or one the table does not know, is refused.
+TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
+    for (const char* name : {"get_god_debris_info", "god_debris_sell"}) {
+        const std::string file = std::string("lobby/out/") + name + ".txtpb";
+        fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    startWith(std::nullopt);
+    auto sell = [&](const char* ids) {
+        return code(post("lobby/out/god_debris_sell", {{"uid", "7"}, {"debris_ids", ids}}));
+    };
+    EXPECT_EQ(sell("1007|1008"), 1);
+    auto account = control_->account("7");
+    EXPECT_EQ(account["1:12"], 150 * (80 + 30));
+    EXPECT_EQ(account["god_debris.1007"], 0);
+    EXPECT_EQ(account["god_debris.1008"], 0);
+    EXPECT_EQ(sell("1011|1007"), 37);  // 1007 is gone: nothing moves, 1011 stays
+    EXPECT_EQ(sell("9999"), 37);
+    EXPECT_EQ(control_->account("7")["god_debris.1011"], 20);
+    EXPECT_EQ(control_->account("7")["1:12"], 150 * (80 + 30));
+    ProtoMessage::MsgGodDebrisChangedResult list;
+    ASSERT_TRUE(list.ParseFromString(post("lobby/out/get_god_debris_info", {{"uid", "7"}}).substr(1)));
+    std::map<int32_t, int32_t> held;
+    for (const auto& info : list.god_debris_infos()) held[info.cfg_id()] = info.count();
+    EXPECT_EQ(held, (std::map<int32_t, int32_t>{{1007, 0}, {1008, 0}, {1011, 20}}));
+}
+
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
 // (the game takes a record's slots whole), one that leaves them out or says otherwise among them.
 TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
