@@ -1,16 +1,16 @@
 #pragma once
-// The stand-in's accounts: one per player (the uid that its passport's user has), a map of names to whole
-// numbers. A thing is named by the first two parts of the game's reward string, "TYPE:ID" ("1:2" the gems,
-// "5:10001" a goods row); a hero's level, stars, fight value, state and place in the lineup by "hero.HID.level",
-// "hero.HID.star", "hero.HID.fight_value", "hero.HID.state" and "hero.HID.position", a god hero's god-awake level
-// and advance by "hero.HID.god_awake" and "hero.HID.if_advance", its open gem slots and the gem in slot N by
-// "hero.HID.gem_slots" and "hero.HID.gem.N"; the player's own level and VIP experience by "level" and "vip_exp"; any
-// other name is a counter that the reply files declare with "#! start" and move ("arena.fights_left",
-// "task.100102"). A name may hold a text instead (what a player sent: a team's hero ids "7000000002||7000000003"),
-// which the replies write back and repeat a block for. An account starts from the holdings that the sample world's
-// login replies carry (see readHoldings) and the counters' starts; when the stand-in has a data folder, each account
-// is written there after every change, so a restart of the stand-in finds it as it was left. The stand-in has no
-// game rules: what a reply moves is written in its file (docs/standin.md).
+// The stand-in's accounts: one per player (the uid that its passport's user has), a map of names to whole numbers. A
+// thing is named by the first two parts of the game's reward string, "TYPE:ID" ("1:2" the gems, "5:10001" a goods row);
+// a hero's level, stars, fight value, state and place in the lineup by "hero.HID.level", "hero.HID.star",
+// "hero.HID.fight_value", "hero.HID.state" and "hero.HID.position", a god hero's god-awake level and advance by
+// "hero.HID.god_awake" and "hero.HID.if_advance", its feeling points and the outfit it wears by "hero.HID.feeling" and
+// "hero.HID.skin_cid", its open gem slots and the gem in slot N by "hero.HID.gem_slots" and "hero.HID.gem.N"; the
+// player's own level and VIP experience by "level" and "vip_exp"; any other name is a counter that the reply files
+// declare with "#! start" and move ("arena.fights_left", "task.100102"). A name may hold a text instead (what a player
+// sent: a team's hero ids "7000000002||7000000003"), which the replies write back and repeat a block for. An account
+// starts from the holdings that the sample world's login replies carry (see readHoldings) and the counters' starts;
+// when the stand-in has a data folder, each account is written there after every change, so a restart of the stand-in
+// finds it as it was left. The stand-in has no game rules: what a reply moves is written in its file (docs/standin.md).
 
 #include <cstdint>
 #include <filesystem>

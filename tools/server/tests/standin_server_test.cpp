@@ -815,6 +815,88 @@ TEST_F(StandinAccountTest, AHerosLineupPlaceIsTheAccountsAndATeamKeepsItsOwn) {
     EXPECT_EQ(places("lobby/out/team"), "71@1 72@2 ");
 }
 
+// The awake wheel of the sample world: each gift adds its feeling points to the hero, the stars are those of the
+// feeling table's thresholds reached, and the login gives both back; a gift not held is refused and moves nothing.
+TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"7000000004\" cid: 1004 feeling: 700 star: 5 awake: 1 level: 15 }\n");
+    write("replies/lobby/out/get_user_info_new.txtpb",
+          "#! reply MsgLobbyUserInfoResult\n"
+          "user_info { uid: \"7\" level: 12 money_info { coin: 100 } }\n"
+          "goods_info_list { cfg_id: 50001 count: 2 }\n"
+          "goods_info_list { cfg_id: 50004 count: 1 }\n");
+    const std::string file = "lobby/out/add_hero_awake_exp.txtpb";
+    fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                  fs::copy_options::overwrite_existing);
+    startWith(std::nullopt);
+    auto feed = [&](const char* gift) {
+        return post("lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", gift}});
+    };
+    auto tovan = [&](const std::string& body) {
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        EXPECT_EQ(heroes.hero_infos_size(), 1);
+        return heroes.hero_infos_size() ? heroes.hero_infos(0) : ProtoMessage::MsgHeroInfo{};
+    };
+    struct Step {
+        const char* gift;
+        int feeling, star, bouquets, jewels;  // after the gift; 0 for a refusal's code
+    };
+    const Step steps[] = {
+        {"50001", 720, 6, 1, 1},  // 20 points reach the sixth star's 720
+        {"50004", 820, 6, 1, 0},  // 100 points, short of the seventh's 980
+        {"50004", 0, 0, 1, 0},    // none held: refused
+        {"50001", 840, 6, 0, 0}, {"50001", 0, 0, 0, 0}, {"60001", 0, 0, 0, 0},  // no awake gift
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.gift);
+        std::string body = feed(step.gift);
+        if (step.feeling == 0) {
+            EXPECT_EQ(code(body), 36);
+        } else {
+            ASSERT_EQ(code(body), 1);
+            EXPECT_EQ(tovan(body).feeling(), step.feeling);
+            EXPECT_EQ(tovan(body).star(), step.star);
+        }
+        auto account = control_->account("7");
+        EXPECT_EQ(account["5:50001"], step.bouquets);
+        EXPECT_EQ(account["5:50004"], step.jewels);
+    }
+    auto login = tovan(post("lobby/out/reload_hero_data", {{"uid", "7"}}));
+    EXPECT_EQ(login.feeling(), 840);
+    EXPECT_EQ(login.star(), 6);
+    EXPECT_EQ(login.awake(), 1);
+}
+
+// The sample world's god shard exchange: each stack sent goes whole for its worth in star stones, the shard list
+// then holds none of it, and a stack already exchanged, or one the table does not know, is refused.
+TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
+    for (const char* name : {"get_god_debris_info", "god_debris_sell"}) {
+        const std::string file = std::string("lobby/out/") + name + ".txtpb";
+        fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    startWith(std::nullopt);
+    auto sell = [&](const char* ids) {
+        return code(post("lobby/out/god_debris_sell", {{"uid", "7"}, {"debris_ids", ids}}));
+    };
+    EXPECT_EQ(sell("1007|1008"), 1);
+    auto account = control_->account("7");
+    EXPECT_EQ(account["1:12"], 150 * (80 + 30));
+    EXPECT_EQ(account["god_debris.1007"], 0);
+    EXPECT_EQ(account["god_debris.1008"], 0);
+    EXPECT_EQ(sell("1011|1007"), 37);  // 1007 is gone: nothing moves, 1011 stays
+    EXPECT_EQ(sell("9999"), 37);
+    EXPECT_EQ(control_->account("7")["god_debris.1011"], 20);
+    EXPECT_EQ(control_->account("7")["1:12"], 150 * (80 + 30));
+    ProtoMessage::MsgGodDebrisChangedResult list;
+    ASSERT_TRUE(list.ParseFromString(post("lobby/out/get_god_debris_info", {{"uid", "7"}}).substr(1)));
+    std::map<int32_t, int32_t> held;
+    for (const auto& info : list.god_debris_infos()) held[info.cfg_id()] = info.count();
+    EXPECT_EQ(held, (std::map<int32_t, int32_t>{{1007, 0}, {1008, 0}, {1011, 20}}));
+}
+
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
 // (the game takes a record's slots whole), one that leaves them out or says otherwise among them.
 TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
