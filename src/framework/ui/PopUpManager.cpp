@@ -117,6 +117,7 @@ void PopupContainer::setUpMask(Data& data) {
     }
     engine::Ref<UIDialog> target = dialog;
     click->onClick = {dialog, [this, target] {
+                          if (target->onMaskClose()) return;
                           uiHost().postSound("btn_close", target->node());
                           RemovePopUp(target.get(), true);
                       }};

@@ -22,6 +22,9 @@ class UIDialog : public UITemplate {
     virtual void PlayOpenSound() {}
     virtual void OnHideDialog();
     virtual void onBtnCloseClick();
+    // A tap on a mask that closes the dialog: true when the dialog closed itself, so the container does not
+    // remove it plainly (a dialog whose close does more than leave the screen closes as its button does).
+    virtual bool onMaskClose() { return false; }
 
     void SetShowParam(engine::Any param) { _show_param = std::move(param); }
     const engine::Any& showParam() const { return _show_param; }

@@ -243,6 +243,11 @@ void FightResultUIDialog::onBtnCloseClick() {
     CustomGiftProxy::setCanNotify(true, true);
 }
 
+bool FightResultUIDialog::onMaskClose() {
+    onBtnCloseClick();
+    return true;
+}
+
 void FightResultUIDialog::_OnClickButton_battle_summon() {
     FightResultUIDialogGen::_OnClickButton_battle_summon();
     Tavrel::PopUpManager::instance().RemovePopUp(this);

@@ -40,6 +40,8 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     void OnAwake() override;
     void OnShowDialog(const engine::Any& param = {}) override;
     void onBtnCloseClick() override;
+    // "Tap outside to close" closes as the OK button does: it leaves the fight scene and runs the close callback.
+    bool onMaskClose() override;
     void OnDestroyed() override;
     // Puts the dialog back where it was before the statistics opened.
     void ShowShaow();
