@@ -384,7 +384,8 @@ const DoubleRewardScene kAdventureDoubles{
     +[] { return AdventureManager::getInstance().in_adventure_scene_and_double_reward(); }};
 }  // namespace
 
-bool AdventureManager::in_adventure_scene_and_double_reward() const {
-    return in_adventure_scene &&
-           HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_SHEN_HE) != nullptr;
+bool AdventureManager::double_reward() {
+    return HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_SHEN_HE) != nullptr;
 }
+
+bool AdventureManager::in_adventure_scene_and_double_reward() const { return in_adventure_scene && double_reward(); }

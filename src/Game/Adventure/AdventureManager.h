@@ -73,6 +73,8 @@ class AdventureManager : public engine::Object {
     std::vector<HeroRef> GetHeroListSortByFavor() const;
     static int CompareWithFavor(const HeroInfo& hero);
 
+    // The adventure's rewards count double while the hero-core wish runs.
+    static bool double_reward();
     bool in_adventure_scene_and_double_reward() const;
     const std::vector<AdventureSlot>& slots() const { return _list_adventure_info; }
 

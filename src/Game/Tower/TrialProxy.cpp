@@ -35,10 +35,11 @@ bool TrialProxy::ifDead(const std::string& hid) const {
     return !state || state->hp_left_permillage() < 1;
 }
 
-bool TrialProxy::in_trial_scene_and_double_reward() const {
-    return in_trial_scene &&
-           HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_GEM) != nullptr;
+bool TrialProxy::double_reward() {
+    return HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_GEM) != nullptr;
 }
+
+bool TrialProxy::in_trial_scene_and_double_reward() const { return in_trial_scene && double_reward(); }
 
 int32_t TrialProxy::refreshesLeft() const {
     auto& table = VipConfig::getManager();

@@ -25,6 +25,8 @@ class TrialProxy : public engine::Object {
     const ProtoMessage::MsgTrialEntityState* getEntityState(const std::string& hid) const;
     // No stored state, or none of its health left.
     bool ifDead(const std::string& hid) const;
+    // The trial's rewards count double while the gem wish runs.
+    static bool double_reward();
     bool in_trial_scene_and_double_reward() const;
     // Refreshes the player's VIP level still allows; 0 without a VIP row.
     int32_t refreshesLeft() const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Adventure/ui/AdventureWidgets.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/TextUtils.h"
@@ -156,8 +155,7 @@ void AdventureUIDialog::OnShowDialog(const engine::Any& param) {
     }
     show(c_text_disappear_intro, info.type == static_cast<int>(AdventureType::SPECIAL));
 
-    const bool doubled =
-        HotActivityConfigManager::getInstance().GetActivityOpenTimeConfig(ActivityHotId::WISH_SHEN_HE) != nullptr;
+    const bool doubled = AdventureManager::double_reward();
     const auto items = splitItems(star->rewards);
     for (int i = 0; i < kRewardSlots; ++i) {
         auto* widget = i < static_cast<int>(_rewards.size()) ? _rewards[i] : nullptr;

@@ -13,6 +13,7 @@
 #include "Game/Hero/Heroes.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "UserProtocol.pb.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -94,17 +95,20 @@ void OtherPlayerInfoUIDialog::OnHideDialog() {
     friends.OnGetOtherUserHeroInfoSucc.remove({this, &OtherPlayerInfoUIDialog::GetOtherUserHeroInfoSucc});
 }
 
-bool OtherPlayerInfoUIDialog::isSelf() const { return _msg.user_info().uid() == UserSession::uid; }
+const ProtoMessage::MsgCoreUserInfo& OtherPlayerInfoUIDialog::shownUser() const {
+    return _msg ? _msg->user_info() : ProtoMessage::MsgCoreUserInfo::default_instance();
+}
+
+bool OtherPlayerInfoUIDialog::isSelf() const { return shownUser().uid() == UserSession::uid; }
 
 void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
     if (!msg) return;
-    _msg = *msg;
-    _has_msg = true;
-    FriendCommand::SetShownPlayer(_msg.user_info().uid());
+    _msg = std::make_shared<const MsgOtherUserInfoResult>(*msg);
+    FriendCommand::SetShownPlayer(shownUser().uid());
     const int group = static_cast<int>(id());
     _ui_pool.DespawnToHideLayer(group);
 
-    const auto& info = _msg.user_info();
+    const auto& info = shownUser();
     c_text_name->setText(Utils::GetUserNameText(info.level(), info.name(), info.server_name()));
     c_text_desc->setText(Utils::GetUserDescText(info.guild_name(), info.zone()));
     auto vip = VipConfigManager::getInstance().getConfigByExp(info.vip_exp());
@@ -115,7 +119,7 @@ void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
     if (_player_info) _player_info->SetInfo(info.face(), info.face_frame_id());
     c_text_content->setText(info.signature());
 
-    for (const auto& hero_msg : _msg.hero_infos()) {
+    for (const auto& hero_msg : _msg->hero_infos()) {
         HeroRef hero = Heroes::record(hero_msg);
         if (!hero) continue;
         auto* row = hero->position <= kMainRowLastPosition ? c_sceneobject_team.get() : c_sceneobject_tibu.get();
@@ -146,16 +150,16 @@ void OtherPlayerInfoUIDialog::Refresh(const MsgOtherUserInfoResult* msg) {
 }
 
 void OtherPlayerInfoUIDialog::RefreshBlacklist() {
-    if (!_has_msg || isSelf()) return;
-    const bool listed = BlacklistProxy::getInstance().InBlacklist(_msg.user_info().uid());
+    if (!_msg || isSelf()) return;
+    const bool listed = BlacklistProxy::getInstance().InBlacklist(shownUser().uid());
     setActive(c_img_add_blacklist.get(), !listed);
     setActive(c_img_remove_blacklist.get(), listed);
 }
 
 void OtherPlayerInfoUIDialog::RefreshFriend() {
-    if (!_has_msg || isSelf()) return;
+    if (!_msg || isSelf()) return;
     auto& friends = FriendProxy::getInstance();
-    const std::string& uid = _msg.user_info().uid();
+    const std::string& uid = shownUser().uid();
     const bool is_friend = friends.ContainFriend(uid);
     setActive(c_img_add_friend.get(), !is_friend);
     setActive(c_img_remove_friend.get(), is_friend);
@@ -166,50 +170,50 @@ void OtherPlayerInfoUIDialog::RefreshFriend() {
 }
 
 void OtherPlayerInfoUIDialog::OnClickHeroIcon(const HeroRef& hero) {
-    if (!hero || !_has_msg) return;
-    FriendCommand::GetOtherUserHeroInfo(_msg.user_info().uid(), hero->hid);
+    if (!hero || !_msg) return;
+    FriendCommand::GetOtherUserHeroInfo(shownUser().uid(), hero->hid);
 }
 
 void OtherPlayerInfoUIDialog::GetOtherUserHeroInfoSucc(const MsgOtherUserHeroInfoResult& msg) {
     Tavrel::openScreen(OtherHeroInfoScreen{std::make_shared<MsgOtherUserHeroInfoResult>(msg),
-                                           std::make_shared<ProtoMessage::MsgCoreUserInfo>(_msg.user_info())});
+                                           std::make_shared<ProtoMessage::MsgCoreUserInfo>(shownUser())});
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_chat() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_chat();
-    const std::string& uid = _msg.user_info().uid();
+    const std::string& uid = shownUser().uid();
     if (!FriendProxy::getInstance().ContainFriend(uid)) return Prompt::autoAlert(Lang::get("FRIEND_NOT_TIPS"));
     FriendHooks::openPrivateChat(uid);
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_del_chat() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_del_chat();
-    const std::string& uid = _msg.user_info().uid();
+    const std::string& uid = shownUser().uid();
     if (!FriendProxy::getInstance().ContainFriend(uid)) return Prompt::autoAlert(Lang::get("FRIEND_NOT_TIPS"));
     FriendHooks::removePrivateChat(uid);
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_add_blacklist() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_add_blacklist();
-    FriendCommand::AddToBlacklist(_msg.user_info().uid());
+    FriendCommand::AddToBlacklist(shownUser().uid());
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_remove_blacklist() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_remove_blacklist();
-    FriendCommand::ReleaseFromBlacklist(_msg.user_info().uid());
+    FriendCommand::ReleaseFromBlacklist(shownUser().uid());
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_add_friend() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_add_friend();
-    FriendCommand::RequestToBeFriend(_msg.user_info().uid());
+    FriendCommand::RequestToBeFriend(shownUser().uid());
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_remove_friend() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_remove_friend();
-    FriendCommand::RemoveFriend(_msg.user_info().uid());
+    FriendCommand::RemoveFriend(shownUser().uid());
 }
 
 void OtherPlayerInfoUIDialog::_OnClickButton_outland() {
     OtherPlayerInfoUIDialogGen::_OnClickButton_outland();
-    FriendHooks::visitOutland(_msg.user_info().uid());
+    FriendHooks::visitOutland(shownUser().uid());
 }

@@ -6,18 +6,21 @@
 //
 // The player's own card shows no chat, friend or blacklist action. A hero icon asks for that hero's details.
 
-#include <string>
-
 #include <memory>
+#include <string>
 
 #include "Game/Hero/HeroInfo.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "OtherPlayerInfoUIDialogGen.h"
-#include "UserProtocol.pb.h"
 #include "engine/core/Object.h"
 #include "framework/core/SceneObjectPool.h"
 
 class IconPlayerUITpl;
+namespace ProtoMessage {
+class MsgCoreUserInfo;
+class MsgOtherUserHeroInfoResult;
+class MsgOtherUserInfoResult;
+}  // namespace ProtoMessage
 
 class OtherPlayerInfoUIDialog
     : public engine::FreshCloneable<OtherPlayerInfoUIDialog, UICodeGenerate::OtherPlayerInfoUIDialogGen> {
@@ -41,7 +44,7 @@ class OtherPlayerInfoUIDialog
     void OnClickHeroIcon(const HeroRef& hero);
     void GetOtherUserHeroInfoSucc(const ProtoMessage::MsgOtherUserHeroInfoResult& msg);
 
-    const ProtoMessage::MsgOtherUserInfoResult* shown() const { return _has_msg ? &_msg : nullptr; }
+    const ProtoMessage::MsgOtherUserInfoResult* shown() const { return _msg.get(); }
 
   protected:
     void _OnClickButton_chat() override;
@@ -54,10 +57,12 @@ class OtherPlayerInfoUIDialog
 
   private:
     bool isSelf() const;
+    // The shown player, or an empty one before the first profile.
+    const ProtoMessage::MsgCoreUserInfo& shownUser() const;
     void onFriendRequested(const std::string& uid) { RefreshFriend(); }
 
-    ProtoMessage::MsgOtherUserInfoResult _msg;
-    bool _has_msg = false;
+    // The profile shown, null before the first.
+    std::shared_ptr<const ProtoMessage::MsgOtherUserInfoResult> _msg;
     Tavrel::SceneObjectPool<IconHero02UITpl> _ui_pool;
     engine::Ref<IconPlayerUITpl> _player_info;
 };
