@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <google/protobuf/text_format.h>
+
 #include <algorithm>
 
 #include "CommonProtocol.pb.h"
@@ -29,7 +31,24 @@
 namespace {
 
 using herotest::HeroScreens;
-using herotest::sampleReply;
+
+// The sample player's relics as his account starts them: the Commander and the second lineup hero wear one each.
+ProtoMessage::MsgRelicChangedResult sampleRelics() {
+    ProtoMessage::MsgRelicChangedResult out;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        R"(result_code: 1
+changed_relic_infos { relic_id: "9100000001" cfg_id: 103 attr_random_ids: "1|2" quality_level: 4 dressed_hid: "7000000000" }
+changed_relic_infos { relic_id: "9100000002" cfg_id: 101 attr_random_ids: "3" quality_level: 1 }
+changed_relic_infos { relic_id: "9100000003" cfg_id: 101 attr_random_ids: "4" quality_level: 1 }
+changed_relic_infos { relic_id: "9100000004" cfg_id: 101 attr_random_ids: "1" quality_level: 1 }
+changed_relic_infos { relic_id: "9100000005" cfg_id: 102 attr_random_ids: "2|5" quality_level: 2 }
+changed_relic_infos { relic_id: "9100000006" cfg_id: 102 attr_random_ids: "6|7" quality_level: 2 }
+changed_relic_infos { relic_id: "9100000007" cfg_id: 104 attr_random_ids: "1|2|3" quality_level: 6 dressed_hid: "7000000001" }
+changed_relic_infos { relic_id: "9100000008" cfg_id: 103 attr_random_ids: "5|8" quality_level: 4 }
+user_relic_reset_info { optional_value: 40 })",
+        &out));
+    return out;
+}
 
 class RelicScreens : public HeroScreens {
   protected:
@@ -40,8 +59,7 @@ class RelicScreens : public HeroScreens {
                                 playertest::sourceDir() / "src/Game/Item/ui",
                                 playertest::sourceDir() / "src/Game/Hero/ui"});
         User::level = 30;
-        RelicProxy::getInstance().OnUpdateInfo(
-            sampleReply<ProtoMessage::MsgRelicChangedResult>("lobby/out/relic_get_info"));
+        RelicProxy::getInstance().OnUpdateInfo(sampleRelics());
     }
     static RelicInfoPtr relic(const std::string& id) { return RelicProxy::getInstance().GetRelic(id); }
     template <class T>
