@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <fstream>
+#include <mutex>
 
 #include "Game/Battle/SpineHero.h"
 #include "Game/Common/PackageUtils.h"
@@ -215,11 +216,21 @@ void init() {
     path() = engine::paths::persistent() + "/outlog.txt";
     if (subscribed) return;
     subscribed = true;
+    // One file opened for the process (again only when the data folder moves), each record written whole and
+    // flushed: opening and closing the file twice a record was a tenth of a millisecond a line at start-up.
     engine::log::subscribe([](engine::LogLevel, std::string_view message, std::string_view stack) {
-        for (std::string_view text : {message, stack}) {
-            std::ofstream out(path(), std::ios::app | std::ios::binary);
-            out << text << BR_STRING;
+        static std::mutex* guard = new std::mutex;
+        static auto* out = new std::ofstream;
+        static auto* openedAt = new std::string;
+        std::lock_guard lock(*guard);
+        if (*openedAt != path() || !out->is_open()) {
+            out->close();
+            out->clear();
+            out->open(path(), std::ios::app | std::ios::binary);
+            *openedAt = path();
         }
+        *out << message << BR_STRING << stack << BR_STRING;
+        out->flush();
     });
 }
 }  // namespace Logger

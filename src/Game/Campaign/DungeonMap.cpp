@@ -1,8 +1,10 @@
 #include "Game/Campaign/DungeonMap.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "Game/Battle/FightMap.h"
 #include "engine/assets/Asset.h"
@@ -94,6 +96,11 @@ void drawImage(const engine::Image& image, float view_left, float view_top, floa
                 r = r * texel[0] / 255, g = g * texel[1] / 255, b = b * texel[2] / 255, a = a * texel[3] / 255;
             }
             if (a == 0) continue;
+            if (a == 255) {  // covers what was there: the blend below would give these same bytes
+                dst[0] = static_cast<std::uint8_t>(r), dst[1] = static_cast<std::uint8_t>(g);
+                dst[2] = static_cast<std::uint8_t>(b), dst[3] = 255;
+                continue;
+            }
             const int keep = 255 - a;
             dst[0] = static_cast<std::uint8_t>((r * a + dst[0] * keep + 127) / 255);
             dst[1] = static_cast<std::uint8_t>((g * a + dst[1] * keep + 127) / 255);
@@ -189,9 +196,9 @@ void DungeonMap::film() {
     const View view = currentView();
     std::vector<std::uint8_t>& out = texture.modify();
     const engine::Color back = camera_3d->backgroundColor();
-    for (std::size_t i = 0; i < out.size(); i += kChannels) {
-        out[i] = toByte(back.r), out[i + 1] = toByte(back.g), out[i + 2] = toByte(back.b), out[i + 3] = toByte(back.a);
-    }
+    const std::array<std::uint8_t, kChannels> fill = {toByte(back.r), toByte(back.g), toByte(back.b), toByte(back.a)};
+    for (std::size_t i = 0; i + kChannels <= out.size(); i += kChannels)
+        std::memcpy(out.data() + i, fill.data(), kChannels);
     const float per_x = 2 * view.half_width / static_cast<float>(texture.width());
     const float per_y = 2 * view.half_height / static_cast<float>(texture.height());
     for (engine::Image* image : node()->getComponentsInChildren<engine::Image>())

@@ -67,6 +67,22 @@ TEST(Lang, FallsBackFromJapaneseToEnglishToTheKey) {
     EXPECT_EQ(LangBase::GetTranslationLanguageType(), "ja");
 }
 
+// English is its own fallback: its one table is read once, and a text missing or empty in it is its key.
+TEST(Lang, EnglishReadsItsTableOnce) {
+    setUp();
+    uiHost().setLocalString("Lang", "EN");
+    auto noted = std::make_shared<std::vector<std::string>>();
+    LangBase::setTableReader([noted](const std::string& table) -> LangBase::Rows {
+        noted->push_back(table);
+        return {{"OK", "OK"}, {"EMPTY", ""}, {"LINES", "one\\ntwo"}};
+    });
+    EXPECT_EQ(Lang::get("OK"), "OK");
+    EXPECT_EQ(Lang::get("EMPTY"), "EMPTY");
+    EXPECT_EQ(Lang::get("LINES"), "one\ntwo");
+    EXPECT_EQ(Lang::get("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_EQ(*noted, (std::vector<std::string>{"cfg/lang/cfg_lang_en"}));
+}
+
 // The texts come from the reader set last: the tables and the language the earlier one gave are read again.
 TEST(Lang, ALaterReaderIsReadAfresh) {
     setUp({{"HELLO", "Hello"}});

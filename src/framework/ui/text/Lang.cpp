@@ -192,7 +192,7 @@ void LangBase::readTable(Dict& dict, LanguageType type) {
     std::string table = std::string(CSV_PATH()) + lower(languageName(type));
     Rows rows = state().reader ? state().reader(table) : readPackedTable(table);
     for (auto& [name, value] : rows) {
-        replaceAll(value, "\\n", "\n");
+        if (value.find("\\n") != std::string::npos) replaceAll(value, "\\n", "\n");
         dict[name] = std::move(value);
     }
 }
@@ -202,7 +202,9 @@ void LangBase::initialize() {
     LanguageType type = getLangType();
     _dic_lang.clear();
     _dic_lang_default.clear();
-    readTable(_dic_lang, type);
+    // The default language's table is the fallback of every other: for the default language itself the two
+    // would be the same table, so it is read once, as the fallback, and its own stays empty.
+    if (type != LanguageType::EN) readTable(_dic_lang, type);
     readTable(_dic_lang_default, LanguageType::EN);
 }
 
