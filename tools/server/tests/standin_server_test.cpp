@@ -14,6 +14,7 @@
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
+#include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
@@ -895,6 +896,36 @@ TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
     std::map<int32_t, int32_t> held;
     for (const auto& info : list.god_debris_infos()) held[info.cfg_id()] = info.count();
     EXPECT_EQ(held, (std::map<int32_t, int32_t>{{1007, 0}, {1008, 0}, {1011, 20}}));
+}
+
+// The sample world's guild dungeon: the attacks the player's VIP level allows a day (three at VIP 2), the fourth
+// refused with nothing moved, and a new day's attacks counted from none.
+TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
+    for (const char* name : {"guild_dungeon_get_info", "guild_dungeon_start_fight"}) {
+        const std::string file = std::string("lobby/out/") + name + ".txtpb";
+        fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    startWith(std::nullopt);
+    auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
+    auto info = [&] {
+        ProtoMessage::MsgGuildDungeonInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/guild_dungeon_get_info", {{"uid", "7"}}).substr(1)));
+        return out.info();
+    };
+    auto fight = [&] { return code(post("lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "71"}})); };
+    at(1798718400);  // noon
+    EXPECT_EQ(info().battle_count(), 0);
+    for (int attack = 1; attack <= 3; ++attack) EXPECT_EQ(fight(), 1) << attack;
+    EXPECT_EQ(info().battle_count(), 3);
+    EXPECT_EQ(info().max_damage_value(), 1450 + 2 * 450);
+    EXPECT_EQ(fight(), 0x95);  // 1301, the day's attacks used: refused
+    EXPECT_EQ(info().max_damage_value(), 1450 + 2 * 450);
+    at(1798718400 + 12 * 3600);  // past midnight
+    EXPECT_EQ(info().battle_count(), 0);
+    EXPECT_EQ(fight(), 1);
+    EXPECT_EQ(info().battle_count(), 1);
+    EXPECT_EQ(info().cur_dungeon_id(), 2);
 }
 
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
