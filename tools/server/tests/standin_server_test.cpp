@@ -14,6 +14,7 @@
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
+#include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
@@ -372,6 +373,17 @@ class StandinAccountTest : public StandinServerTest {
         control_ = std::make_unique<StandinControl>(server_->baseUrl());
     }
 
+    // Copies the sample world's reply files for these calls (paths under replies/, without ".txtpb") into the
+    // test's world, over what the fixture wrote for them.
+    void useSampleReplies(std::initializer_list<const char*> calls) {
+        for (const char* call : calls) {
+            const std::string file = std::string(call) + ".txtpb";
+            fs::create_directories((root_ / "replies" / file).parent_path());
+            fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+
     template <typename M>
     M pushed(size_t index) {
         auto sent = sentPushes();
@@ -478,11 +490,8 @@ TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {
 // The sample world's sign-in month on any date: this month, today signed as the player comes and its reward
 // claimed once, a missed day made up for its price, nothing after today, and each month starting afresh.
 TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
-    for (const char* name : {"activity_get_sign_in_info", "activity_do_sign_in", "activity_sign_in_recevie_all"}) {
-        const std::string file = std::string("lobby/out/") + name + ".txtpb";
-        fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
-                      fs::copy_options::overwrite_existing);
-    }
+    useSampleReplies({"lobby/out/activity_get_sign_in_info", "lobby/out/activity_do_sign_in",
+                      "lobby/out/activity_sign_in_recevie_all"});
     startWith(std::nullopt);
     auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
     auto info = [&](const char* uid) {
@@ -537,10 +546,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
 // refused after.
 TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
-    const std::string file = "lobby/out/pelmsdk/standin_paid.txtpb";
-    fs::create_directories(root_ / "replies/lobby/out/pelmsdk");
-    fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
-                  fs::copy_options::overwrite_existing);
+    useSampleReplies({"lobby/out/pelmsdk/standin_paid"});
     startWith(std::nullopt);
     const FormFields paid{{"uid", "8"}, {"product_id", "corvala.pack.first"}, {"order_id", "o-1"}};
     EXPECT_EQ(post("lobby/out/pelmsdk/standin_paid", paid), "\x01");
@@ -826,9 +832,7 @@ TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
           "user_info { uid: \"7\" level: 12 money_info { coin: 100 } }\n"
           "goods_info_list { cfg_id: 50001 count: 2 }\n"
           "goods_info_list { cfg_id: 50004 count: 1 }\n");
-    const std::string file = "lobby/out/add_hero_awake_exp.txtpb";
-    fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
-                  fs::copy_options::overwrite_existing);
+    useSampleReplies({"lobby/out/add_hero_awake_exp"});
     startWith(std::nullopt);
     auto feed = [&](const char* gift) {
         return post("lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", gift}});
@@ -872,11 +876,7 @@ TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
 // The sample world's god shard exchange: each stack sent goes whole for its worth in star stones, the shard list
 // then holds none of it, and a stack already exchanged, or one the table does not know, is refused.
 TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
-    for (const char* name : {"get_god_debris_info", "god_debris_sell"}) {
-        const std::string file = std::string("lobby/out/") + name + ".txtpb";
-        fs::copy_file(corvala_source_path(("content/standin/replies/" + file).c_str()), root_ / "replies" / file,
-                      fs::copy_options::overwrite_existing);
-    }
+    useSampleReplies({"lobby/out/get_god_debris_info", "lobby/out/god_debris_sell"});
     startWith(std::nullopt);
     auto sell = [&](const char* ids) {
         return code(post("lobby/out/god_debris_sell", {{"uid", "7"}, {"debris_ids", ids}}));
@@ -895,6 +895,32 @@ TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
     std::map<int32_t, int32_t> held;
     for (const auto& info : list.god_debris_infos()) held[info.cfg_id()] = info.count();
     EXPECT_EQ(held, (std::map<int32_t, int32_t>{{1007, 0}, {1008, 0}, {1011, 20}}));
+}
+
+// The sample world's guild dungeon: the attacks the player's VIP level allows a day (three at VIP 2), the fourth
+// refused with nothing moved, and a new day's attacks counted from none.
+TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
+    useSampleReplies({"lobby/out/guild_dungeon_get_info", "lobby/out/guild_dungeon_start_fight"});
+    startWith(std::nullopt);
+    auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
+    auto info = [&] {
+        ProtoMessage::MsgGuildDungeonInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/guild_dungeon_get_info", {{"uid", "7"}}).substr(1)));
+        return out.info();
+    };
+    auto fight = [&] { return code(post("lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "71"}})); };
+    at(1798718400);  // noon
+    EXPECT_EQ(info().battle_count(), 0);
+    for (int attack = 1; attack <= 3; ++attack) EXPECT_EQ(fight(), 1) << attack;
+    EXPECT_EQ(info().battle_count(), 3);
+    EXPECT_EQ(info().max_damage_value(), 1450 + 2 * 450);
+    EXPECT_EQ(fight(), 0x95);  // 1301, the day's attacks used: refused
+    EXPECT_EQ(info().max_damage_value(), 1450 + 2 * 450);
+    at(1798718400 + 12 * 3600);  // past midnight
+    EXPECT_EQ(info().battle_count(), 0);
+    EXPECT_EQ(fight(), 1);
+    EXPECT_EQ(info().battle_count(), 1);
+    EXPECT_EQ(info().cur_dungeon_id(), 2);
 }
 
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them

@@ -13,6 +13,7 @@
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Item/GoodsConfig.h"
+#include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "engine/render/Image.h"
@@ -134,12 +135,18 @@ void HeroTalentUITpl::OnShowPanel(const engine::Any&) {
     _InitHeroInfo();
     Observer::getInstance().attach(ObserverCode::HERO_TALENT_UPDATE, {this, &HeroTalentUITpl::_OnUpdate});
     Observer::getInstance().attach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroTalentUITpl::_OnHeroInfo});
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &HeroTalentUITpl::_OnGoodsChange}, false);
 }
 
 void HeroTalentUITpl::OnHidePanel() {
     Observer::getInstance().detach(ObserverCode::HERO_TALENT_UPDATE, {this, &HeroTalentUITpl::_OnUpdate});
     Observer::getInstance().detach(ObserverCode::UPDATE_HERO_INFO, {this, &HeroTalentUITpl::_OnHeroInfo});
+    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &HeroTalentUITpl::_OnGoodsChange});
 }
+
+void HeroTalentUITpl::_OnGoodsChange(const engine::Any&) { _RefreshCost(); }
 
 void HeroTalentUITpl::_OnHeroInfo(const engine::Any&) {
     _hero_info_init = false;

@@ -61,6 +61,8 @@ class HeroTalentUITpl : public engine::FreshCloneable<HeroTalentUITpl, UICodeGen
   private:
     void _OnUpdate(const engine::Any& obj = {});
     void _OnHeroInfo(const engine::Any& obj = {});
+    // The books held change after a level-up's reply (its sync block comes after it): the cost row follows them.
+    void _OnGoodsChange(const engine::Any& obj = {});
     void _OnBtnChanged(ServerShared::HeroTalent active);
     void _RefreshConfigDisplay();
     void _RefreshCost();

@@ -45,7 +45,7 @@ changed_relic_infos { relic_id: "9100000005" cfg_id: 102 attr_random_ids: "2|5" 
 changed_relic_infos { relic_id: "9100000006" cfg_id: 102 attr_random_ids: "6|7" quality_level: 2 }
 changed_relic_infos { relic_id: "9100000007" cfg_id: 104 attr_random_ids: "1|2|3" quality_level: 6 dressed_hid: "7000000001" }
 changed_relic_infos { relic_id: "9100000008" cfg_id: 103 attr_random_ids: "5|8" quality_level: 4 }
-user_relic_reset_info { optional_value: 40 })",
+user_relic_reset_info { optional_value: 90 })",
         &out));
     return out;
 }
