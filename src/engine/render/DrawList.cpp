@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <compare>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/Clock.h"
@@ -108,6 +110,90 @@ void narrowTo(const std::vector<glm::vec2>& outline, glm::vec2& lo, glm::vec2& h
 // each sum in the order the full product adds it, so the result is the same to the bit.
 glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
     return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
+}
+
+// What a mesh's vertex becomes in the list: placed by the matrix (its figures read once, as placed() adds them),
+// faded by the alpha, and made grey when `Grey` (a choice made once per mesh, not once per vertex).
+template <bool Grey>
+struct Shading {
+    float m00, m01, m10, m11, m20, m21, alpha;
+    Shading(const glm::mat3& m, float alpha)
+        : m00(m[0][0]), m01(m[0][1]), m10(m[1][0]), m11(m[1][1]), m20(m[2][0]), m21(m[2][1]), alpha(alpha) {}
+    Vertex operator()(Vertex v) const {
+        const glm::vec2 p = v.position;
+        v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
+        v.color.a *= alpha;
+        if constexpr (Grey) {
+            const float l = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
+            v.color.r = v.color.g = v.color.b = l;
+        }
+        return v;
+    }
+};
+
+// Walks an array giving each element changed by `F`: a list's insert() of a range of these sizes the list once
+// and writes each element once, in its place (see append()).
+template <class T, class F>
+class Changed {
+  public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = T;
+
+    Changed() = default;
+    Changed(const T* at, const F& change) : at_(at), change_(&change) {}
+    T operator*() const { return (*change_)(*at_); }
+    T operator[](difference_type n) const { return (*change_)(at_[n]); }
+    Changed& operator++() {
+        ++at_;
+        return *this;
+    }
+    Changed operator++(int) {
+        Changed was = *this;
+        ++at_;
+        return was;
+    }
+    Changed& operator--() {
+        --at_;
+        return *this;
+    }
+    Changed operator--(int) {
+        Changed was = *this;
+        --at_;
+        return was;
+    }
+    Changed& operator+=(difference_type n) {
+        at_ += n;
+        return *this;
+    }
+    Changed& operator-=(difference_type n) {
+        at_ -= n;
+        return *this;
+    }
+    friend Changed operator+(Changed c, difference_type n) { return c += n; }
+    friend Changed operator+(difference_type n, Changed c) { return c += n; }
+    friend Changed operator-(Changed c, difference_type n) { return c -= n; }
+    friend difference_type operator-(const Changed& a, const Changed& b) { return a.at_ - b.at_; }
+    bool operator==(const Changed& o) const { return at_ == o.at_; }
+    auto operator<=>(const Changed& o) const { return at_ <=> o.at_; }
+
+  private:
+    const T* at_ = nullptr;
+    const F* change_ = nullptr;
+};
+
+// An index moved by the list's vertices before its mesh's.
+struct Shift {
+    std::uint32_t by;
+    std::uint32_t operator()(std::uint32_t i) const { return i + by; }
+};
+
+// `from` added at the end of `to`, each element changed by `change` and written once, in its place.
+template <class T, class F>
+void append(std::vector<T>& to, const std::vector<T>& from, const F& change) {
+    to.insert(to.end(), Changed<T, F>(from.data(), change), Changed<T, F>(from.data() + from.size(), change));
 }
 
 }  // namespace
@@ -482,13 +568,13 @@ class DrawListBuilder {
             auto& vertices = list_->vertices_;
             auto& indices = list_->indices_;
             const auto base = static_cast<std::uint32_t>(vertices.size());
-            // Copied in whole and then moved where they are: growing the lists first would fill the room with
-            // values only to write over them.
-            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-            shadeAll(vertices.data() + base, mesh.vertices.size(), toScreen, item.alpha, grey);
-            const std::size_t first = indices.size();
-            indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
-            for (std::size_t i = first; i < indices.size(); ++i) indices[i] += base;
+            // Each written once, as it is added: growing the lists first would fill the room with values only to
+            // write over them, and copying first would go over them twice.
+            if (grey)
+                append(vertices, mesh.vertices, Shading<true>(toScreen, item.alpha));
+            else
+                append(vertices, mesh.vertices, Shading<false>(toScreen, item.alpha));
+            append(indices, mesh.indices, Shift{base});
         } else {
             drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
         }
@@ -586,35 +672,12 @@ class DrawListBuilder {
 
     void emit(const std::vector<Vertex>& poly, float alpha, bool grey) {
         const auto base = static_cast<std::uint32_t>(list_->vertices_.size());
-        for (const Vertex& v : poly) list_->vertices_.push_back(shade(v, toScreen_, alpha, grey));
+        if (grey)
+            append(list_->vertices_, poly, Shading<true>(toScreen_, alpha));
+        else
+            append(list_->vertices_, poly, Shading<false>(toScreen_, alpha));
         for (std::uint32_t k = 1; k + 1 < poly.size(); ++k)
             list_->indices_.insert(list_->indices_.end(), {base, base + k, base + k + 1});
-    }
-
-    // shade() over n vertices in place, with the matrix's figures read once rather than through a reference that
-    // the writes might change.
-    static void shadeAll(Vertex* at, std::size_t n, const glm::mat3& m, float alpha, bool grey) {
-        if (grey) {
-            for (std::size_t i = 0; i < n; ++i) at[i] = shade(at[i], m, alpha, true);
-            return;
-        }
-        const float m00 = m[0][0], m01 = m[0][1], m10 = m[1][0], m11 = m[1][1], m20 = m[2][0], m21 = m[2][1];
-        for (std::size_t i = 0; i < n; ++i) {
-            Vertex& v = at[i];
-            const glm::vec2 p = v.position;
-            v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
-            v.color.a *= alpha;
-        }
-    }
-
-    static Vertex shade(Vertex v, const glm::mat3& m, float alpha, bool grey) {
-        v.position = placed(m, v.position);
-        v.color.a *= alpha;
-        if (grey) {
-            const float l = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
-            v.color.r = v.color.g = v.color.b = l;
-        }
-        return v;
     }
 
     // Batches of the current pass start at firstBatch_; a graphic joins the last one when it draws alike.

@@ -50,15 +50,20 @@ bool Graphic::meshOutOfDate() const {
 }
 
 const Mesh& Graphic::mesh() {
-    if (!meshOutOfDate()) return mesh_;
+    if (!meshOutOfDate()) return shared_ ? *shared_ : mesh_;
     dirty_ = false;
     builtRect_ = node()->rect();
     mesh_.clear();
+    shared_.reset();
     populateMesh(mesh_);
+    if (shared_ && !modifiers_.empty()) {
+        mesh_ = *shared_;
+        shared_.reset();
+    }
     for (auto& modifier : modifiers_) modifier(mesh_);
     ++rebuilds_;
     for (auto& listener : rebuiltListeners_) listener();
-    return mesh_;
+    return shared_ ? *shared_ : mesh_;
 }
 
 void Graphic::addMeshModifier(Callback<void(Mesh&)> modifier) {

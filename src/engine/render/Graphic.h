@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ class Graphic : public Component {
     virtual bool meshStale() const { return false; }
     // What meshBounds() gives, modifiers and listeners aside; false by default.
     virtual bool populatedWithin(Rect&) const { return false; }
+    // Called from populateMesh, with the mesh given left empty: draws `shared` as it stands, a mesh that others
+    // drawing alike hold too (and that nobody changes), instead of a copy of its own. Modifiers edit a copy.
+    void drawShared(std::shared_ptr<const Mesh> shared) { shared_ = std::move(shared); }
     void onEnable() override { setVerticesDirty(); }
 
   private:
@@ -99,6 +103,7 @@ class Graphic : public Component {
     std::vector<Callback<void(Mesh&)>> modifiers_;
     std::vector<Callback<void()>> rebuiltListeners_;
     Mesh mesh_;
+    std::shared_ptr<const Mesh> shared_;  // drawn in place of mesh_ when set
     Rect builtRect_{};
     bool dirty_ = true;
     std::uint64_t rebuilds_ = 0;

@@ -56,7 +56,8 @@ struct LayoutKey {
 };
 
 // The meshes of texts laid out lately. A list that shows the same words in the same box on every row ("Lv. 10")
-// lays them out once: a layout seen a second time is kept, and later ones copy it. Texts seen once cost a
+// lays them out once: a layout seen a second time is kept, and later texts draw that mesh itself, holding it
+// with the slot, so that a list of them makes, fills and frees no mesh of its own. Texts seen once cost a
 // comparison. Slots are picked by shaping; a slot holds the last layout that came to it.
 class LaidOut {
   public:
@@ -67,8 +68,9 @@ class LaidOut {
     struct Slot {
         LayoutKey key;
         std::shared_ptr<const ShapedText> held;  // the shaping of key, so that no other takes its place
-        bool kept = false;                       // result holds the layout of key
-        LayoutResult result;
+        // The layout of key, once it is kept; null before.
+        std::shared_ptr<const Mesh> mesh;
+        int units = 0, visible = 0, lines = 0;
     };
     Slot& slotFor(const ShapedText* shaped) {
         const auto bits = reinterpret_cast<std::uintptr_t>(shaped) >> 4;
@@ -254,11 +256,16 @@ void Text::populateMesh(Mesh& mesh) {
         LayoutKey key(c.shaped.get(), s, generation);
         LaidOut::Slot& slot = LaidOut::instance().slotFor(c.shaped.get());
         const bool seen = slot.key == key;
-        if (seen && slot.kept) {
-            mesh = slot.result.mesh;
-            lastCount_ = slot.result.units;
-            lastVisible_ = slot.result.visible;
-            lastLines_ = slot.result.lines;
+        // A kind made from a text adds to the mesh it is given.
+        const bool shares = typeid(*this) == typeid(Text);
+        if (seen && slot.mesh) {
+            if (shares)
+                drawShared(slot.mesh);
+            else
+                mesh = *slot.mesh;
+            lastCount_ = slot.units;
+            lastVisible_ = slot.visible;
+            lastLines_ = slot.lines;
             atlasGeneration_ = generation;
             return;
         }
@@ -270,21 +277,29 @@ void Text::populateMesh(Mesh& mesh) {
         c.laid = std::move(laid);
         // A cleared atlas in the middle of the layout leaves earlier glyphs pointing at nothing: once more.
         if (store.atlasGeneration() != generation && attempt == 0) continue;
-        if (store.atlasGeneration() == generation) {
-            slot.kept = seen;
-            if (seen) {
-                slot.result = r;
-            } else {
-                slot.key = key;
-                slot.held = c.shaped;
-                slot.result = {};
-            }
-        }
-        mesh = std::move(r.mesh);
         lastCount_ = r.units;
         lastVisible_ = r.visible;
         lastLines_ = r.lines;
         atlasGeneration_ = store.atlasGeneration();
+        if (store.atlasGeneration() != generation) {
+            mesh = std::move(r.mesh);
+            return;
+        }
+        if (!seen) {
+            slot.key = key;
+            slot.held = c.shaped;
+            slot.mesh = nullptr;
+            mesh = std::move(r.mesh);
+            return;
+        }
+        slot.mesh = std::make_shared<const Mesh>(std::move(r.mesh));
+        slot.units = r.units;
+        slot.visible = r.visible;
+        slot.lines = r.lines;
+        if (shares)
+            drawShared(slot.mesh);
+        else
+            mesh = *slot.mesh;
         return;
     }
 }

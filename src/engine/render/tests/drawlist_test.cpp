@@ -414,3 +414,59 @@ TEST(DrawListReuse, AChangeDeepInAnUnchangedTreeRedraws) {
     EXPECT_GT(label->rebuildCount(), built);
     screen::setSize(720, 1280);
 }
+
+// Each mesh reaches the list in screen pixels, faded by its groups and made grey by its material, its indices
+// moved past the vertices drawn before it.
+TEST(DrawListMeshes, EachMeshIsPlacedFadedGreyedAndIndexedPastThoseBefore) {
+    screen::setSize(720, 1280);
+    uitest::UiScene ui;
+    struct Case {
+        const char* name;
+        glm::vec2 at;
+        float groupAlpha;
+        bool grey;
+    };
+    const Case cases[] = {{"plain", {100, 50}, 1, false},
+                          {"faded", {-200, 300}, 0.5f, false},
+                          {"grey", {0, -400}, 1, true},
+                          {"faded grey", {250, -100}, 0.25f, true}};
+    const Color colour{1, 0.5f, 0.25f, 0.8f};
+    std::vector<Image*> images;
+    for (const Case& c : cases) {
+        Node* holder = ui.add(c.name, c.at, {40, 20});
+        holder->addComponent<CanvasGroup>()->setAlpha(c.groupAlpha);
+        Image* image = ui.add("image", {0, 0}, {40, 20}, holder)->addComponent<Image>();
+        image->setColor(colour);
+        if (c.grey) image->setMaterial(std::string(material::kGrey));
+        images.push_back(image);
+    }
+    DrawList list;
+    list.build();
+    ASSERT_EQ(list.drawn().size(), std::size(cases));
+    std::uint32_t base = 0;
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(list.drawn()[k], images[k]);
+        const Mesh& mesh = images[k]->mesh();
+        const auto [first, count] = list.drawnIndices(k);
+        ASSERT_EQ(count, mesh.indices.size());
+        for (std::uint32_t i = 0; i < count; ++i) EXPECT_EQ(list.indices()[first + i], mesh.indices[i] + base);
+        for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+            const Vertex& out = list.vertices()[base + v];
+            const Color own = mesh.vertices[v].color;
+            const float l = 0.299f * own.r + 0.587f * own.g + 0.114f * own.b;
+            const Color shown = c.grey ? Color{l, l, l, own.a * c.groupAlpha} : own.withAlpha(own.a * c.groupAlpha);
+            // The design size is the screen's: a unit is a pixel, the world's origin the screen's middle.
+            const glm::vec2 expected = mesh.vertices[v].position + c.at + glm::vec2(360, 640);
+            EXPECT_NEAR(out.position.x, expected.x, 1e-3f);
+            EXPECT_NEAR(out.position.y, expected.y, 1e-3f);
+            EXPECT_FLOAT_EQ(out.color.r, shown.r);
+            EXPECT_FLOAT_EQ(out.color.g, shown.g);
+            EXPECT_FLOAT_EQ(out.color.b, shown.b);
+            EXPECT_FLOAT_EQ(out.color.a, shown.a);
+            EXPECT_EQ(out.uv, mesh.vertices[v].uv);
+        }
+        base += static_cast<std::uint32_t>(mesh.vertices.size());
+    }
+}

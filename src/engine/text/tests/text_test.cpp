@@ -196,6 +196,59 @@ TEST(TextMesh, ColourAndFadeReachGlyphsDrawnBeforeAndTagsKeepTheirs) {
     EXPECT_EQ(other->mesh().vertices[0].color, Color::white());
 }
 
+namespace {
+
+// A kind of text that adds a quad of its own to the mesh a text gives it.
+class MarkedText : public Cloneable<MarkedText, Text> {
+  protected:
+    void populateMesh(Mesh& mesh) override {
+        Text::populateMesh(mesh);
+        const Vertex v{{0, 0}, Color::white(), {0, 0}};
+        mesh.addQuad(v, v, v, v);
+    }
+};
+
+std::vector<glm::vec2> positions(const Mesh& m) {
+    std::vector<glm::vec2> out;
+    for (const Vertex& v : m.vertices) out.push_back(v.position);
+    return out;
+}
+
+}  // namespace
+
+// Rows that show the same words in the same box draw one mesh: each draws it as the first laid it out, a
+// modifier edits its own copy, and a kind made from a text still adds to its own.
+TEST(TextMesh, TextsThatDrawAlikeShareTheFirstLayoutAndEachKeepsItsOwnEdits) {
+    std::vector<Text*> rows;
+    for (int i = 0; i < 4; ++i) rows.push_back(makeText("Lv. 73", {160, 40}));
+    const std::vector<glm::vec2> first = positions(rows[0]->mesh());
+    ASSERT_EQ(first.size(), 6u * 4);
+    for (Text* t : rows) EXPECT_EQ(positions(t->mesh()), first);
+    EXPECT_EQ(&rows[2]->mesh(), &rows[3]->mesh());  // one mesh, not copies
+    EXPECT_EQ(rows[3]->visibleCount(), 6);
+    EXPECT_EQ(rows[3]->lineCount(), 1);
+
+    Text* moved = makeText("Lv. 73", {160, 40});
+    moved->addMeshModifier({moved, [](Mesh& m) {
+                                for (Vertex& v : m.vertices) v.position.x += 100;
+                            }});
+    EXPECT_EQ(moved->mesh().vertices[0].position.x, first[0].x + 100);
+    EXPECT_EQ(positions(rows[3]->mesh()), first);
+
+    Node* n = Node::create("marked");
+    n->setSizeDelta({160, 40});
+    auto* marked = n->addComponent<MarkedText>();
+    marked->setText("Lv. 73");
+    EXPECT_EQ(marked->mesh().vertices.size(), first.size() + 4);
+    Text* after = makeText("Lv. 73", {160, 40});
+    EXPECT_EQ(positions(after->mesh()), first);
+
+    // A changed colour is a layout of its own.
+    rows[1]->setColor(Color{1, 0, 0, 1});
+    EXPECT_EQ(rows[1]->mesh().vertices[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(rows[2]->mesh().vertices[0].color, Color::white());
+}
+
 TEST(TextLayout, WrapsTruncatesAndMeasures) {
     Text* t = makeText("one two three four five six seven eight nine ten", {120, 1000});
     t->setFontSize(20);
