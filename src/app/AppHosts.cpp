@@ -15,6 +15,7 @@
 #include "app/LayoutTemplates.h"
 #include "app/LobbyGameScene.h"
 #include "app/LoginGameScene.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AudioManager.h"
@@ -251,7 +252,10 @@ AdPlayerInfo adPlayerInfo() {
 }  // namespace
 
 void installHosts() {
+    // Once; starting over makes afresh the holders these hosts are plugged into, so they are plugged in again.
     static bool installed = false;
+    static const bool named = engine::onStartOver([] { installed = false; });
+    (void)named;
     if (installed) return;
     installed = true;
     Tavrel::setUIHost(std::make_unique<ClientUIHost>());

@@ -1,5 +1,6 @@
 #include "platform/AdService.h"
 
+#include "engine/core/StartOver.h"
 #include "platform/StandinAdUIDialog.h"
 
 namespace platform {
@@ -32,11 +33,17 @@ void StandinAdService::pump() {
 }
 
 namespace {
+IAdService* current = nullptr;
 StandinAdService& standin() {
     static StandinAdService s;
     return s;
 }
-IAdService* current = nullptr;
+// Starting over forgets the stand-in's calls, the events queued and its script, and the service plugged in
+// instead of it.
+const bool kStartsOver = engine::onStartOver([] {
+    standin() = StandinAdService{};
+    current = nullptr;
+});
 }  // namespace
 
 IAdService& adService() { return current ? *current : standin(); }

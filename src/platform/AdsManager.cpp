@@ -38,9 +38,11 @@ void AdsManager::_InitSDK() {
     if (_initState != AdsInitState::UnInit) return;
     _initState = AdsInitState::Initing;
     if (auto open = currentPlayer().entryOpenAds) gm_open_ads = *open;
-    engine::World::instance().addHook(engine::Phase::Update, "AdsManager", [this] {
+    // A manager left behind by starting over pumps nothing: the one made afresh does.
+    engine::World::instance().addHook(engine::Phase::Update, "AdsManager", [self = engine::Ref<AdsManager>(this)] {
+        if (!self) return;
         if (auto* standin = platform::standinAdService()) standin->pump();
-        _OnMainTreadProcess();
+        self->_OnMainTreadProcess();
     });
     auto& service = platform::adService();
     ThinkingSDKManager::getInstance().SetAdMediationBind();
@@ -194,6 +196,8 @@ namespace AdWatch {
 namespace {
 std::vector<std::string>& sounds() {
     static std::vector<std::string> s;
+    static const bool named = engine::onStartOver([] { s.clear(); });
+    (void)named;
     return s;
 }
 std::function<void(const std::string&)>& poster() {

@@ -1,5 +1,6 @@
 #include "platform/PlatformHelper.h"
 
+#include "engine/core/StartOver.h"
 #include "framework/core/Platform.h"
 
 namespace PlatformHelper {
@@ -11,6 +12,9 @@ struct State {
 };
 State& state() {
     static State s;
+    // Starting over reads the package again: a case may run as another store's build.
+    static const bool named = engine::onStartOver([] { s = State{}; });
+    (void)named;
     if (!s.initialized) {
         s.id = "googleplay";
         s.type = PLATFORM::PLATFORM_GOOGLE;

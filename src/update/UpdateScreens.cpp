@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "update/UpdateViews.h"
 #include "update/VersionLang.h"
@@ -89,6 +90,10 @@ void VersionLoadingBar::_OnClickButton_customer_service() { UpdateSounds::play(k
 namespace {
 std::list<std::unique_ptr<VersionConfirmUIDialog>>& dialogs() {
     static std::list<std::unique_ptr<VersionConfirmUIDialog>> d;
+    // Starting over drops every question asked, answered or not: the views that showed them came down with their
+    // layer, and the actions waiting in them belong to a check that is over.
+    static const bool named = engine::onStartOver([] { d.clear(); });
+    (void)named;
     return d;
 }
 }  // namespace
@@ -161,6 +166,9 @@ void VersionConfirmUIDialog::_OnClickButton_close() {
 
 ExtraVersionDownloadUIDialog& ExtraVersionDownloadUIDialog::Instance() {
     static ExtraVersionDownloadUIDialog dialog;
+    // Starting over forgets the progress shown; its view came down with its layer.
+    static const bool named = engine::onStartOver([] { dialog = ExtraVersionDownloadUIDialog{}; });
+    (void)named;
     dialog.c_text_confirm = VersionLang::get("OK");
     return dialog;
 }

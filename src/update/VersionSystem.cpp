@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
@@ -32,6 +33,9 @@ constexpr float kUnzipAlmostDone = 0.992f;
 
 VersionSystem::State& VersionSystem::state() {
     static State s;
+    // Starting over forgets the versions read: the app's and the stored one are read again on their next use.
+    static const bool named = engine::onStartOver([] { s = State{}; });
+    (void)named;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/LocalData.h"
 #include "framework/net/GameService.h"
@@ -33,6 +34,13 @@ const bool kRegionFact = [] {
 bool BigRegionHelper::IsHuaweiEdition() { return PlatformHelper::PlantFormType() == PLATFORM::PLATFORM_HUAWEI; }
 
 void BigRegionHelper::Initialize(std::function<void()> completeCallbak) {
+    // Starting over forgets the region settled and any call still waiting for it.
+    static const bool named = engine::onStartOver([] {
+        big_region_id = BIG_REGION_ID__MZ;
+        _completeCallbak = nullptr;
+        _quick_ping_host.clear();
+    });
+    (void)named;
     ServerCommon::LoadSettings();
     if (IsHuaweiEdition()) {
         _completeCallbak = std::move(completeCallbak);

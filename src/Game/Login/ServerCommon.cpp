@@ -1,6 +1,7 @@
 #include "Game/Login/ServerCommon.h"
 
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 
 namespace {
 constexpr std::string_view kDefaultVersionServer = "http://127.0.0.1:8080/";
@@ -18,6 +19,14 @@ ServerShared::BigRegionMode ServerCommon::BIG_REGION_MODE = ServerShared::BigReg
 
 void ServerCommon::LoadSettings() {
     static bool loaded = false;
+    // Starting over forgets the addresses and the region mode, which the settings give again.
+    static const bool named = engine::onStartOver([] {
+        loaded = false;
+        OUTER_WEB_SERVER_HTTP_ADDRESS.clear();
+        OUTER_LOG_SERVER_HTTP_ADDRESS.clear();
+        BIG_REGION_MODE = ServerShared::BigRegionMode::Off;
+    });
+    (void)named;
     if (loaded) return;
     loaded = true;
     auto& settings = engine::Settings::instance();

@@ -15,11 +15,16 @@ using ServerShared::TaskType;
 namespace {
 bool& mapBuilt() {
     static bool built = false;
+    // Starting over makes the map afresh on its next use, from the tables the process started with.
+    static const bool named = engine::onStartOver([] { built = false; });
+    (void)named;
     return built;
 }
 
 std::map<TaskTable, TaskConfigManager::RowSource>& sources() {
     static std::map<TaskTable, TaskConfigManager::RowSource> all;
+    static const bool named = engine::backToItsStart(all);
+    (void)named;
     return all;
 }
 

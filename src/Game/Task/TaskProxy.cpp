@@ -26,13 +26,18 @@ struct UserBackActivity {
     std::function<int()> day_cur;
 };
 
+// Starting over keeps what the process started with and drops what was set since.
 std::map<TaskType, TaskProxy::ChestSource>& chestSources() {
     static std::map<TaskType, TaskProxy::ChestSource> all;
+    static const bool named = engine::backToItsStart(all);
+    (void)named;
     return all;
 }
 
 UserBackActivity& userBack() {
     static UserBackActivity activity;
+    static const bool named = engine::backToItsStart(activity);
+    (void)named;
     return activity;
 }
 

@@ -10,6 +10,8 @@
 // in a process of its own.
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -19,6 +21,21 @@ bool onStartOver(std::function<void()> back);
 // Whether the process has started over at least once. What was made before belongs to the process's start: the
 // static initialisers made it and gave it what they register, so starting over keeps it.
 bool startedOver();
+
+// Names the way back of a value that starts as the static initialisers left it (a registry of what the process's
+// parts register): each start over puts it back as it stood when the process first started over, or empty when
+// it was first reached after that.
+//
+//   static const bool named = engine::backToItsStart(builders);
+template <class T>
+bool backToItsStart(T& value) {
+    // Held apart from the way back, which startOver() runs as a copy.
+    auto start = std::make_shared<std::optional<T>>();
+    return onStartOver([&value, madeAfterStart = startedOver(), start] {
+        if (!*start) *start = madeAfterStart ? T{} : value;
+        value = **start;
+    });
+}
 
 // Takes every piece named so far back to its start. A way back that names another piece while it runs adds it for
 // the next time.

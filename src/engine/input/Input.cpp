@@ -7,13 +7,13 @@
 
 namespace engine {
 
-// After starting over no finger is down and no key held; the frame hook stays, as installed.
+// After starting over no finger is down, no key held and no frame hook runs: whoever needs the frames built for
+// them installs it again, as in a process that just began.
 Input& Input::instance() {
     static Input* input = new Input;
     static const bool named = onStartOver([] {
-        const bool installed = input->installed_;
+        if (input->hook_) World::instance().removeHook(input->hook_);
         *input = Input();
-        input->installed_ = installed;
     });
     (void)named;
     return *input;
@@ -124,9 +124,8 @@ void Input::apply(const Event& e) {
 }
 
 void Input::install() {
-    if (installed_) return;
-    installed_ = true;
-    World::instance().addHook(Phase::Input, "input", [this] { beginFrame(); });
+    if (hook_) return;
+    hook_ = World::instance().addHook(Phase::Input, "input", [this] { beginFrame(); });
 }
 
 }  // namespace engine

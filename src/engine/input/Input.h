@@ -119,7 +119,7 @@ class Input {
     bool releasedThisFrame_ = false;
     bool multiTouch_ = true;
     bool textWanted_ = false;
-    bool installed_ = false;
+    int hook_ = 0;  // the World hook that builds each frame, once installed
 };
 
 }  // namespace engine

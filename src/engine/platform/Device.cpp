@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,15 @@ DeviceFacts readFacts() {
 
 DeviceFacts& storage() {
     static DeviceFacts facts = readFacts();
+    // Starting over drops what callers set and reads the facts again on their next use, once the settings they
+    // come from stand as at the start.
+    static bool stale = false;
+    static const bool named = onStartOver([] { stale = true; });
+    (void)named;
+    if (stale) {
+        stale = false;
+        facts = readFacts();
+    }
     return facts;
 }
 

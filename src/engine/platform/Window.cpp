@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WindowRenderer.h"
@@ -224,6 +225,9 @@ Window::~Window() = default;
 Window* Window::current() { return gWindow; }
 
 Window* Window::open(const WindowOptions& options) {
+    // Starting over closes a window left open, so that the next open makes one with its own options.
+    static const bool named = onStartOver([] { close(); });
+    (void)named;
     if (gWindow) return gWindow;
     auto impl = std::make_unique<Impl>();
     impl->headless = options.headless;

@@ -13,19 +13,19 @@
 namespace engine {
 
 EventSystem& EventSystem::instance() {
-    static EventSystem* system = [] {
-        auto* s = new EventSystem;
-        s->install();
-        return s;
-    }();
-    // Starting over forgets every pointer and the selection, which belonged to the scene gone with it.
+    static EventSystem* system = new EventSystem;
+    // Starting over forgets every pointer and the selection, which belonged to the scene gone with it, and takes
+    // its frame hook out with the input's: the first use after installs them again, as the first use in a process.
     static const bool named = onStartOver([] {
+        if (system->hook_) World::instance().removeHook(system->hook_);
+        system->hook_ = 0;
         system->pointers_.clear();
         system->selected_ = {};
         system->dragThreshold_ = kDefaultDragThreshold;
         system->enabled_ = true;
     });
     (void)named;
+    if (!system->hook_) system->install();
     return *system;
 }
 

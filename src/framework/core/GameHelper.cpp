@@ -1,6 +1,7 @@
 #include "framework/core/GameHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/platform/Device.h"
 #include "framework/core/HardWareManager.h"
 #include "framework/core/LocalData.h"
@@ -22,6 +23,9 @@ struct State {
 
 State& state() {
     static State s;
+    // Starting over forgets the ids read, the console loaded and the handlers plugged in since the start.
+    static const bool named = engine::backToItsStart(s);
+    (void)named;
     return s;
 }
 

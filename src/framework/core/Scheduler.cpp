@@ -9,13 +9,24 @@
 namespace Tavrel {
 namespace {
 constexpr float kSecondPeriod = 1.0f;
+
+// A registration whose owner is gone matches nothing: a new owner made where it lived compares equal to it.
+template <class Entry, class Callback>
+bool liveEqual(const Entry& entry, const Callback& callback) {
+    return entry.first.alive() && entry.first == callback;
 }
+}  // namespace
 
 Scheduler& Scheduler::getInstance() {
     static Scheduler instance;
     // Starting over keeps what is registered, which belongs to whoever registered it, and counts the seconds
-    // from the start again, as the clock does for the next case.
-    static const bool named = engine::onStartOver([] { instance.lastSecond_ = 0; });
+    // from the start again, as the clock does for the next case. The slots of what is gone go, so that the
+    // timed callbacks left run in the order they were registered in, as in a process of their own.
+    static const bool named = engine::onStartOver([] {
+        instance.lastSecond_ = 0;
+        std::erase_if(instance.timedMap_, [](const auto& entry) { return !entry.first.alive(); });
+        std::erase_if(instance.timedList_, [](const Record& slot) { return !slot || !slot->action(); });
+    });
     (void)named;
     return instance;
 }
@@ -27,11 +38,11 @@ void Scheduler::UnregisterSecond(const Callback& callback) { seconds_.remove(cal
 
 std::vector<std::pair<Scheduler::Callback, Scheduler::Record>>::iterator Scheduler::findPoint(
     const Callback& callback) {
-    return std::find_if(timedMap_.begin(), timedMap_.end(), [&](auto& entry) { return entry.first == callback; });
+    return std::find_if(timedMap_.begin(), timedMap_.end(), [&](auto& entry) { return liveEqual(entry, callback); });
 }
 
 bool Scheduler::HasPoint(const Callback& callback) const {
-    return std::any_of(timedMap_.begin(), timedMap_.end(), [&](auto& entry) { return entry.first == callback; });
+    return std::any_of(timedMap_.begin(), timedMap_.end(), [&](auto& entry) { return liveEqual(entry, callback); });
 }
 
 void Scheduler::RegisterPoint(Callback callback, int seconds) {

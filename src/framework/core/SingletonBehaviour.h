@@ -10,6 +10,9 @@
 // "(singleton) " and the type's full name; the new component is stored before its `Initialize` runs, so
 // `Initialize` may reach `Instance`. Once any instance of T is destroyed the type is closed: `Instance` returns
 // null for the rest of the process, so late calls during shutdown create nothing. Main thread only for creation.
+// Starting over (engine/core/StartOver.h) takes down the node the instance made for itself, with what hangs on it,
+// and opens the type again, so that the next `Instance` makes it afresh; an instance made before the process
+// first started over is how it started, and stays.
 
 #include <mutex>
 #include <string>
@@ -17,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Node.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 
 namespace Tavrel {
@@ -30,6 +34,8 @@ class SingletonBehaviour : public engine::Component {
     static T* Instance() { return getInstance(); }
 
     static T* getInstance() {
+        static const bool named = engine::onStartOver(&startOver);
+        (void)named;
         if (closed()) return nullptr;
         std::lock_guard<std::recursive_mutex> guard(lock());
         if (T* ready = instance().get(); ready && !ready->destroying()) return ready;
@@ -39,6 +45,8 @@ class SingletonBehaviour : public engine::Component {
         node->setPersistent(true);
         T* made = node->addComponent<T>();
         instance() = made;
+        ownNode() = node;
+        fromTheStart() = !engine::startedOver();
         made->InitInstance();
         return made;
     }
@@ -54,6 +62,22 @@ class SingletonBehaviour : public engine::Component {
     void onDestroy() override { closed() = true; }
 
   private:
+    static void startOver() {
+        std::lock_guard<std::recursive_mutex> guard(lock());
+        if (fromTheStart()) return;
+        if (engine::Node* node = ownNode().get()) node->destroyImmediate();  // a destroy already due is skipped
+        ownNode() = nullptr;
+        instance() = nullptr;
+        closed() = false;
+    }
+    static engine::Ref<engine::Node>& ownNode() {
+        static engine::Ref<engine::Node> ref;
+        return ref;
+    }
+    static bool& fromTheStart() {
+        static bool value = false;
+        return value;
+    }
     static engine::Ref<T>& instance() {
         static engine::Ref<T> ref;
         return ref;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/platform/Device.h"
 #include "framework/core/Global.h"
 #include "framework/core/MathUtil.h"
@@ -28,8 +29,12 @@ struct ClockState {
     std::function<void()> send;
 };
 
+void startOver();
+
 ClockState& state() {
     static ClockState s;
+    static const bool named = engine::onStartOver(&startOver);
+    (void)named;
     return s;
 }
 
@@ -75,6 +80,13 @@ struct DayWatch : engine::Object {
 DayWatch& dayWatch() {
     static DayWatch watch;
     return watch;
+}
+
+// Starting over forgets the server's time and the request that asks for it, and stops the day watch until the
+// next login starts it.
+void startOver() {
+    state() = ClockState{};
+    Scheduler::getInstance().UnregisterSecond({&dayWatch(), &DayWatch::onSecond});
 }
 
 std::string twoDigits(std::int64_t value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }

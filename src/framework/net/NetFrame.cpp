@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "framework/core/Global.h"
 
 namespace Tavrel::NetFrame {
@@ -28,6 +29,16 @@ Slots& slots() {
     static Slots instance;
     return instance;
 }
+
+// Starting over makes the frame pump afresh. The calls registered here belong to whoever registered them (the
+// request and push services, which live for the process), so they go on in the new pump. Named at start-up, this
+// way back runs after every other, once the old pump is gone.
+const bool kFollowsTheNewPump = engine::onStartOver([] {
+    if (slots().updates.empty()) return;
+    Global* pump = Global::Instance();
+    if (!pump) return;
+    for (auto& [id, slot] : slots().updates) pump->registerUpdate({slot.get(), &Slot::run});
+});
 
 // Timers hold their call themselves, so they need no slot of their own.
 Global::Callback timerCallback(Call call) {

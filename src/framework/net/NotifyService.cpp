@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartOver.h"
 #include "framework/net/NetFrame.h"
 #include "framework/net/NetHost.h"
 #include "framework/net/NetworkInterfaceKCP.h"
@@ -41,6 +42,8 @@ struct Channel : engine::Object {
     // The link in use has been verified; until then every way it ends counts as a failed connect.
     bool verified = false;
     NetFrame::TimerHandle verify_timer = 0;
+    // Counts the disconnects, so that a retry scheduled before one is dropped rather than run on the next link.
+    int epoch = 0;
 
     Channel() {
         NetFrame::registerUpdate("NotifyService", [this] {
@@ -66,12 +69,17 @@ struct Channel : engine::Object {
     void heartBeatFailed();
     void countOnlineTime();
     void disconnect();
+    void startOver();
 };
 
 Channel* made = nullptr;
 
 Channel& channel() {
     static Channel* instance = made = new Channel;  // lives for the process, like the transports' sockets
+    // Starting over keeps the transports and the push handlers registered with them, which belong to whoever
+    // registered them, and ends the link with its nodes and its retry count, as a process of its own begins.
+    static const bool named = engine::onStartOver([] { instance->startOver(); });
+    (void)named;
     return *instance;
 }
 
@@ -126,7 +134,9 @@ void Channel::detach() {
 }
 
 void Channel::scheduleReconnect() {
-    NetFrame::scheduleOnce(reconnect_spacing, [this] { reconnect(); });
+    NetFrame::scheduleOnce(reconnect_spacing, [this, at = epoch] {
+        if (at == epoch) reconnect();
+    });
     if (reconnect_spacing < NotifyService::kSpacingCap) reconnect_spacing += 1;
 }
 
@@ -214,11 +224,26 @@ void Channel::onServerHalt() {
 }
 
 void Channel::disconnect() {
+    ++epoch;
     NetFrame::cancel(verify_timer);
     called_connect = false;
     stop_reconnect = true;
     if (socket) socket->Disconnect(true);
     stopHeartBeat();
+}
+
+void Channel::startOver() {
+    disconnect();
+    NetFrame::cancel(heart_beat_timer);
+    if (socket) detach();
+    socket = nullptr;
+    nodes.reset();
+    last_try_connect_idx = -1;
+    reconnect_spacing = 0;
+    verified = false;
+    last_heart_beat_receive_reply = false;
+    heart_beat_fail_count = 0;
+    NotifyService::server_halt = false;
 }
 
 void Channel::startHeartBeat() {

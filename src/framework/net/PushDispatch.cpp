@@ -15,6 +15,9 @@ constexpr uint8_t kResultSuccess = 1;
 
 void PushDispatch::registerNotify(int proc, CallFuncNetData callback) {
     auto& list = handlers_[proc];
+    // A handler whose owner is gone goes first: a new owner made where it lived would compare equal to it and be
+    // taken for registered, and never hear its pushes.
+    std::erase_if(list, [](const CallFuncNetData& handler) { return !handler.alive(); });
     if (std::find(list.begin(), list.end(), callback) == list.end()) list.push_back(std::move(callback));
 }
 

@@ -19,7 +19,7 @@ class PushDispatch {
         Empty,            // no result byte at all
     };
 
-    // A handler already registered for the code is not added again.
+    // A handler already registered for the code is not added again; one whose owner is gone is dropped.
     void registerNotify(int proc, CallFuncNetData callback);
     void unregisterNotify(int proc, const CallFuncNetData& callback);
     void expectReply(int32_t order, CallFuncNetData succ_reply, CallFuncNetData fail_reply);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/ui/SceneManager.h"
 
 namespace Tavrel {
@@ -10,9 +11,10 @@ namespace Tavrel {
 ScenePopUpManager::ScenePopUpManager() = default;
 
 ScenePopUpManager& ScenePopUpManager::instance() {
-    static ScenePopUpManager* manager = new ScenePopUpManager;
-    manager->listenOnce();
-    return *manager;
+    // Made afresh after starting over, with an empty queue, listening to the pop-up layer made afresh too.
+    auto& manager = engine::instanceUntilStartOver<ScenePopUpManager>([] { return new ScenePopUpManager; });
+    manager.listenOnce();
+    return manager;
 }
 
 void ScenePopUpManager::listenOnce() {

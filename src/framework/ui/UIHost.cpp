@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Texture.h"
@@ -26,6 +27,9 @@ std::unique_ptr<UIHost>& hostSlot() {
 
 std::map<std::string, UITemplateSource::Builder>& builders() {
     static std::map<std::string, UITemplateSource::Builder> map;
+    // Starting over keeps the builders the process started with and drops those added since.
+    static const bool named = engine::backToItsStart(map);
+    (void)named;
     return map;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StartOver.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -165,4 +166,19 @@ TEST_F(Events, SelectionSendsDeselectBeforeSelectAndPointHelpersConvert) {
     std::vector<glm::vec2> tri{{0, 0}, {10, 0}, {0, 10}};
     EXPECT_TRUE(events::pointInPolygon({2, 2}, tri));
     EXPECT_FALSE(events::pointInPolygon({8, 8}, tri));
+}
+
+// A case that follows one which used pointer events builds its input frames itself, as in a process of its own.
+TEST(EventsStartOver, TheFrameHooksGoUntilPointerEventsAreUsedAgain) {
+    EventSystem::instance();
+    engine::startOver();
+    Input& in = Input::instance();
+    in.mouseDown({10, 20});
+    in.beginFrame();
+    World::instance().frame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0)->phase, TouchPhase::Began) << "no hook built the frame a second time";
+    EventSystem::instance();
+    World::instance().frame();
+    EXPECT_EQ(in.touch(0)->phase, TouchPhase::Stationary) << "the hooks are back";
 }

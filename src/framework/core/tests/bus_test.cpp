@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/Observer.h"
@@ -177,6 +178,21 @@ TEST(SingletonBehaviour, CreatesPersistentNodeOnce) {
     engine::World::instance().frame();
     EXPECT_EQ(Audio::Instance(), nullptr) << "closed once destroyed";
     EXPECT_EQ(Audio::Instance(), nullptr);
+}
+
+TEST(SingletonBehaviour, StartingOverMakesItAfreshEvenWhenItsDestructionWasDue) {
+    Audio* first = Audio::Instance();
+    ASSERT_NE(first, nullptr);
+    engine::Ref<engine::Node> node;
+    node = first->node();
+    first->destroy();  // due at the end of the frame, which never comes
+    engine::startOver();
+    EXPECT_FALSE(node) << "its node went with it";
+    Audio* fresh = Audio::Instance();
+    ASSERT_NE(fresh, nullptr) << "the type is open again";
+    EXPECT_EQ(fresh->initialized, 1);
+    engine::World::instance().frame();
+    EXPECT_EQ(Audio::Instance(), fresh) << "the old one's destruction does not close the new one";
 }
 
 TEST(SingletonBehaviour, UsesAComponentPlacedInTheScene) {

@@ -6,6 +6,7 @@
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/Task.h"
 #include "engine/fx/Trail.h"
 #include "engine/tween/Tweens.h"
@@ -18,10 +19,13 @@ namespace {
 const engine::Registered<engine::Component, UIParticleSystemManager> kManager{"UIParticleSystemManager"};
 const engine::Registered<engine::Component, UIParticleSystemSchedule> kSchedule{"UIParticleSystemSchedule"};
 
+engine::Node* loadTemplate(const std::string& path) { return ObjectTemplateLoadManager::Instance().LoadSync(path); }
+
 UIParticleSystemManager::Loader& loader() {
-    static UIParticleSystemManager::Loader l = [](const std::string& path) {
-        return ObjectTemplateLoadManager::Instance().LoadSync(path);
-    };
+    static UIParticleSystemManager::Loader l = loadTemplate;
+    // Starting over loads the effects from their templates again, whatever loader was set since.
+    static const bool named = engine::onStartOver([] { l = loadTemplate; });
+    (void)named;
     return l;
 }
 

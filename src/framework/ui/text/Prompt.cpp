@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/Task.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/LayerManager.h"
@@ -58,6 +59,10 @@ using namespace Tavrel;
 
 Prompt& Prompt::getInstance() {
     static Prompt* prompt = new Prompt;
+    // Starting over forgets the toasts shown, which came down with their layer; the presenters stay with whoever
+    // set them.
+    static const bool named = engine::onStartOver([] { prompt->_flow_tpls.clear(); });
+    (void)named;
     return *prompt;
 }
 
