@@ -3,6 +3,7 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorScreens.h"
 #include "Game/Armor/ui/ArmorFusion.h"
+#include "Game/Armor/ui/ArmorIllusionScreens.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"

@@ -12,7 +12,6 @@
 #include "ArmorMakeUISceneGen.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorScreens.h"
-#include "Game/Armor/ui/ArmorIllusionScreens.h"
 #include "Game/Armor/ui/ArmorRows.h"
 #include "Game/SpecialArmor/SpecialArmorConfig.h"
 #include "ItemArmorMakeSelectUITplGen.h"
@@ -26,6 +25,7 @@ class IconArmor;
 class IconArmorSpecialUITpl;
 class UIThing;
 class PanelFusionUITpl;
+class PanelIllusionUITpl;
 
 // One armor type the player may make: its icon at orange quality and its two main attributes.
 class ItemArmorMakeSelectUITpl

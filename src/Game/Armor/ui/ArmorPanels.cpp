@@ -56,10 +56,8 @@ using WidgetRefs::setText;
 using WidgetRefs::show;
 
 const Tavrel::ScreenClass<PanelArmorUITpl> kPanel{"Hero/Tpl/PanelArmorUITpl"};
-const Tavrel::ScreenClass<PanelArmorViewUITpl> kViewPanel{PanelArmorViewUITpl::OBJECT_TEMPLATE_PATH};
 const HeroPageTab kArmorTab{HeroConst::TAB_ARMOR, &HeroPageTabs::bindOn<PanelArmorUITpl>};
 // Slot keys in order, with their parts; every slot loop and the ids auto-dress sends follow this order.
-constexpr int kSlotParts[] = {1, 2, 10, 4, 8, 5};
 constexpr const char* kSelectEffect = "xuanzhong_Effect";
 constexpr const char* kStrengthenEffect = "qianghua_Effect_2";
 constexpr float kSelectEffectLife = 10.0f;
@@ -74,28 +72,6 @@ std::string moneyIcon(int money) { return std::string(kThingIconFolder) + "Money
 int strengthenIndex(const HeroArmorPtr& armor) {
     auto row = ArmorDressPartConfig::Get(armor->armor_part);
     return row ? row->strengthen_index : 0;
-}
-
-using Slots = engine::OrderedMap<int, engine::Ref<ButtonArmorUITpl>>;
-
-// The six slots on their holders, in slot order.
-Slots buildSlots(const std::array<engine::Ref<Tavrel::UIBinder>, std::size(kSlotParts)>& holders, bool red_dots) {
-    Slots slots;
-    for (size_t i = 0; i < holders.size(); ++i) {
-        if (!holders[i]) continue;
-        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<ButtonArmorUITpl>(holders[i]->node());
-        if (!slot) continue;
-        slot->Initialize(kSlotParts[i], red_dots);
-        slots.set(kSlotParts[i], slot);
-    }
-    return slots;
-}
-
-// A piece's illusion set glows when the wearer has enough pieces of exactly its level.
-bool illusionSetActive(const HeroArmor& armor, const engine::OrderedMap<int32_t, int32_t>& counts) {
-    if (armor.illusion_level < 1) return false;
-    const int32_t* count = counts.find(armor.illusion_level);
-    return count && *count >= ArmorIllusionGroupConfigManager::getInstance().GetDressCountMin(armor.illusion_level);
 }
 
 void popUp(Tavrel::PopUpOptions options, bool select) {
@@ -385,68 +361,20 @@ void PanelArmorUITpl::_OnClickButton_relic() {
     Tavrel::openScreen(RelicSelectScreen{});
 }
 
-void PanelArmorViewUITpl::OnAwake() {
-    PanelArmorViewUITplGen::OnAwake();
-    _slots = buildSlots({c_buttonarmoruitpl1, c_buttonarmoruitpl2, c_buttonarmoruitpl3, c_buttonarmoruitpl4,
-                         c_buttonarmoruitpl5, c_buttonarmoruitpl6},
-                        false);
-    for (const auto& [part, slot] : _slots)
-        if (slot) slot->enabled = false;
-    if (c_uithinguitpl_relic) _icon_relic = c_uithinguitpl_relic->node()->getOrAddComponent<UIThingRelic>();
-}
-
-void PanelArmorViewUITpl::OnHide() {
-    if (_effect_select_armor)
-        if (auto* effects = Tavrel::UIEffectManager::Instance()) effects->Despawn(_effect_select_armor.get());
-    _effect_select_armor.reset();
-    PanelArmorViewUITplGen::OnHide();
-}
-
-ButtonArmorUITpl* PanelArmorViewUITpl::slot(int armor_part) const {
-    const auto* found = _slots.find(armor_part);
-    return found ? found->get() : nullptr;
-}
-
-void PanelArmorViewUITpl::UpdateHeroArmors(const HeroRef& hero) {
-    if (!hero) return UpdateHeroArmors({}, hero);
-    UpdateHeroArmors(ArmorProxy::getInstance().getDressedArmorByHeroId(hero->hid), hero,
-                     RelicProxy::getInstance().GetRelicDress(hero->hid));
-}
-
-void PanelArmorViewUITpl::UpdateHeroArmors(const std::vector<HeroArmorPtr>& armors, const HeroRef& hero,
-                                           const RelicInfoPtr& relic) {
-    for (const auto& [part, slot] : _slots)
-        if (slot) slot->reset();
-    engine::OrderedMap<int32_t, int32_t> counts;
-    for (const auto& armor : armors)
-        if (armor && armor->illusion_level >= 1) ++counts[armor->illusion_level];
-    for (const auto& armor : armors) {
-        if (!armor) continue;
-        ButtonArmorUITpl* button = slot(armor->armor_part);
-        if (!button) continue;
-        button->setArmor(armor, false, illusionSetActive(*armor, counts));
+ArmorPanelParts::Slots ArmorPanelParts::buildSlots(const SlotHolders& holders, bool red_dots) {
+    Slots slots;
+    for (size_t i = 0; i < holders.size(); ++i) {
+        if (!holders[i]) continue;
+        auto* slot = Tavrel::SceneObjectEx::AddComponentIfNeeded<ButtonArmorUITpl>(holders[i]->node());
+        if (!slot) continue;
+        slot->Initialize(kSlotParts[i], red_dots);
+        slots.set(kSlotParts[i], slot);
     }
-    if (_icon_relic) _icon_relic->SetRelic(relic, 1);
-    show(c_uithinguitpl_relic, relic != nullptr);
-    postSound("card_open");
-    if (!hero) return;
-    setText(c_text_level, std::to_string(hero->level));
-    setText(c_text_fight_value, std::to_string(hero->fight_value));
-    setText(c_text_hp, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_HP)));
-    setText(c_text_attack, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::MAX_ATTACK)));
-    setText(c_text_defend, std::to_string(fightAttr(*hero, ServerShared::AttributeFight::DEFEND)));
+    return slots;
 }
 
-void PanelArmorViewUITpl::UpdateRelicLock(int32_t player_level) {
-    show(c_image_relic_lock, !Utils::CheckLevelOpen(static_cast<int32_t>(LevelOpenID::RELIC), player_level));
-}
-
-void PanelArmorViewUITpl::_OnClickButton_attribute() {
-    postSound("btn_addition");
-    HeroPageTabs::showViewAttributes();
-}
-
-void PanelArmorViewUITpl::_OnClickButton_relic() {
-    PanelArmorViewUITplGen::_OnClickButton_relic();
-    if (_icon_relic && _icon_relic->relic()) Tavrel::openScreen(RelicInfoScreen{_icon_relic->relic()});
+bool ArmorPanelParts::illusionSetActive(const HeroArmor& armor, const engine::OrderedMap<int32_t, int32_t>& counts) {
+    if (armor.illusion_level < 1) return false;
+    const int32_t* count = counts.find(armor.illusion_level);
+    return count && *count >= ArmorIllusionGroupConfigManager::getInstance().GetDressCountMin(armor.illusion_level);
 }

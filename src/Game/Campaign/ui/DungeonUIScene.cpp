@@ -12,14 +12,12 @@
 #include "Game/Campaign/DungeonMapConfig.h"
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Campaign/ui/DungeonNodeUITpl.h"
-#include "Game/Campaign/ui/DungeonOfflineRewardUIDialog.h"
 #include "Game/Campaign/ui/WorldMapUIScene.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/MonthCardUtils.h"
-#include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/VipConfig.h"
@@ -39,7 +37,6 @@
 #include "framework/core/MathUtil.h"
 #include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
-#include "framework/net/GameService.h"
 #include "framework/net/LogService.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -49,7 +46,6 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
-#include "framework/ui/widgets/FlyImage.h"
 #include "platform/GameSDKManager.h"
 #include "update/VersionProxy.h"
 
@@ -66,32 +62,10 @@ constexpr float kNodeScrollTime = 0.6f;
 constexpr float kRateTextDelay = 1.2f;
 // The rate texts stack a line's height apart.
 constexpr float kRateTextStack = 48.f;
-constexpr int kDropBatches = 4;
-constexpr int kDropBatchSize = 1;
-constexpr float kDropFlight = 1.2f;
-constexpr float kDropSpacing = 0.1f;
-constexpr float kExpDropDelay = 0.3f;
-constexpr float kChestPulse = 0.05f;
-constexpr float kChestPulseTime = 0.1f;
-constexpr float kClaimFlight = 1.0f;
-constexpr float kClaimSpacing = 0.08f;
-constexpr float kClaimExpDelay = 0.5f;
-constexpr int kClaimExpBatches = 10;
-constexpr float kCoinPulse = 1.4f;
-constexpr float kAvatarPulse = 1.05f;
-constexpr float kLandingPulseTime = 0.2f;
-constexpr int kMoneyCoin = 1;
 constexpr int kEnemyGroupSlots = 6;
 constexpr engine::Color kGreen = engine::Color::rgba8(0x7C, 0xFC, 0x7C);
 
 void report(const char* key) { GameSDKManager::getInstance().ReportGameEvent("custom_active", key, "1"); }
-
-void pulse(engine::Node* node, float peak, float time, float rest) {
-    if (!node) return;
-    auto& s = engine::tween::sequence();
-    s.append(engine::tween::scale(node, peak, time));
-    s.append(engine::tween::scale(node, rest, time));
-}
 
 }  // namespace
 
@@ -130,12 +104,6 @@ float DungeonUIScene::nodeScrollPosition(int first, int last, int target) {
     // A map of one stage has nowhere to scroll.
     if (last == first) return 0.f;
     return (1.f / static_cast<float>(last - first)) * static_cast<float>(target - first);
-}
-
-std::pair<int, int> DungeonUIScene::awardBatches(int seconds) {
-    if (seconds > kChestThirdLook) return {10, 6};
-    if (seconds > kChestSecondLook) return {8, 2};
-    return {5, 1};
 }
 
 void DungeonUIScene::OnAwake() {
@@ -402,73 +370,6 @@ void DungeonUIScene::_SwitchUI(bool fight) {
     if (BattleRenderLayer::current() == _battle_play_control.getSkillLayer()) c_enemy_spotted->node()->setActive(fight);
 }
 
-void DungeonUIScene::_flyDrop(engine::Shared<engine::Sprite> icon) {
-    engine::Node* chest = c_button_reward->node();
-    const float rest = chest->localScale().x;
-    engine::Ref<engine::Node> held(chest);
-    Tavrel::FlyImage::Show(
-        node(), std::move(icon), c_enemy_reward_drop->node(), chest, kDropBatches, kDropBatchSize, {},
-        [held, rest] { pulse(held.get(), rest + kChestPulse, kChestPulseTime, rest); }, kDropFlight, kDropSpacing,
-        engine::Ease::Linear);
-}
-
-void DungeonUIScene::_ShowFightReward() {
-    _flyDrop(Utils::loadMoneyIcon(kMoneyCoin, ownerKey()));
-    Tavrel::Global::Instance()->registerScheduleOnce(
-        kExpDropDelay, {this, [this] { _flyDrop(Utils::loadSprite(kExpIcon, ownerKey())); }});
-}
-
-void DungeonUIScene::_ShowBaoXiangState() {
-    const int gathered = Tavrel::TimeUtil::now() - User::idle_award_get_timestamp;
-    c_baoxiang_daiji_effect->node()->setActive(gathered > kChestFirstLook);
-    if (auto* animator = c_button_reward->node()->getComponent<engine::ClipPlayer>().get())
-        animator->setEnabled(gathered > kChestFirstLook);
-    c_img_state_1->node()->setActive(gathered > kChestFirstLook);
-    c_img_state_2->node()->setActive(gathered > kChestSecondLook);
-    c_img_state_3->node()->setActive(gathered > kChestThirdLook);
-}
-
-void DungeonUIScene::_OnClickbutton_reward() {
-    BattleUISceneGen::_OnClickbutton_reward();
-    GameService::HttpPost<ProtoMessage::MsgDungeonOfflineAwardInfo>(
-        "lobby/out/drop_dungeon_reward", User::packHttpParam(), {this, &DungeonUIScene::_onRewardInfo}, {}, false,
-        false, false);
-}
-
-void DungeonUIScene::_onRewardInfo(const ProtoMessage::MsgDungeonOfflineAwardInfo& info) {
-    Tavrel::PopUpOptions options;
-    options.param = engine::Any(info);
-    Tavrel::PopUpManager::instance().AddPopUp<DungeonOfflineRewardUIDialog>(options);
-}
-
-void DungeonUIScene::ShowAward(const ProtoMessage::MsgDungeonOfflineAwardInfo& info) {
-    const auto [batches, size] = awardBatches(info.time());
-    const bool blank = std::all_of(info.award().begin(), info.award().end(), [](char c) { return std::isspace(c); });
-    if (!blank) {
-        postSound("reward");
-        c_baoxianfshengji_effect->node()->setActive(true);
-        engine::Node* bar = TopBar::node() ? TopBar::node() : c_topinfo_slot->node();
-        engine::Node* coin = bar->findDeep("icon_coin");
-        engine::Node* avatar = bar->findDeep("Image_head");
-        engine::Ref<engine::Node> coin_ref(coin ? coin : bar), avatar_ref(avatar ? avatar : bar);
-        engine::Node* chest = c_button_reward->node();
-        Tavrel::FlyImage::Show(
-            node(), Utils::loadMoneyIcon(kMoneyCoin, ownerKey()), chest, coin_ref.get(), batches, size,
-            [coin_ref] { pulse(coin_ref.get(), kCoinPulse, kLandingPulseTime, 1.f); }, {}, kClaimFlight, kClaimSpacing,
-            engine::Ease::Linear);
-        const int exp_size = size;
-        Tavrel::Global::Instance()->registerScheduleOnce(
-            kClaimExpDelay, {this, [this, exp_size, avatar_ref] {
-                                 Tavrel::FlyImage::Show(
-                                     node(), Utils::loadSprite(kExpIcon, ownerKey()), c_button_reward->node(),
-                                     avatar_ref.get(), kClaimExpBatches, exp_size,
-                                     [avatar_ref] { pulse(avatar_ref.get(), kAvatarPulse, kLandingPulseTime, 1.f); },
-                                     {}, kClaimFlight, kClaimSpacing, engine::Ease::Linear);
-                             }});
-    }
-    _ShowBaoXiangState();
-}
-
 void DungeonUIScene::_OnFastFightCountChange(const engine::Any&) {
     c_image_red_point_quick_battle->node()->setActive(DungeonManager::getInstance().fast_fight_cost() < 1);
 }
@@ -513,30 +414,6 @@ void DungeonUIScene::_OnClickButton_bosschallenge() {
 }
 
 void DungeonUIScene::_startBossFight() { DungeonManager::getInstance().StartBossFight(); }
-
-void DungeonUIScene::_OnStartBossFightResult(const engine::Any& reply) {
-    const auto* result = reply.tryGet<ProtoMessage::MsgLobbyStartBossFightResult>();
-    if (!result) return;
-    Tavrel::SceneManager::instance().pushScene<DungeonBossFightUIScene>(engine::Any(bossFightOf(*result)));
-}
-
-DungeonBossFightUIScene::BossFightShowParam DungeonUIScene::bossFightOf(
-    const ProtoMessage::MsgLobbyStartBossFightResult& result) {
-    // The holder has not stored the new progress yet: this is still the stage that was fought.
-    auto stage = DungeonConfig::Get(DungeonManager::getInstance().cur_max_dungeon_id());
-    DungeonBossFightUIScene::BossFightShowParam param;
-    if (stage) {
-        param.bg_path = stage->bg_path;
-        if (auto boss = NpcConfig::Get(stage->boss_monster_npc_id)) param.boss_job = boss->job;
-    }
-    for (const auto& thing : result.battle_rewards())
-        if (auto made = ThingFactory::create(thing)) param.rewards.push_back(made);
-    param.result_type = FightResultType::DUNGEON;
-    param.report = std::make_shared<ProtoMessage::MsgLobbyBattleReport>(result.battle_report());
-    // A free function: the rule owns nothing that could go away before the fight ends.
-    param.can_return = +[](int round) { return canSkipBossFight(round); };
-    return param;
-}
 
 void DungeonUIScene::_OnClickButton_quicklybattle() {
     BattleUISceneGen::_OnClickButton_quicklybattle();

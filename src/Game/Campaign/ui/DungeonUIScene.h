@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "BattleUISceneGen.h"
-#include "DungeonProtocol.pb.h"
 #include "Game/Campaign/DungeonBattlePlayControl.h"
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "framework/assets/SpineManager.h"
 
 class DungeonNodeUITpl;
+namespace ProtoMessage {
+class MsgDungeonOfflineAwardInfo;
+class MsgLobbyBattleReport;
+class MsgLobbyStartBossFightResult;
+}  // namespace ProtoMessage
 
 class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::IGuideUI {
   public:
