@@ -33,12 +33,15 @@ namespace {
 constexpr int32_t kOwnCity = 105;       // held by Dawnguard, attacked by Ironhold
 constexpr int32_t kDeclaredCity = 106;  // the force's, attacked by Dawnguard and Moonwell
 
-// The map's state as its reply carries it: the cities the samples open, with their holders and attacks.
+// The map's state as its reply carries it: the cities the samples open, with their holders and attacks. Dawnguard
+// holds what the gallery's map reply gives it (two small cities and a town), so that a dialog opened before that
+// reply is in counts the cities the map then shows.
 void sampleMap() {
     ProtoMessage::MsgCountryWarMapsResult maps;
     google::protobuf::TextFormat::ParseFromString(
-        R"(city_list { city_id: 101 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 1 }
-           city_list { city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 2 }
+        R"(city_list { city_id: 101 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 2 }
+           city_list { city_id: 102 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 3 }
+           city_list { city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 4 }
            city_list { city_id: 106 team_count: 3 }
            embattle_list { embattle_id: "e-106-d" city_id: 106 is_attacker: true gid: "g-1001" guild_name: "Dawnguard"
                            guild_logo: "1" battle_time: 1999999999 }
