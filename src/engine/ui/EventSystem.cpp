@@ -121,8 +121,12 @@ void EventSystem::press(PointerEventData& data) {
 
     Node* pressed =
         target ? events::execute<IPointerDownHandler>(target, [&](auto& h) { h.onPointerDown(data); }) : nullptr;
-    if (!pressed && target) pressed = events::handlerIn<IPointerClickHandler>(target);
+    Node* click = target ? events::handlerIn<IPointerClickHandler>(target) : nullptr;
+    if (!pressed) pressed = click;
     data.pointerPress = pressed;
+    // A click handler inside the pressed one (an icon with its own tap on a button) takes the click itself; one
+    // around it does not, so a press a child keeps for itself never clicks the button it sits on.
+    data.pointerClick = click && pressed && click->isInside(pressed) ? click : nullptr;
     data.rawPointerPress = target;
     data.pointerDrag = target ? events::handlerIn<IDragHandler>(target) : nullptr;
     if (Node* drag = data.pointerDrag.get())
@@ -153,12 +157,14 @@ void EventSystem::release(PointerEventData& data, bool canceled) {
     if (pressed) events::execute<IPointerUpHandler>(pressed, [&](auto& h) { h.onPointerUp(data); });
     Node* target = data.pointerCurrent.get();
     Node* clickHandler = target ? events::handlerIn<IPointerClickHandler>(target) : nullptr;
-    if (!canceled && pressed && data.eligibleForClick && clickHandler == pressed)
-        events::execute<IPointerClickHandler>(pressed, [&](auto& h) { h.onPointerClick(data); });
+    Node* click = data.pointerClick.get();
+    if (!canceled && pressed && click && data.eligibleForClick && clickHandler == click)
+        events::execute<IPointerClickHandler>(click, [&](auto& h) { h.onPointerClick(data); });
     if (data.dragging && data.pointerDrag.get())
         events::execute<IEndDragHandler>(data.pointerDrag.get(), [&](auto& h) { h.onEndDrag(data); });
     data.dragging = false;
     data.pointerPress = nullptr;
+    data.pointerClick = nullptr;
     data.pointerDrag = nullptr;
     enterExit(data, nullptr);
 }

@@ -38,6 +38,7 @@ struct PointerEventData {
     Ref<Node> pointerEnter;     // the node that got the last enter
     Ref<Node> pointerPress;     // the node that handled the press
     Ref<Node> rawPointerPress;  // the node first hit at the press
+    Ref<Node> pointerClick;     // the node that takes the click: the nearest click handler at the press
     Ref<Node> pointerDrag;      // the node that handles dragging
     bool dragging = false;
     bool eligibleForClick = false;

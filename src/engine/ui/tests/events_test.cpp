@@ -30,6 +30,31 @@ TEST_F(Events, ClickReachesTheButtonThroughItsLabelAndListenersRunInOrder) {
     EXPECT_EQ(p.log.size(), 2u);
 }
 
+TEST_F(Events, ATapOnAClickHandlerInsideAButtonGoesToItAndNotToTheButton) {
+    Node* n = box("cell", {0, 0}, {300, 200});
+    Button* b = n->addComponent<Button>();
+    Probe p;
+    b->onClick.add({&p, [&p] { p.note("button"); }});
+    // An icon with its own tap on the button's upper half, and a hold-only part on its lower half.
+    Node* icon = box("icon", {0, 50}, {100, 80}, n);
+    auto* tips = icon->addComponent<EventTrigger>();
+    tips->on(TriggerType::PointerClick).add({&p, [&p](PointerEventData&) { p.note("icon"); }});
+    Node* hold = box("hold", {0, -60}, {100, 60}, n);
+    hold->addComponent<EventTrigger>()->on(TriggerType::PointerDown).add({&p, [](PointerEventData&) {}});
+
+    tap({0, 50});
+    EXPECT_EQ(p.log, (std::vector<std::string>{"icon"}));
+    tap({120, 0});
+    EXPECT_EQ(p.log, (std::vector<std::string>{"icon", "button"}));
+    // The part that keeps the press for itself clicks nothing, as before.
+    tap({0, -60});
+    EXPECT_EQ(p.log.size(), 2u);
+    // Pressed on the icon, released on the button beside it: no click.
+    down({0, 50});
+    up({120, 0});
+    EXPECT_EQ(p.log.size(), 2u);
+}
+
 TEST_F(Events, CoveredDisabledAndGroupBlockedButtonsAreNotClicked) {
     Node* n = box("b", {0, 0}, {200, 80});
     Button* b = n->addComponent<Button>();
