@@ -30,6 +30,16 @@ const Tavrel::ScreenClass<TrialStageUIDialog> kStageDialog{TrialStageUIDialog::P
 const Tavrel::ScreenClass<TrialRewardUIDialog> kRewardDialog{TrialRewardUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<TrialHeroArrayUIDialog> kLineup{TrialHeroArrayUIDialog::PREFAB_PATH};
 
+// A stage dialog's opening: the stage its parameter names, kept in `stage` and shown in the title, and that stage's
+// row; null without a stage or a row.
+engine::Ptr<TrialStageInfoConfig> openedStage(const engine::Any& param, int32_t& stage, engine::Text* title) {
+    const int32_t* asked = param.tryGet<int32_t>();
+    if (!asked) return nullptr;
+    stage = *asked;
+    title->setText(Lang::format("TRIAL_STAGE", stage));
+    return stageRow(stage);
+}
+
 constexpr int kPreheat = 10;
 
 // The reward icons of a stage under `parent`, with the double-reward mark while the gem wish runs.
@@ -71,11 +81,7 @@ void TrialStageUIDialog::OnShowDialog(const engine::Any& param) {
     TrialStageUIDialogGen::OnShowDialog(param);
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(groupId());
     show(c_fight_group, false);
-    const int32_t* stage = param.tryGet<int32_t>();
-    if (!stage) return;
-    _stage = *stage;
-    c_text_title->setText(Lang::format("TRIAL_STAGE", _stage));
-    auto row = stageRow(_stage);
+    auto row = openedStage(param, _stage, c_text_title.get());
     if (!row) return;
     show(c_fight_group, _stage == trial().stage);
     showRewards(row->reward, c_layout_rewards->node(), groupId());
@@ -113,11 +119,7 @@ void TrialRewardUIDialog::OnShowDialog(const engine::Any& param) {
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     show(c_collect_group, false);
     show(c_locked_mark, false);
-    const int32_t* stage = param.tryGet<int32_t>();
-    if (!stage) return;
-    _stage = *stage;
-    c_text_title->setText(Lang::format("TRIAL_STAGE", _stage));
-    auto row = stageRow(_stage);
+    auto row = openedStage(param, _stage, c_text_title.get());
     if (!row) return;
     show(c_locked_mark, trial().stage < _stage);
     show(c_collect_group, _stage == trial().stage);
