@@ -721,6 +721,7 @@ json ClientHost::handle(const json& order) {
                     if (auto screen = child->getComponent<Tavrel::UITemplate>()) screen->SetVisible(false);
                 });
             Tavrel::SceneManager::instance().popAllScene();
+            Tavrel::gallery::undoSamples();
             // A notice scrolls on while no page shows the bar, and the next page that does would show it halfway.
             if (auto* bar = Tavrel::UIManager::instance().GetUI<Tavrel::NoticeBarUIFlow>()) bar->clear();
             frame();

@@ -368,6 +368,24 @@ TEST_F(GalleryCheckTest, AGreetingWaitingForItsPageIsDroppedWhenTheScreensClose)
     EXPECT_FALSE(greetingShown());
 }
 
+// What a sample changed for its screen is put back when the screens close, the latest change first.
+TEST_F(GalleryCheckTest, WhatASampleChangedIsUndoneWhenTheScreensClose) {
+    int age = 30;
+    std::vector<std::string> undone;
+    Tavrel::gallery::restoreOnClose(age);
+    age = 2;
+    Tavrel::gallery::undoOnClose([&] { undone.push_back("first"); });
+    Tavrel::gallery::undoOnClose([&] { undone.push_back("second"); });
+    host.handle({{"op", "settle"}, {"max", 0.5}});
+    EXPECT_EQ(age, 2) << "kept while its screen shows";
+    host.handle({{"op", "close-all"}});
+    EXPECT_EQ(age, 30);
+    EXPECT_EQ(undone, (std::vector<std::string>{"second", "first"}));
+    age = 5;
+    host.handle({{"op", "close-all"}});
+    EXPECT_EQ(age, 5) << "undone once";
+}
+
 TEST_F(GalleryCheckTest, ADialogOverBlackIsNamedButNotOneOverAPage) {
     engine::Node* dialog = panel("Dialog", root, {500, 600}, engine::Color{0.2f, 0.2f, 0.3f, 1});
     text("Text_title", "Inheritance", {300, 40})->node()->setParent(dialog, false);
