@@ -91,7 +91,8 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     std::vector<std::string> stale;
     // Each screen opens on its own: nothing of the login's is left under the first. The login's greetings come one at
     // a time over the lobby, each a moment after the one before has closed: they are let come and closed until none
-    // comes, so that none of them comes over an early screen.
+    // comes, so that none of them comes over an early screen. Closing the screens also drops the greetings still
+    // waiting for the lobby or the campaign page, so that a screen pictured alone comes out as in the whole run.
     constexpr int kGreetingRounds = 12;
     constexpr double kGreetingWait = 2;
     for (int round = 0; round < kGreetingRounds; ++round) {

@@ -23,13 +23,14 @@ void HeroAwakeInfo::unpack(const ProtoMessage::MsgHeroInfo& msg) {
     _god_awake = msg.god_awake();
     unpackFeeling();
 
+    // A stored hero lends its row. A copy made apart from the store (a war team's line, another screen's view of
+    // the hero) keeps its awake state to itself: the stored hero's stars and awake count change only with its own
+    // record.
     engine::Ptr<HeroConfig> row;
-    if (HeroRef stored = Heroes::find(_hid)) {
+    if (HeroRef stored = Heroes::find(_hid))
         row = stored->hero_config;
-        if (auto self = weak_from_this().lock()) stored->awake_info = engine::Shared<HeroAwakeInfo>(self);
-    } else {
+    else
         row = HeroConfig::Get(msg.cid());
-    }
     if (!row) return;
 
     if (row->isMain()) {

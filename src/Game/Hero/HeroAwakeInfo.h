@@ -1,11 +1,10 @@
 #pragma once
 // A hero's awake state: stars, awake and god-awake counts with their maxima, feeling progress and the skill that
-// the next awake step opens. Filled only by unpack from the server's hero message. When the message's hero id
-// is one of the player's stored heroes, unpack makes this record that hero's awake record, also when it was
-// built apart from the store; so hold it through engine::Shared.
+// the next awake step opens. Filled only by unpack from the server's hero message. A record filled for one of
+// the player's stored heroes but made apart from the store (a copy shown elsewhere) stays apart: the stored
+// hero keeps its own.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace ProtoMessage {
 class MsgHeroInfo;
 }  // namespace ProtoMessage
 
-class HeroAwakeInfo : public std::enable_shared_from_this<HeroAwakeInfo> {
+class HeroAwakeInfo {
   public:
     void unpack(const ProtoMessage::MsgHeroInfo& msg);
 

@@ -88,6 +88,29 @@ inline int openingFrames(std::string_view screen) {
     return it == samples().openingFrames.end() ? 0 : it->second;
 }
 
+// What samples changed of the game's state for their screen alone, undone when the gallery closes the screens, so
+// that the screens pictured after them (the lobby behind most dialogs among them) show the sample player's own.
+inline std::vector<std::function<void()>>& undos() {
+    static std::vector<std::function<void()>> pending;
+    return pending;
+}
+
+// Runs `undo` when the gallery next closes the screens.
+inline void undoOnClose(std::function<void()> undo) { undos().push_back(std::move(undo)); }
+
+// Keeps the value as it is now and puts it back when the gallery next closes the screens.
+template <class T>
+void restoreOnClose(T& value) {
+    undoOnClose([&value, kept = value] { value = kept; });
+}
+
+// Undoes what the samples changed, the latest change first.
+inline void undoSamples() {
+    std::vector<std::function<void()>> pending = std::move(undos());
+    undos().clear();
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) (*it)();
+}
+
 inline bool addPlayingOn(std::string screen) {
     samples().playingOn.insert(std::move(screen));
     return true;

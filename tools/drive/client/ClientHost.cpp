@@ -42,6 +42,7 @@
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 #include "framework/ui/ScreenLoads.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
@@ -708,6 +709,9 @@ json ClientHost::handle(const json& order) {
         // those too.
         constexpr int kRounds = 3;
         for (int round = 0; round < kRounds; ++round) {
+            // Greetings wait for the lobby or the campaign page, and would come over the next of them that
+            // opens, whatever screen was pictured before: each screen opens on its own, so nothing waits.
+            Tavrel::ScenePopUpManager::instance().clear();
             Tavrel::PopUpManager::instance().RemoveAllPopUp();
             // The start-up dead ends (a lost connection, a server halt) stay until a restart in the game.
             Tavrel::SystemPopUpManager::instance().RemoveAllPopUp();
@@ -717,6 +721,7 @@ json ClientHost::handle(const json& order) {
                     if (auto screen = child->getComponent<Tavrel::UITemplate>()) screen->SetVisible(false);
                 });
             Tavrel::SceneManager::instance().popAllScene();
+            Tavrel::gallery::undoSamples();
             // A notice scrolls on while no page shows the bar, and the next page that does would show it halfway.
             if (auto* bar = Tavrel::UIManager::instance().GetUI<Tavrel::NoticeBarUIFlow>()) bar->clear();
             frame();

@@ -55,6 +55,8 @@ GALLERY_SAMPLE(SevenDaysInUIDialog) {
         item->set_mainreward(rewards[day - 1]);
     }
     auto& proxy = LinkActivityProxy::getInstance();
+    Tavrel::gallery::restoreOnClose(proxy.logininfo);
+    Tavrel::gallery::restoreOnClose(proxy.loginconfigs);
     proxy.logininfo = config.info();
     proxy.loginconfigs.assign(config.configs().begin(), config.configs().end());
     SevenDaysInUIDialog::Open();
@@ -65,6 +67,8 @@ GALLERY_SAMPLE(EventShouchongUIDialog) {
     ProtoMessage::MsgActivityFirstChargeBackResult offer;
     offer.mutable_config()->set_open_time(Tavrel::TimeUtil::now() - 86400);
     offer.mutable_config()->set_end_time(Tavrel::TimeUtil::now() + 6 * 86400);
+    // Once its screen closes, the sample player's own offer is asked for again.
+    Tavrel::gallery::undoOnClose([] { ActivityControll::Instance().RequestActivityFirstChargeBack(); });
     ActivityControll::Instance()._RequestActivityFirstChargeBack(offer);
     Tavrel::PopUpManager::instance().AddPopUp<EventShouchongUIDialog>();
 }

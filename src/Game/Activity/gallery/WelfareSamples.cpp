@@ -24,7 +24,9 @@ void linkSummonOn() {
     ProtoMessage::MsgLinkActivitySummonInfo info;
     info.set_state(1);
     info.set_starttime(static_cast<int32_t>(Tavrel::TimeUtil::now()) - kAge);
-    LinkActivityProxy::getInstance()._OnGetSummonInfo(info);
+    auto& link = LinkActivityProxy::getInstance();
+    Tavrel::gallery::restoreOnClose(link.summoninfo);
+    link._OnGetSummonInfo(info);
 }
 }  // namespace
 

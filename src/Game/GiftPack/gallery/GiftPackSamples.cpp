@@ -19,6 +19,7 @@ constexpr int kPaidWeeklyPack = 1;  // the second weekly limited pack of the log
 // week are shown as a new account sees them, made two and a half days ago.
 void newAccount() {
     constexpr int32_t kAge = 2 * 86400 + 12 * 3600 + 17 * 60 + 42;
+    Tavrel::gallery::restoreOnClose(User::create_time);
     User::create_time = static_cast<int32_t>(Tavrel::TimeUtil::now()) - kAge;
 }
 }  // namespace
@@ -58,7 +59,10 @@ GALLERY_SAMPLE(EventGoddessRoadUIDialog) {
 GALLERY_SAMPLE(EventHeroSellUIDialog) {
     ProtoMessage::MsgGiftHeroSellInfo sale;
     sale.set_open_time(Tavrel::TimeUtil::now() - 3600);
-    GiftDataManager::getInstance()._OnHeroSellChargeResult(sale);
+    auto& gifts = GiftDataManager::getInstance();
+    Tavrel::gallery::restoreOnClose(gifts.hero_sell);
+    Tavrel::gallery::restoreOnClose(gifts.hero_sell_buy_list);
+    gifts._OnHeroSellChargeResult(sale);
     EventHeroSellUIDialog::Open();
 }
 
@@ -72,13 +76,23 @@ GALLERY_SAMPLE(EventMonthUIDialog) {
 namespace {
 // A custom offer as the server lists it: gems and goods, and two slots of one type, the first chosen.
 void sampleOffer() {
+    constexpr int32_t kOffer = 601;
+    // The sample player has no such offer open: once its screen closes, the offer ends.
+    if (const CustomGiftInfo* open = CustomGiftProxy::getInstance().get(kOffer); !open || !open->checkNeedNotify())
+        Tavrel::gallery::undoOnClose([] {
+            ProtoMessage::MsgCustomGiftInfoResult ended;
+            auto* offer = ended.add_infos();
+            offer->set_gift_id(kOffer);
+            offer->set_end_time(Tavrel::TimeUtil::now() - 1);
+            CustomGiftProxy::getInstance().onUpdateCustomGiftInfo(ended);
+        });
     ProtoMessage::MsgCustomGiftInfoResult offers;
     auto* offer = offers.add_infos();
-    offer->set_gift_id(601);
+    offer->set_gift_id(kOffer);
     offer->set_end_time(Tavrel::TimeUtil::now() + 2 * 86400);
     offer->set_content_select("31|");
     auto* config = offer->mutable_config();
-    config->set_gift_id(601);
+    config->set_gift_id(kOffer);
     config->set_gift_content("1:2:600|5:10003:5");
     config->set_gift_price("9.99");
     config->set_content_gold_show("3000");

@@ -17,6 +17,12 @@ GALLERY_SAMPLE(EventGengxinUIDialog) {
     notice->set_content1("Version 1.12.0 is out: the Sky Tower gains ten floors.");
     notice->set_content2("Update now to collect your reward.");
     notice->set_reward("1:1:5000|5:3000004:3");
-    GuideUpdateProxy::getInstance()._GuideUpdateInfoResult(reply);
+    auto& updates = GuideUpdateProxy::getInstance();
+    // The sample player has no update notice: once its screen closes, there is none again.
+    if (!updates.GetMaxVersionConfig())
+        Tavrel::gallery::undoOnClose([] {
+            GuideUpdateProxy::getInstance()._GuideUpdateInfoResult(ProtoMessage::MsgGuideUpdateRewardInfoResult{});
+        });
+    updates._GuideUpdateInfoResult(reply);
     EventGengxinUIDialog::Open();
 }

@@ -2,6 +2,8 @@
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/HeroAwakeInfo.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Hero/SkillProxy.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
 #include "HeroFixture.h"
@@ -59,6 +61,33 @@ TEST_F(HeroTables, NextSkillAndFeelingThresholdsOfTheAwakeRecord) {
         EXPECT_EQ(info->feeling_max(), c.feeling_max) << c.awake;
         EXPECT_EQ(info->awake_max(), 2);
     }
+}
+
+// A copy of a stored hero made from a shorter message (a war team's line names only the hero and its level) keeps
+// its awake state to itself: the stored hero's stars and awakening stay; the stored hero's own message changes them.
+TEST_F(HeroTables, ACopyOfAStoredHeroLeavesItsAwakeStateAlone) {
+    ProtoMessage::MsgHeroInfoResult roster;
+    ProtoMessage::MsgHeroInfo full = herotest::hero("950", 1001, 20);
+    full.set_star(25);
+    full.set_awake(2);
+    *roster.add_hero_infos() = full;
+    HeroProxy::getInstance().SyncHeros(&roster, true);
+    HeroRef stored = Heroes::find(full.hid());
+    ASSERT_TRUE(stored);
+
+    HeroRef copy = Heroes::record(herotest::hero("950", 1001, 20));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->awake_info->star(), 0);
+    EXPECT_EQ(Heroes::find(full.hid()), stored);
+    EXPECT_EQ(stored->awake_info->star(), 25);
+    EXPECT_EQ(stored->awake_info->awake(), 2);
+    EXPECT_EQ(stored->awake_info->raise_level(), 2);
+    EXPECT_EQ(copy->awake_info->awake_max(), stored->awake_info->awake_max()) << "the copy reads the stored hero's row";
+
+    full.set_star(31);
+    *roster.mutable_hero_infos(0) = full;
+    HeroProxy::getInstance().SyncHeros(&roster, false);
+    EXPECT_EQ(stored->awake_info->raise_level(), 3);
 }
 
 TEST_F(HeroTables, DefaultSkillRecordsComeFromTheHeroRow) {

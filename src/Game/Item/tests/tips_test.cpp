@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "Game/Hero/ui/TipsJobUIFlow.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/TipsUIFlow.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Relic/RelicScreens.h"
 #include "engine/input/Input.h"
 #include "engine/render/Raycast.h"
 #include "engine/text/Text.h"
 #include "framework/core/Global.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -230,6 +233,50 @@ TEST_F(Tips, AnIconOpensTheTipOfItsKindBesideItself) {
     ASSERT_TRUE(relic_tip) << "a relic opens the relic tip";
     EXPECT_TRUE(relic_tip->IsShow());
     shot("tips-relic.png");
+}
+
+// The item and relic tips stay whole on screen wherever their icon asks them to open; a point where the whole
+// tip fits is kept as given.
+TEST_F(Tips, ATipNearAnEdgeStaysWholeOnScreen) {
+    // The tips layer is the screen, 720 x 1280 around its middle: the whole tip lies within it.
+    auto inside = [](engine::Node* tip) {
+        const engine::Rect screen = tip->parent()->rect();
+        EXPECT_EQ(glm::vec2(screen.width, screen.height), glm::vec2(720, 1280));
+        const engine::Rect own = tip->rect();
+        const glm::vec2 at = tip->localPosition();
+        return at.x + own.x >= screen.x && at.x + own.xMax() <= screen.xMax() && at.y + own.y >= screen.y &&
+               at.y + own.yMax() <= screen.yMax();
+    };
+    struct Case {
+        glm::ivec2 at;
+        std::optional<glm::vec2> kept;  // where the tip stays when it fits as asked
+    };
+    const Case cases[] = {{{150, -60}, glm::vec2(150, -60)},
+                          {{320, 100}, {}},
+                          {{-330, -20}, {}},
+                          {{40, 600}, {}},
+                          {{-20, -640}, {}},
+                          {{900, 900}, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        TipsUIFlow::Show(ThingFactory::create("5:10001:1"), c.at.x, c.at.y);
+        frames(2);
+        auto* tip = screens().GetUI<TipsUIFlow>();
+        ASSERT_TRUE(tip);
+        EXPECT_TRUE(inside(tip->node()));
+        if (c.kept) EXPECT_EQ(tip->node()->localPosition(), *c.kept);
+        Tavrel::openScreen(
+            RelicTipScreen{std::make_shared<RelicInfo>(*ThingFactory::create("15:2001")), c.at.x, c.at.y});
+        frames(2);
+        auto* relic_tip = screens().peekUI("TipsRelicUIFlow");
+        ASSERT_TRUE(relic_tip && relic_tip->IsShow());
+        EXPECT_TRUE(inside(relic_tip->node()));
+    }
+    touchFrame({1});
+    liftFrame({1});
+    TipsUIFlow::Show(ThingFactory::create("5:10001:1"), 320, 100);
+    frames(2);
+    shot("tips-item-at-the-edge.png");
 }
 
 TEST(TipsPlace, TheTipOpensTowardTheMiddle) {

@@ -31,7 +31,7 @@ void TipsUIFlow::Show(const ThingPtr& thing, int pos_x, int pos_y) {
     tip->fill(thing);
     tip->node()->setLocalScale({1, 1, 1});
     tip->SetVisible(true);
-    tip->node()->setLocalPosition({static_cast<float>(pos_x), static_cast<float>(pos_y)});
+    TipsFlows::place(tip->node(), {static_cast<float>(pos_x), static_cast<float>(pos_y)});
 }
 
 void TipsUIFlow::Hide() {

@@ -31,7 +31,7 @@ void TipsRelicUIFlow::SetRelic(const RelicInfoPtr& relic, int pos_x, int pos_y) 
     if (tip->c_text_attr_exclusive) tip->c_text_attr_exclusive->setText(relic->attr_exclusive_desc_two_row());
     tip->node()->setLocalScale({1, 1, 1});
     tip->SetVisible(true);
-    tip->node()->setLocalPosition({static_cast<float>(pos_x), static_cast<float>(pos_y)});
+    TipsFlows::place(tip->node(), {static_cast<float>(pos_x), static_cast<float>(pos_y)});
 }
 
 void TipsRelicUIFlow::OnAwake() {

@@ -8,6 +8,7 @@
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
+#include "Game/Summon/ui/EventSummonFaceUIDialog.h"
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
@@ -32,6 +33,9 @@ GALLERY_SAMPLE(SummonRewardUIScene) {
 }
 // Her figure grows into place (0.6 s) once the skipped opening has handed over.
 GALLERY_OPENING(SummonRewardUIScene, Tavrel::gallery::framesOf(1.0));
+
+// The limited summon's face dialog counts down to its end from the first tick, a second after the opening.
+GALLERY_OPENING(EventSummonFaceUIDialog, Tavrel::gallery::framesOf(1));
 
 GALLERY_SAMPLE(SummonPlaceRewardUIDialog) { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }
 

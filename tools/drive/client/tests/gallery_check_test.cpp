@@ -31,6 +31,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScenePopUpManager.h"
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
@@ -48,6 +49,8 @@ struct CoverUIDialog : Tavrel::UIDialog {};
 const Tavrel::ScreenClass<EarlierUIDialog> kEarlier{"Test/EarlierUIDialog"};
 const Tavrel::ScreenClass<LaterUIDialog> kLater{"Test/LaterUIDialog"};
 const Tavrel::ScreenClass<CoverUIDialog> kCover{"Test/CoverUIDialog"};
+struct GreetedUIScene : Tavrel::UIScene {};
+const Tavrel::ScreenClass<GreetedUIScene> kGreeted{"Test/GreetedUIScene"};
 
 class GalleryCheckTest : public hostkit::HostTest {
   protected:
@@ -339,6 +342,48 @@ TEST_F(GalleryCheckTest, ADialogOpenedOverTheScreenAfterItIsNamedButNotOneBelowI
     Tavrel::PopUpManager::instance().AddPopUp<LaterUIDialog>();
     host.handle({{"op", "settle"}, {"max", 1.0}});
     EXPECT_FALSE(has(check(), "opened over the screen")) << ::testing::PrintToString(check());
+}
+
+// A greeting waits for its page; closing the screens drops it, so the page pictured next opens without it.
+TEST_F(GalleryCheckTest, AGreetingWaitingForItsPageIsDroppedWhenTheScreensClose) {
+    uitest::addTemplate("Test/GreetedUIScene", {{"Text_title", "Page"}});
+    uitest::addTemplate("Test/CoverUIDialog", {{"Text_title", "Welcome"}});
+    auto greetingShown = [] {
+        auto* greeting = Tavrel::UIManager::instance().peekUI("CoverUIDialog");
+        return greeting && Tavrel::PopUpManager::instance().IsShow(dynamic_cast<Tavrel::UIDialog*>(greeting));
+    };
+    auto greet = [] { Tavrel::ScenePopUpManager::Create<CoverUIDialog>({}, 1).Limit<GreetedUIScene>().Show(); };
+    greet();
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    EXPECT_FALSE(greetingShown()) << "no page: the greeting waits";
+    host.handle({{"op", "open"}, {"screen", "GreetedUIScene"}});
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    EXPECT_TRUE(greetingShown()) << "its page came: so does the greeting";
+
+    host.handle({{"op", "close-all"}});
+    greet();
+    host.handle({{"op", "close-all"}});
+    host.handle({{"op", "open"}, {"screen", "GreetedUIScene"}});
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    EXPECT_FALSE(greetingShown());
+}
+
+// What a sample changed for its screen is put back when the screens close, the latest change first.
+TEST_F(GalleryCheckTest, WhatASampleChangedIsUndoneWhenTheScreensClose) {
+    int age = 30;
+    std::vector<std::string> undone;
+    Tavrel::gallery::restoreOnClose(age);
+    age = 2;
+    Tavrel::gallery::undoOnClose([&] { undone.push_back("first"); });
+    Tavrel::gallery::undoOnClose([&] { undone.push_back("second"); });
+    host.handle({{"op", "settle"}, {"max", 0.5}});
+    EXPECT_EQ(age, 2) << "kept while its screen shows";
+    host.handle({{"op", "close-all"}});
+    EXPECT_EQ(age, 30);
+    EXPECT_EQ(undone, (std::vector<std::string>{"second", "first"}));
+    age = 5;
+    host.handle({{"op", "close-all"}});
+    EXPECT_EQ(age, 5) << "undone once";
 }
 
 TEST_F(GalleryCheckTest, ADialogOverBlackIsNamedButNotOneOverAPage) {
