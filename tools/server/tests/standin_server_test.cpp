@@ -960,6 +960,47 @@ TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
     EXPECT_EQ(gems("lobby/out/level_up"), "71@1:0|2:0|3:0 72@1:301 ");
 }
 
+// A hero's attributes are the account's once a reply has moved them: every later record of the hero lists the
+// base, fight and special attributes it lists with the account's values, and one never moved keeps what it says.
+TEST_F(StandinAccountTest, AHerosMovedAttributesAreTheAccountsInEveryRecordOfIt) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 level: 1 attr_all { attr_base { attr_type: 1 attr_value: 26 } "
+          "attr_base { attr_type: 2 attr_value: 22 } attr_fight { attr_type: 1 attr_value: 520 } "
+          "attr_special { attr_type: 2 attr_value: 8 } } }\n"
+          "hero_infos { hid: \"72\" cid: 1001 attr_all { attr_base { attr_type: 1 attr_value: 38 } } }\n");
+    write("replies/lobby/out/level_up.txtpb",
+          "#! start battr.71.1 26\n"
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 level: 2 attr_all { attr_base { attr_type: 1 attr_value: 26 } "
+          "attr_base { attr_type: 2 attr_value: 22 } attr_fight { attr_type: 1 attr_value: 520 } "
+          "attr_special { attr_type: 2 attr_value: 8 } } }\n"
+          "#! move hero.71.level 1\n"
+          "#! move battr.71.1 2\n"
+          "#! set attr.71.1 560\n"
+          "#! set sattr.71.2 9\n"
+          "#! set battr.72.1 40\n");
+    startWith(std::nullopt);
+    auto attributes = [&](const std::string& path) {
+        std::string body = post(path, {{"uid", "7"}});
+        std::string out;
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        for (const auto& hero : heroes.hero_infos()) {
+            out += hero.hid() + ":";
+            for (const auto& a : hero.attr_all().attr_base()) out += " b" + std::to_string(a.attr_value());
+            for (const auto& a : hero.attr_all().attr_fight()) out += " f" + std::to_string(a.attr_value());
+            for (const auto& a : hero.attr_all().attr_special()) out += " s" + std::to_string(a.attr_value());
+            out += "; ";
+        }
+        return out;
+    };
+    EXPECT_EQ(attributes("lobby/out/reload_hero_data"), "71: b26 b22 f520 s8; 72: b38; ");
+    EXPECT_EQ(attributes("lobby/out/level_up"), "71: b28 b22 f560 s9; ");
+    EXPECT_EQ(attributes("lobby/out/reload_hero_data"), "71: b28 b22 f560 s9; 72: b40; ")
+        << "the login gives the attributes as the last reply left them, and adds none a record leaves out";
+}
+
 // "#! for LIST [if CONDITION]": a move, a set, a cost or a need done for each element, as a dressing moves each
 // piece sent from its last holder to the hero, and an empty list does nothing. The needs and costs of all the
 // elements are checked together first, so a feed of more stones than the account holds is refused whole.
