@@ -609,6 +609,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
                       "lobby/out/hero_awake_request", "lobby/out/inherit_hero_attribute_new",
                       "lobby/out/get_hero_attribute"});
     write("replies/lobby/out/coins.txtpb", "#! reply ok\n#! gain 1:1:50000\n");
+    write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
     startWith(std::nullopt);
     auto strength = [&](const std::string& hid) {
         ProtoMessage::MsgHeroInfoResult heroes;
@@ -649,6 +650,19 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
               1);
     EXPECT_EQ(strength("7000000001"), 154);
     EXPECT_EQ(strength("7000000002"), 198);
+    // The new account's main hero moves from his table's 26 at level 1, on his sheet and in his next login's record.
+    ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "8"}, {"hid", "8000000000"}, {"level_add", "1"}})), 1);
+    ProtoMessage::MsgHeroAttributeResult sheet;
+    ASSERT_TRUE(
+        sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000000"}}).substr(1)));
+    EXPECT_EQ(sheet.attr_all().attr_base(0).attr_value(), 28);
+    ProtoMessage::MsgHeroInfoResult login;
+    ASSERT_TRUE(login.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "8"}}).substr(1)));
+    ASSERT_GT(login.hero_infos_size(), 0);
+    EXPECT_EQ(login.hero_infos(0).level(), 2);
+    EXPECT_EQ(login.hero_infos(0).attr_all().attr_base(0).attr_value(), 28);
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
