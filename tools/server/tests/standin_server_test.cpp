@@ -607,8 +607,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
 TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheTables) {
     useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/hero_level_up",
                       "lobby/out/hero_awake_request", "lobby/out/inherit_hero_attribute_new",
-                      "lobby/out/get_hero_attribute"});
-    write("replies/lobby/out/coins.txtpb", "#! reply ok\n#! gain 1:1:50000\n");
+                      "lobby/out/get_hero_attribute", "lobby/out/get_debris_info"});
+    write("replies/lobby/out/coins.txtpb", "#! reply ok\n#! gain 1:1:50000|7:1001:30|7:1002:80\n");
     write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
     startWith(std::nullopt);
     auto strength = [&](const std::string& hid) {
@@ -628,8 +628,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
     EXPECT_EQ(strength("7000000000"), 127);
     // Lia (quality level 6, level 60, row 120): awakening 5 to 6 raises the level's part from 1250 to 1300 per
-    // mille, +6, for the table's 12,000 coins; she is then at the table's last awakening. Borin (quality level 5,
-    // level 40, row 80): 3 to 4 is +4 for 8,000, 4 to 5 another +4 for 10,000.
+    // mille, +6, for the table's 12,000 coins and 60 of her shards; she is then at the table's last awakening.
+    // Borin (quality level 5, level 40, row 80): 3 to 4 is +4 for 8,000 and 40, 4 to 5 another +4 for 10,000 and 50.
     ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "7"}})), 1);
     const int64_t coins = control_->account("7")["1:1"];
     const FormFields lia{{"uid", "7"}, {"hid", "7000000001"}}, borin{{"uid", "7"}, {"hid", "7000000002"}};
@@ -642,6 +642,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_EQ(code(post("lobby/out/hero_awake_request", borin)), 1);
     EXPECT_EQ(strength("7000000002"), 148);
     EXPECT_EQ(control_->account("7")["1:1"], coins - 30000);
+    EXPECT_EQ(control_->account("7")["7:1001"], 4) << "34 and 30 held, 60 for her sixth awakening";
+    EXPECT_EQ(control_->account("7")["7:1002"], 2) << "12 and 80 held, 40 and 50 for his fourth and fifth";
     EXPECT_EQ(control_->account("7")["hero.7000000002.awake"], 5);
     EXPECT_EQ(control_->account("7")["hero.7000000002.star"], 25);
     // Lia takes Borin's level 40 and he hers: her level's part goes from 156 to 104, his from 100 to 150.
