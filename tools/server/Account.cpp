@@ -143,13 +143,33 @@ void readGemSlots(const std::string& hid, const std::string& text, AccountValues
 }
 
 // The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
-// config id names the hero's kind and never moves). The position is the hero's place in the lineup; a god hero's
-// god-awake level and whether it has advanced (1 or 0) are parts too, and so are the feeling points its stars are
-// earned with and the outfit it wears (0 for its default look).
-constexpr const char* kHeroParts[] = {"level",     "star",       "fight_value", "state",   "position",
-                                      "god_awake", "if_advance", "feeling",     "skin_cid"};
-constexpr const char* kSeededHeroParts[] = {"level",     "star",       "fight_value", "state",    "position",
-                                            "god_awake", "if_advance", "feeling",     "skin_cid", "cid"};
+// config id names the hero's kind and never moves). The position is the hero's place in the lineup; its
+// awakenings, a god hero's god-awake level and whether it has advanced (1 or 0) are parts too, and so are the
+// feeling points its stars are earned with and the outfit it wears (0 for its default look).
+constexpr const char* kHeroParts[] = {"level",    "star",      "awake",      "fight_value", "state",
+                                      "position", "god_awake", "if_advance", "feeling",     "skin_cid"};
+constexpr const char* kSeededHeroParts[] = {"level",     "star",       "awake",   "fight_value", "state", "position",
+                                            "god_awake", "if_advance", "feeling", "skin_cid",    "cid"};
+
+// A hero's attributes as the account keeps them once a reply has moved them (gear, a level, a training kept): the
+// base ones battr.HID.TYPE, the fight ones attr.HID.TYPE and the special ones sattr.HID.TYPE. Each attribute a
+// record's attr_all lists takes the account's value; one the record leaves out stays out.
+template <class Known>
+void writeAttributes(pb::Message& all, const std::string& hid, const Known& known) {
+    static constexpr std::pair<const char*, const char*> kLists[] = {
+        {"attr_base", "battr."}, {"attr_fight", "attr."}, {"attr_special", "sattr."}};
+    const auto* reflection = all.GetReflection();
+    for (const auto& [list, prefix] : kLists) {
+        const auto* field = fieldOf(all, list);
+        if (!field || !field->is_repeated() || field->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        for (int k = 0; k < reflection->FieldSize(all, field); ++k) {
+            pb::Message& entry = *reflection->MutableRepeatedMessage(&all, field, k);
+            auto type = readInt(entry, "attr_type");
+            if (!type) continue;
+            if (auto now = known(prefix + hid + "." + std::to_string(*type))) writeInt(entry, "attr_value", *now);
+        }
+    }
+}
 
 // A hero list held by another message than the sync block is a team (a country-war team's heroes): its records'
 // positions are places in that team, not in the player's lineup. Called for each message before the messages it
@@ -549,6 +569,8 @@ void fillHoldings(pb::Message& message, const AccountBook& book, const Account& 
                         writeInt(*m.GetReflection()->MutableMessage(&m, attrs), "fight_value", *now);
                 }
             }
+            if (const auto* attrs = fieldOf(m, "attr_all"); attrs && m.GetReflection()->HasField(m, attrs))
+                writeAttributes(*m.GetReflection()->MutableMessage(&m, attrs), hid, known);
             // A record's gem slots replace the hero's whole: every record of a hero whose slots the account knows
             // gives them, so that one which leaves them out does not empty them.
             const auto* gems = fieldOf(m, "gem_attr");

@@ -375,10 +375,15 @@ std::string failBody(uint32_t code, const std::string& text) {
 }  // namespace
 
 void StandinServer::readLogin(const std::string& uid,
-                              const std::function<void(const char* path, const google::protobuf::Message&)>& visit) {
+                              const std::function<void(const char* path, const google::protobuf::Message&)>& visit,
+                              const Account* account) {
     FormFields fields{{"uid", uid}};
     RenderContext context = renderContext();
     context.fields = &fields;
+    if (account) {
+        context.accountValue = [&](std::string_view name) { return accounts_.find(*account, name); };
+        context.accountText = [&](std::string_view name) { return accounts_.text(*account, name); };
+    }
     for (const char* path : kSeedPaths) {
         auto rule = replies_.peek(path, 1, fields);
         if (!rule || rule->action != ReplyRule::Action::Reply || rule->payload.kind != Payload::Kind::Message) continue;
@@ -390,11 +395,14 @@ void StandinServer::readLogin(const std::string& uid,
     }
 }
 
-std::unique_ptr<google::protobuf::Message> StandinServer::heroRecord(const std::string& uid, const std::string& hid) {
+std::unique_ptr<google::protobuf::Message> StandinServer::heroRecord(const Account& account, const std::string& hid) {
     std::unique_ptr<google::protobuf::Message> found;
-    readLogin(uid, [&](const char*, const google::protobuf::Message& login) {
-        if (!found) findHeroRecord(login, hid, found);
-    });
+    readLogin(
+        account.uid,
+        [&](const char*, const google::protobuf::Message& login) {
+            if (!found) findHeroRecord(login, hid, found);
+        },
+        &account);
     return found;
 }
 
@@ -575,7 +583,8 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     }
     if (!moves.names.empty()) ++account.syncIndex;
     auto syncBlock = [&](google::protobuf::Message& block) {
-        buildSyncBlock(block, accounts_, account, moves, [&](const std::string& hid) { return heroRecord(uid, hid); });
+        buildSyncBlock(block, accounts_, account, moves,
+                       [&](const std::string& hid) { return heroRecord(account, hid); });
     };
     context.finishReply = [&](google::protobuf::Message& message) {
         fillHoldings(message, accounts_, account);

@@ -104,11 +104,14 @@ class StandinServer {
     // The reply and its pushes, with what the rule does to the caller's account done first.
     Answer prepare(const ReplyRule& rule, const FormFields& fields);
     AccountValues seedAccount(const std::string& uid);
-    // Builds uid's login replies (those that start an account) as their first call gets them, for `visit`.
+    // Builds uid's login replies (those that start an account) as their first call gets them, for `visit`; with
+    // `account`, their tokens read it (a hero the account has gained is listed), else they read none.
     void readLogin(const std::string& uid,
-                   const std::function<void(const char* path, const google::protobuf::Message&)>& visit);
-    // The record of hero `hid` as uid's login replies give it, for a sync block; none when they do not list it.
-    std::unique_ptr<google::protobuf::Message> heroRecord(const std::string& uid, const std::string& hid);
+                   const std::function<void(const char* path, const google::protobuf::Message&)>& visit,
+                   const Account* account = nullptr);
+    // The record of hero `hid` as uid's login replies give it with the account as it stands, for a sync block; none
+    // when they do not list it.
+    std::unique_ptr<google::protobuf::Message> heroRecord(const Account& account, const std::string& hid);
     void sendPushes(const std::vector<ReadyPush>& pushes);
     // The call counts of the data folder, read at start and written after every call.
     std::optional<std::filesystem::path> callCountsFile() const;

@@ -559,6 +559,148 @@ TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
     EXPECT_EQ(control_->account("8")["1:2"], 300);
 }
 
+// The sample world's hero called from shards: the Ash Warden, once the newcomers' ten pulls have brought her thirty
+// shards, joins the sample player's roster with a new id, at level 1 with no stars and her table's attributes, and
+// every later login lists her; the block pushed after the call carries the record the login gives. A hero held is
+// not called again.
+TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info", "lobby/out/get_user_info_new",
+                      "lobby/out/summon_request", "lobby/out/compose_hero", "lobby/out/get_hero_attribute"});
+    startWith(std::nullopt);
+    auto roster = [&]() {
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+        std::string out;
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.cid() == 2041)
+                out += hero.hid() + ":" + std::to_string(hero.cid()) + " L" + std::to_string(hero.level()) + " S" +
+                       std::to_string(hero.star()) + " " + std::to_string(hero.fight_value()) + " b" +
+                       std::to_string(hero.attr_all().attr_base_size()) + "; ";
+        return out;
+    };
+    EXPECT_EQ(roster(), "");
+    const FormFields compose{{"uid", "7"}, {"hero_cfg_id", "2041"}};
+    EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 37) << "18 shards of 30";
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "4444"}, {"summon_count", "10"}})), 1);
+    EXPECT_EQ(control_->account("7")["7:2041"], 30);
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const size_t before = sentPushes().size();
+    ASSERT_EQ(code(post("lobby/out/compose_hero", compose)), 1);
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
+    ASSERT_EQ(sync.heros().hero_infos_size(), 1);
+    EXPECT_EQ(sync.heros().hero_infos(0).hid(), "7000000013");
+    EXPECT_EQ(sync.heros().hero_infos(0).attr_all().attr_base(0).attr_value(), 40) << "her table's strength";
+    ASSERT_EQ(sync.debris().debris_infos_size(), 1);
+    EXPECT_EQ(sync.debris().debris_infos(0).count(), 0);
+    EXPECT_EQ(roster(), "7000000013:2041 L1 S0 3000 b4; ");
+    EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 10) << "a hero held is not called again";
+    EXPECT_EQ(control_->account("7")["hero.7000000013.level"], 1);
+}
+
+// The sample world's hero growth moves the base attributes by the tables: a level-up by the level table's rows, an
+// awakening by the per-mille the awake table adds to the part the level gives (and at the next awakening's price,
+// refused past the table's last), an inheritance by both heroes' rows; the login's records and the attribute sheet
+// carry the account's values after each.
+TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheTables) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/hero_level_up",
+                      "lobby/out/hero_awake_request", "lobby/out/inherit_hero_attribute_new",
+                      "lobby/out/get_hero_attribute", "lobby/out/get_debris_info"});
+    write("replies/lobby/out/coins.txtpb", "#! reply ok\n#! gain 1:1:50000|7:1001:30|7:1002:80\n");
+    write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
+    startWith(std::nullopt);
+    auto strength = [&](const std::string& hid) {
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        EXPECT_TRUE(
+            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hid}}).substr(1)));
+        int32_t login = -1;
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.hid() == hid) login = hero.attr_all().attr_base(0).attr_value();
+        EXPECT_EQ(login, sheet.attr_all().attr_base(0).attr_value()) << hid << ": the login and the sheet agree";
+        return login;
+    };
+    EXPECT_EQ(strength("7000000000"), 125);
+    // The commander, level 35 to 36: the level table's strength goes from 70 to 72 (his own awake table adds none).
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    EXPECT_EQ(strength("7000000000"), 127);
+    // Lia (quality level 6, level 60, row 120): awakening 5 to 6 raises the level's part from 1250 to 1300 per
+    // mille, +6, for the table's 12,000 coins and 60 of her shards; she is then at the table's last awakening.
+    // Borin (quality level 5, level 40, row 80): 3 to 4 is +4 for 8,000 and 40, 4 to 5 another +4 for 10,000 and 50.
+    ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "7"}})), 1);
+    const int64_t coins = control_->account("7")["1:1"];
+    const FormFields lia{{"uid", "7"}, {"hid", "7000000001"}}, borin{{"uid", "7"}, {"hid", "7000000002"}};
+    EXPECT_EQ(strength("7000000001"), 200);
+    ASSERT_EQ(code(post("lobby/out/hero_awake_request", lia)), 1);
+    EXPECT_EQ(strength("7000000001"), 206);
+    EXPECT_EQ(code(post("lobby/out/hero_awake_request", lia)), 76) << "past the awake table's last";
+    ASSERT_EQ(code(post("lobby/out/hero_awake_request", borin)), 1);
+    EXPECT_EQ(strength("7000000002"), 144);
+    ASSERT_EQ(code(post("lobby/out/hero_awake_request", borin)), 1);
+    EXPECT_EQ(strength("7000000002"), 148);
+    EXPECT_EQ(control_->account("7")["1:1"], coins - 30000);
+    EXPECT_EQ(control_->account("7")["7:1001"], 4) << "34 and 30 held, 60 for her sixth awakening";
+    EXPECT_EQ(control_->account("7")["7:1002"], 2) << "12 and 80 held, 40 and 50 for his fourth and fifth";
+    EXPECT_EQ(control_->account("7")["hero.7000000002.awake"], 5);
+    EXPECT_EQ(control_->account("7")["hero.7000000002.star"], 25);
+    // Lia takes Borin's level 40 and he hers: her level's part goes from 156 to 104, his from 100 to 150.
+    ASSERT_EQ(code(post("lobby/out/inherit_hero_attribute_new",
+                        {{"uid", "7"}, {"to_hid", "7000000001"}, {"from_hid", "7000000002"}})),
+              1);
+    EXPECT_EQ(strength("7000000001"), 154);
+    EXPECT_EQ(strength("7000000002"), 198);
+    // The new account's main hero moves from his table's 26 at level 1, on his sheet and in his next login's record.
+    ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "8"}, {"hid", "8000000000"}, {"level_add", "1"}})), 1);
+    ProtoMessage::MsgHeroAttributeResult sheet;
+    ASSERT_TRUE(
+        sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000000"}}).substr(1)));
+    EXPECT_EQ(sheet.attr_all().attr_base(0).attr_value(), 28);
+    ProtoMessage::MsgHeroInfoResult login;
+    ASSERT_TRUE(login.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "8"}}).substr(1)));
+    ASSERT_GT(login.hero_infos_size(), 0);
+    EXPECT_EQ(login.hero_infos(0).level(), 2);
+    EXPECT_EQ(login.hero_infos(0).attr_all().attr_base(0).attr_value(), 28);
+}
+
+// The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
+// them; a dropped one moves none.
+TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/change_hero_train",
+                      "lobby/out/save_hero_train_change", "lobby/out/get_hero_attribute"});
+    startWith(std::nullopt);
+    const FormFields train{{"uid", "7"}, {"hid", "7000000001"}, {"train_type", "1"}};
+    auto base = [&]() {
+        auto account = control_->account("7");
+        std::string out;
+        for (int type = 1; type <= 4; ++type)
+            out += std::to_string(static_cast<int64_t>(account["battr.7000000001." + std::to_string(type)])) + " ";
+        return out;
+    };
+    EXPECT_EQ(base(), "200 138 195 142 ");
+    ASSERT_EQ(code(post("lobby/out/change_hero_train", train)), 1);
+    EXPECT_EQ(base(), "200 138 195 142 ") << "a pending change moves nothing yet";
+    const size_t before = sentPushes().size();
+    ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}})),
+              1);
+    EXPECT_EQ(base(), "206 136 195 145 ");
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(sentPushes().size(), before);
+    EXPECT_EQ(sentPushes()[before].code, 100021);
+    auto shown = pushed<ProtoMessage::MsgHeroAttributeResult>(before);
+    ASSERT_EQ(shown.attr_all().attr_base_size(), 4);
+    EXPECT_EQ(shown.attr_all().attr_base(3).attr_value(), 145);
+    ASSERT_EQ(code(post("lobby/out/change_hero_train", train)), 1);
+    ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "False"}})),
+              1);
+    EXPECT_EQ(base(), "206 136 195 145 ") << "a dropped change moves none";
+}
+
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     startWith(std::nullopt);
     std::string body = post("lobby/out/buy", {{"uid", "7"}});
@@ -958,6 +1100,47 @@ TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
     EXPECT_EQ(slot.hero_info().gem_attr(), "1:0|2:0|3:0") << "a record that leaves the slots out gets them";
     // A hero whose slots the login does not give keeps what a record says.
     EXPECT_EQ(gems("lobby/out/level_up"), "71@1:0|2:0|3:0 72@1:301 ");
+}
+
+// A hero's attributes are the account's once a reply has moved them: every later record of the hero lists the
+// base, fight and special attributes it lists with the account's values, and one never moved keeps what it says.
+TEST_F(StandinAccountTest, AHerosMovedAttributesAreTheAccountsInEveryRecordOfIt) {
+    write("replies/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 level: 1 attr_all { attr_base { attr_type: 1 attr_value: 26 } "
+          "attr_base { attr_type: 2 attr_value: 22 } attr_fight { attr_type: 1 attr_value: 520 } "
+          "attr_special { attr_type: 2 attr_value: 8 } } }\n"
+          "hero_infos { hid: \"72\" cid: 1001 attr_all { attr_base { attr_type: 1 attr_value: 38 } } }\n");
+    write("replies/lobby/out/level_up.txtpb",
+          "#! start battr.71.1 26\n"
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"71\" cid: 1000 level: 2 attr_all { attr_base { attr_type: 1 attr_value: 26 } "
+          "attr_base { attr_type: 2 attr_value: 22 } attr_fight { attr_type: 1 attr_value: 520 } "
+          "attr_special { attr_type: 2 attr_value: 8 } } }\n"
+          "#! move hero.71.level 1\n"
+          "#! move battr.71.1 2\n"
+          "#! set attr.71.1 560\n"
+          "#! set sattr.71.2 9\n"
+          "#! set battr.72.1 40\n");
+    startWith(std::nullopt);
+    auto attributes = [&](const std::string& path) {
+        std::string body = post(path, {{"uid", "7"}});
+        std::string out;
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(body.substr(1)));
+        for (const auto& hero : heroes.hero_infos()) {
+            out += hero.hid() + ":";
+            for (const auto& a : hero.attr_all().attr_base()) out += " b" + std::to_string(a.attr_value());
+            for (const auto& a : hero.attr_all().attr_fight()) out += " f" + std::to_string(a.attr_value());
+            for (const auto& a : hero.attr_all().attr_special()) out += " s" + std::to_string(a.attr_value());
+            out += "; ";
+        }
+        return out;
+    };
+    EXPECT_EQ(attributes("lobby/out/reload_hero_data"), "71: b26 b22 f520 s8; 72: b38; ");
+    EXPECT_EQ(attributes("lobby/out/level_up"), "71: b28 b22 f560 s9; ");
+    EXPECT_EQ(attributes("lobby/out/reload_hero_data"), "71: b28 b22 f560 s9; 72: b40; ")
+        << "the login gives the attributes as the last reply left them, and adds none a record leaves out";
 }
 
 // "#! for LIST [if CONDITION]": a move, a set, a cost or a need done for each element, as a dressing moves each
