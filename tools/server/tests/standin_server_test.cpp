@@ -551,7 +551,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
 // each enemy once, a lost one each hero.
 TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/profression_tower_fight", "lobby/out/trial_get_info", "lobby/out/trial_fight"});
+                      "lobby/out/profression_tower_fight", "lobby/out/trial_get_info", "lobby/out/trial_fight",
+                      "lobby/out/trial_get_reward"});
     startWith(std::nullopt);
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::vector<std::string>& team, bool won) {
         std::map<int, int> placeOf;  // entity id -> battle position
@@ -625,6 +626,17 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     ASSERT_EQ(code(body), 1);
     ASSERT_TRUE(trial.ParseFromString(body.substr(1)));
     check(trial.battle_report(), split(team), true);
+    // The run goes on past the reward stage: stage 6 is fought against its own enemies and pays its own coins.
+    ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
+    const int64_t coins = control_->account("7").at("1:1");
+    const std::string sixth = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "6"}, {"team", team}});
+    ASSERT_EQ(code(sixth), 1);
+    ASSERT_TRUE(trial.ParseFromString(sixth.substr(1)));
+    check(trial.battle_report(), split(team), true);
+    ASSERT_EQ(trial.battle_report().entity_defend_size(), 2);
+    EXPECT_EQ(trial.battle_report().entity_defend(0).config_id(), 42060);
+    EXPECT_EQ(trial.battle_report().entity_defend(1).config_id(), 42061);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
