@@ -556,10 +556,12 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     startWith(std::nullopt);
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::vector<std::string>& team, bool won) {
         std::map<int, int> placeOf;  // entity id -> battle position
+        std::map<int, int> skillOf;
         std::vector<std::string> fought;
         const auto account = control_->account("7");
         for (const auto& hero : battle.entity_attack()) {
             placeOf[hero.entity_id()] = hero.battle_position();
+            skillOf[hero.entity_id()] = hero.config_id() * 10 + 1;  // each hero's first skill in the hero table
             fought.push_back(std::to_string(hero.config_id()) + "@" + std::to_string(hero.battle_position()) + ":" +
                              std::to_string(hero.level()));
         }
@@ -575,6 +577,7 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
             for (const auto& step : round.steps()) {
                 const int by = step.entity_id_attack();
                 EXPECT_TRUE(placeOf.count(by) || enemies.count(by)) << by;
+                if (skillOf.count(by)) EXPECT_EQ(step.skill_id(), skillOf[by]) << "a hero strikes with its own skill";
                 for (const auto& effect : step.skill_effects())
                     for (const auto& hit : effect.results()) {
                         EXPECT_TRUE(placeOf.count(hit.entity_idx()) || enemies.count(hit.entity_idx()));
