@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "ActivityProtocol.pb.h"
@@ -16,8 +17,10 @@
 #include "DebrisProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
+#include "ProfressionTowerProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
+#include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "standin_test.pb.h"
 
@@ -541,6 +544,102 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     EXPECT_EQ(control_->account("7")["1:2"], 50 - 50 + 20);
     EXPECT_EQ(info("7").make_up_status(), 2u);
     EXPECT_EQ(code(sign("7", 2)), 0xC0);
+}
+
+// The towers' and the trial's battles are fought by the heroes sent, whatever the team: each of them, at the level
+// the account holds, in its place, and no other; every blow names a fighter of the report, and a won battle ends
+// each enemy once, a lost one each hero.
+TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/profression_tower_fight", "lobby/out/trial_get_info", "lobby/out/trial_fight",
+                      "lobby/out/trial_get_reward"});
+    startWith(std::nullopt);
+    auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::vector<std::string>& team, bool won) {
+        std::map<int, int> placeOf;  // entity id -> battle position
+        std::map<int, int> skillOf;
+        std::vector<std::string> fought;
+        const auto account = control_->account("7");
+        for (const auto& hero : battle.entity_attack()) {
+            placeOf[hero.entity_id()] = hero.battle_position();
+            skillOf[hero.entity_id()] = hero.config_id() * 10 + 1;  // each hero's first skill in the hero table
+            fought.push_back(std::to_string(hero.config_id()) + "@" + std::to_string(hero.battle_position()) + ":" +
+                             std::to_string(hero.level()));
+        }
+        std::vector<std::string> sent;
+        for (size_t i = 0; i < team.size(); ++i)
+            if (!team[i].empty())
+                sent.push_back(std::to_string(account.at("hero." + team[i] + ".cid")) + "@" + std::to_string(i + 1) +
+                               ":" + std::to_string(account.at("hero." + team[i] + ".level")));
+        EXPECT_EQ(fought, sent);
+        std::set<int> enemies, ended;
+        for (const auto& enemy : battle.entity_defend()) enemies.insert(enemy.entity_id());
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps()) {
+                const int by = step.entity_id_attack();
+                EXPECT_TRUE(placeOf.count(by) || enemies.count(by)) << by;
+                if (skillOf.count(by)) EXPECT_EQ(step.skill_id(), skillOf[by]) << "a hero strikes with its own skill";
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) {
+                        EXPECT_TRUE(placeOf.count(hit.entity_idx()) || enemies.count(hit.entity_idx()));
+                        EXPECT_NE(placeOf.count(by) > 0, placeOf.count(hit.entity_idx()) > 0)
+                            << "a side strikes its own";
+                        if (hit.is_dead()) EXPECT_TRUE(ended.insert(hit.entity_idx()).second) << "ended twice";
+                    }
+            }
+        EXPECT_EQ(battle.report().is_attack_win(), won);
+        std::set<int> losers = enemies;
+        if (!won) {
+            losers.clear();
+            for (const auto& [id, place] : placeOf) losers.insert(id);
+        }
+        EXPECT_EQ(ended, losers);
+    };
+    auto split = [](const std::string& team) {
+        std::vector<std::string> out(1);
+        for (char c : team)
+            if (c == '|')
+                out.emplace_back();
+            else
+                out.back().push_back(c);
+        return out;
+    };
+    struct Fight {
+        const char* type;
+        const char* layer;
+        const char* team;
+        bool won;
+    } fights[] = {
+        {"1", "4", "7000000001|7000000002|7000000000", true},  // the soldiers, as the tower's lineup sends them
+        {"3", "1", "7000000005", true},                        // one hero alone
+        {"2", "3", "7000000003|7000000008|7000000009|7000000010|7000000011|7000000012", false},
+    };
+    for (const auto& f : fights) {
+        SCOPED_TRACE(f.team);
+        ProtoMessage::MsgProfressionTowerBattleResult result;
+        const std::string body = post("lobby/out/profression_tower_fight",
+                                      {{"uid", "7"}, {"type", f.type}, {"layer", f.layer}, {"team", f.team}});
+        ASSERT_EQ(code(body), 1);
+        ASSERT_TRUE(result.ParseFromString(body.substr(1)));
+        check(result.lobby_battle_report(), split(f.team), f.won);
+    }
+    // The trial's lineup keeps the places, the fallen hero's left empty.
+    const std::string team = "7000000000|7000000001||7000000007|7000000008|";
+    ProtoMessage::MsgTrialFightResult trial;
+    const std::string body = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "4"}, {"team", team}});
+    ASSERT_EQ(code(body), 1);
+    ASSERT_TRUE(trial.ParseFromString(body.substr(1)));
+    check(trial.battle_report(), split(team), true);
+    // The run goes on past the reward stage: stage 6 is fought against its own enemies and pays its own coins.
+    ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
+    const int64_t coins = control_->account("7").at("1:1");
+    const std::string sixth = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "6"}, {"team", team}});
+    ASSERT_EQ(code(sixth), 1);
+    ASSERT_TRUE(trial.ParseFromString(sixth.substr(1)));
+    check(trial.battle_report(), split(team), true);
+    ASSERT_EQ(trial.battle_report().entity_defend_size(), 2);
+    EXPECT_EQ(trial.battle_report().entity_defend(0).config_id(), 42060);
+    EXPECT_EQ(trial.battle_report().entity_defend(1).config_id(), 42061);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is

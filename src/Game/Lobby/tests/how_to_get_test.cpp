@@ -156,6 +156,18 @@ TEST_F(HowToGetInTheSampleWorld, TheArenaAndGuildCurrenciesNameWhereTheyAreWon) 
     }
 }
 
+// A hero's shards, held or wanted, send the player to the summons that pay them; none is left without a source.
+TEST_F(HowToGetInTheSampleWorld, HeroShardsLeadToTheSummons) {
+    for (int cid : {1001, 1012, 2041}) {
+        Utils::ShowHowToGetDialog(ServerShared::ThingType::Debris, cid, 3);
+        uitest::frames(2);
+        ASSERT_TRUE(open()) << cid;
+        EXPECT_EQ(rowTexts(), std::vector<std::string>{"Earned from summon rewards.|8"}) << cid;
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog());
+        uitest::frames(2);
+    }
+}
+
 // Whatever the sample world sends a player to get, the dialog says what it is.
 TEST_F(HowToGetInTheSampleWorld, EveryItemWithASourceHasANameAndADescription) {
     std::set<std::pair<int, int>> items;
