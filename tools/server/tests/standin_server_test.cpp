@@ -15,9 +15,12 @@
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
+#include "EventProtocol.pb.h"
+#include "GiftProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
+#include "ReplyRule.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "TrialProtocol.pb.h"
@@ -640,6 +643,72 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(trial.battle_report().entity_defend(0).config_id(), 42060);
     EXPECT_EQ(trial.battle_report().entity_defend(1).config_id(), 42061);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
+}
+
+// The sample world's events run from when the world started them for the account: a day and a restart later, every
+// event ends when it ended at the first login, so its count-down has run on by the day.
+TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin) {
+    useSampleReplies({"lobby/out/event_get_all"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto ends = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", {{"uid", "7"}}).substr(1)));
+        std::vector<std::pair<int64_t, int64_t>> out;
+        for (const auto& event : all.config_info().event_config_list())
+            out.emplace_back(event.start_time(), event.end_time());
+        for (const auto& item : all.config_info().event_item_config_list())
+            out.emplace_back(item.start_time(), item.end_time());
+        return out;
+    };
+    const auto first = ends();
+    ASSERT_FALSE(first.empty());
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_GT(first.front().second, created);
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(ends(), first);
+}
+
+// The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.
+TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
+    useSampleReplies({"lobby/out/get_lobby_girl_chat_info", "lobby/out/do_lobby_girl_chat"});
+    startWith(std::nullopt);
+    auto info = [&] { return post("lobby/out/get_lobby_girl_chat_info", {{"uid", "7"}}); };
+    EXPECT_EQ(info(), std::string("\x01\x00", 2));
+    EXPECT_EQ(post("lobby/out/do_lobby_girl_chat", {{"uid", "7"}, {"hid", "7000000000"}, {"cfg_id", "3"}}), "\x01");
+    const int64_t talked = control_->account("7")["lobby.talked"];
+    EXPECT_GE(talked, control_->account("7")["created"]);
+    std::string expected = "\x01";
+    appendVarint(expected, static_cast<uint64_t>(talked));
+    server_->setClockOffset(3600);
+    EXPECT_EQ(info(), expected);
+}
+
+// The sample world's VIP bonuses: the player's own level's bonus once a day, the levels claimed and the day kept by
+// the account, so the list shows them at every later call and a second claim the same day is refused.
+TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
+    useSampleReplies({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award"});
+    startWith(std::nullopt);
+    server_->setClockOffset(1798718400 - static_cast<int64_t>(std::time(nullptr)));
+    auto bonus = [&] {
+        ProtoMessage::MsgGiftVipBonusInfo out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_vip_bonus", {{"uid", "7"}}).substr(1)));
+        return out;
+    };
+    auto claim = [&] { return post("lobby/out/gift_vip_bonus_get_award", {{"uid", "7"}, {"target_vip_level", "2"}}); };
+    EXPECT_EQ(bonus().vip_level_getted(), 2);
+    EXPECT_LT(bonus().get_award_timestamp(), 1798675200);  // before today
+    EXPECT_EQ(claim(), "\x01");
+    EXPECT_EQ(control_->account("7")["1:2"], 50 + 80);
+    EXPECT_EQ(bonus().vip_level_getted(), 6);
+    EXPECT_GE(bonus().get_award_timestamp(), 1798675200);
+    EXPECT_NE(code(claim()), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], 50 + 80);
+    server_->setClockOffset(1798718400 + 86400 - static_cast<int64_t>(std::time(nullptr)));
+    EXPECT_EQ(claim(), "\x01");
+    EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
 }
 
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
