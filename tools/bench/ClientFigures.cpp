@@ -167,13 +167,19 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
 // taps to enter the game: that check draws the screen twice over in software, and a player's tap needs none.
 Figure coldStart(const std::string& server, const fs::path& work, const fs::path& content) {
     std::vector<double> runs;
+    std::string each;
     for (int i = 0; i < kColdStarts; ++i) {
         auto began = Clock::now();
         Session client(server, work, "cold-" + std::to_string(i), content);
         client.toCampaign();
         const double ms = millisecondsSince(began);
-        runs.push_back(ms - client->memory().sight * 1000);
+        const drive::ClientSide::Memory used = client->memory();
+        runs.push_back(ms - used.sight * 1000);
+        // The client's processor time holds the sight checks' drawing too; the run queue's waits it does not.
+        each +=
+            " " + std::to_string(std::lround(runs.back())) + " (" + std::to_string(std::lround(used.cpu * 1000)) + ")";
     }
+    std::cerr << "# cold starts, ms (the client's processor time):" << each << "\n";
     return {"cold_start_ms", quantile(runs, 0.5), "ms"};
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PushRead.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopScreens.h"
@@ -232,7 +233,10 @@ void ZSZZProxy::UpdateReportHistory(const MsgZSZZBattleReportHistoryResult& msg)
 }
 
 void ZSZZProxy::OnDefendInfo(const MsgOtherUserInfoResult& msg) {
-    Observer::getInstance().update(ObserverCode::ZSZZ_DEFEND_INFO, msg);
+    ZSZZDefendTeam team;
+    team.name = msg.user_info().name();
+    for (const auto& hero : msg.hero_infos()) team.heroes.push_back(Heroes::record(hero));
+    Observer::getInstance().update(ObserverCode::ZSZZ_DEFEND_INFO, team);
 }
 
 // --- tables ---
@@ -297,6 +301,11 @@ void RequestFight(const std::string& target_uid, int32_t target_rank) {
     GameService::HttpPost<MsgZSZZBattleReportResult>(
         "lobby/out/zszz_fight", User::packHttpParam({{"target_uid", target_uid}, {"target_rank_show", target_rank}}),
         &onFight, &failCallback, true, false, true);
+}
+
+void FightRival(const MsgZSZZUserRankInfo& rival, int32_t target_rank) {
+    ArenaProxy::getInstance().SetOtherFaceInfo(rival);
+    RequestFight(rival.uid(), target_rank);
 }
 
 void GetReward() { post("lobby/out/zszz_get_reward", {}, &onInfo, &failCallback); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Hero/HeroInfo.h"
 #include "ZSZZProtocol.pb.h"
 #include "engine/core/Any.h"
 #include "engine/core/Callback.h"
@@ -31,6 +32,13 @@ namespace ServerShared {
 enum class ZSZZState : int32_t { NONE = 0, SIGN_UP = 1, WAIT_FIGHT = 2, FIGHT = 3, CAN_GET_REWARD = 4 };
 }
 using ServerShared::ZSZZState;
+
+// A rival's defending team as the server sends it to be viewed: its heroes in order, and the player's name. The
+// proxy posts it with ObserverCode::ZSZZ_DEFEND_INFO.
+struct ZSZZDefendTeam {
+    std::vector<HeroRef> heroes;
+    std::string name;
+};
 
 class ZSZZProxy : public engine::Object {
   public:
@@ -125,6 +133,8 @@ void SignUp();
 // Opens the count picker; a confirmed count is bought.
 void BuyFightCount();
 void RequestFight(const std::string& target_uid, int32_t target_rank);
+// Fights the rival shown at that rank: its face for the fight's screens, then the fight.
+void FightRival(const ProtoMessage::MsgZSZZUserRankInfo& rival, int32_t target_rank);
 void GetReward();
 void RequestReportHistory(int32_t arena_id);
 void RequestReportView(const std::string& rid);

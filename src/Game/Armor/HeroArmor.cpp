@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ArmorProtocol.pb.h"
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "framework/core/ColorUtil.h"

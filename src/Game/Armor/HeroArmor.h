@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "ArmorProtocol.pb.h"
+#include "CommonProtocol.pb.h"
 #include "engine/core/Ref.h"
 
 struct ArmorConfig;
+namespace ProtoMessage {
+class MsgArmorInfo;
+}  // namespace ProtoMessage
 
 namespace ArmorConst {
 // Codes of the armor store's own bus, apart from the global ObserverCode numbers.

@@ -46,6 +46,31 @@ std::string reviewedTablePath(const std::string& cfg_path);
 // Logs the key of a duplicate row and throws.
 [[noreturn]] void failDuplicateKey(const std::string& cfg_path, const std::string& key_text);
 
+// A table's rows, owned through the function that its load made. No template: a source that only names a table
+// (its manager's class is made in every source that includes the table) makes nothing of the map's type, where
+// an owning pointer of the map made its storage and tuple for each table, 7 to 14 ms of compile a table.
+class TableRows {
+  public:
+    TableRows() = default;
+    ~TableRows() { reset(nullptr, nullptr); }
+    TableRows(const TableRows&) = delete;
+    TableRows& operator=(const TableRows&) = delete;
+
+    void* get() const { return rows_; }
+    // Takes these rows and destroys those held before.
+    void reset(void* rows, void (*destroy)(void*)) {
+        void* old = rows_;
+        void (*destroyOld)(void*) = destroy_;
+        rows_ = rows;
+        destroy_ = destroy;
+        if (old) destroyOld(old);
+    }
+
+  private:
+    void* rows_ = nullptr;
+    void (*destroy_)(void*) = nullptr;
+};
+
 template <class K, class V = void>
 class GameConfigManager {
     static_assert(std::is_base_of_v<IGameConfig, V>, "rows implement IGameConfig");
@@ -59,10 +84,11 @@ class GameConfigManager {
     GameConfigManager& operator=(const GameConfigManager&) = delete;
 
     void Load(bool reload = false) {
-        if (_config_map && !reload) return;
+        if (rows() && !reload) return;
         std::lock_guard<std::recursive_mutex> lock(_lock);
-        if (_config_map && !reload) return;
-        _config_map = MapHolder(new Map, &destroyMap);
+        if (rows() && !reload) return;
+        _rows.reset(new Map, &destroyMap);
+        Map* const map = rows();
         DataTable table = CSVService::getInstance().fetchRows(_cfg_path, "");
         for (const DataRow& row : table.rows()) {
             auto config = std::make_unique<V>();
@@ -70,19 +96,20 @@ class GameConfigManager {
             std::string key_text = row.getString(0);
             K key = toKey(key_text);
             V* raw = config.get();
-            if (!_config_map->insert(key, std::move(config)).second) failDuplicateKey(_cfg_path, key_text);
+            if (!map->insert(key, std::move(config)).second) failDuplicateKey(_cfg_path, key_text);
             OnConfigLoaded(key, *raw);
         }
         OnConfigAllLoaded();
     }
 
     engine::Ptr<V> GetConfig(const K& key) const {
-        if (!_config_map) return nullptr;
-        const auto* found = _config_map->find(key);
+        const Map* map = rows();
+        if (!map) return nullptr;
+        const auto* found = map->find(key);
         return found ? engine::Ptr<V>(found->get()) : nullptr;
     }
     engine::Ptr<V> getConfig(const K& key) const { return GetConfig(key); }
-    const Map& GetAllConfig() const { return _config_map ? *_config_map : empty(); }
+    const Map& GetAllConfig() const { return rows() ? *rows() : empty(); }
     const Map& ConfigMap() const { return GetAllConfig(); }
     const std::string& cfgPath() const { return _cfg_path; }
     // For the column check (TableColumnCheck.h): a fresh row read from this one, and the row class.
@@ -107,14 +134,13 @@ class GameConfigManager {
         static const Map* none = new Map;
         return *none;
     }
-    static void destroyMap(Map* map) { delete map; }
-
-    // The rows go through a function made with the load: a source that only looks rows up (and so defines the
-    // table's vtable, from its inline constructor) compiles no destructor of the map, 10 to 35 ms a table.
-    using MapHolder = std::unique_ptr<Map, void (*)(Map*)>;
+    // Made with the load: a source that only looks rows up (and so defines the table's vtable, from its inline
+    // constructor) compiles no destructor of the map, 10 to 35 ms a table.
+    static void destroyMap(void* map) { delete static_cast<Map*>(map); }
+    Map* rows() const { return static_cast<Map*>(_rows.get()); }
 
     std::string _cfg_path;
-    MapHolder _config_map{nullptr, nullptr};
+    TableRows _rows;
     std::recursive_mutex _lock;
 };
 

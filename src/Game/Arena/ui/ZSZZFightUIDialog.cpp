@@ -4,17 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Arena/ui/ZSZZParts.h"
 #include "Game/Common/FunctionName.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Hero/HeroScreens.h"
-#include "Game/Hero/Heroes.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
-#include "UserProtocol.pb.h"
 #include "framework/core/Observer.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
@@ -64,20 +61,19 @@ void ZSZZFightUIDialog::OnHideDialog() {
 }
 
 void ZSZZFightUIDialog::_onDefendInfo(const engine::Any& payload) {
-    const auto* info = payload.tryGet<ProtoMessage::MsgOtherUserInfoResult>();
-    if (!info) return;
+    const auto* team = payload.tryGet<ZSZZDefendTeam>();
+    if (!team) return;
     show(c_sceneobject_player, true);
     int64_t total = 0;
     std::size_t shown = 0;
-    for (const auto& msg : info->hero_infos()) {
+    for (const HeroRef& hero : team->heroes) {
         if (shown == _lst_hero_icon.size()) break;
         IconHero02UITpl* icon = _lst_hero_icon[shown++];
-        HeroRef hero = Heroes::record(msg);
         if (!icon || !hero) continue;
         icon->node()->setActive(true);
         icon->UpdateTileListItemData(hero, false, false);
         icon->OnClickHeroIcon = {this, &ZSZZFightUIDialog::_onHero};
-        if (hero->is_main_hero) icon->setName(info->user_info().name());
+        if (hero->is_main_hero) icon->setName(team->name);
         total += hero->fight_value;
     }
     for (std::size_t i = shown; i < _lst_hero_icon.size(); ++i)
@@ -119,8 +115,7 @@ void ZSZZFightUIDialog::_onHero(const HeroRef& hero) {
 void ZSZZFightUIDialog::_OnClickButton_fight() {
     ZSZZFightUIDialogGen::_OnClickButton_fight();
     if (!_rank_info) return;
-    ArenaProxy::getInstance().SetOtherFaceInfo(*_rank_info);
-    ZSZZCommand::RequestFight(_rank_info->uid(), _rank_show);
+    ZSZZCommand::FightRival(*_rank_info, _rank_show);
     Tavrel::PopUpManager::instance().RemovePopUp(this);
 }
 
