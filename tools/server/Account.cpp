@@ -143,13 +143,13 @@ void readGemSlots(const std::string& hid, const std::string& text, AccountValues
 }
 
 // The parts of a hero's record an account reads from the login, and those a reply writes back once moved (the
-// config id names the hero's kind and never moves). The position is the hero's place in the lineup; a god hero's
-// god-awake level and whether it has advanced (1 or 0) are parts too, and so are the feeling points its stars are
-// earned with, the outfit it wears (0 for its default look) and how many times it has awakened.
-constexpr const char* kHeroParts[] = {"level",     "star",       "fight_value", "state",    "position",
-                                      "god_awake", "if_advance", "feeling",     "skin_cid", "awake"};
-constexpr const char* kSeededHeroParts[] = {"level",      "star",    "fight_value", "state", "position", "god_awake",
-                                            "if_advance", "feeling", "skin_cid",    "awake", "cid"};
+// config id names the hero's kind and never moves). The position is the hero's place in the lineup; its
+// awakenings, a god hero's god-awake level and whether it has advanced (1 or 0) are parts too, and so are the
+// feeling points its stars are earned with and the outfit it wears (0 for its default look).
+constexpr const char* kHeroParts[] = {"level",    "star",      "awake",      "fight_value", "state",
+                                      "position", "god_awake", "if_advance", "feeling",     "skin_cid"};
+constexpr const char* kSeededHeroParts[] = {"level",     "star",       "awake",   "fight_value", "state", "position",
+                                            "god_awake", "if_advance", "feeling", "skin_cid",    "cid"};
 
 // A hero list held by another message than the sync block is a team (a country-war team's heroes): its records'
 // positions are places in that team, not in the player's lineup. Called for each message before the messages it
