@@ -660,6 +660,14 @@ void parseReplyHeader(std::string_view header, const std::vector<std::string>& b
             // tried.
             if (closingBracket(word, 1) != word.size())
                 fail(file, line, "a selector $( ... ) stands alone: " + std::string(word));
+            // A mistake in it is the file's, found as it is read, not a rule that silently never holds.
+            RenderContext checking;
+            checking.checking = true;
+            try {
+                expandPlainTokens(word, checking);
+            } catch (const ReplyError& e) {
+                fail(file, line, e.what());
+            }
             rule.whenExpressions.emplace_back(word);
             continue;
         }

@@ -224,6 +224,7 @@ TEST(ReplyRule, AnExpressionSelectorHoldsWhenItIsNotZero) {
     EXPECT_TRUE(file.rules[2].matches(1, {}, account, 1'000'060));
     EXPECT_FALSE(file.rules[2].matches(1, {}, account, 1'000'059));
     EXPECT_THROW(parseRuleFile("#! reply $(1)x ok\n", "f"), ReplyError);
+    EXPECT_THROW(parseRuleFile("#! reply $(${a} +) ok\n", "f"), ReplyError);
 }
 
 TEST(ReplyRule, MistakesNameFileAndLine) {
