@@ -92,18 +92,19 @@ void ReplyBook::restoreCallCounts(const CallCounts& counts) {
 }
 
 std::optional<ReplyRule> ReplyBook::answer(std::string_view path, const FormFields& fields,
-                                           const AccountLookup& account) {
+                                           const AccountLookup& account, int64_t nowSeconds) {
     const std::string who = caller(fields);
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];
     int call = ++entry.calls[who];
     for (const auto& timed : entry.runtime) {
         auto before = timed.callsBefore.find(who);
-        if (timed.rule.matches(call - (before == timed.callsBefore.end() ? 0 : before->second), fields, account))
+        if (timed.rule.matches(call - (before == timed.callsBefore.end() ? 0 : before->second), fields, account,
+                               nowSeconds))
             return timed.rule;
     }
     for (const auto& rule : entry.files) {
-        if (rule.matches(call, fields, account)) return rule;
+        if (rule.matches(call, fields, account, nowSeconds)) return rule;
     }
     return std::nullopt;
 }

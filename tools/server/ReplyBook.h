@@ -43,7 +43,8 @@ class ReplyBook {
 
     // Counts one call of `path` for its caller and returns the rule that answers it, if any; rules chosen by
     // call number ("@1") read that caller's count. `account` answers the rules' account selectors.
-    std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields, const AccountLookup& account = {});
+    std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields, const AccountLookup& account = {},
+                                    int64_t nowSeconds = 0);
     int fileRuleCount() const;
     // The rule of the files that would answer the `call`-th call of `path` with these fields, without counting
     // it: how an account's start is read from the login replies.

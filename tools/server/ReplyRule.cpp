@@ -655,6 +655,22 @@ void parseReplyHeader(std::string_view header, const std::vector<std::string>& b
             continue;
         }
         std::string_view word = cursor.word();
+        if (word.starts_with("$(")) {
+            // An expression over the account and the fields ($(${a} + ${b} >= 5000)), worked out when the rule is
+            // tried.
+            if (closingBracket(word, 1) != word.size())
+                fail(file, line, "a selector $( ... ) stands alone: " + std::string(word));
+            // A mistake in it is the file's, found as it is read, not a rule that silently never holds.
+            RenderContext checking;
+            checking.checking = true;
+            try {
+                expandPlainTokens(word, checking);
+            } catch (const ReplyError& e) {
+                fail(file, line, e.what());
+            }
+            rule.whenExpressions.emplace_back(word);
+            continue;
+        }
         if (word.starts_with("${")) {
             // The name may hold tokens of its own (${hero.$form_hid.level}=1), expanded when the rule is tried.
             size_t close = closingBracket(word, 1);
@@ -927,7 +943,7 @@ std::vector<Directive> splitDirectives(std::string_view text, const std::string&
 
 }  // namespace
 
-bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup& account) const {
+bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup& account, int64_t nowSeconds) const {
     if (call < firstCall || call > lastCall) return false;
     for (const auto& condition : whenAccount) {
         if (!account) return false;
@@ -954,6 +970,20 @@ bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup&
                   : op == ">"  ? *have > want
                                : *have >= want;
         if (!ok) return false;
+    }
+    for (const auto& expression : whenExpressions) {
+        if (!account) return false;
+        RenderContext context;
+        context.nowSeconds = nowSeconds;
+        context.fields = &fields;
+        context.accountValue = account;
+        int64_t value = 0;
+        try {
+            if (!parseNumber(expandPlainTokens(expression, context), value)) return false;
+        } catch (const ReplyError&) {
+            return false;
+        }
+        if (value == 0) return false;
     }
     for (const auto& [name, value] : whenFields) {
         auto sent = fieldValue(fields, name);

@@ -126,6 +126,9 @@ struct ReplyRule {
     int lastCall = INT_MAX;
     FormFields whenFields;
     std::vector<AccountCondition> whenAccount;
+    // "$(EXPRESSION)" in the selectors: holds when the expression, worked out on the caller's account and the
+    // call's form fields, is not 0.
+    std::vector<std::string> whenExpressions;
     Action action = Action::Reply;
     Payload payload;
     uint32_t failCode = 0;
@@ -138,7 +141,8 @@ struct ReplyRule {
     bool runtime = false;
 
     bool movesAccount() const;
-    bool matches(int call, const FormFields& fields, const AccountLookup& account = {}) const;
+    // `nowSeconds` is the stand-in's clock, for $now in an expression selector.
+    bool matches(int call, const FormFields& fields, const AccountLookup& account = {}, int64_t nowSeconds = 0) const;
 };
 
 // "#! start [uid=N] NAME VALUE": where a counter of the accounts starts.

@@ -247,7 +247,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
             return accounts_.value(account, name);
         };
     }
-    std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup);
+    std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup, nowSeconds());
     saveCallCounts();
     if (!rule) noteUnanswered(path);
     Fault fault = faults_.next(path);

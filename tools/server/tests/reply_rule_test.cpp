@@ -190,6 +190,43 @@ TEST(ReplyRule, AnAccountSelectorExpandsTheTokensOfItsName) {
     EXPECT_TRUE(file.rules[1].matches(1, {}, account));
 }
 
+TEST(ReplyRule, AnExpressionSelectorHoldsWhenItIsNotZero) {
+    // The lineup's fight values against a need that grows with the stage; a place held by nobody counts 0.
+    RuleFile file = parseRuleFile(
+        "#! reply $(${hero.${lineup.1}.fight_value} + ${hero.${lineup.2}.fight_value} >= 5000 + 300 * (${stage} - 4)) "
+        "ok\n"
+        "#! reply $($form_count * 2) ok\n"
+        "#! reply $($now - ${claimed} >= 1m) ok\n",
+        "power.txtpb");
+    ASSERT_EQ(file.rules.size(), 3u);
+    std::map<std::string, int64_t, std::less<>> held = {{"lineup.1", 7001},
+                                                        {"lineup.2", 7002},
+                                                        {"hero.7001.fight_value", 2000},
+                                                        {"hero.7002.fight_value", 3000},
+                                                        {"stage", 4}};
+    const AccountLookup account = [&](std::string_view name) -> std::optional<int64_t> {
+        auto found = held.find(name);
+        return found == held.end() ? std::nullopt : std::optional<int64_t>(found->second);
+    };
+    const ReplyRule& power = file.rules[0];
+    EXPECT_TRUE(power.matches(1, {}, account));
+    held["stage"] = 5;
+    EXPECT_FALSE(power.matches(1, {}, account));
+    held["lineup.2"] = 0;
+    held["stage"] = 1;
+    EXPECT_FALSE(power.matches(1, {}, account));
+    // Without an account it does not hold; the fields count as they are sent.
+    EXPECT_FALSE(power.matches(1, {}));
+    EXPECT_TRUE(file.rules[1].matches(1, {{"count", "1"}}, account));
+    EXPECT_FALSE(file.rules[1].matches(1, {}, account));
+    // $now is the stand-in's clock, given with the call.
+    held["claimed"] = 1'000'000;
+    EXPECT_TRUE(file.rules[2].matches(1, {}, account, 1'000'060));
+    EXPECT_FALSE(file.rules[2].matches(1, {}, account, 1'000'059));
+    EXPECT_THROW(parseRuleFile("#! reply $(1)x ok\n", "f"), ReplyError);
+    EXPECT_THROW(parseRuleFile("#! reply $(${a} +) ok\n", "f"), ReplyError);
+}
+
 TEST(ReplyRule, MistakesNameFileAndLine) {
     struct Case {
         const char* text;

@@ -869,6 +869,24 @@ TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
     EXPECT_EQ(base(), "206 136 195 145 ") << "a dropped change moves none";
 }
 
+// The new account's first level task pays once, and only from level 5 on.
+TEST_F(StandinAccountTest, TheNewAccountsLevelTaskIsClaimedOnceAtItsLevel) {
+    useSampleReplies({"lobby/out/get_task_reward"});
+    write("replies/lobby/out/grow.txtpb", "#! reply ok\n#! set level 5\n");
+    startWith(std::nullopt);
+    const FormFields claim{{"uid", "8"}, {"task_id", "100101"}};
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 39);  // not yet at level 5
+    EXPECT_EQ(control_->account("8")["1:1"], 0);
+    post("lobby/out/grow", {{"uid", "8"}});
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 1);
+    auto account = control_->account("8");
+    EXPECT_EQ(account["1:1"], 2000);
+    EXPECT_EQ(account["1:2"], 20);
+    EXPECT_EQ(account["task.100101.state"], 3);
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 40);  // claimed already
+    EXPECT_EQ(control_->account("8")["1:1"], 2000);
+}
+
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     startWith(std::nullopt);
     std::string body = post("lobby/out/buy", {{"uid", "7"}});

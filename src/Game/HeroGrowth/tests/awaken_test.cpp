@@ -140,6 +140,9 @@ TEST_F(Awaken, AHeroWhoseNextStepOpensNoSkillHidesTheSkillAndKeepsItsFigure) {
     EXPECT_EQ(scene->nextFigure(), scene->figure());
     afterBurst();
     EXPECT_FALSE(shown(scene, "ItemSkillInfoUITpl"));
+    // Nor does it announce a new skill over the empty card.
+    EXPECT_FALSE(shown(scene, "c_text_awake"));
+    EXPECT_FALSE(shown(scene, "Image_skill_card"));
 }
 
 TEST_F(Awaken, TheMainHeroShowsItsNextStarsQualityAndTheSkillItsStepChanges) {
@@ -191,6 +194,8 @@ TEST_F(Awaken, TheMainHerosFoundSkillShowsAfterAHeroWithoutOneHidTheRow) {
     ASSERT_EQ(scene, first) << "the scene is shown again, with what the last showing left";
     afterBurst();
     EXPECT_TRUE(shown(scene, "ItemSkillInfoUITpl"));
+    EXPECT_TRUE(shown(scene, "Image_skill_card"));
+    EXPECT_TRUE(shown(scene, "c_text_awake"));
     EXPECT_EQ(scene->skillInfo()->skillid, 10002);
     tap(scene, "Button_ok");
     playertest::frames(2);

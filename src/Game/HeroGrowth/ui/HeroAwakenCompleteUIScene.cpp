@@ -139,15 +139,21 @@ void HeroAwakenCompleteUIScene::_showHero(const HeroInfo& hero) {
         _InitQualityLevel(row->hero_quality_level);
     setShown(c_image_quality_level.get(), false);
     const int32_t skill = hero.awake_info->skill_id_next();
-    if (skill != 0)
+    if (skill != 0) {
         _showSkill(skill, true);
-    else
-        setShown(c_itemskillinfouitpl.get(), false);
+        return;
+    }
+    // This awakening opens no skill: neither the skill row nor its heading and card, which would announce a new
+    // skill over an empty box.
+    setShown(c_itemskillinfouitpl.get(), false);
+    setShown(c_c_text_awake.get(), false);
+    setShown(c_image_skill_card.get(), false);
 }
 
 void HeroAwakenCompleteUIScene::_showSkill(int32_t skill_id, bool is_new) {
     if (_skill_info) _skill_info->setSkillId(skill_id, true, is_new);
     setShown(c_itemskillinfouitpl.get(), true);
+    setShown(c_image_skill_card.get(), true);
 }
 
 void HeroAwakenCompleteUIScene::_InitQualityLevel(int32_t quality_level) {
