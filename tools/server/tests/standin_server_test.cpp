@@ -14,6 +14,7 @@
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
+#include "EventProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
 #include "StandinControl.h"
@@ -541,6 +542,32 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     EXPECT_EQ(control_->account("7")["1:2"], 50 - 50 + 20);
     EXPECT_EQ(info("7").make_up_status(), 2u);
     EXPECT_EQ(code(sign("7", 2)), 0xC0);
+}
+
+// The sample world's events run from when the world started them for the account: a day and a restart later, every
+// event ends when it ended at the first login, so its count-down has run on by the day.
+TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin) {
+    useSampleReplies({"lobby/out/event_get_all"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto ends = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", {{"uid", "7"}}).substr(1)));
+        std::vector<std::pair<int64_t, int64_t>> out;
+        for (const auto& event : all.config_info().event_config_list())
+            out.emplace_back(event.start_time(), event.end_time());
+        for (const auto& item : all.config_info().event_item_config_list())
+            out.emplace_back(item.start_time(), item.end_time());
+        return out;
+    };
+    const auto first = ends();
+    ASSERT_FALSE(first.empty());
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_GT(first.front().second, created);
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(ends(), first);
 }
 
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is

@@ -41,19 +41,22 @@ using ProtoMessage::MsgActivityHolidayCelebrationInfo;
 using ProtoMessage::MsgActivityHolidayInfoResult;
 using ProtoMessage::MsgConfigActivityHolidayResult;
 
+// The time tokens of a reply at the clock's now, for an account made at the first call: "$now-2d" and
+// "${created-2d}" alike.
 std::string expandNow(const std::string& text) {
-    static const std::regex token(R"(\$now(([+-])(\d+)([smhd]?))?)");
+    static const std::regex token(R"(\$now(([+-])(\d+)([smhd]?))?|\$\{created(([+-])(\d+)([smhd]?))?\})");
     std::string out;
     auto begin = std::sregex_iterator(text.begin(), text.end(), token);
     std::size_t last = 0;
     for (auto it = begin; it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         long long value = Tavrel::TimeUtil::now();
-        if (m[1].matched) {
-            long long n = std::stoll(m[3].str());
-            const std::string unit = m[4].str();
+        const int offset = m[1].matched ? 1 : m[5].matched ? 5 : 0;
+        if (offset > 0) {
+            long long n = std::stoll(m[offset + 2].str());
+            const std::string unit = m[offset + 3].str();
             n *= unit == "m" ? 60 : unit == "h" ? 3600 : unit == "d" ? 86400 : 1;
-            value += m[2].str() == "-" ? -n : n;
+            value += m[offset + 1].str() == "-" ? -n : n;
         }
         out += text.substr(last, static_cast<std::size_t>(m.position()) - last) + std::to_string(value);
         last = static_cast<std::size_t>(m.position() + m.length());
