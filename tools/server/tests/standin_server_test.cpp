@@ -17,6 +17,7 @@
 #include "EventProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
+#include "ReplyRule.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "UserProtocol.pb.h"
@@ -568,6 +569,21 @@ TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin
     startWith(data);
     server_->setClockOffset(86400);
     EXPECT_EQ(ends(), first);
+}
+
+// The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.
+TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
+    useSampleReplies({"lobby/out/get_lobby_girl_chat_info", "lobby/out/do_lobby_girl_chat"});
+    startWith(std::nullopt);
+    auto info = [&] { return post("lobby/out/get_lobby_girl_chat_info", {{"uid", "7"}}); };
+    EXPECT_EQ(info(), std::string("\x01\x00", 2));
+    EXPECT_EQ(post("lobby/out/do_lobby_girl_chat", {{"uid", "7"}, {"hid", "7000000000"}, {"cfg_id", "3"}}), "\x01");
+    const int64_t talked = control_->account("7")["lobby.talked"];
+    EXPECT_GE(talked, control_->account("7")["created"]);
+    std::string expected = "\x01";
+    appendVarint(expected, static_cast<uint64_t>(talked));
+    server_->setClockOffset(3600);
+    EXPECT_EQ(info(), expected);
 }
 
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
