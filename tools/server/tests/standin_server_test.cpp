@@ -15,6 +15,7 @@
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
 #include "EventProtocol.pb.h"
+#include "GiftProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ReplyRule.h"
@@ -584,6 +585,31 @@ TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
     appendVarint(expected, static_cast<uint64_t>(talked));
     server_->setClockOffset(3600);
     EXPECT_EQ(info(), expected);
+}
+
+// The sample world's VIP bonuses: the player's own level's bonus once a day, the levels claimed and the day kept by
+// the account, so the list shows them at every later call and a second claim the same day is refused.
+TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
+    useSampleReplies({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award"});
+    startWith(std::nullopt);
+    server_->setClockOffset(1798718400 - static_cast<int64_t>(std::time(nullptr)));
+    auto bonus = [&] {
+        ProtoMessage::MsgGiftVipBonusInfo out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_vip_bonus", {{"uid", "7"}}).substr(1)));
+        return out;
+    };
+    auto claim = [&] { return post("lobby/out/gift_vip_bonus_get_award", {{"uid", "7"}, {"target_vip_level", "2"}}); };
+    EXPECT_EQ(bonus().vip_level_getted(), 2);
+    EXPECT_LT(bonus().get_award_timestamp(), 1798675200);  // before today
+    EXPECT_EQ(claim(), "\x01");
+    EXPECT_EQ(control_->account("7")["1:2"], 50 + 80);
+    EXPECT_EQ(bonus().vip_level_getted(), 6);
+    EXPECT_GE(bonus().get_award_timestamp(), 1798675200);
+    EXPECT_NE(code(claim()), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], 50 + 80);
+    server_->setClockOffset(1798718400 + 86400 - static_cast<int64_t>(std::time(nullptr)));
+    EXPECT_EQ(claim(), "\x01");
+    EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
 }
 
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
