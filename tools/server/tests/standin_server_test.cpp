@@ -572,6 +572,24 @@ TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin
     EXPECT_EQ(ends(), first);
 }
 
+// The sample world's passes run in periods one after another from when the account was made: the period read at
+// one login is the one read a day later, and once it has run out the next one starts where it ended.
+TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
+    useSampleReplies({"lobby/out/load_gift_bounty_society"});
+    startWith(std::nullopt);
+    auto start = [&] {
+        ProtoMessage::MsgGiftBountySociety out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_bounty_society", {{"uid", "7"}}).substr(1)));
+        return static_cast<int64_t>(out.period_start_timestamp());
+    };
+    const int64_t first = start();
+    EXPECT_EQ(first, control_->account("7")["created"] - 60 * 3600);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(start(), first);
+    server_->setClockOffset(5 * 86400);
+    EXPECT_EQ(start(), first + 7 * 86400);
+}
+
 // The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.
 TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
     useSampleReplies({"lobby/out/get_lobby_girl_chat_info", "lobby/out/do_lobby_girl_chat"});
