@@ -832,6 +832,7 @@ void parseAccountDirective(const std::string& word, std::string_view rest, Reply
         effect.kind = Effect::Kind::Gain;
         effect.things = push.things;
         effect.thingsText = push.thingsText;
+        push.effect = static_cast<int>(rule.effects.size());
         rule.effects.push_back(effect);
         rule.pushes.push_back(std::move(push));
         return;

@@ -82,6 +82,7 @@ struct PushSpec {
     std::vector<Thing> things;  // for Kind::Grant
     std::string thingsText;     // for Kind::Grant: the reward string as written, when it holds tokens
     int32_t notifyType = 1;     // for Kind::Grant, a ThingGiveNotifyType
+    int effect = -1;            // for Kind::Grant: the rule's effect that pays it, whose things the push shows
 };
 
 // What a rule does to the caller's account (docs/standin.md, "How a reply moves the account"). Needs and costs

@@ -420,10 +420,14 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     const std::string uid = fieldValue(fields, "uid").value_or("");
     auto target = [&](const PushSpec& push) { return push.uid.value_or(uid); };
     // A rule given at run time that moves nothing answers as written, account or not.
-    // A reward string with tokens is read when it is paid, as the call finds the account.
+    // A reward string with tokens is read when it is paid, as the call finds the account; the push shows what was
+    // paid, whatever the rule's later directives move.
+    std::map<int, std::vector<Thing>> paid;
     auto grantOf = [&](const PushSpec& push) {
         PushSpec now = push;
-        now.things = thingsNow(push.things, push.thingsText, context, rule.origin, 0);
+        auto found = paid.find(push.effect);
+        now.things =
+            found != paid.end() ? found->second : thingsNow(push.things, push.thingsText, context, rule.origin, 0);
         return buildGrantMessage(now, target(push));
     };
     if (uid.empty() || (rule.runtime && !rule.movesAccount())) {
@@ -540,13 +544,17 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
             case Effect::Kind::Need:
                 break;
             case Effect::Kind::Cost:
-            case Effect::Kind::Gain:
-                for (const auto& thing : things(effect)) {
+            case Effect::Kind::Gain: {
+                const std::vector<Thing> now = things(effect);
+                for (const auto& thing : now) {
                     std::string key = accountKey(thing);
                     int64_t amount = effect.kind == Effect::Kind::Cost ? -thing.count * periods(effect) : thing.count;
                     change(key, accounts_.value(account, key) + amount);
                 }
+                if (effect.kind == Effect::Kind::Gain && !effect.thingsText.empty())
+                    paid[static_cast<int>(&effect - rule.effects.data())] = now;
                 break;
+            }
             case Effect::Kind::Move: {
                 const std::string key = name(effect);
                 int64_t sum = 0;

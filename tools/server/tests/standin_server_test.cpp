@@ -390,6 +390,12 @@ class StandinAccountTest : public StandinServerTest {
         }
     }
 
+    // Waits until the calls answered have sent their pushes.
+    void awaitPushes() {
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     template <typename M>
     M pushed(size_t index) {
         auto sent = sentPushes();
@@ -421,8 +427,7 @@ TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
     startWith(std::nullopt);
     EXPECT_EQ(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}}), "\x01");
     // The pushes follow once the reply is out.
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     ASSERT_EQ(sentPushes().size(), 2u);
     auto given = pushed<ProtoMessage::MsgThingArrayGiveUser>(0);
     EXPECT_EQ(sentPushes()[0].code, 100002);
@@ -447,6 +452,19 @@ TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
     EXPECT_EQ(account["vip_exp"], 350);
 }
 
+// A grant read from the account shows in its push what it paid, even when the rule goes on to change what it read.
+TEST_F(StandinAccountTest, AGrantsPushShowsWhatItPaid) {
+    write("replies/lobby/out/pay.txtpb", "#! start owed 7\n#! reply ok\n#! grant 1:1:${owed}\n#! set owed 0\n");
+    startWith(std::nullopt);
+    EXPECT_EQ(post("lobby/out/pay", {{"uid", "7"}}), "\x01");
+    awaitPushes();
+    ASSERT_EQ(sentPushes().size(), 1u);
+    auto given = pushed<ProtoMessage::MsgThingArrayGiveUser>(0);
+    ASSERT_EQ(given.things_size(), 1);
+    EXPECT_EQ(given.things(0).count(), 7);
+    EXPECT_EQ(control_->account("7")["1:1"], 107);
+}
+
 // Hero shards are holdings too: the login's shard list starts them, a grant's sync block names the new counts,
 // and the shard list asked for again holds what the account holds, the shards of a new hero with them.
 TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
@@ -455,8 +473,7 @@ TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
     write("replies/lobby/out/pull.txtpb", "#! reply ok\n#! grant 7:1001:5|7:1007:5\n#! sync\n");
     startWith(std::nullopt);
     EXPECT_EQ(post("lobby/out/pull", {{"uid", "7"}}), "\x01");
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     ASSERT_EQ(sentPushes().size(), 2u);
     auto sync = pushed<ProtoMessage::MsgUserSyncData>(1);
     std::map<int32_t, int32_t> synced, listed;
@@ -1099,8 +1116,7 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
 
     // Sent away: the sync block carries the hero's whole record, with the state the account now holds.
     ASSERT_EQ(code(post("lobby/out/send_away", {{"uid", "7"}, {"hid", "71"}})), 1);
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     auto sync = pushed<ProtoMessage::MsgUserSyncData>(sentPushes().size() - 1);
     ASSERT_EQ(sync.heros().hero_infos_size(), 1);
     EXPECT_EQ(sync.heros().hero_infos(0).hid(), "71");
