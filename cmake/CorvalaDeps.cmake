@@ -27,14 +27,12 @@ target_link_libraries(corvala_asio INTERFACE Threads::Threads)
 # Every library of the distribution that the layers use, as one target: the engine links it, and so does a
 # program that loads the layers as a shared library (CorvalaTargets.cmake) and calls one of them itself. The
 # font renderer draws glyph pictures in the packer only, which links it itself: the client does not load it. Nor
-# does it link the mixer, which the audio layer loads when it opens the sound device (engine/audio/Audio.cpp),
-# nor the web library, which the network layer opens beside the start (engine/net/WebLibrary.cpp).
+# does it link the mixer, which the audio layer loads when it opens the sound device (engine/audio/Audio.cpp).
 add_library(corvala_externals INTERFACE)
 target_include_directories(corvala_externals INTERFACE
-  $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>
-  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+  $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(corvala_externals INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image
-  ZLIB::ZLIB OpenSSL::Crypto nlohmann_json::nlohmann_json pugixml::pugixml fmt::fmt
+  CURL::libcurl ZLIB::ZLIB OpenSSL::Crypto nlohmann_json::nlohmann_json pugixml::pugixml fmt::fmt
   PkgConfig::LIBZIP PkgConfig::LIBDEFLATE PkgConfig::HARFBUZZ Freetype::Freetype corvala_asio Threads::Threads
   protobuf::libprotobuf ${CMAKE_DL_LIBS})

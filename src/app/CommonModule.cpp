@@ -1,5 +1,7 @@
 #include "app/CommonModule.h"
 
+#include <algorithm>
+
 #include "engine/core/Factory.h"
 
 #include "app/LoadingScene.h"
@@ -111,9 +113,26 @@ CommonModule::CommonModule() {
         for (auto cls : shared.classes) Tavrel::UIManager::ResetUIObjectTemplateName(cls, shared.templateName);
     }
     for (auto cls : kCachedScreens) Tavrel::UIManager::instance().AddCacheUI(cls);
-    for (auto className : kPreloads) addUIRes(className);
-    if (systemMemoryMB() >= kLargeMemoryMB)
-        for (auto className : kLargeMemoryPreloads) addUIRes(className);
+    for (auto className : KeptPreloads(PreloadList(systemMemoryMB()))) addUIRes(className);
+}
+
+std::vector<std::string_view> CommonModule::KeptPreloads(std::vector<std::string_view> preloads) {
+    const auto& ui = Tavrel::UIManager::instance();
+    if (!ui.initialized()) return preloads;
+    // The screens that are not pinned are parked as they arrive, in list order, and the first close after the
+    // loading keeps the last of them that the cache holds: one asked for before those would be built only to be
+    // destroyed before anyone sees it.
+    const auto unpinned = std::ranges::count_if(preloads, [&](std::string_view name) { return !ui.isPinned(name); });
+    auto surplus = std::max<std::ptrdiff_t>(0, unpinned - ui.lruSize());
+    std::vector<std::string_view> kept;
+    for (std::string_view name : preloads) {
+        if (!ui.isPinned(name) && surplus > 0) {
+            --surplus;
+            continue;
+        }
+        kept.push_back(name);
+    }
+    return kept;
 }
 
 void CommonModule::addUIRes(std::string_view className) {

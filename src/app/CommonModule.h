@@ -5,6 +5,7 @@
 // registered or not packed is named in the log and not requested.
 
 #include <string_view>
+#include <vector>
 
 #include "framework/core/GameScene.h"
 
@@ -15,6 +16,10 @@ class CommonModule : public Tavrel::ModuleBase {
     static CommonModule& getInstance();
     // The screens asked for on a device with that much memory, in order.
     static std::vector<std::string_view> PreloadList(int memoryMB);
+    // Of those, the screens worth building now: the pinned ones, and of the others as many as the screen cache
+    // holds, the last in the list (the first close after the loading destroys the rest). All of them while the
+    // cache has no size yet.
+    static std::vector<std::string_view> KeptPreloads(std::vector<std::string_view> preloads);
 
   protected:
     void _OnLoadStart() override;

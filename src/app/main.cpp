@@ -4,10 +4,8 @@
 
 #include "app/ClientApp.h"
 #include "app/Options.h"
-#include "engine/net/WebLibrary.h"
 
 int main(int argc, char** argv) {
-    engine::openWebLibraryBeside();
     std::vector<std::string> args(argv, argv + argc);
     app::ParseResult parsed = app::parseOptions(args);
     if (!parsed.options) {

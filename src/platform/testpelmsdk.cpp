@@ -1,10 +1,10 @@
 #include "platform/testpelmsdk.h"
 
+#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "engine/net/WebLibrary.h"
 #include "framework/core/TimeUtil.h"
 #include "platform/AppInfo.h"
 #include "platform/ServerCall.h"
@@ -28,13 +28,12 @@ size_t collect(char* data, size_t size, size_t count, void* out) {
 }
 std::optional<std::string> perform(CURL* curl) {
     std::string body;
-    const engine::WebLibrary& web = engine::webLibrary();
-    web.easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    web.easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    web.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    web.easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
-    auto rc = web.easy_perform(curl);
-    web.easy_cleanup(curl);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+    auto rc = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
     if (rc != CURLE_OK) return std::nullopt;
     return body;
 }
@@ -48,14 +47,13 @@ void setPlayer(std::function<PelmsdkPlayer()> provider) { player() = std::move(p
 
 std::optional<std::string> PostUrl(const std::string& url, const std::string& text) {
     if (!platform::isWebUrl(url)) return std::nullopt;
-    const engine::WebLibrary& web = engine::webLibrary();
-    CURL* curl = web.easy_init();
-    curl_slist* headers = web.slist_append(nullptr, "Content-Type: application/json");
-    web.easy_setopt(curl, CURLOPT_URL, url.c_str());
-    web.easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    web.easy_setopt(curl, CURLOPT_POSTFIELDS, text.c_str());
+    CURL* curl = curl_easy_init();
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, text.c_str());
     auto reply = perform(curl);
-    web.slist_free_all(headers);
+    curl_slist_free_all(headers);
     return reply;
 }
 
@@ -64,9 +62,8 @@ std::optional<std::string> Get(const std::string& url, const std::vector<std::pa
     for (size_t i = 0; i < params.size(); ++i)
         full += (i ? "&" : "?") + params[i].first + "=" + platform::urlEncode(params[i].second);
     if (!platform::isWebUrl(full)) return std::nullopt;
-    const engine::WebLibrary& web = engine::webLibrary();
-    CURL* curl = web.easy_init();
-    web.easy_setopt(curl, CURLOPT_URL, full.c_str());
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, full.c_str());
     return perform(curl);
 }
 

@@ -1,10 +1,11 @@
 #include "update/WebRequest.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <map>
 
 #include "engine/core/World.h"
-#include "engine/net/WebLibrary.h"
 #include "platform/AppInfo.h"
 
 namespace Tavrel {
@@ -27,7 +28,8 @@ struct Pool {
     CURLM* multi = nullptr;
     std::map<CURL*, std::weak_ptr<WebRequest::Impl>> running;
     Pool() {
-        multi = engine::webLibrary().multi_init();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
         engine::World::instance().addHook(engine::Phase::Update, "WebRequest", [] { WebRequest::pollAll(); });
     }
 };
@@ -46,9 +48,9 @@ void finish(WebRequest::Impl& impl, std::string error) {
     impl.done = true;
     impl.error = std::move(error);
     if (!impl.easy) return;
-    engine::webLibrary().multi_remove_handle(pool().multi, impl.easy);
+    curl_multi_remove_handle(pool().multi, impl.easy);
     pool().running.erase(impl.easy);
-    engine::webLibrary().easy_cleanup(impl.easy);
+    curl_easy_cleanup(impl.easy);
     impl.easy = nullptr;
 }
 }  // namespace
@@ -61,21 +63,20 @@ WebRequest::WebRequest(std::string url) : impl_(std::make_shared<Impl>()) {
         impl_->error = "unsupported address";
         return;
     }
-    const engine::WebLibrary& web = engine::webLibrary();
-    CURL* easy = web.easy_init();
-    web.easy_setopt(easy, CURLOPT_URL, impl_->url.c_str());
-    web.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    web.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    web.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    web.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    web.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    web.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-    web.easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBytes);
-    web.easy_setopt(easy, CURLOPT_WRITEDATA, impl_.get());
-    web.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, impl_->url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBytes);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, impl_.get());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     impl_->easy = easy;
     pool().running[easy] = impl_;
-    web.multi_add_handle(pool().multi, easy);
+    curl_multi_add_handle(pool().multi, easy);
 }
 
 WebRequest::~WebRequest() {
@@ -106,11 +107,11 @@ bool WebRequest::finishOnTheWire(std::chrono::steady_clock::time_point until) {
     if (p.running.empty()) return true;
     for (;;) {
         int active = 0;
-        engine::webLibrary().multi_perform(p.multi, &active);
+        curl_multi_perform(p.multi, &active);
         if (active == 0) return true;
         if (std::chrono::steady_clock::now() >= until) return false;
         int ignored = 0;
-        engine::webLibrary().multi_wait(p.multi, nullptr, 0, 1, &ignored);
+        curl_multi_wait(p.multi, nullptr, 0, 1, &ignored);
     }
 }
 
@@ -118,26 +119,25 @@ void WebRequest::pollAll() {
     auto& p = pool();
     if (p.running.empty()) return;
     int active = 0;
-    engine::webLibrary().multi_perform(p.multi, &active);
+    curl_multi_perform(p.multi, &active);
     for (auto& [easy, weak] : p.running) {
         auto impl = weak.lock();
         curl_off_t length = -1;
-        if (impl && engine::webLibrary().easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-            length > 0)
+        if (impl && curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
             impl->length = length;
     }
     int left = 0;
-    while (CURLMsg* msg = engine::webLibrary().multi_info_read(p.multi, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(p.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = p.running.find(msg->easy_handle);
         if (it == p.running.end()) continue;
         auto impl = it->second.lock();
         if (!impl) continue;
         long status = 0;
-        engine::webLibrary().easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         if (msg->data.result != CURLE_OK)
-            error = engine::webLibrary().easy_strerror(msg->data.result);
+            error = curl_easy_strerror(msg->data.result);
         else if (status >= 400)
             error = "HTTP status " + std::to_string(status);
         finish(*impl, error);

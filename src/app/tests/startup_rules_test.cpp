@@ -29,3 +29,19 @@ TEST(StartupRules, EveryLoginStepIsPluggedAndEveryPreloadedScreenRegistered) {
     for (std::string_view name : CommonModule::PreloadList(CommonModule::kLargeMemoryMB))
         EXPECT_FALSE(Tavrel::UIManager::instance().GetUITypeByName(name).empty()) << name;
 }
+
+// Once the screen cache has its size, the preload builds the pinned screens and, of the others, only the last ones
+// in the list that the cache holds: the first close after the loading would destroy those before them unseen.
+TEST(StartupRules, ThePreloadLeavesOutTheScreensTheCacheWouldDestroyUnseen) {
+    using List = std::vector<std::string_view>;
+    auto& ui = Tavrel::UIManager::instance();
+    const List all = CommonModule::PreloadList(CommonModule::kLargeMemoryMB);
+    EXPECT_EQ(CommonModule::KeptPreloads(all), all) << "before the cache has a size";
+    ui.AddCacheUI("PinnedA");
+    ui.AddCacheUI("PinnedB");
+    ui.Initialize(2);
+    EXPECT_EQ(CommonModule::KeptPreloads({"PinnedA", "a", "b", "PinnedB", "c", "d"}),
+              (List{"PinnedA", "PinnedB", "c", "d"}));
+    EXPECT_EQ(CommonModule::KeptPreloads({"a", "PinnedA", "b"}), (List{"a", "PinnedA", "b"}));
+    EXPECT_EQ(CommonModule::KeptPreloads({"PinnedB"}), (List{"PinnedB"}));
+}

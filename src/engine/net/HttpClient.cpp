@@ -2,7 +2,7 @@
 #include "engine/net/HttpInProcess.h"
 #include "engine/net/HttpPolling.h"
 
-#include "engine/net/WebLibrary.h"
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -44,6 +44,11 @@ void judge(HttpResult& result, bool tooLong, size_t maxBody, std::string transfe
     } else {
         result.ok = true;
     }
+}
+
+void initialiseCurlOnce() {
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    if (!done) throw std::runtime_error("the HTTP library could not start");
 }
 
 bool unreserved(unsigned char c) {
@@ -109,16 +114,11 @@ struct HttpClient::Impl {
     std::chrono::milliseconds connect = kDefaultConnect;
 
     Impl() {
+        initialiseCurlOnce();
+        multi = curl_multi_init();
+        if (!multi) throw std::runtime_error("the HTTP client could not start");
         std::lock_guard lock(registryMutex());
         registry().insert(this);
-    }
-
-    // The transfers' handle, made with the first transfer: a client made at the start does not wait there for
-    // the web library, which is still being opened beside it.
-    CURLM* wire() {
-        if (!multi) multi = webLibrary().multi_init();
-        if (!multi) throw std::runtime_error("the HTTP client could not start");
-        return multi;
     }
 
     ~Impl() {
@@ -128,7 +128,7 @@ struct HttpClient::Impl {
         }
         everywhere -= transfers.size() + answered.size();
         for (auto& [easy, transfer] : transfers) release(*transfer);
-        if (multi) webLibrary().multi_cleanup(multi);
+        curl_multi_cleanup(multi);
     }
 
     static std::set<Impl*>& registry() {
@@ -142,53 +142,51 @@ struct HttpClient::Impl {
 
     // Moves the transfers on and keeps what finished for poll(); the number still on the wire.
     int moveOn() {
-        if (!multi) return 0;
         int running = 0;
-        webLibrary().multi_perform(multi, &running);
+        curl_multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* message = webLibrary().multi_info_read(multi, &left))
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
             if (message->msg == CURLMSG_DONE) done.push_back(*message);
         return running;
     }
 
     void release(Transfer& transfer) {
-        webLibrary().multi_remove_handle(multi, transfer.easy);
-        webLibrary().easy_cleanup(transfer.easy);
-        if (transfer.mime) webLibrary().mime_free(transfer.mime);
+        curl_multi_remove_handle(multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        if (transfer.mime) curl_mime_free(transfer.mime);
     }
 
     void configure(Transfer& transfer, const HttpRequest& request) {
         CURL* easy = transfer.easy;
-        const WebLibrary& web = webLibrary();
-        web.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        web.easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-        web.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         transfer.maxBody = request.maxBodyBytes;
-        web.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
-        web.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        web.easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
-        web.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        web.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(whole.count()));
-        web.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(whole.count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
         switch (request.method) {
             case HttpRequest::Method::Get:
-                web.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
                 break;
             case HttpRequest::Method::PostForm:
                 transfer.body = formEncode(request.form);
-                web.easy_setopt(easy, CURLOPT_POST, 1L);
-                web.easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
-                web.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
                 break;
             case HttpRequest::Method::PostMultipart: {
-                transfer.mime = web.mime_init(easy);
-                curl_mimepart* part = web.mime_addpart(transfer.mime);
-                web.mime_name(part, request.file.field.c_str());
-                web.mime_filename(part, request.file.fileName.c_str());
-                web.mime_type(part, request.file.contentType.c_str());
-                web.mime_data(part, reinterpret_cast<const char*>(request.file.bytes.data()),
-                              request.file.bytes.size());
-                web.easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
+                transfer.mime = curl_mime_init(easy);
+                curl_mimepart* part = curl_mime_addpart(transfer.mime);
+                curl_mime_name(part, request.file.field.c_str());
+                curl_mime_filename(part, request.file.fileName.c_str());
+                curl_mime_type(part, request.file.contentType.c_str());
+                curl_mime_data(part, reinterpret_cast<const char*>(request.file.bytes.data()),
+                               request.file.bytes.size());
+                curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
                 break;
             }
         }
@@ -196,10 +194,10 @@ struct HttpClient::Impl {
 
     HttpResult resultOf(Transfer& transfer, CURLcode code) {
         HttpResult result;
-        webLibrary().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.status);
         result.body = std::move(transfer.reply);
         std::string error;
-        if (code != CURLE_OK) error = transfer.error[0] ? transfer.error : webLibrary().easy_strerror(code);
+        if (code != CURLE_OK) error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
         judge(result, transfer.tooLong, transfer.maxBody, std::move(error));
         return result;
     }
@@ -225,19 +223,19 @@ void HttpClient::start(HttpRequest request, Done done) {
         return;
     }
     auto transfer = std::make_unique<Impl::Transfer>();
-    transfer->easy = webLibrary().easy_init();
+    transfer->easy = curl_easy_init();
     if (!transfer->easy) throw std::runtime_error("the HTTP transfer could not start");
     transfer->done = std::move(done);
     transfer->started = impl_->nextStart++;
     impl_->configure(*transfer, request);
-    webLibrary().multi_add_handle(impl_->wire(), transfer->easy);
+    curl_multi_add_handle(impl_->multi, transfer->easy);
     CURL* key = transfer->easy;
     impl_->transfers.emplace(key, std::move(transfer));
     ++everywhere;
     // Sent now rather than at the next poll, so that a quick reply is there for the next frame: a chain of
     // requests that each wait for the one before costs a frame a link, not two.
     int running = 0;
-    webLibrary().multi_perform(impl_->multi, &running);
+    curl_multi_perform(impl_->multi, &running);
 }
 
 void HttpClient::poll() {
@@ -246,7 +244,7 @@ void HttpClient::poll() {
     bool waited = false;
     while (impl_->moveOn() > 0 && std::chrono::steady_clock::now() < until) {
         int ignored = 0;
-        webLibrary().multi_wait(impl_->multi, nullptr, 0, 1, &ignored);
+        curl_multi_wait(impl_->multi, nullptr, 0, 1, &ignored);
         waited = true;
     }
     if (waited) pollWaitedTicks += (std::chrono::steady_clock::now() - began).count();
@@ -303,7 +301,7 @@ bool HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::time_point
         if (std::chrono::steady_clock::now() >= until) return false;
         for (Impl* impl : Impl::registry()) {
             int ignored = 0;
-            if (impl->multi) webLibrary().multi_wait(impl->multi, nullptr, 0, 1, &ignored);
+            curl_multi_wait(impl->multi, nullptr, 0, 1, &ignored);
         }
     }
 }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Random.h"
 
+#include <curl/curl.h>
 #include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -28,7 +30,6 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpPolling.h"
-#include "engine/net/WebLibrary.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -176,18 +177,6 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         error = e.what();
         return false;
     }
-    // The server's clock stops before the client starts, so that nothing the client asks reads it running.
-    if (serverClockFollows_ && !standin_.empty()) {
-        json stopped = standinCall("clock", "stop=1");
-        serverSecond_ = stopped.is_object() ? stopped.value("now", 0LL) : 0;
-    }
-    app_ = std::make_unique<app::ClientApp>(options, std::vector<std::string>{"corvala"});
-    if (!app_->boot()) {
-        error = "the client could not open its headless window";
-        return false;
-    }
-    // Asked once the client has started, which pushes nothing: its boot meanwhile is not kept waiting for the
-    // web library that the question needs.
     long long serverNow = 0;
     if (!standin_.empty()) {
         // Pushes the stand-in handed out before this process started are not for it.
@@ -198,7 +187,15 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         else
             standin_.clear();  // another server: nothing to ask
     }
-    if (serverClockFollows_ && serverSecond_ == 0) serverSecond_ = serverNow;
+    if (serverClockFollows_ && !standin_.empty()) {
+        json stopped = standinCall("clock", "stop=1");
+        serverSecond_ = stopped.is_object() ? stopped.value("now", serverNow) : serverNow;
+    }
+    app_ = std::make_unique<app::ClientApp>(options, std::vector<std::string>{"corvala"});
+    if (!app_->boot()) {
+        error = "the client could not open its headless window";
+        return false;
+    }
     // Today is the stand-in's day; another server's is not known yet, so the device's stands for it.
     if (greetingsShown_)
         LobbyLoginPopupManager::MarkDailyGreetingsShown(serverNow > 0 ? static_cast<std::int32_t>(serverNow)
@@ -286,17 +283,16 @@ bool ClientHost::standinStatus(int& inFlight, long long& pushed, long long* now)
 }
 
 json ClientHost::standinCall(const std::string& verb, const std::string& form) const {
-    const engine::WebLibrary& web = engine::webLibrary();
     // One connection, kept open between the questions (the stand-in has workers to spare for it).
     if (!statusEasy_) {
-        statusEasy_.reset(web.easy_init());
+        statusEasy_.reset(curl_easy_init());
         CURL* made = statusEasy_.get();
         if (!made) return {};
-        web.easy_setopt(made, CURLOPT_NOSIGNAL, 1L);
-        web.easy_setopt(made, CURLOPT_TCP_NODELAY, 1L);
-        web.easy_setopt(made, CURLOPT_TIMEOUT_MS, 1000L);
-        web.easy_setopt(made, CURLOPT_WRITEDATA, &statusBody_);
-        web.easy_setopt(
+        curl_easy_setopt(made, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(made, CURLOPT_TCP_NODELAY, 1L);
+        curl_easy_setopt(made, CURLOPT_TIMEOUT_MS, 1000L);
+        curl_easy_setopt(made, CURLOPT_WRITEDATA, &statusBody_);
+        curl_easy_setopt(
             made, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
                 static_cast<std::string*>(out)->append(data, size * count);
                 return size * count;
@@ -304,15 +300,15 @@ json ClientHost::standinCall(const std::string& verb, const std::string& form) c
     }
     CURL* easy = statusEasy_.get();
     const std::string url = standin_ + "/_control/" + verb;
-    web.easy_setopt(easy, CURLOPT_URL, url.c_str());  // copied by curl
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());  // copied by curl
     if (form.empty())
-        web.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     else
-        web.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
     statusBody_.clear();
     long status = 0;
-    bool ok = web.easy_perform(easy) == CURLE_OK;
-    web.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    bool ok = curl_easy_perform(easy) == CURLE_OK;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (!ok || status != 200) return {};
     return json::parse(statusBody_, nullptr, false);
 }
@@ -325,7 +321,7 @@ void ClientHost::followServerClock() {
     if (reply.is_object()) serverSecond_ = reply.value("now", second);
 }
 
-void ClientHost::EasyCleanup::operator()(void* easy) const { engine::webLibrary().easy_cleanup(easy); }
+void ClientHost::EasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
 
 void ClientHost::work() {
     awaitReads();

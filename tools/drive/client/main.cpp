@@ -13,7 +13,6 @@
 
 #include "ClientHost.h"
 #include "Wire.h"
-#include "engine/net/WebLibrary.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -62,7 +61,6 @@ bool parse(int argc, char** argv, Args& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::openWebLibraryBeside();
     Args args;
     if (!parse(argc, argv, args)) {
         std::fprintf(stderr, "corvala-drive-client: started by corvala-drive only\n");
