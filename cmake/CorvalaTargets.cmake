@@ -10,6 +10,11 @@ set(CORVALA_SAMPLE_CONTENT ${CMAKE_BINARY_DIR}/sample-content)
 # case takes well under one.
 set(CORVALA_JOURNEY_COST 15)
 set(CORVALA_LONG_RUN_COST 45)
+# A test program run whole (the entries whole/<folder>): most take well under a minute under the sanitizers, the
+# longest (the app's, the drive tools', the updater's) about two on a loaded machine, as long as the monkeys; they
+# start after the monkeys and the gallery's shares and before the journeys.
+set(CORVALA_WHOLE_RUN_COST 30)
+set(CORVALA_WHOLE_RUN_TIMEOUT 600)
 # Layers under the asset packages, whose tests never load packed content and need not wait for it.
 set(CORVALA_CONTENT_FREE_LAYERS corvala_engine corvala_protocol)
 file(MAKE_DIRECTORY ${CORVALA_GEN_DIR}/proto ${CORVALA_GEN_DIR}/ui)
@@ -114,9 +119,21 @@ function(corvala_tests layer dir)
     if(NOT layer IN_LIST CORVALA_CONTENT_FREE_LAYERS)
       corvala_sample_content_properties(content_properties)
     endif()
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES TIMEOUT 120
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${rel}/" PROPERTIES TIMEOUT 120 LABELS case
       ${content_properties})
+    corvala_whole_run(${exe} ${rel} ${content_properties})
   endforeach()
+endfunction()
+
+# corvala_whole_run(<program> <name> [<property> <value>...]): the entry whole/<name>, which runs the test program
+# whole, every case in one process after the one before, as a developer runs it by hand. Each case also has an
+# entry of its own, in a process of its own; what a case leaves behind that starting over misses fails a later case
+# only here. Labelled `whole` (the entries of single cases `case`), so `ctest -L whole` runs these alone and
+# `ctest -LE whole` leaves them out.
+function(corvala_whole_run program name)
+  add_test(NAME whole/${name} COMMAND ${program})
+  set_tests_properties(whole/${name} PROPERTIES LABELS whole TIMEOUT ${CORVALA_WHOLE_RUN_TIMEOUT}
+    COST ${CORVALA_WHOLE_RUN_COST} ${ARGN})
 endfunction()
 
 # corvala_sample_content_properties(<out>): the test properties of an entry that loads the sample content: it

@@ -254,6 +254,13 @@ void NetworkInterfaceBase::SendProc(NetDataPtr data) {
 }
 
 void NetworkInterfaceBase::Update() {
+    // A frame takes a packet that had come when it began: the reply to an order sent below (the login a connect
+    // sends) waits for the next frame, however quick the server was, rather than racing this frame's check.
+    bool came;
+    {
+        std::lock_guard guard(receiveLock_);
+        came = !receive_datas_.empty();
+    }
     SocketState previous, current;
     {
         std::lock_guard guard(stateLock_);
@@ -282,7 +289,7 @@ void NetworkInterfaceBase::Update() {
     NetDataPtr packet;
     {
         std::lock_guard guard(receiveLock_);
-        if (receive_datas_.empty()) return;
+        if (!came || receive_datas_.empty()) return;
         packet = std::move(receive_datas_.front());
         receive_datas_.pop_front();
     }

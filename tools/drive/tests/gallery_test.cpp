@@ -5,6 +5,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "Gallery.h"
 #include "QuietClient.h"
@@ -165,7 +168,9 @@ TEST(Gallery, AFurtherSampleOfAScreenIsShownAndCheckedUnderItsOwnName) {
 }
 
 TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "corvala-gallery-known.txt";
+    // One file per process: a run beside this one would read, or remove, another's.
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("corvala-gallery-known-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "# screens the check still fails\nMailUIDialog  # mail: the title key\n\n  BagUIDialog\n";
     EXPECT_EQ(readKnownFailures(file), (std::set<std::string>{"MailUIDialog", "BagUIDialog"}));
     std::filesystem::remove(file);

@@ -270,7 +270,9 @@ TEST_F(AppleScreens, ACardsButtonsFollowItsMatchAndARoundWithoutOneHasNoTactic) 
     *all.add_pk_list() = pk("k15", 0, 15, "g-1001", "g-9");
     server->reply("lobby/out/guild_apple_get_pk_list_all", all);
     GuildAppleUIScene::Open();
-    frames(2);
+    // The panel shown at the opening asks for the knockout list, whose reply replaces the knockout matches: it is
+    // answered before the battle list asks for every match, as two lists in flight may come back in any order.
+    settle();
     auto* main = scene<GuildAppleUIScene>();
     auto* list = dynamic_cast<GuildAppleBattleListUITpl*>(main->panel(GuildAppleUIScene::BattleList));
     ASSERT_TRUE(list);

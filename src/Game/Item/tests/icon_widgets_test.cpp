@@ -27,12 +27,15 @@ TEST(TouchTips, AHoldOfSixtyFramesTurnsClicksOffUntilTheTouchLeaves) {
     EXPECT_TRUE(icon->clicksEnabled());
 }
 
-TEST(SelectableCell, ALongPressIsCountedInWholeSeconds) {
+// A press is long once held a second, wherever in the clock's second it began: a quick tap across the turn of a
+// second stays a tap.
+TEST(SelectableCell, ALongPressIsHeldForASecond) {
     struct Case {
         double down, up;
         bool long_press;
     };
-    const Case cases[] = {{10.9, 11.1, true}, {10.1, 10.9, false}, {10.0, 11.0, true}};
+    const Case cases[] = {
+        {10.9, 11.1, false}, {10.1, 10.9, false}, {10.0, 11.0, true}, {10.5, 11.7, true}, {10.95, 11.9, false}};
     auto& clock = engine::Clock::instance();
     clock.useSteps(1.0 / 60, 0);
     for (const auto& c : cases) {

@@ -1,7 +1,5 @@
 #include "Game/Item/widgets/UIThingSelectable.h"
 
-#include <cmath>
-
 #include "Game/Common/WidgetRefs.h"
 #include "engine/core/Clock.h"
 #include "engine/core/StartOverInstance.h"
@@ -16,8 +14,9 @@ using WidgetRefs::show;
 
 const Tavrel::ScreenClass<Game::UIThingSelectable> kCell{"Common/Tpl/UIThingSelectableUITpl"};
 
-// A press of at least this many whole seconds is a long press.
-constexpr std::int64_t kLongPressSeconds = 1;
+// A press held at least this long is a long press. Counted on the clock itself, not in the whole seconds it has
+// turned: a quick tap across the turn of a second is still a tap.
+constexpr double kLongPressSeconds = 1.0;
 
 void clearCell(Game::UIThingSelectable* cell) { cell->clear(); }
 
@@ -44,16 +43,14 @@ void UIThingSelectable::OnAwake() {
     trigger->on(engine::TriggerType::PointerUp).add({this, &UIThingSelectable::onClickUp});
 }
 
-std::int64_t UIThingSelectable::nowSeconds() {
-    return static_cast<std::int64_t>(std::floor(engine::Clock::instance().wallSeconds()));
-}
+double UIThingSelectable::nowSeconds() { return engine::Clock::instance().wallSeconds(); }
 
 void UIThingSelectable::onClickDown(engine::PointerEventData&) { _click_down_time = nowSeconds(); }
 
 void UIThingSelectable::onClickUp(engine::PointerEventData& e) {
-    std::int64_t elapsed = nowSeconds() - _click_down_time;
+    const double held = nowSeconds() - _click_down_time;
     _click_down_time = 0;
-    if (elapsed >= kLongPressSeconds) {
+    if (held >= kLongPressSeconds) {
         if (on_long_press.alive())
             on_long_press();
         else

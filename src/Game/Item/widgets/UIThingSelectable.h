@@ -35,11 +35,11 @@ class UIThingSelectable : public engine::FreshCloneable<UIThingSelectable, UIThi
     // Which parts each look shows.
     void look(bool flag, bool selecting_icon, bool no_thing, bool name, State state);
     void showThingParts(bool on);
-    static std::int64_t nowSeconds();
+    static double nowSeconds();
 
     engine::Ref<engine::Node> _select_flag, _selecting_icon, _no_thing, _tab_selecting;
     State _state = State::None;
-    std::int64_t _click_down_time = 0;
+    double _click_down_time = 0;  // the wall clock at the last press
 };
 
 }  // namespace Game

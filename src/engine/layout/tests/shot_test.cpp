@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/World.h"
 #include "engine/layout/LayoutLoader.h"
@@ -61,7 +64,8 @@ TEST(LayoutShot, ThemedDialogDraws) {
     auto shot = window->capture();
     ASSERT_TRUE(shot);
     const char* out = std::getenv("CORVALA_SHOT");
-    std::string path = out ? out : (std::filesystem::temp_directory_path() / "layout-shop.png").string();
+    const std::string own = "layout-shop-" + std::to_string(::getpid()) + ".png";
+    std::string path = out ? out : (std::filesystem::temp_directory_path() / own).string();
     EXPECT_TRUE(shot->savePng(path));
 
     Color panel = *layout::Theme::shared().color("panel");

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "UiScene.h"
 #include "engine/platform/Window.h"
@@ -110,7 +113,9 @@ TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
     auto shot = window->capture();
     ASSERT_TRUE(shot);
     const char* out = std::getenv("CORVALA_SHOT");
-    const std::string path = out ? out : (std::filesystem::temp_directory_path() / "render-demo.png").string();
+    // One file per process: another run of this case, beside this one or in another checkout, writes its own.
+    const std::string own = "render-demo-" + std::to_string(::getpid()) + ".png";
+    const std::string path = out ? out : (std::filesystem::temp_directory_path() / own).string();
     ASSERT_TRUE(shot->savePng(path));
     // The file reads back the same.
     auto read = Texture::fromFile(path);

@@ -109,6 +109,38 @@ TEST_F(TcpTransport, AFrameStillArrivingCountsAsWaiting) {
     EXPECT_EQ(connection.receiveQueued(), 0u);
 }
 
+// A packet that comes while a frame runs waits for the next frame, however quick the server was: here a push the
+// server sends the moment the connect is reported, as it answers the verify sent then, has come before that
+// frame looks for packets, and still goes to the next, so the frame a reply is taken in is the same in every run.
+TEST(TcpTransportFrames, APacketThatComesWhileAFrameRunsIsTakenInTheNext) {
+    useSteppedClock();
+    TcpPeer peer;
+    NetworkInterfaceTCP connection;
+    Pumped pumped{connection};
+    struct OnConnect : Probe {
+        TcpPeer* peer = nullptr;
+        NetworkInterfaceTCP* connection = nullptr;
+        bool cameInTheFrame = false;
+        void sendAndWait() {
+            peer->write(frame(3, 100022, 0, stringBody("quick")));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (connection->receiveQueued() == 0 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            cameInTheFrame = connection->receiveQueued() == 1;
+        }
+    } probe;
+    probe.peer = &peer;
+    probe.connection = &connection;
+    connection.RegisterNotify(100022, {&probe, &Probe::onPush});
+    connection.SetOnConnectSucceCallback({&probe, &OnConnect::sendAndWait});
+    connection.ConnectTo("127.0.0.1", peer.port());
+    peer.accept();
+    ASSERT_TRUE(pumpUntil([&] { return probe.cameInTheFrame; }));
+    EXPECT_TRUE(probe.pushes.empty()) << "taken in the frame it came in";
+    engine::World::instance().frame();
+    EXPECT_EQ(probe.pushes, std::vector<std::string>{"quick"});
+}
+
 TEST_F(TcpTransport, APeerCloseBetweenFramesIsOneServerHalt) {
     peer.read(8);
     peer.close();

@@ -185,13 +185,15 @@ void UIEffectCameraSlots::recordLayer(engine::Node* node, UiEffectLyaerMask laye
     if (auto ui = node->getComponentInParent<UITemplate>()) ui->effect_layer = static_cast<int>(layer);
 }
 
-// Starting over forgets the camera images (they went with the scene) and hands out the first slot again.
+// Starting over forgets the camera images (they went with the scene) and hands out the first slot again. Each
+// slot's record stays, emptied: a view made before points at its record, and hides as the scene goes after this.
 std::map<int, UIEffectScrollViewCamera::Data>& UIEffectScrollViewCamera::s_cache_dict() {
     static std::map<int, Data> cache;
     static const bool named = engine::onStartOver([] {
-        for (auto& [slot, data] : cache)
+        for (auto& [slot, data] : cache) {
             if (data.image_scene_object) data.image_scene_object->destroy();
-        cache.clear();
+            data = Data{};
+        }
         _counter = 0;
     });
     (void)named;

@@ -7,6 +7,7 @@
 
 #include "UITestKit.h"
 #include "engine/assets/AssetCodec.h"
+#include "engine/core/StartOver.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/CameraImage.h"
@@ -75,6 +76,28 @@ TEST(UIEffectScrollViewCamera, SlotsGoRoundAndTheFifthListTakesTheFirstImage) {
     cams[1]->Show(lists[1].content, true, true);
     EXPECT_EQ(cams[1]->cur_layer(), UiEffectLyaerMask::Scroll1);
     EXPECT_EQ(cams[1]->image()->parent(), lists[1].viewport);
+}
+
+// A view made before starting over still hides as the scene it belongs to goes: its slot's record is emptied, not
+// freed, and the next view gets a new image in the first slot.
+TEST(UIEffectScrollViewCamera, AViewMadeBeforeStartingOverHidesWithoutItsImage) {
+    setUp();
+    addCameraImages();
+    List before = list("before");
+    UIEffectScrollViewCamera old;
+    old.Show(before.content, true, true);
+    ASSERT_TRUE(old.image());
+    engine::startOver();
+    EXPECT_EQ(old.image(), nullptr);
+    old.Hide();
+    setUp();
+    addCameraImages();
+    List after = list("after");
+    UIEffectScrollViewCamera fresh;
+    fresh.Show(after.content, true, true);
+    EXPECT_EQ(fresh.cur_layer(), UiEffectLyaerMask::Scroll0);
+    ASSERT_TRUE(fresh.image());
+    EXPECT_EQ(fresh.image()->parent(), after.viewport);
 }
 
 TEST(UIEffectCameras, LightWeightAndComponentVariantsCountTheirOwnSlots) {
