@@ -380,8 +380,15 @@ class StandinAccountTest : public StandinServerTest {
     }
 
     // Copies the sample world's reply files for these calls (paths under replies/, without ".txtpb") into the
-    // test's world, over what the fixture wrote for them.
+    // test's world, over what the fixture wrote for them, with the shared rule files they may use.
     void useSampleReplies(std::initializer_list<const char*> calls) {
+        const fs::path sample = corvala_source_path("content/standin/replies");
+        for (const auto& entry : fs::recursive_directory_iterator(sample)) {
+            if (entry.path().extension() != ".rules") continue;
+            const fs::path to = root_ / "replies" / fs::relative(entry.path(), sample);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+        }
         for (const char* call : calls) {
             const std::string file = std::string(call) + ".txtpb";
             fs::create_directories((root_ / "replies" / file).parent_path());
