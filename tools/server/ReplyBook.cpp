@@ -9,31 +9,53 @@ namespace standin {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kReplyExtension = ".txtpb";
+constexpr std::string_view kSharedExtension = ".rules";
 
 std::string ReplyBook::normalise(std::string_view path) {
     while (path.starts_with('/')) path.remove_prefix(1);
     return std::string(path);
 }
 
+namespace {
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw ReplyError(file.string() + ": cannot read");
+    return text.str();
+}
+
+}  // namespace
+
 void ReplyBook::loadFolder(const fs::path& root) {
     if (!fs::is_directory(root)) throw ReplyError(root.string() + ": no such reply folder");
     std::vector<fs::path> files;
+    std::vector<fs::path> sharedFiles;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == kReplyExtension) files.push_back(entry.path());
+        if (!entry.is_regular_file()) continue;
+        if (entry.path().extension() == kReplyExtension) files.push_back(entry.path());
+        if (entry.path().extension() == kSharedExtension) sharedFiles.push_back(entry.path());
     }
     // Sorted, so that two files naming the same path are tried in a fixed order.
     std::sort(files.begin(), files.end());
+    std::sort(sharedFiles.begin(), sharedFiles.end());
+    SharedBlocks shared = sharedBlocks();
+    for (const auto& file : sharedFiles) parseSharedFile(readFile(file), file.string(), shared);
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) throw ReplyError(file.string() + ": cannot read");
-        RuleFile parsed = parseRuleFile(text.str(), file.string());
+        RuleFile parsed = parseRuleFile(readFile(file), file.string(), &shared);
         std::string path = parsed.path ? *parsed.path : fs::relative(file, root).replace_extension().generic_string();
         addRules(path, std::move(parsed.rules));
         std::lock_guard lock(mutex_);
         starts_.insert(starts_.end(), parsed.starts.begin(), parsed.starts.end());
     }
+    std::lock_guard lock(mutex_);
+    shared_ = std::move(shared);
+}
+
+SharedBlocks ReplyBook::sharedBlocks() const {
+    std::lock_guard lock(mutex_);
+    return shared_;
 }
 
 void ReplyBook::addRules(std::string path, std::vector<ReplyRule> rules) {

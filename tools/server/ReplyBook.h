@@ -20,8 +20,12 @@ namespace standin {
 class ReplyBook {
   public:
     // Reads every *.txtpb under `root`. A file answers the path it names in "#! path", else its own path under
-    // the root without the extension. Throws ReplyError naming file and line.
+    // the root without the extension. The shared rule files (*.rules) under it are read first: their blocks
+    // serve the reply files of this folder and of the folders loaded after it. Throws ReplyError naming file
+    // and line.
     void loadFolder(const std::filesystem::path& root);
+    // The shared blocks read so far, for the rules given at run time.
+    SharedBlocks sharedBlocks() const;
     void addRules(std::string path, std::vector<ReplyRule> rules);
 
     // A run-time rule for `path`. Its call numbers count the calls that arrive after it was set.
@@ -69,6 +73,7 @@ class ReplyBook {
     mutable std::mutex mutex_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<StartSpec> starts_;
+    SharedBlocks shared_;
 };
 
 }  // namespace standin

@@ -910,10 +910,11 @@ struct Directive {
     std::vector<std::string> body;
 };
 
-std::vector<Directive> splitDirectives(std::string_view text, const std::string& file) {
+// `firstLine` is the number of the text's first line in `file`.
+std::vector<Directive> splitDirectives(std::string_view text, const std::string& file, int firstLine = 1) {
     std::vector<Directive> directives;
-    int number = 0;
-    while (!text.empty() || number == 0) {
+    int number = firstLine - 1;
+    for (bool first = true; !text.empty() || first; first = false) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
@@ -1175,10 +1176,44 @@ std::string base64Encode(std::string_view bytes) {
     return out;
 }
 
-RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
-    RuleFile file;
-    for (auto& directive : splitDirectives(text, origin)) {
-        if (directive.word == "path") {
+namespace {
+
+constexpr int kMostNestedUses = 8;
+
+bool isParamCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// A shared block's lines with each $PARAM replaced by its value; a $ before any other word stays for the tokens.
+std::string substituteParams(const SharedBlock& block, const std::vector<std::string>& values) {
+    std::string out;
+    const std::string& text = block.text;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '$' && i + 1 < text.size() && text[i + 1] >= 'A' && text[i + 1] <= 'Z') {
+            size_t end = i + 1;
+            while (end < text.size() && isParamCharacter(text[end])) ++end;
+            auto found = std::find(block.params.begin(), block.params.end(), text.substr(i + 1, end - i - 1));
+            if (found != block.params.end()) {
+                out += values[static_cast<size_t>(found - block.params.begin())];
+                i = end - 1;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+class RuleFileReader {
+  public:
+    RuleFileReader(RuleFile& file, const SharedBlocks* shared) : file_(file), shared_(shared) {}
+
+    // `depth` counts the "#! use" lines that led here: 0 for the reply file's own lines.
+    void take(const Directive& directive, const std::string& origin, int depth) {
+        RuleFile& file = file_;
+        if (depth > 0 && (directive.word == "path" || directive.word == "reply"))
+            fail(origin, directive.line, "a shared block holds no '#! " + directive.word + "'");
+        if (directive.word == "use") {
+            use(directive, origin, depth);
+        } else if (directive.word == "path") {
             if (file.path || !file.rules.empty())
                 fail(origin, directive.line, "'#! path' comes once, before the rules");
             file.path = std::string(trim(directive.rest));
@@ -1226,16 +1261,96 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin) {
         } else {
             fail(origin, directive.line,
                  "unknown directive '#! " + directive.word +
-                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for or sync)");
+                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for, sync or use)");
         }
     }
+
+  private:
+    // "#! use NAME [VALUE...]": the shared block's lines, read as if they stood here.
+    void use(const Directive& directive, const std::string& origin, int depth) {
+        if (file_.rules.empty()) fail(origin, directive.line, "'#! use' follows its reply");
+        if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! use'");
+        Cursor cursor(directive.rest);
+        std::string name(cursor.word());
+        if (name.empty()) fail(origin, directive.line, "'#! use' names a shared block");
+        const SharedBlock* block = nullptr;
+        if (shared_)
+            if (auto found = shared_->find(name); found != shared_->end()) block = &found->second;
+        if (!block) fail(origin, directive.line, "no shared block named " + name);
+        std::vector<std::string> values;
+        while (!cursor.atEnd()) values.emplace_back(cursor.word());
+        if (values.size() != block->params.size())
+            fail(origin, directive.line,
+                 name + " takes " + std::to_string(block->params.size()) + " value(s), not " +
+                     std::to_string(values.size()));
+        if (depth >= kMostNestedUses) fail(origin, directive.line, "shared blocks that use each other without end");
+        try {
+            for (const auto& inner : splitDirectives(substituteParams(*block, values), block->file, block->line))
+                take(inner, block->file, depth + 1);
+        } catch (const ReplyError& e) {
+            throw ReplyError(std::string(e.what()) + " (used at " + origin + ":" + std::to_string(directive.line) +
+                             ")");
+        }
+    }
+
+    RuleFile& file_;
+    const SharedBlocks* shared_;
+};
+
+}  // namespace
+
+void parseSharedFile(std::string_view text, const std::string& origin, SharedBlocks& blocks) {
+    std::vector<std::string> named;  // the names this file defines, each once
+    SharedBlock* open = nullptr;
+    int number = 0;
+    for (bool first = true; !text.empty() || first; first = false) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        std::string_view stripped = trim(line);
+        std::string_view rest;
+        if (directiveWord(stripped, rest) == "define") {
+            Cursor cursor(rest);
+            std::string name(cursor.word());
+            if (name.empty() || !std::all_of(name.begin(), name.end(), isNameCharacter))
+                fail(origin, number, "'#! define NAME [PARAM...]': a name of letters, digits and _ . : -");
+            if (std::find(named.begin(), named.end(), name) != named.end())
+                fail(origin, number, "a second block named " + name);
+            named.push_back(name);
+            SharedBlock block;
+            while (!cursor.atEnd()) {
+                std::string param(cursor.word());
+                if (!(param.front() >= 'A' && param.front() <= 'Z') ||
+                    !std::all_of(param.begin(), param.end(), isParamCharacter))
+                    fail(origin, number, "a block's values are named in capitals: " + param);
+                block.params.push_back(std::move(param));
+            }
+            block.file = origin;
+            block.line = number + 1;
+            open = &(blocks[name] = std::move(block));
+        } else if (open) {
+            open->text += std::string(line) + "\n";
+        } else if (!stripped.empty() && stripped.front() != '#') {
+            fail(origin, number, "text before the first '#! define' line");
+        } else if (stripped.starts_with("#!")) {
+            fail(origin, number, "a shared rule file holds '#! define' blocks");
+        }
+        if (end == std::string_view::npos) break;
+    }
+}
+
+RuleFile parseRuleFile(std::string_view text, const std::string& origin, const SharedBlocks* shared) {
+    RuleFile file;
+    RuleFileReader reader(file, shared);
+    for (const auto& directive : splitDirectives(text, origin)) reader.take(directive, origin, 0);
     for (const auto& rule : file.rules) check(rule);
     return file;
 }
 
-ReplyRule parseRule(std::string_view text, const std::string& origin) {
+ReplyRule parseRule(std::string_view text, const std::string& origin, const SharedBlocks* shared) {
     std::string full = trim(text).starts_with("#!") ? std::string(text) : "#! reply " + std::string(text);
-    RuleFile file = parseRuleFile(full, origin);
+    RuleFile file = parseRuleFile(full, origin, shared);
     if (file.path || file.rules.size() != 1 || !file.starts.empty())
         throw ReplyError(origin + ": expected exactly one reply");
     return std::move(file.rules.front());

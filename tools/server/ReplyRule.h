@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -160,11 +161,26 @@ struct RuleFile {
     std::vector<StartSpec> starts;
 };
 
+// Lines of directives that many rules share, written once in a shared rule file ("#! define NAME [PARAM...]")
+// and taken into a rule with "#! use NAME [VALUE...]": the lines stand in the place of the use line, each
+// $PARAM replaced by its value.
+struct SharedBlock {
+    std::vector<std::string> params;
+    std::string text;  // the lines as written
+    std::string file;
+    int line = 0;  // the line of `file` on which `text` starts
+};
+using SharedBlocks = std::map<std::string, SharedBlock, std::less<>>;
+
+// Reads a shared rule file into `blocks`; a name that `blocks` holds already is replaced, so a folder loaded later
+// may write a block anew. Throws ReplyError naming file and line.
+void parseSharedFile(std::string_view text, const std::string& origin, SharedBlocks& blocks);
 // Reads reply-file text. `origin` names the text in errors. Every message is checked against the linked schemas.
-RuleFile parseRuleFile(std::string_view text, const std::string& origin);
+// `shared` holds the blocks its "#! use" lines name.
+RuleFile parseRuleFile(std::string_view text, const std::string& origin, const SharedBlocks* shared = nullptr);
 // A single rule as the control interface and journeys write it: "[@N] [field=value...] ACTION", on one line or
 // followed by "#! push" lines.
-ReplyRule parseRule(std::string_view text, const std::string& origin);
+ReplyRule parseRule(std::string_view text, const std::string& origin, const SharedBlocks* shared = nullptr);
 // "TYPE { fields }" or "TYPE" and fields on the next lines, as a push is written.
 Payload parseMessageSpec(std::string_view text, const std::string& origin);
 

@@ -785,7 +785,8 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             if (rule.empty()) {
                 replies_.clearRules(path);
             } else {
-                replies_.setRule(path, parseRule(rule, "reply " + path));
+                const SharedBlocks shared = replies_.sharedBlocks();
+                replies_.setRule(path, parseRule(rule, "reply " + path, &shared));
             }
             return replyJson(response, json{{"ok", true}});
         }

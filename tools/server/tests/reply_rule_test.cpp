@@ -21,10 +21,10 @@ void expectExpanded(std::initializer_list<Expansion> cases, const RenderContext&
 }
 
 // Reading `text` fails with an error that holds `error` (its file and line first).
-void expectReadError(const char* text, const char* error) {
+void expectReadError(const char* text, const char* error, const SharedBlocks* shared = nullptr) {
     SCOPED_TRACE(text);
     try {
-        parseRuleFile(text, "f");
+        parseRuleFile(text, "f", shared);
         ADD_FAILURE() << "no error";
     } catch (const ReplyError& e) {
         EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
@@ -251,6 +251,44 @@ TEST(ReplyRule, MistakesNameFileAndLine) {
         {"#! answer ok\n", "f:1: unknown directive '#! answer'"},
     };
     for (const auto& c : cases) expectReadError(c.text, c.error);
+}
+
+TEST(ReplySharedBlocks, MistakesNameTheLineOfTheBlockAndOfItsUse) {
+    SharedBlocks blocks;
+    parseSharedFile(
+        "# x\n#! define pay COINS\n#! gain 1:1:$COINS\n#! define loop\n#! use loop\n"
+        "#! define bad\n#! move n many\n",
+        "s.rules", blocks);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks["pay"].params, std::vector<std::string>{"COINS"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"#! reply ok\n#! use nothing\n", "f:2: no shared block named nothing"},
+        {"#! reply ok\n#! use pay\n", "f:2: pay takes 1 value(s), not 0"},
+        {"#! reply ok\n#! use pay 1 2\n", "f:2: pay takes 1 value(s), not 2"},
+        {"#! use pay 1\n", "f:1: '#! use' follows its reply"},
+        {"#! reply ok\n#! use loop\n", "without end"},
+        {"#! reply ok\n\n#! use bad\n", "s.rules:7: not a whole number: many (used at f:3)"},
+        {"#! reply ok\n#! use pay x\n", "s.rules:3: "},
+    };
+    for (const auto& [text, error] : cases) expectReadError(text, error, &blocks);
+    RuleFile good = parseRuleFile("#! reply ok\n#! use pay 30\n#! move n 1\n", "f", &blocks);
+    ASSERT_EQ(good.rules[0].effects.size(), 2u);
+    EXPECT_EQ(good.rules[0].effects[0].things.at(0).count, 30);
+    EXPECT_EQ(good.rules[0].effects[0].file, "s.rules");
+    const char* const kBadFiles[] = {
+        "#! move n 1\n",                            // outside a block
+        "text\n#! define a\n",                      // text before the first block
+        "#! define a\n#! move n 1\n#! define a\n",  // the same name twice
+        "#! define a lower\n",                      // a value not in capitals
+        "#! define\n",                              // no name
+    };
+    for (const char* text : kBadFiles) {
+        SharedBlocks none;
+        EXPECT_THROW(parseSharedFile(text, "s.rules", none), ReplyError) << text;
+    }
+    SharedBlocks withReply;
+    parseSharedFile("#! define r\n#! reply ok\n", "s.rules", withReply);
+    EXPECT_THROW(parseRuleFile("#! reply ok\n#! use r\n", "f", &withReply), ReplyError);
 }
 
 TEST(ReplyRule, FormsRoundTrip) {

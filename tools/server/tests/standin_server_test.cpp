@@ -380,8 +380,15 @@ class StandinAccountTest : public StandinServerTest {
     }
 
     // Copies the sample world's reply files for these calls (paths under replies/, without ".txtpb") into the
-    // test's world, over what the fixture wrote for them.
+    // test's world, over what the fixture wrote for them, with the shared rule files they may use.
     void useSampleReplies(std::initializer_list<const char*> calls) {
+        const fs::path sample = corvala_source_path("content/standin/replies");
+        for (const auto& entry : fs::recursive_directory_iterator(sample)) {
+            if (entry.path().extension() != ".rules") continue;
+            const fs::path to = root_ / "replies" / fs::relative(entry.path(), sample);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+        }
         for (const char* call : calls) {
             const std::string file = std::string(call) + ".txtpb";
             fs::create_directories((root_ / "replies" / file).parent_path());
@@ -1430,6 +1437,56 @@ TEST_F(StandinAccountTest, ForDoesADirectiveForEachElement) {
     EXPECT_EQ(code(post("lobby/out/feed", {{"uid", "7"}, {"ids", "9|9"}})), 36);
     EXPECT_EQ(control_->account("7")["5:9"], 1);
     EXPECT_EQ(control_->account("7")["fed"], 20);
+}
+
+TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
+    // The level road written once: experience added, then each level whose need (100 a level) it fills passed.
+    write("replies/level.rules",
+          "# Levels.\n"
+          "#! define pass_level\n"
+          "#! set up $(if(${xp} >= 100 * ${level}, 1, 0))\n"
+          "#! move xp $(0 - ${up} * 100 * ${level})\n"
+          "#! move level ${up}\n"
+          "#! define gain_xp AMOUNT\n"
+          "#! move xp $AMOUNT\n"
+          "#! use pass_level\n"
+          "#! use pass_level\n"
+          "#! push 5 MsgStandinItem { id: ${level} name: \"$AMOUNT\" }\n");
+    write("replies/lobby/out/win.txtpb", "#! reply MsgStandinItem { id: ${xp} }\n#! use gain_xp 1250\n");
+    write("replies/lobby/out/chest.txtpb",
+          "#! reply ok\n#! cost 1:1:10\n#! use gain_xp $(10 * $form_count)\n#! move chests 1\n");
+    // A folder loaded later (a journey's) uses the blocks of those before it.
+    fs::create_directories(root_ / "later/lobby/out");
+    write("later/lobby/out/fast.txtpb", "#! reply ok\n#! use gain_xp 5\n");
+    StandinOptions options;
+    options.replyFolders = {root_ / "replies", root_ / "later"};
+    options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
+    server_ = std::make_unique<StandinServer>(std::move(options));
+    server_->start();
+    client_ = std::make_unique<httplib::Client>(server_->baseUrl());
+    control_ = std::make_unique<StandinControl>(server_->baseUrl());
+
+    // Level 12 and no experience: 1250 passes 12 (1200) and stops short of 13, the reply reads what is left.
+    ProtoMessage::MsgStandinItem won;
+    ASSERT_TRUE(won.ParseFromString(post("lobby/out/win", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(won.id(), 50);
+    EXPECT_EQ(control_->account("7")["level"], 13);
+    awaitPushes();
+    const auto push = pushed<ProtoMessage::MsgStandinItem>(0);
+    EXPECT_EQ(push.id(), 13);
+    EXPECT_EQ(push.name(), "1250");
+    // The value is worked out by the rule that uses it, with its own form, and its cost still comes first.
+    ASSERT_EQ(code(post("lobby/out/chest", {{"uid", "7"}, {"count", "130"}})), 1);
+    EXPECT_EQ(control_->account("7")["xp"], 50);
+    EXPECT_EQ(control_->account("7")["level"], 14);
+    EXPECT_EQ(control_->account("7")["chests"], 1);
+    ASSERT_EQ(code(post("lobby/out/fast", {{"uid", "7"}})), 1);
+    EXPECT_EQ(control_->account("7")["xp"], 55);
+    // A rule given at run time may use them too.
+    control_->reply("lobby/out/fast", "ok\n#! use gain_xp 1345");
+    ASSERT_EQ(code(post("lobby/out/fast", {{"uid", "7"}})), 1);
+    EXPECT_EQ(control_->account("7")["level"], 15);
+    EXPECT_EQ(control_->account("7")["xp"], 0);
 }
 
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
