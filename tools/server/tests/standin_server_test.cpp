@@ -428,6 +428,18 @@ class StandinAccountTest : public StandinServerTest {
 
     // The result code of a reply body.
     static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
+
+    // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
+    std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+        std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> out;
+        EXPECT_TRUE(
+            out.second.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hid}}).substr(1)));
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.hid() == hid) out.first = hero;
+        return out;
+    }
 };
 
 TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
@@ -822,14 +834,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
     startWith(std::nullopt);
     auto strength = [&](const std::string& hid) {
-        ProtoMessage::MsgHeroInfoResult heroes;
-        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
-        ProtoMessage::MsgHeroAttributeResult sheet;
-        EXPECT_TRUE(
-            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hid}}).substr(1)));
-        int32_t login = -1;
-        for (const auto& hero : heroes.hero_infos())
-            if (hero.hid() == hid) login = hero.attr_all().attr_base(0).attr_value();
+        auto [record, sheet] = recordAndSheet(hid);
+        int32_t login = record.attr_all().attr_base_size() ? record.attr_all().attr_base(0).attr_value() : -1;
         EXPECT_EQ(login, sheet.attr_all().attr_base(0).attr_value()) << hid << ": the login and the sheet agree";
         return login;
     };
@@ -909,6 +915,96 @@ TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
     ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "False"}})),
               1);
     EXPECT_EQ(base(), "206 136 195 145 ") << "a dropped change moves none";
+}
+
+// The sample world's heroes' fight attributes follow what their base attributes and stars grant, and their fight
+// values the weight of what those moved (a level its own share): after each growth the login's record and the
+// attribute sheet show the same, and an inheritance swaps the two heroes' training as its reply shows it.
+TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFightValues) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/hero_level_up",
+                      "lobby/out/hero_awake_request", "lobby/out/inherit_hero_attribute_new",
+                      "lobby/out/get_hero_attribute", "lobby/out/get_debris_info", "lobby/out/add_hero_awake_exp",
+                      "lobby/out/change_hero_train", "lobby/out/save_hero_train_change",
+                      "lobby/out/get_hero_train_ui_info", "lobby/out/get_hero_train_info_list"});
+    write("replies/lobby/out/goods.txtpb", "#! reply ok\n#! gain 1:1:50000|7:1001:30|5:50004:3\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/goods", {{"uid", "7"}})), 1);
+    struct Shown {
+        int64_t hp = 0, physc_def = 0, fight = 0;
+    };
+    auto fightOf = [](const ProtoMessage::MsgAttributeAll& all, int32_t type) -> int64_t {
+        for (const auto& single : all.attr_fight())
+            if (single.attr_type() == type) return single.attr_value();
+        return -1;
+    };
+    // What the login's record of the hero shows, checked against its attribute sheet.
+    auto shown = [&](const std::string& hid) {
+        auto [record, sheet] = recordAndSheet(hid);
+        Shown out{fightOf(record.attr_all(), 1), fightOf(record.attr_all(), 6), record.fight_value()};
+        EXPECT_EQ(out.hp, fightOf(sheet.attr_all(), 1)) << hid << ": the login and the sheet agree";
+        EXPECT_EQ(out.physc_def, fightOf(sheet.attr_all(), 6)) << hid;
+        EXPECT_EQ(out.fight, sheet.attr_all().fight_value()) << hid;
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::vector<std::pair<const char*, FormFields>> calls;
+        std::string hid;
+        Shown moved;  // by how much the step moves each
+    };
+    const Step steps[] = {
+        // Level 35 to 36: each base attribute +2, which his 35 stars raise by 35%: 10 hit points a point of
+        // stamina, 1.35 physical defence a point of strength; the fight value by his level's share alone.
+        {"the commander's level-up",
+         {{"lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}}}},
+         "7000000000",
+         {27, 3, 182}},
+        // Awakening 5 to 6: each base attribute +6 and five stars more (25% to 30%).
+        {"Lia's awakening",
+         {{"lobby/out/hero_awake_request", {{"uid", "7"}, {"hid", "7000000001"}}}},
+         "7000000001",
+         {149, 17, 97}},
+        // 300 feeling points from 500 reach the sixth star at 720: a star's share more of what his attributes grant.
+        {"Tovan's sixth star",
+         {{"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}},
+          {"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}},
+          {"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}}},
+         "7000000004",
+         {5, 0, 1}},
+        // Strength +6, agility -2, stamina +3, at her 30 stars.
+        {"Lia's kept training",
+         {{"lobby/out/change_hero_train", {{"uid", "7"}, {"hid", "7000000001"}, {"train_type", "1"}}},
+          {"lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}}}},
+         "7000000001",
+         {39, 8, 28}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Shown before = shown(step.hid);
+        for (const auto& [path, fields] : step.calls) ASSERT_EQ(code(post(path, fields)), 1) << path;
+        const Shown after = shown(step.hid);
+        EXPECT_EQ(after.hp - before.hp, step.moved.hp);
+        EXPECT_EQ(after.physc_def - before.physc_def, step.moved.physc_def);
+        EXPECT_EQ(after.fight - before.fight, step.moved.fight);
+    }
+    // Borin takes Lia's level 60 and her training (86 strength after the one kept), she his level 40 and none.
+    const Shown lia = shown("7000000001"), borin = shown("7000000002");
+    ASSERT_EQ(code(post("lobby/out/inherit_hero_attribute_new",
+                        {{"uid", "7"}, {"to_hid", "7000000002"}, {"from_hid", "7000000001"}})),
+              1);
+    auto account = control_->account("7");
+    EXPECT_EQ(account["train.7000000002.strength"], 86);
+    EXPECT_EQ(account["train.7000000001.strength"], 0);
+    EXPECT_EQ(account["battr.7000000002.1"], 272) << "140, +46 for the level's part, +86 trained";
+    EXPECT_EQ(account["battr.7000000001.1"], 74) << "212, -52 for the level's part, -86 trained";
+    EXPECT_GT(shown("7000000002").physc_def, borin.physc_def);
+    EXPECT_LT(shown("7000000001").physc_def, lia.physc_def);
+    ProtoMessage::MsgHeroTrainInfoListResult trained;
+    ASSERT_TRUE(trained.ParseFromString(post("lobby/out/get_hero_train_info_list", {{"uid", "7"}}).substr(1)));
+    std::map<std::string, int32_t> strength;
+    for (const auto& one : trained.results()) strength[one.hid()] = one.result().strength();
+    EXPECT_EQ(strength, (std::map<std::string, int32_t>{{"7000000000", 40}, {"7000000002", 86}}))
+        << "the login's training list is the account's";
 }
 
 // The new account's first level task pays once, and only from level 5 on.
