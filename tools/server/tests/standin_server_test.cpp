@@ -25,6 +25,7 @@
 #include "StandinServer.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
+#include "ZSZZProtocol.pb.h"
 #include "standin_test.pb.h"
 
 namespace standin {
@@ -1005,6 +1006,29 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFight
     for (const auto& one : trained.results()) strength[one.hid()] = one.result().strength();
     EXPECT_EQ(strength, (std::map<std::string, int32_t>{{"7000000000", 40}, {"7000000002", 86}}))
         << "the login's training list is the account's";
+}
+
+// The war of the gods keeps the defence team set, and the player's ladder row shows that team's power as the
+// account holds it: the lineup's while none is set.
+TEST_F(StandinAccountTest, TheSampleWorldsDefenceTeamIsKeptWithItsPower) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/add_array_position",
+                      "lobby/out/zszz_get_info", "lobby/out/zszz_change_defend_team", "lobby/out/hero_level_up"});
+    write("replies/lobby/out/goods.txtpb", "#! reply ok\n#! gain 1:14:10000|5:10020:10\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/goods", {{"uid", "7"}})), 1);
+    auto own = [&]() {
+        ProtoMessage::MsgZSZZInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/zszz_get_info", {{"uid", "7"}}).substr(1)));
+        int64_t power = -1;
+        for (const auto& user : info.group_info().user_infos())
+            if (user.uid() == "7") power = user.fight_power();
+        return std::make_pair(info.user_info().team_defend(), power);
+    };
+    EXPECT_EQ(own(), std::make_pair(std::string(), int64_t{127600})) << "the lineup's five";
+    ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", "7000000001|7000000002"}})), 1);
+    EXPECT_EQ(own(), std::make_pair(std::string("7000000001|7000000002"), int64_t{24600 + 12800}));
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000001"}, {"level_add", "1"}})), 1);
+    EXPECT_EQ(own().second, 24600 + 246 + 12800) << "Lia's level's share";
 }
 
 // The new account's first level task pays once, and only from level 5 on.
