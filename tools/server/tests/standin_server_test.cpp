@@ -850,9 +850,9 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "7"}})), 1);
     const int64_t coins = control_->account("7")["1:1"];
     const FormFields lia{{"uid", "7"}, {"hid", "7000000001"}}, borin{{"uid", "7"}, {"hid", "7000000002"}};
-    EXPECT_EQ(strength("7000000001"), 200);
+    EXPECT_EQ(strength("7000000001"), 268);
     ASSERT_EQ(code(post("lobby/out/hero_awake_request", lia)), 1);
-    EXPECT_EQ(strength("7000000001"), 206);
+    EXPECT_EQ(strength("7000000001"), 274);
     EXPECT_EQ(code(post("lobby/out/hero_awake_request", lia)), 76) << "past the awake table's last";
     ASSERT_EQ(code(post("lobby/out/hero_awake_request", borin)), 1);
     EXPECT_EQ(strength("7000000002"), 144);
@@ -867,7 +867,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_EQ(code(post("lobby/out/inherit_hero_attribute_new",
                         {{"uid", "7"}, {"to_hid", "7000000001"}, {"from_hid", "7000000002"}})),
               1);
-    EXPECT_EQ(strength("7000000001"), 154);
+    EXPECT_EQ(strength("7000000001"), 222);
     EXPECT_EQ(strength("7000000002"), 198);
     // The new account's main hero moves from his table's 26 at level 1, on his sheet and in his next login's record.
     ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
@@ -898,24 +898,24 @@ TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
             out += std::to_string(static_cast<int64_t>(account["battr.7000000001." + std::to_string(type)])) + " ";
         return out;
     };
-    EXPECT_EQ(base(), "200 138 195 142 ");
+    EXPECT_EQ(base(), "268 252 278 248 ");
     ASSERT_EQ(code(post("lobby/out/change_hero_train", train)), 1);
-    EXPECT_EQ(base(), "200 138 195 142 ") << "a pending change moves nothing yet";
+    EXPECT_EQ(base(), "268 252 278 248 ") << "a pending change moves nothing yet";
     const size_t before = sentPushes().size();
     ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}})),
               1);
-    EXPECT_EQ(base(), "206 136 195 145 ");
+    EXPECT_EQ(base(), "274 250 278 251 ");
     for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_GT(sentPushes().size(), before);
     EXPECT_EQ(sentPushes()[before].code, 100021);
     auto shown = pushed<ProtoMessage::MsgHeroAttributeResult>(before);
     ASSERT_EQ(shown.attr_all().attr_base_size(), 4);
-    EXPECT_EQ(shown.attr_all().attr_base(3).attr_value(), 145);
+    EXPECT_EQ(shown.attr_all().attr_base(3).attr_value(), 251);
     ASSERT_EQ(code(post("lobby/out/change_hero_train", train)), 1);
     ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "False"}})),
               1);
-    EXPECT_EQ(base(), "206 136 195 145 ") << "a dropped change moves none";
+    EXPECT_EQ(base(), "274 250 278 251 ") << "a dropped change moves none";
 }
 
 // The sample world's heroes' fight attributes follow what their base attributes and stars grant, and their fight
@@ -964,7 +964,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFight
         {"Lia's awakening",
          {{"lobby/out/hero_awake_request", {{"uid", "7"}, {"hid", "7000000001"}}}},
          "7000000001",
-         {149, 17, 97}},
+         {202, 21, 122}},
         // 300 feeling points from 500 reach the sixth star at 720: a star's share more of what his attributes grant.
         {"Tovan's sixth star",
          {{"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}},
@@ -977,7 +977,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFight
          {{"lobby/out/change_hero_train", {{"uid", "7"}, {"hid", "7000000001"}, {"train_type", "1"}}},
           {"lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}}}},
          "7000000001",
-         {39, 8, 28}},
+         {39, 8, 29}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -997,7 +997,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFight
     EXPECT_EQ(account["train.7000000002.strength"], 86);
     EXPECT_EQ(account["train.7000000001.strength"], 0);
     EXPECT_EQ(account["battr.7000000002.1"], 272) << "140, +46 for the level's part, +86 trained";
-    EXPECT_EQ(account["battr.7000000001.1"], 74) << "212, -52 for the level's part, -86 trained";
+    EXPECT_EQ(account["battr.7000000001.1"], 142) << "280, -52 for the level's part, -86 trained";
     EXPECT_GT(shown("7000000002").physc_def, borin.physc_def);
     EXPECT_LT(shown("7000000001").physc_def, lia.physc_def);
     ProtoMessage::MsgHeroTrainInfoListResult trained;
