@@ -25,6 +25,7 @@
 #include "StandinServer.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
+#include "ZSZZProtocol.pb.h"
 #include "standin_test.pb.h"
 
 namespace standin {
@@ -428,6 +429,18 @@ class StandinAccountTest : public StandinServerTest {
 
     // The result code of a reply body.
     static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
+
+    // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
+    std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
+        ProtoMessage::MsgHeroInfoResult heroes;
+        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+        std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> out;
+        EXPECT_TRUE(
+            out.second.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hid}}).substr(1)));
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.hid() == hid) out.first = hero;
+        return out;
+    }
 };
 
 TEST_F(StandinAccountTest, AClaimGrantsOnceAndTheSyncBlockComesFromTheAccount) {
@@ -822,14 +835,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
     startWith(std::nullopt);
     auto strength = [&](const std::string& hid) {
-        ProtoMessage::MsgHeroInfoResult heroes;
-        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
-        ProtoMessage::MsgHeroAttributeResult sheet;
-        EXPECT_TRUE(
-            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hid}}).substr(1)));
-        int32_t login = -1;
-        for (const auto& hero : heroes.hero_infos())
-            if (hero.hid() == hid) login = hero.attr_all().attr_base(0).attr_value();
+        auto [record, sheet] = recordAndSheet(hid);
+        int32_t login = record.attr_all().attr_base_size() ? record.attr_all().attr_base(0).attr_value() : -1;
         EXPECT_EQ(login, sheet.attr_all().attr_base(0).attr_value()) << hid << ": the login and the sheet agree";
         return login;
     };
@@ -843,9 +850,9 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "7"}})), 1);
     const int64_t coins = control_->account("7")["1:1"];
     const FormFields lia{{"uid", "7"}, {"hid", "7000000001"}}, borin{{"uid", "7"}, {"hid", "7000000002"}};
-    EXPECT_EQ(strength("7000000001"), 200);
+    EXPECT_EQ(strength("7000000001"), 268);
     ASSERT_EQ(code(post("lobby/out/hero_awake_request", lia)), 1);
-    EXPECT_EQ(strength("7000000001"), 206);
+    EXPECT_EQ(strength("7000000001"), 274);
     EXPECT_EQ(code(post("lobby/out/hero_awake_request", lia)), 76) << "past the awake table's last";
     ASSERT_EQ(code(post("lobby/out/hero_awake_request", borin)), 1);
     EXPECT_EQ(strength("7000000002"), 144);
@@ -860,7 +867,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_EQ(code(post("lobby/out/inherit_hero_attribute_new",
                         {{"uid", "7"}, {"to_hid", "7000000001"}, {"from_hid", "7000000002"}})),
               1);
-    EXPECT_EQ(strength("7000000001"), 154);
+    EXPECT_EQ(strength("7000000001"), 222);
     EXPECT_EQ(strength("7000000002"), 198);
     // The new account's main hero moves from his table's 26 at level 1, on his sheet and in his next login's record.
     ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
@@ -891,24 +898,137 @@ TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
             out += std::to_string(static_cast<int64_t>(account["battr.7000000001." + std::to_string(type)])) + " ";
         return out;
     };
-    EXPECT_EQ(base(), "200 138 195 142 ");
+    EXPECT_EQ(base(), "268 252 278 248 ");
     ASSERT_EQ(code(post("lobby/out/change_hero_train", train)), 1);
-    EXPECT_EQ(base(), "200 138 195 142 ") << "a pending change moves nothing yet";
+    EXPECT_EQ(base(), "268 252 278 248 ") << "a pending change moves nothing yet";
     const size_t before = sentPushes().size();
     ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}})),
               1);
-    EXPECT_EQ(base(), "206 136 195 145 ");
+    EXPECT_EQ(base(), "274 250 278 251 ");
     for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_GT(sentPushes().size(), before);
     EXPECT_EQ(sentPushes()[before].code, 100021);
     auto shown = pushed<ProtoMessage::MsgHeroAttributeResult>(before);
     ASSERT_EQ(shown.attr_all().attr_base_size(), 4);
-    EXPECT_EQ(shown.attr_all().attr_base(3).attr_value(), 145);
+    EXPECT_EQ(shown.attr_all().attr_base(3).attr_value(), 251);
     ASSERT_EQ(code(post("lobby/out/change_hero_train", train)), 1);
     ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "False"}})),
               1);
-    EXPECT_EQ(base(), "206 136 195 145 ") << "a dropped change moves none";
+    EXPECT_EQ(base(), "274 250 278 251 ") << "a dropped change moves none";
+}
+
+// The sample world's heroes' fight attributes follow what their base attributes and stars grant, and their fight
+// values the weight of what those moved (a level its own share): after each growth the login's record and the
+// attribute sheet show the same, and an inheritance swaps the two heroes' training as its reply shows it.
+TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFightValues) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/hero_level_up",
+                      "lobby/out/hero_awake_request", "lobby/out/inherit_hero_attribute_new",
+                      "lobby/out/get_hero_attribute", "lobby/out/get_debris_info", "lobby/out/add_hero_awake_exp",
+                      "lobby/out/change_hero_train", "lobby/out/save_hero_train_change",
+                      "lobby/out/get_hero_train_ui_info", "lobby/out/get_hero_train_info_list"});
+    write("replies/lobby/out/goods.txtpb", "#! reply ok\n#! gain 1:1:50000|7:1001:30|5:50004:3\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/goods", {{"uid", "7"}})), 1);
+    struct Shown {
+        int64_t hp = 0, physc_def = 0, fight = 0;
+    };
+    auto fightOf = [](const ProtoMessage::MsgAttributeAll& all, int32_t type) -> int64_t {
+        for (const auto& single : all.attr_fight())
+            if (single.attr_type() == type) return single.attr_value();
+        return -1;
+    };
+    // What the login's record of the hero shows, checked against its attribute sheet.
+    auto shown = [&](const std::string& hid) {
+        auto [record, sheet] = recordAndSheet(hid);
+        Shown out{fightOf(record.attr_all(), 1), fightOf(record.attr_all(), 6), record.fight_value()};
+        EXPECT_EQ(out.hp, fightOf(sheet.attr_all(), 1)) << hid << ": the login and the sheet agree";
+        EXPECT_EQ(out.physc_def, fightOf(sheet.attr_all(), 6)) << hid;
+        EXPECT_EQ(out.fight, sheet.attr_all().fight_value()) << hid;
+        return out;
+    };
+    struct Step {
+        const char* what;
+        std::vector<std::pair<const char*, FormFields>> calls;
+        std::string hid;
+        Shown moved;  // by how much the step moves each
+    };
+    const Step steps[] = {
+        // Level 35 to 36: each base attribute +2, which his 35 stars raise by 35%: 10 hit points a point of
+        // stamina, 1.35 physical defence a point of strength; the fight value by his level's share alone.
+        {"the commander's level-up",
+         {{"lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}}}},
+         "7000000000",
+         {27, 3, 182}},
+        // Awakening 5 to 6: each base attribute +6 and five stars more (25% to 30%).
+        {"Lia's awakening",
+         {{"lobby/out/hero_awake_request", {{"uid", "7"}, {"hid", "7000000001"}}}},
+         "7000000001",
+         {202, 21, 122}},
+        // 300 feeling points from 500 reach the sixth star at 720: a star's share more of what his attributes grant.
+        {"Tovan's sixth star",
+         {{"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}},
+          {"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}},
+          {"lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", "50004"}}}},
+         "7000000004",
+         {5, 0, 1}},
+        // Strength +6, agility -2, stamina +3, at her 30 stars.
+        {"Lia's kept training",
+         {{"lobby/out/change_hero_train", {{"uid", "7"}, {"hid", "7000000001"}, {"train_type", "1"}}},
+          {"lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}}}},
+         "7000000001",
+         {39, 8, 29}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const Shown before = shown(step.hid);
+        for (const auto& [path, fields] : step.calls) ASSERT_EQ(code(post(path, fields)), 1) << path;
+        const Shown after = shown(step.hid);
+        EXPECT_EQ(after.hp - before.hp, step.moved.hp);
+        EXPECT_EQ(after.physc_def - before.physc_def, step.moved.physc_def);
+        EXPECT_EQ(after.fight - before.fight, step.moved.fight);
+    }
+    // Borin takes Lia's level 60 and her training (86 strength after the one kept), she his level 40 and none.
+    const Shown lia = shown("7000000001"), borin = shown("7000000002");
+    ASSERT_EQ(code(post("lobby/out/inherit_hero_attribute_new",
+                        {{"uid", "7"}, {"to_hid", "7000000002"}, {"from_hid", "7000000001"}})),
+              1);
+    auto account = control_->account("7");
+    EXPECT_EQ(account["train.7000000002.strength"], 86);
+    EXPECT_EQ(account["train.7000000001.strength"], 0);
+    EXPECT_EQ(account["battr.7000000002.1"], 272) << "140, +46 for the level's part, +86 trained";
+    EXPECT_EQ(account["battr.7000000001.1"], 142) << "280, -52 for the level's part, -86 trained";
+    EXPECT_GT(shown("7000000002").physc_def, borin.physc_def);
+    EXPECT_LT(shown("7000000001").physc_def, lia.physc_def);
+    ProtoMessage::MsgHeroTrainInfoListResult trained;
+    ASSERT_TRUE(trained.ParseFromString(post("lobby/out/get_hero_train_info_list", {{"uid", "7"}}).substr(1)));
+    std::map<std::string, int32_t> strength;
+    for (const auto& one : trained.results()) strength[one.hid()] = one.result().strength();
+    EXPECT_EQ(strength, (std::map<std::string, int32_t>{{"7000000000", 40}, {"7000000002", 86}}))
+        << "the login's training list is the account's";
+}
+
+// The war of the gods keeps the defence team set, and the player's ladder row shows that team's power as the
+// account holds it: the lineup's while none is set.
+TEST_F(StandinAccountTest, TheSampleWorldsDefenceTeamIsKeptWithItsPower) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/add_array_position",
+                      "lobby/out/zszz_get_info", "lobby/out/zszz_change_defend_team", "lobby/out/hero_level_up"});
+    write("replies/lobby/out/goods.txtpb", "#! reply ok\n#! gain 1:14:10000|5:10020:10\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/goods", {{"uid", "7"}})), 1);
+    auto own = [&]() {
+        ProtoMessage::MsgZSZZInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/zszz_get_info", {{"uid", "7"}}).substr(1)));
+        int64_t power = -1;
+        for (const auto& user : info.group_info().user_infos())
+            if (user.uid() == "7") power = user.fight_power();
+        return std::make_pair(info.user_info().team_defend(), power);
+    };
+    EXPECT_EQ(own(), std::make_pair(std::string(), int64_t{127600})) << "the lineup's five";
+    ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", "7000000001|7000000002"}})), 1);
+    EXPECT_EQ(own(), std::make_pair(std::string("7000000001|7000000002"), int64_t{24600 + 12800}));
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000001"}, {"level_add", "1"}})), 1);
+    EXPECT_EQ(own().second, 24600 + 246 + 12800) << "Lia's level's share";
 }
 
 // The new account's first level task pays once, and only from level 5 on.
