@@ -68,14 +68,15 @@ GALLERY_SAMPLE(HeroGodAwakeUIScene) {
 GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
     const std::vector<HeroRef> bench = benchHeroes();
     if (bench.size() < 2) return;
-    const HeroRef& giver = bench.front();
-    const HeroRef& taker = bench.back();
+    const HeroRef giver = bench.front();
+    const HeroRef taker = bench.back();
     HeroInheritSuccessUIDialog::ViewData data;
     data.hid = taker->hid;
     data.old_level = taker->level;
     data.old_train_info = trainingOf(taker->hid);
     data.now_train_info = trainingOf(giver->hid);
-    Tavrel::gallery::restoreOnClose(taker->level);
+    // The record is held by the undo, in case the store lets it go before the screens close.
+    Tavrel::gallery::undoOnClose([taker, level = taker->level] { taker->level = level; });
     taker->level = giver->level;
     HeroInheritSuccessUIDialog::Open(data);
 }
