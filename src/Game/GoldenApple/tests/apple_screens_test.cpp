@@ -175,12 +175,15 @@ TEST_F(AppleScreens, TheSceneOpensOnTheTabsOfItsStep) {
         *info.mutable_season_info() = season(3);
         *info.mutable_guild_info() = dawnguard(status);
         apple().applyInfo(info);
+        main->OnShowScene();
         bound<engine::Toggle>(main, "Toggle_tab_schedule")->setIsOn(true);
         settle();
         ASSERT_EQ(main->shownPanel(), S::Schedule);
         bound<engine::Toggle>(main, "Toggle_tab_knockout")->setIsOn(true);
         settle();
         EXPECT_EQ(main->shownPanel(), status == 0 ? S::BattleList : S::Knockout) << "guild status " << status;
+        // The battle list's own tab is hidden in the knockout, so the tapped tab stays lit.
+        EXPECT_TRUE(bound<engine::Toggle>(main, "Toggle_tab_knockout")->isOn()) << "guild status " << status;
     }
 }
 

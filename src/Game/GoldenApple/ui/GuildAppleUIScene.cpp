@@ -440,8 +440,11 @@ void GuildAppleUIScene::_OnClickToggle_tab_qualifying_rank(bool on) {
 }
 void GuildAppleUIScene::_OnClickToggle_tab_knockout(bool on) {
     GuildAppleUISceneGen::_OnClickToggle_tab_knockout(on);
-    // While the guild is still in, the knockout tab leads to its own matches.
-    if (on) _ShowPanel(guildAlive() ? BattleList : Knockout);
+    // While the guild is still in, the knockout tab leads to its own matches; the battle list's tab is hidden in
+    // the knockout, so the tapped tab stays the lit one.
+    if (!on) return;
+    _ShowPanel(guildAlive() ? BattleList : Knockout);
+    if (!c_toggle_tab_qualifying->node()->activeSelf()) c_toggle_tab_knockout->setIsOnWithoutNotify(true);
 }
 void GuildAppleUIScene::_OnClickToggle_tab_schedule(bool on) {
     GuildAppleUISceneGen::_OnClickToggle_tab_schedule(on);

@@ -68,7 +68,7 @@ ProtoMessage::MsgEventSummonDebrisConfig offer(const std::string& debris) {
 }
 
 TEST_F(HeroWidgets, SkillListFollowsTheParameterAndIsRebuiltOnEveryShowing) {
-    const std::vector<std::string> hero = {skillName(10001), skillName(10002), skillName(10003), skillName(10004)};
+    const std::vector<std::string> hero = {skillName(10001), skillName(10006), skillName(10008), skillName(10004)};
     const std::vector<std::string> god = {skillName(10075), skillName(10076), skillName(10077)};
     struct Case {
         const char* what;
@@ -228,6 +228,31 @@ TEST_F(HeroWidgets, ReadOnlySkillDialogKeepsOneSlotMarkUntilItHides) {
     EXPECT_TRUE(slot->getComponentsInChildren<BattleEffectPicture>().empty()) << "the mark goes with the dialog";
     if (held) EXPECT_FALSE(held->hasToggleEffect());
     slot->destroy();
+}
+
+// The skill dialog previews a skill's next level as the main hero grows; none of the main hero's skills takes
+// another of its skills for its next level.
+TEST_F(HeroWidgets, TheMainHerosSkillsPreviewNoOtherSkillAsTheirNextLevel) {
+    HeroRef main = HeroProxy::getInstance().getMainHero();
+    ASSERT_TRUE(main && main->hero_config);
+    HeroProxy::getInstance().setShowHero(main, false);
+    const std::vector<int32_t> ids = main->hero_config->lst_skill_ids;
+    ASSERT_EQ(ids.size(), 4u);
+    for (int32_t sid : ids) {
+        SkillUIDialog::Open(sid);
+        playertest::frames(2);
+        auto* dialog = Tavrel::UIManager::instance().GetUI<SkillUIDialog>();
+        ASSERT_TRUE(dialog && dialog->panel() && dialog->panel()->row()) << sid;
+        ItemSkillInfoUITpl* row = dialog->panel()->row();
+        EXPECT_EQ(row->skillid, sid);
+        if (shown(row, "m_next"))
+            for (int32_t other : ids)
+                if (other != sid)
+                    EXPECT_NE(text(row, "next_skill_content2"), SkillConfig::Get(other)->info())
+                        << "skill " << sid << " previews skill " << other << " as its next level";
+        tap(dialog, "Button_close");
+        playertest::frames(2);
+    }
 }
 
 TEST_F(HeroWidgets, GreetingWaitsForOpenPopUpsAndPlaysOncePerStart) {

@@ -1,11 +1,11 @@
 // Gallery samples of the hero growth screens: the awakening result, the god awakening and the inheritance.
-#include <algorithm>
 #include <vector>
 
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
+#include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
@@ -22,12 +22,18 @@ HeroRef firstGodHero() {
     return {};
 }
 
-ProtoMessage::MsgHeroTrainInfo training(int strength, int agility, int intelligence, int stamina) {
+// A hero's training as the training store holds it, in the form an inheritance reply carries it.
+ProtoMessage::MsgHeroTrainInfo trainingOf(const std::string& hid) {
+    const TrainInfoMap& trained = HeroTrainProxy::getInstance().getTrainInfo(hid);
+    auto value = [&trained](ServerShared::AttributeBase type) {
+        const HeroTrainInfo* entry = trained.find(type);
+        return entry ? entry->attr_value : 0;
+    };
     ProtoMessage::MsgHeroTrainInfo t;
-    t.set_strength(strength);
-    t.set_agility(agility);
-    t.set_intelligence(intelligence);
-    t.set_stamina(stamina);
+    t.set_strength(value(ServerShared::AttributeBase::STRENGTH));
+    t.set_agility(value(ServerShared::AttributeBase::AGILITY));
+    t.set_intelligence(value(ServerShared::AttributeBase::INTELLIGENCE));
+    t.set_stamina(value(ServerShared::AttributeBase::STAMINA));
     return t;
 }
 
@@ -57,16 +63,21 @@ GALLERY_SAMPLE(HeroGodAwakeUIScene) {
     if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));
 }
 
-// The second hero of the roster took the first one's training and levels.
+// The weakest bench hero took the strongest one's growth, as the tips dialog offers it: the taker's level and
+// training before, and the giver's after (its record holds the new level until the gallery closes the screens).
 GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
-    auto heroes = HeroProxy::getInstance().getHeroSortList();
-    if (heroes.size() < 2) return;
-    constexpr int kLevelsBefore = 10;
+    const std::vector<HeroRef> bench = benchHeroes();
+    if (bench.size() < 2) return;
+    const HeroRef giver = bench.front();
+    const HeroRef taker = bench.back();
     HeroInheritSuccessUIDialog::ViewData data;
-    data.hid = heroes[1]->hid;
-    data.old_level = std::max(1, heroes[1]->level - kLevelsBefore);
-    data.old_train_info = training(30, 20, 10, 40);
-    data.now_train_info = training(90, 80, 70, 60);
+    data.hid = taker->hid;
+    data.old_level = taker->level;
+    data.old_train_info = trainingOf(taker->hid);
+    data.now_train_info = trainingOf(giver->hid);
+    // The record is held by the undo, in case the store lets it go before the screens close.
+    Tavrel::gallery::undoOnClose([taker, level = taker->level] { taker->level = level; });
+    taker->level = giver->level;
     HeroInheritSuccessUIDialog::Open(data);
 }
 

@@ -153,7 +153,7 @@ TEST_F(Awaken, TheMainHeroShowsItsNextStarsQualityAndTheSkillItsStepChanges) {
         int32_t skill;
     } cases[] = {
         // Awake 1 to 2 opens slot 2: a new skill.
-        {1, {T::RED, T::RED, T::NONE, T::NONE, T::NONE, T::NONE}, false, 10002},
+        {1, {T::RED, T::RED, T::NONE, T::NONE, T::NONE, T::NONE}, false, 10006},
         // 3 to 4 opens slot 4.
         {3, {T::RED, T::RED, T::RED, T::RED, T::NONE, T::NONE}, false, 10004},
         // 4 to 5 changes nothing: "upgrade", and the skill row is left alone.
@@ -196,7 +196,7 @@ TEST_F(Awaken, TheMainHerosFoundSkillShowsAfterAHeroWithoutOneHidTheRow) {
     EXPECT_TRUE(shown(scene, "ItemSkillInfoUITpl"));
     EXPECT_TRUE(shown(scene, "Image_skill_card"));
     EXPECT_TRUE(shown(scene, "c_text_awake"));
-    EXPECT_EQ(scene->skillInfo()->skillid, 10002);
+    EXPECT_EQ(scene->skillInfo()->skillid, 10006);
     tap(scene, "Button_ok");
     playertest::frames(2);
 
@@ -206,7 +206,7 @@ TEST_F(Awaken, TheMainHerosFoundSkillShowsAfterAHeroWithoutOneHidTheRow) {
     ASSERT_EQ(scene, first);
     afterBurst();
     EXPECT_TRUE(shown(scene, "ItemSkillInfoUITpl"));
-    EXPECT_EQ(scene->skillInfo()->skillid, 10002);
+    EXPECT_EQ(scene->skillInfo()->skillid, 10006);
 }
 
 TEST_F(Awaken, WithoutAHeroOnlyTheButtonWorks) {
