@@ -1060,6 +1060,35 @@ TEST_F(StandinAccountTest, TheNewAccountsLevelTasksAreClaimedOnceAtTheirLevels) 
     EXPECT_EQ(control_->account("8")["1:1"], 6000);
 }
 
+// The new account's tower: the next layer falls while its lineup is as strong as the layer's guards, and its first
+// clear pays the layer table's coins and gold, with a sky stone at every fifth layer; a stronger layer stops it.
+TEST_F(StandinAccountTest, TheNewAccountsTowerPaysEachLayersFirstClear) {
+    useSampleReplies({"lobby/out/sky_tower_fight"});
+    write("replies/lobby/out/ready.txtpb",
+          "#! reply ok\n#! set lineup.1 8000000000\n#! set hero.8000000000.fight_value $form_fv\n"
+          "#! set sky.layer $form_layer\n");
+    startWith(std::nullopt);
+    struct Case {
+        const char* fight_value;
+        const char* cleared;  // the layer cleared before
+        int64_t layer;        // the layer held after the fight
+        int64_t coins, gold, stones;
+    };
+    for (const Case& c : {Case{"3000", "0", 1, 1000, 55, 0}, Case{"12600", "4", 5, 5000, 150, 1},
+                          Case{"24600", "9", 10, 10000, 200, 1}, Case{"14999", "5", 5, 0, 0, 0}}) {
+        control_->reset();
+        post("lobby/out/ready", {{"uid", "8"}, {"fv", c.fight_value}, {"layer", c.cleared}});
+        const std::string layer = std::to_string(std::stoi(c.cleared) + 1);
+        EXPECT_EQ(code(post("lobby/out/sky_tower_fight", {{"uid", "8"}, {"layer", layer}, {"team", "8000000000||"}})),
+                  1);
+        auto account = control_->account("8");
+        EXPECT_EQ(account["sky.layer"], c.layer) << c.fight_value;
+        EXPECT_EQ(account["1:1"], c.coins) << c.fight_value;
+        EXPECT_EQ(account["1:2"], c.gold) << c.fight_value;
+        EXPECT_EQ(account["sky.stones"], c.stones) << c.fight_value;
+    }
+}
+
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     startWith(std::nullopt);
     std::string body = post("lobby/out/buy", {{"uid", "7"}});
