@@ -1031,22 +1031,62 @@ TEST_F(StandinAccountTest, TheSampleWorldsDefenceTeamIsKeptWithItsPower) {
     EXPECT_EQ(own().second, 24600 + 246 + 12800) << "Lia's level's share";
 }
 
-// The new account's first level task pays once, and only from level 5 on.
-TEST_F(StandinAccountTest, TheNewAccountsLevelTaskIsClaimedOnceAtItsLevel) {
+// The new account's level tasks pay once each, and only from their level on: level 5's, and level 10's, which
+// follows it in its line.
+TEST_F(StandinAccountTest, TheNewAccountsLevelTasksAreClaimedOnceAtTheirLevels) {
     useSampleReplies({"lobby/out/get_task_reward"});
-    write("replies/lobby/out/grow.txtpb", "#! reply ok\n#! set level 5\n");
+    write("replies/lobby/out/grow.txtpb", "#! reply ok\n#! set level $form_level\n");
     startWith(std::nullopt);
-    const FormFields claim{{"uid", "8"}, {"task_id", "100101"}};
-    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 39);  // not yet at level 5
+    const FormFields first{{"uid", "8"}, {"task_id", "100101"}}, second{{"uid", "8"}, {"task_id", "100102"}};
+    const auto grow = [&](const char* level) { post("lobby/out/grow", {{"uid", "8"}, {"level", level}}); };
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", first)), 39);  // not yet at level 5
     EXPECT_EQ(control_->account("8")["1:1"], 0);
-    post("lobby/out/grow", {{"uid", "8"}});
-    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 1);
+    grow("9");
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", second)), 39);  // level 5's not claimed, and not yet at 10
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", first)), 1);
     auto account = control_->account("8");
     EXPECT_EQ(account["1:1"], 2000);
     EXPECT_EQ(account["1:2"], 20);
     EXPECT_EQ(account["task.100101.state"], 3);
-    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 40);  // claimed already
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", first)), 40);   // claimed already
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", second)), 39);  // not yet at level 10
     EXPECT_EQ(control_->account("8")["1:1"], 2000);
+    grow("10");
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", second)), 1);
+    account = control_->account("8");
+    EXPECT_EQ(account["1:1"], 6000);
+    EXPECT_EQ(account["1:2"], 50);
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", second)), 40);
+    EXPECT_EQ(control_->account("8")["1:1"], 6000);
+}
+
+// The new account's tower: the next layer falls while its lineup is as strong as the layer's guards, and its first
+// clear pays the layer table's coins and gold, with a sky stone at every fifth layer; a stronger layer stops it.
+TEST_F(StandinAccountTest, TheNewAccountsTowerPaysEachLayersFirstClear) {
+    useSampleReplies({"lobby/out/sky_tower_fight"});
+    write("replies/lobby/out/ready.txtpb",
+          "#! reply ok\n#! set lineup.1 8000000000\n#! set hero.8000000000.fight_value $form_fv\n"
+          "#! set sky.layer $form_layer\n");
+    startWith(std::nullopt);
+    struct Case {
+        const char* fight_value;
+        const char* cleared;  // the layer cleared before
+        int64_t layer;        // the layer held after the fight
+        int64_t coins, gold, stones;
+    };
+    for (const Case& c : {Case{"3000", "0", 1, 1000, 55, 0}, Case{"12600", "4", 5, 5000, 150, 1},
+                          Case{"24600", "9", 10, 10000, 200, 1}, Case{"14999", "5", 5, 0, 0, 0}}) {
+        control_->reset();
+        post("lobby/out/ready", {{"uid", "8"}, {"fv", c.fight_value}, {"layer", c.cleared}});
+        const std::string layer = std::to_string(std::stoi(c.cleared) + 1);
+        EXPECT_EQ(code(post("lobby/out/sky_tower_fight", {{"uid", "8"}, {"layer", layer}, {"team", "8000000000||"}})),
+                  1);
+        auto account = control_->account("8");
+        EXPECT_EQ(account["sky.layer"], c.layer) << c.fight_value;
+        EXPECT_EQ(account["1:1"], c.coins) << c.fight_value;
+        EXPECT_EQ(account["1:2"], c.gold) << c.fight_value;
+        EXPECT_EQ(account["sky.stones"], c.stones) << c.fight_value;
+    }
 }
 
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
