@@ -746,7 +746,7 @@ TEST_F(StandinAccountTest, AbyssAndGuildDungeonBattlesAreFoughtByTheTeamSentAgai
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
-    // The boss of the layer: its own hero, and its own award, shown as paid.
+    // The boss of the layer: its own hero, and its own award, shown as paid, with the award of the layer it closes.
     coins = control_->account("7").at("1:1");
     auto boss = abyss("3", "7000000000");
     expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
@@ -754,7 +754,7 @@ TEST_F(StandinAccountTest, AbyssAndGuildDungeonBattlesAreFoughtByTheTeamSentAgai
     ASSERT_EQ(boss.rewards_size(), 2);
     EXPECT_EQ(boss.rewards(0).count(), 8000);
     EXPECT_EQ(boss.rewards(1).count(), 80);
-    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000 + 5000) << "with the layer's award the scene shows";
 
     // The guild dungeon: stage 1's boss has 750 of its 1000 hit points left and falls; stage 2's takes 450 of its
     // 3000 and holds.
