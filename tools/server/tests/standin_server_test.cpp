@@ -774,10 +774,14 @@ TEST_F(StandinAccountTest, AbyssAndGuildDungeonBattlesAreFoughtByTheTeamSentAgai
     expectFoughtBy(first.fights(1).lobby_report(), pair, Outcome::Held);
     EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 450}}));
     EXPECT_EQ(control_->account("7").at("guild.dungeon.damage"), 1450);
-    auto second = dungeon("7000000000");
+    // Six sent: five fight and the sixth waits, striking nothing, while the five deal what the attack deals.
+    const std::string six = "7000000000|7000000001|7000000002|7000000007|7000000008|7000000009";
+    auto second = dungeon(six);
     ASSERT_EQ(second.fights_size(), 1);
-    expectFoughtBy(second.fights(0).lobby_report(), "7000000000", Outcome::Held);
+    expectFoughtBy(second.fights(0).lobby_report(), six, Outcome::Held);
     EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 2550, 450}}));
+    for (const auto& round : second.fights(0).lobby_report().report().rounds())
+        for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
