@@ -22,6 +22,7 @@
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "ReplyRule.h"
+#include "SkyTowerProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "TrialProtocol.pb.h"
@@ -691,11 +692,11 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
-// The abyss's branches and the guild dungeon's stages are fought by the team sent, against their own enemies, with the
-// health those have left, and pay what their own results show.
-TEST_F(StandinAccountTest, AbyssAndGuildDungeonBattlesAreFoughtByTheTeamSentAgainstTheirOwnEnemies) {
+// The abyss's branches, the guild dungeon's stages and the sky tower's layers are fought by the team sent, against
+// their own enemies, with the health those have left, and pay what their own results show.
+TEST_F(StandinAccountTest, AbyssGuildDungeonAndSkyTowerBattlesAreFoughtByTheTeamSentAgainstTheirOwnEnemies) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight"});
+                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight"});
     startWith(std::nullopt);
     // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
     // takes.
@@ -782,6 +783,17 @@ TEST_F(StandinAccountTest, AbyssAndGuildDungeonBattlesAreFoughtByTheTeamSentAgai
     EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 2550, 450}}));
     for (const auto& round : second.fights(0).lobby_report().report().rounds())
         for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
+
+    // The sky tower's layer 11, climbed by three heroes placed as its lineup sends them, twelve places long.
+    const std::string climbers = "7000000002||7000000007|7000000008||||||||";
+    ProtoMessage::MsgSkyTowerFightResult sky;
+    const std::string body = post("lobby/out/sky_tower_fight", {{"uid", "7"}, {"layer", "11"}, {"team", climbers}});
+    ASSERT_EQ(code(body), 1);
+    ASSERT_TRUE(sky.ParseFromString(body.substr(1)));
+    expectFoughtBy(sky.battle_report(), climbers, Outcome::Won);
+    EXPECT_EQ(enemies(sky.battle_report()),
+              (std::vector<Enemy>{{30110, 2600, 2600}, {30111, 3000, 3000}, {30112, 3400, 3400}}));
+    EXPECT_EQ(sky.tower_info().team(), climbers);
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
