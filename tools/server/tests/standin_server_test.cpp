@@ -27,6 +27,7 @@
 #include "StandinServer.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
+#include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
 #include "standin_test.pb.h"
 
@@ -400,8 +401,8 @@ class StandinAccountTest : public StandinServerTest {
         }
     }
 
-    // How a battle ends: the enemies each ended, the heroes each ended, or the enemy still standing when its rounds
-    // run out.
+    // How a battle ends: the enemies each ended, the heroes each ended, or no one ended when its rounds run out (the
+    // enemy held, or, as a world boss, was only worn down).
     enum class Outcome { Won, Lost, Held };
     // A battle fought by `team` (the hero ids by place, as sent): each hero at its place, with its config id, level
     // and own skill as the account holds them, no side striking its own, and the losing side each ended once.
@@ -440,7 +441,7 @@ class StandinAccountTest : public StandinServerTest {
                         if (hit.is_dead()) EXPECT_TRUE(ended.insert(hit.entity_idx()).second) << "ended twice";
                     }
             }
-        EXPECT_EQ(battle.report().is_attack_win(), won);
+        if (outcome != Outcome::Held) EXPECT_EQ(battle.report().is_attack_win(), won);
         std::set<int> losers = enemies;
         if (outcome != Outcome::Won) losers.clear();
         if (outcome == Outcome::Lost)
@@ -692,11 +693,12 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
-// The abyss's branches, the guild dungeon's stages and the sky tower's layers are fought by the team sent, against
-// their own enemies, with the health those have left, and pay what their own results show.
-TEST_F(StandinAccountTest, AbyssGuildDungeonAndSkyTowerBattlesAreFoughtByTheTeamSentAgainstTheirOwnEnemies) {
+// The abyss's branches, the guild dungeon's stages, the sky tower's layers and the world boss are fought by the team
+// sent, against their own enemies, with the health those have left, and pay what their own results show.
+TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight"});
+                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
+                      "activity/out/start_world_boss_battle"});
     startWith(std::nullopt);
     // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
     // takes.
@@ -794,6 +796,15 @@ TEST_F(StandinAccountTest, AbyssGuildDungeonAndSkyTowerBattlesAreFoughtByTheTeam
     EXPECT_EQ(enemies(sky.battle_report()),
               (std::vector<Enemy>{{30110, 2600, 2600}, {30111, 3000, 3000}, {30112, 3400, 3400}}));
     EXPECT_EQ(sky.tower_info().team(), climbers);
+
+    // The world boss, worn down by the lineup sent through its five rounds.
+    ProtoMessage::MsgWorldBossBattleResult worldBoss;
+    const std::string fought =
+        post("activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", "1"}, {"team", climbers}});
+    ASSERT_EQ(code(fought), 1);
+    ASSERT_TRUE(worldBoss.ParseFromString(fought.substr(1)));
+    expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Held);
+    EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000}}));
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
