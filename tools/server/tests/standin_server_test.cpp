@@ -693,12 +693,13 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
-// The abyss's branches, the guild dungeon's stages, the sky tower's layers and the world boss are fought by the team
-// sent, against their own enemies, with the health those have left, and pay what their own results show.
+// The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
+// boss are fought by the team sent, against their own enemies, with the health those have left, and pay and deal what
+// their own results show.
 TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                       "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
-                      "activity/out/start_world_boss_battle"});
+                      "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
     startWith(std::nullopt);
     // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
     // takes.
@@ -805,6 +806,18 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_TRUE(worldBoss.ParseFromString(fought.substr(1)));
     expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Held);
     EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000}}));
+
+    // The hero practice's tide beast: each challenge's replay deals the damage its result counts.
+    for (const int64_t dealt : {3420, 3420, 2280}) {
+        ProtoMessage::MsgActivityChallengeBossResult practice;
+        const std::string reply =
+            post("lobby/out/activity_hero_practice_challenge_boss", {{"uid", "7"}, {"team", climbers}});
+        ASSERT_EQ(code(reply), 1);
+        ASSERT_TRUE(practice.ParseFromString(reply.substr(1)));
+        EXPECT_EQ(practice.cur_damage_value(), dealt);
+        expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
+        EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, dealt}}));
+    }
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
