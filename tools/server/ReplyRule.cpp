@@ -698,6 +698,12 @@ void parseReplyHeader(std::string_view header, const std::vector<std::string>& b
                 if (code.empty()) fail(file, line, "fail needs a result code");
                 rule.failCode = parseResultCode(code, file, line);
                 rule.failMessage = textArgument(cursor, file, line);
+            } else if (name == "base64") {
+                std::string_view type = cursor.word();
+                if (type.empty()) fail(file, line, "base64 needs a message type");
+                rule.payload = messagePayload(type, cursor.rest(), body, file, line);
+                rule.payload.base64 = true;
+                return;
             } else if (auto kind = scalarKind(name)) {
                 rule.payload.kind = *kind;
                 rule.payload.file = file;
@@ -1067,7 +1073,10 @@ std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context)
     if (payload.kind == Payload::Kind::Message) {
         auto message = buildMessage(payload, context);
         if (context.finishReply) context.finishReply(*message);
-        return body + message->SerializeAsString();
+        if (!payload.base64) return body + message->SerializeAsString();
+        const std::string text = base64Encode(message->SerializeAsString());
+        appendVarint(body, text.size());
+        return body + text;
     }
     std::string value = expandPayloadText(payload, context);
     auto bad = [&](const char* what) { fail(payload.file, payload.line, std::string(what) + ": " + value); };

@@ -70,6 +70,9 @@ struct Payload {
     std::string text;
     std::string file;  // where the text was written, for errors
     int line = 1;      // line of `file` on which the text starts
+    // Kind::Message: the reply is one text, the message's encoded bytes in Base64, as the calls whose answer is a
+    // text holding a message receive it.
+    bool base64 = false;
 };
 
 struct PushSpec {

@@ -59,6 +59,9 @@ TEST(ReplyRule, BodiesFollowTheReplyFormat) {
         {"MsgStandinItem { id: 7 }", bytes({1, 0x08, 7})},
         {"ProtoMessage.MsgStandinItem id: 7", bytes({1, 0x08, 7})},
         {"google.protobuf.Int32Value { value: 3 }", bytes({1, 0x08, 3})},
+        // A message sent as the Base64 text of its bytes.
+        {"base64 MsgStandinItem { id: 7 }", bytes({1, 4}) + "CAc="},
+        {"base64 MsgStandinItem { id: $(3 + 4) name: \"a\" }", bytes({1, 8}) + "CAcSAWE="},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);

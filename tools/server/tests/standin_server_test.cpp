@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "AbyssProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
@@ -21,10 +22,12 @@
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "ReplyRule.h"
+#include "SkyTowerProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
+#include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
 #include "standin_test.pb.h"
 
@@ -398,6 +401,63 @@ class StandinAccountTest : public StandinServerTest {
         }
     }
 
+    // How a battle ends: the enemies each ended, the heroes each ended, or no one ended when its rounds run out (the
+    // enemy held, or, as a world boss, was only worn down).
+    enum class Outcome { Won, Lost, Held };
+    // A battle fought by `team` (the hero ids by place, as sent): each hero at its place, with its config id, level
+    // and own skill as the account holds them, no side striking its own, and the losing side each ended once.
+    void expectFoughtBy(const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& sentTeam,
+                        Outcome outcome) {
+        const bool won = outcome == Outcome::Won;
+        const std::vector<std::string> team = split(sentTeam);
+        std::map<int, int> placeOf;  // entity id -> battle position
+        std::map<int, int> skillOf;
+        std::vector<std::string> fought;
+        const auto account = control_->account("7");
+        for (const auto& hero : battle.entity_attack()) {
+            placeOf[hero.entity_id()] = hero.battle_position();
+            skillOf[hero.entity_id()] = hero.config_id() * 10 + 1;  // each hero's first skill in the hero table
+            fought.push_back(std::to_string(hero.config_id()) + "@" + std::to_string(hero.battle_position()) + ":" +
+                             std::to_string(hero.level()));
+        }
+        std::vector<std::string> sent;
+        for (size_t i = 0; i < team.size(); ++i)
+            if (!team[i].empty())
+                sent.push_back(std::to_string(account.at("hero." + team[i] + ".cid")) + "@" + std::to_string(i + 1) +
+                               ":" + std::to_string(account.at("hero." + team[i] + ".level")));
+        EXPECT_EQ(fought, sent);
+        std::set<int> enemies, ended;
+        for (const auto& enemy : battle.entity_defend()) enemies.insert(enemy.entity_id());
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps()) {
+                const int by = step.entity_id_attack();
+                EXPECT_TRUE(placeOf.count(by) || enemies.count(by)) << by;
+                if (skillOf.count(by)) EXPECT_EQ(step.skill_id(), skillOf[by]) << "a hero strikes with its own skill";
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) {
+                        EXPECT_TRUE(placeOf.count(hit.entity_idx()) || enemies.count(hit.entity_idx()));
+                        EXPECT_NE(placeOf.count(by) > 0, placeOf.count(hit.entity_idx()) > 0)
+                            << "a side strikes its own";
+                        if (hit.is_dead()) EXPECT_TRUE(ended.insert(hit.entity_idx()).second) << "ended twice";
+                    }
+            }
+        if (outcome != Outcome::Held) EXPECT_EQ(battle.report().is_attack_win(), won);
+        std::set<int> losers = enemies;
+        if (outcome != Outcome::Won) losers.clear();
+        if (outcome == Outcome::Lost)
+            for (const auto& [id, place] : placeOf) losers.insert(id);
+        EXPECT_EQ(ended, losers);
+    }
+    static std::vector<std::string> split(const std::string& team) {
+        std::vector<std::string> out(1);
+        for (char c : team)
+            if (c == '|')
+                out.emplace_back();
+            else
+                out.back().push_back(c);
+        return out;
+    }
+
     // Waits until the calls answered have sent their pushes.
     void awaitPushes() {
         for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
@@ -594,64 +654,15 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
                       "lobby/out/profression_tower_fight", "lobby/out/trial_get_info", "lobby/out/trial_fight",
                       "lobby/out/trial_get_reward"});
     startWith(std::nullopt);
-    auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::vector<std::string>& team, bool won) {
-        std::map<int, int> placeOf;  // entity id -> battle position
-        std::map<int, int> skillOf;
-        std::vector<std::string> fought;
-        const auto account = control_->account("7");
-        for (const auto& hero : battle.entity_attack()) {
-            placeOf[hero.entity_id()] = hero.battle_position();
-            skillOf[hero.entity_id()] = hero.config_id() * 10 + 1;  // each hero's first skill in the hero table
-            fought.push_back(std::to_string(hero.config_id()) + "@" + std::to_string(hero.battle_position()) + ":" +
-                             std::to_string(hero.level()));
-        }
-        std::vector<std::string> sent;
-        for (size_t i = 0; i < team.size(); ++i)
-            if (!team[i].empty())
-                sent.push_back(std::to_string(account.at("hero." + team[i] + ".cid")) + "@" + std::to_string(i + 1) +
-                               ":" + std::to_string(account.at("hero." + team[i] + ".level")));
-        EXPECT_EQ(fought, sent);
-        std::set<int> enemies, ended;
-        for (const auto& enemy : battle.entity_defend()) enemies.insert(enemy.entity_id());
-        for (const auto& round : battle.report().rounds())
-            for (const auto& step : round.steps()) {
-                const int by = step.entity_id_attack();
-                EXPECT_TRUE(placeOf.count(by) || enemies.count(by)) << by;
-                if (skillOf.count(by)) EXPECT_EQ(step.skill_id(), skillOf[by]) << "a hero strikes with its own skill";
-                for (const auto& effect : step.skill_effects())
-                    for (const auto& hit : effect.results()) {
-                        EXPECT_TRUE(placeOf.count(hit.entity_idx()) || enemies.count(hit.entity_idx()));
-                        EXPECT_NE(placeOf.count(by) > 0, placeOf.count(hit.entity_idx()) > 0)
-                            << "a side strikes its own";
-                        if (hit.is_dead()) EXPECT_TRUE(ended.insert(hit.entity_idx()).second) << "ended twice";
-                    }
-            }
-        EXPECT_EQ(battle.report().is_attack_win(), won);
-        std::set<int> losers = enemies;
-        if (!won) {
-            losers.clear();
-            for (const auto& [id, place] : placeOf) losers.insert(id);
-        }
-        EXPECT_EQ(ended, losers);
-    };
-    auto split = [](const std::string& team) {
-        std::vector<std::string> out(1);
-        for (char c : team)
-            if (c == '|')
-                out.emplace_back();
-            else
-                out.back().push_back(c);
-        return out;
-    };
     struct Fight {
         const char* type;
         const char* layer;
         const char* team;
-        bool won;
+        Outcome outcome;
     } fights[] = {
-        {"1", "4", "7000000001|7000000002|7000000000", true},  // the soldiers, as the tower's lineup sends them
-        {"3", "1", "7000000005", true},                        // one hero alone
-        {"2", "3", "7000000003|7000000008|7000000009|7000000010|7000000011|7000000012", false},
+        {"1", "4", "7000000001|7000000002|7000000000", Outcome::Won},  // the soldiers, as the tower's lineup sends them
+        {"3", "1", "7000000005", Outcome::Won},                        // one hero alone
+        {"2", "3", "7000000003|7000000008|7000000009|7000000010|7000000011|7000000012", Outcome::Lost},
     };
     for (const auto& f : fights) {
         SCOPED_TRACE(f.team);
@@ -660,7 +671,7 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
                                       {{"uid", "7"}, {"type", f.type}, {"layer", f.layer}, {"team", f.team}});
         ASSERT_EQ(code(body), 1);
         ASSERT_TRUE(result.ParseFromString(body.substr(1)));
-        check(result.lobby_battle_report(), split(f.team), f.won);
+        expectFoughtBy(result.lobby_battle_report(), f.team, f.outcome);
     }
     // The trial's lineup keeps the places, the fallen hero's left empty.
     const std::string team = "7000000000|7000000001||7000000007|7000000008|";
@@ -668,18 +679,145 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     const std::string body = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "4"}, {"team", team}});
     ASSERT_EQ(code(body), 1);
     ASSERT_TRUE(trial.ParseFromString(body.substr(1)));
-    check(trial.battle_report(), split(team), true);
+    expectFoughtBy(trial.battle_report(), team, Outcome::Won);
     // The run goes on past the reward stage: stage 6 is fought against its own enemies and pays its own coins.
     ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
     const int64_t coins = control_->account("7").at("1:1");
     const std::string sixth = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "6"}, {"team", team}});
     ASSERT_EQ(code(sixth), 1);
     ASSERT_TRUE(trial.ParseFromString(sixth.substr(1)));
-    check(trial.battle_report(), split(team), true);
+    expectFoughtBy(trial.battle_report(), team, Outcome::Won);
     ASSERT_EQ(trial.battle_report().entity_defend_size(), 2);
     EXPECT_EQ(trial.battle_report().entity_defend(0).config_id(), 42060);
     EXPECT_EQ(trial.battle_report().entity_defend(1).config_id(), 42061);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
+}
+
+// The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
+// boss are fought by the team sent, against their own enemies, with the health those have left, and pay and deal what
+// their own results show.
+TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
+                      "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
+    startWith(std::nullopt);
+    // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
+    // takes.
+    struct Enemy {
+        int cid;
+        int64_t health;
+        int64_t damage;
+        bool operator==(const Enemy&) const = default;
+    };
+    auto enemies = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        std::vector<Enemy> out;
+        for (const auto& enemy : battle.entity_defend()) {
+            Enemy seen{enemy.config_id(), 0, 0};
+            for (const auto& attr : enemy.attr_all().attr_fight())
+                if (attr.attr_type() == 1) seen.health = attr.attr_value();
+            for (const auto& round : battle.report().rounds())
+                for (const auto& step : round.steps())
+                    for (const auto& effect : step.skill_effects())
+                        for (const auto& hit : effect.results())
+                            if (hit.entity_idx() == enemy.entity_id()) seen.damage -= hit.damage();
+            out.push_back(seen);
+        }
+        return out;
+    };
+    // The abyss answers its fights with the Base64 text of the result.
+    auto abyss = [&](const char* idx, const std::string& team) {
+        const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", team}});
+        EXPECT_EQ(code(body), 1);
+        size_t at = 1;
+        uint64_t length = 0;
+        for (int shift = 0; at < body.size(); shift += 7) {
+            const auto byte = static_cast<unsigned char>(body[at++]);
+            length |= static_cast<uint64_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80)) break;
+        }
+        ProtoMessage::MsgAbyssFightResult result;
+        EXPECT_EQ(body.size() - at, length);
+        EXPECT_TRUE(result.ParseFromString(decodeBase64(body.substr(at))));
+        return result;
+    };
+    const std::string team = "7000000001|7000000007||||";
+    int64_t coins = control_->account("7").at("1:1");
+    auto fight = abyss("0", team);
+    expectFoughtBy(fight.report(), team, Outcome::Won);
+    // The branch's three, the first at 70% of the 45000 its level gives it, each ended by the blows it takes.
+    EXPECT_EQ(enemies(fight.report()),
+              (std::vector<Enemy>{{1001, 31500, 31500}, {1004, 45000, 45000}, {1007, 45000, 45000}}));
+    ASSERT_EQ(fight.rewards_size(), 2);
+    EXPECT_EQ(fight.rewards(0).count(), 3000);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
+    // The boss of the layer: its own hero, and its own award, shown as paid, with the award of the layer it closes.
+    coins = control_->account("7").at("1:1");
+    auto boss = abyss("3", "7000000000");
+    expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
+    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1011, 45000, 45000}}));
+    ASSERT_EQ(boss.rewards_size(), 2);
+    EXPECT_EQ(boss.rewards(0).count(), 8000);
+    EXPECT_EQ(boss.rewards(1).count(), 80);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000 + 5000) << "with the layer's award the scene shows";
+
+    // The guild dungeon: stage 1's boss has 750 of its 1000 hit points left and falls; stage 2's takes 450 of its
+    // 3000 and holds.
+    auto dungeon = [&](const std::string& sent) {
+        ProtoMessage::MsgGuildDungeonFightResult result;
+        const std::string body = post("lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", sent}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        EXPECT_EQ(result.info().team(), sent) << "the team sent is the dungeon's team";
+        return result;
+    };
+    const std::string pair = "7000000003|7000000005";
+    auto first = dungeon(pair);
+    ASSERT_EQ(first.fights_size(), 2);
+    expectFoughtBy(first.fights(0).lobby_report(), pair, Outcome::Won);
+    EXPECT_EQ(enemies(first.fights(0).lobby_report()), (std::vector<Enemy>{{90001, 750, 750}}));
+    expectFoughtBy(first.fights(1).lobby_report(), pair, Outcome::Held);
+    EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 450}}));
+    EXPECT_EQ(control_->account("7").at("guild.dungeon.damage"), 1450);
+    // Six sent: five fight and the sixth waits, striking nothing, while the five deal what the attack deals.
+    const std::string six = "7000000000|7000000001|7000000002|7000000007|7000000008|7000000009";
+    auto second = dungeon(six);
+    ASSERT_EQ(second.fights_size(), 1);
+    expectFoughtBy(second.fights(0).lobby_report(), six, Outcome::Held);
+    EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 2550, 450}}));
+    for (const auto& round : second.fights(0).lobby_report().report().rounds())
+        for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
+
+    // The sky tower's layer 11, climbed by three heroes placed as its lineup sends them, twelve places long.
+    const std::string climbers = "7000000002||7000000007|7000000008||||||||";
+    ProtoMessage::MsgSkyTowerFightResult sky;
+    const std::string body = post("lobby/out/sky_tower_fight", {{"uid", "7"}, {"layer", "11"}, {"team", climbers}});
+    ASSERT_EQ(code(body), 1);
+    ASSERT_TRUE(sky.ParseFromString(body.substr(1)));
+    expectFoughtBy(sky.battle_report(), climbers, Outcome::Won);
+    EXPECT_EQ(enemies(sky.battle_report()),
+              (std::vector<Enemy>{{30110, 2600, 2600}, {30111, 3000, 3000}, {30112, 3400, 3400}}));
+    EXPECT_EQ(sky.tower_info().team(), climbers);
+
+    // The world boss, worn down by the lineup sent through its five rounds.
+    ProtoMessage::MsgWorldBossBattleResult worldBoss;
+    const std::string fought =
+        post("activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", "1"}, {"team", climbers}});
+    ASSERT_EQ(code(fought), 1);
+    ASSERT_TRUE(worldBoss.ParseFromString(fought.substr(1)));
+    expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Held);
+    EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000}}));
+
+    // The hero practice's tide beast: each challenge's replay deals the damage its result counts.
+    for (const int64_t dealt : {3420, 3420, 2280}) {
+        ProtoMessage::MsgActivityChallengeBossResult practice;
+        const std::string reply =
+            post("lobby/out/activity_hero_practice_challenge_boss", {{"uid", "7"}, {"team", climbers}});
+        ASSERT_EQ(code(reply), 1);
+        ASSERT_TRUE(practice.ParseFromString(reply.substr(1)));
+        EXPECT_EQ(practice.cur_damage_value(), dealt);
+        expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
+        EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, dealt}}));
+    }
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every

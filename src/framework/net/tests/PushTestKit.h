@@ -26,9 +26,14 @@ using Bytes = std::vector<uint8_t>;
 // Stepped clocks, so the tests decide how time passes; socket traffic still needs real waiting.
 inline void useSteppedClock() { engine::Clock::instance().useSteps(1.0 / 60, 1.8e9); }
 
-// Runs frames until the condition holds (or about five seconds of real time pass).
-inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames; ++i) {
+// Runs frames until the condition holds, or until both `maxFrames` frames and `patience` of real time have passed.
+// The wait is bounded by real time as well as by frames: on a loaded machine a loopback answer can take longer than
+// the frames alone would wait (2000 of them are some five seconds), and a wait that gave up then would fail a case
+// that the next answer would have passed.
+inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 2000,
+                      std::chrono::seconds patience = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < deadline; ++i) {
         if (done()) return true;
         engine::World::instance().frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
