@@ -10,6 +10,8 @@
 #include <set>
 #include <thread>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
@@ -706,6 +708,111 @@ TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin
     startWith(data);
     server_->setClockOffset(86400);
     EXPECT_EQ(ends(), first);
+}
+
+// The spans a schedule names, by where they stand in the message: each message of it that has a start (a
+// start or open time) and an end.
+std::map<std::string, std::pair<int64_t, int64_t>> scheduleSpans(const google::protobuf::Message& message,
+                                                                 const std::string& at = "") {
+    std::map<std::string, std::pair<int64_t, int64_t>> out;
+    const auto* reflection = message.GetReflection();
+    std::optional<int64_t> start, end;
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    for (const auto* field : fields) {
+        using Field = google::protobuf::FieldDescriptor;
+        if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
+            const int count = field->is_repeated() ? reflection->FieldSize(message, field) : 1;
+            for (int i = 0; i < count; ++i) {
+                const auto& inner = field->is_repeated() ? reflection->GetRepeatedMessage(message, field, i)
+                                                         : reflection->GetMessage(message, field);
+                out.merge(scheduleSpans(inner, at + "/" + field->name() + "." + std::to_string(i)));
+            }
+            continue;
+        }
+        if (field->is_repeated()) continue;
+        int64_t value = 0;
+        if (field->cpp_type() == Field::CPPTYPE_INT64)
+            value = reflection->GetInt64(message, field);
+        else if (field->cpp_type() == Field::CPPTYPE_INT32)
+            value = reflection->GetInt32(message, field);
+        else if (field->cpp_type() == Field::CPPTYPE_UINT64)
+            value = static_cast<int64_t>(reflection->GetUInt64(message, field));
+        else
+            continue;
+        if (field->name() == "start_time" || field->name() == "open_time") start = value;
+        if (field->name() == "end_time") end = value;
+    }
+    if (start && end) out[at] = {*start, *end};
+    return out;
+}
+
+// The sample world's events, summons, activities and seasons run again and again from when the account was made:
+// a restart and a day later each names the span it named at the first login, and two months on every one that was
+// under way then is under way again, as long as it was, so no entry of the lobby ends for good.
+TEST_F(StandinAccountTest, TheSampleWorldsSchedulesRunInPeriodsFromTheAccountsMaking) {
+    struct Schedule {
+        const char* call;
+        const char* type;
+    };
+    const Schedule schedules[] = {
+        {"lobby/out/event_get_all", "MsgEventAllResult"},
+        {"lobby/out/get_summon_config", "MsgSummonConfigResult"},
+        {"lobby/out/trevi_fountain_get_config", "MsgActivityTreviFountainConfigResult"},
+        {"lobby/out/activity_hot_get_config", "MsgActivityHotConfigResult"},
+        {"lobby/out/activity_holiday_get_config", "MsgConfigActivityHolidayResult"},
+        {"lobby/out/activity_hero_practice_get_config", "MsgActivityHeroPracticeConfigResult"},
+        {"lobby/out/guild_war_login_info", "MsgGuildWarLoginResult"},
+        {"lobby/out/guild_apple_login_info", "MsgGuildAppleLoginResult"},
+        {"lobby/out/country_war_get_info", "MsgCountryWarInfoResult"},
+        {"lobby/out/gulld_aspl_login_info", "MsgGuildASPLLoginResult"},
+    };
+    for (const auto& schedule : schedules) useSampleReplies({schedule.call});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto spans = [&](const Schedule& schedule) {
+        const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+            std::string("ProtoMessage.") + schedule.type);
+        EXPECT_NE(type, nullptr) << schedule.type;
+        if (!type) return std::map<std::string, std::pair<int64_t, int64_t>>{};
+        std::unique_ptr<google::protobuf::Message> message(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+        EXPECT_TRUE(message->ParseFromString(post(schedule.call, {{"uid", "7"}}).substr(1))) << schedule.call;
+        return scheduleSpans(*message);
+    };
+    std::vector<std::map<std::string, std::pair<int64_t, int64_t>>> first;
+    for (const auto& schedule : schedules) {
+        first.push_back(spans(schedule));
+        EXPECT_FALSE(first.back().empty()) << schedule.call;
+    }
+    const int64_t created = control_->account("7")["created"];
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(86400);
+    for (size_t i = 0; i < std::size(schedules); ++i) EXPECT_EQ(spans(schedules[i]), first[i]) << schedules[i].call;
+    // Two months on, and for a month after: each span keeps its length, and each that was under way at the first
+    // login is under way again on some day of that month (the longest period is shorter).
+    std::vector<std::map<std::string, bool>> seenRunning(std::size(schedules));
+    for (int64_t days = 60; days < 90; ++days) {
+        // Off the hour, so that no period's end falls on the moment asked.
+        server_->setClockOffset(days * 86400 + 4321);
+        const int64_t now = created + days * 86400 + 4321;
+        for (size_t i = 0; i < std::size(schedules); ++i) {
+            const auto later = spans(schedules[i]);
+            for (const auto& [at, span] : first[i]) {
+                SCOPED_TRACE(std::string(schedules[i].call) + at + " on day " + std::to_string(days));
+                ASSERT_TRUE(later.contains(at));
+                EXPECT_EQ(later.at(at).second - later.at(at).first, span.second - span.first);
+                if (span.first > created || created >= span.second) continue;  // one still to come, or one over
+                EXPECT_GT(later.at(at).second, created + 50 * 86400);
+                if (later.at(at).first <= now && now < later.at(at).second) seenRunning[i][at] = true;
+            }
+        }
+    }
+    for (size_t i = 0; i < std::size(schedules); ++i)
+        for (const auto& [at, span] : first[i])
+            if (span.first <= created && created < span.second)
+                EXPECT_TRUE(seenRunning[i][at]) << schedules[i].call << at;
 }
 
 // The sample world's passes run in periods one after another from when the account was made: the period read at
