@@ -20,6 +20,7 @@
 #include "EventProtocol.pb.h"
 #include "GiftProtocol.pb.h"
 #include "GuildDungeon.pb.h"
+#include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "ReplyRule.h"
@@ -831,6 +832,111 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     EXPECT_EQ(start(), first);
     server_->setClockOffset(5 * 86400);
     EXPECT_EQ(start(), first + 7 * 86400);
+}
+
+// The sample world's pass rows: a claim pays a row's free reward once a period and is kept, so the login after
+// shows it claimed and a second claim is refused; a bought pass pays the paid reward once too; a row the pass's goods
+// have not reached pays nothing; and the next period starts with nothing claimed.
+TEST_F(StandinAccountTest, APassRowIsClaimedOnceAPeriod) {
+    useSampleReplies({"lobby/out/load_gift_holycore_hunter", "lobby/out/gift_holycore_hunter_get_award",
+                      "lobby/out/pelmsdk/standin_paid"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    const FormFields row1{{"uid", "7"}, {"id", "1"}};
+    auto pass = [&] {
+        ProtoMessage::MsgGiftHolyCoreHunter out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_holycore_hunter", {{"uid", "7"}}).substr(1)));
+        return out;
+    };
+    const int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(pass().general_award_received(), 0);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 6000);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", {{"uid", "7"}, {"id", "2"}})), 39);
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(pass().general_award_received(), 2);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 40);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 6000);
+    // Bought: the row's paid reward, once.
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.pass.holycore"}, {"order_id", "o"}});
+    EXPECT_GE(pass().pay_timestamp(), pass().period_start_timestamp());
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 120);
+    EXPECT_EQ(pass().advanced_award_received(), 2);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 40);
+    // The sample's period ends within the day the account was made: the next one starts unclaimed and unbought.
+    server_->setClockOffset(86400);
+    const auto next = pass();
+    EXPECT_EQ(next.general_award_received(), 0);
+    EXPECT_EQ(next.advanced_award_received(), 0);
+    EXPECT_LT(next.pay_timestamp(), next.period_start_timestamp());
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 12000);
+}
+
+// The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
+// reached since the last one on its track, once, and the hot activities' next period starts from nothing.
+TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
+                      "lobby/out/trial_fight", "lobby/out/trial_get_reward", "lobby/out/trial_sweep",
+                      "lobby/out/activity_hot_get_info", "lobby/out/activity_hot_get_wish_reward"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto wish = [&] {
+        ProtoMessage::MsgActivityHotInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_hot_get_info", {{"uid", "7"}}).substr(1)));
+        EXPECT_EQ(info.wish_score_infos_size(), 1);
+        return info.wish_score_infos_size() ? info.wish_score_infos(0) : ProtoMessage::MsgActivityHotWishScoreInfo{};
+    };
+    const FormFields claim{{"uid", "7"}, {"activity_id", "301"}, {"is_normal", "True"}};
+    EXPECT_EQ(wish().score(), 820);
+    // The sample's 820 points reach level 5, whose claim pays levels 4 and 5.
+    int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 30000);
+    EXPECT_EQ(wish().get_reward_level_normal(), 5);
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
+    const std::string team = "7000000000|7000000001||7000000007|7000000008|";
+    ASSERT_EQ(code(post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "4"}, {"team", team}})), 1);
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(wish().score(), 840);
+    ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
+    // From stage 6 the sweep fights the twelve fight stages left (every fifth is a chest): 240 points, 1080 in all,
+    // past level 6's 1000.
+    ASSERT_EQ(code(post("lobby/out/trial_sweep", {{"uid", "7"}})), 1);
+    EXPECT_EQ(wish().score(), 1080);
+    coins = control_->account("7")["1:1"];
+    const int64_t cores = control_->account("7")["5:10001"];
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 1);
+    EXPECT_EQ(control_->account("7")["5:10001"], cores + 3);
+    EXPECT_EQ(control_->account("7")["1:1"], coins);
+    EXPECT_EQ(wish().get_reward_level_normal(), 6);
+    // The activities' week is over five days after the account was made: the next one starts at 0 points.
+    server_->setClockOffset(6 * 86400);
+    EXPECT_EQ(wish().score(), 0);
+    EXPECT_EQ(wish().get_reward_level_normal(), 0);
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
+}
+
+// The sample world's guild war guess: the guild picked is the one every later answer about the guesses shows.
+TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
+    useSampleReplies({"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    for (const char* guild : {"g-1004", "g-1001"}) {
+        SCOPED_TRACE(guild);
+        post("lobby/out/guild_war_guess", {{"uid", "7"}, {"guess_winner", guild}});
+        server_->stop();
+        startWith(data);
+        ProtoMessage::MsgGuildWarGuessInfoList guesses;
+        EXPECT_TRUE(guesses.ParseFromString(post("lobby/out/guild_war_get_guess_info", {{"uid", "7"}}).substr(1)));
+        ASSERT_EQ(guesses.guess_list_size(), 2);
+        EXPECT_EQ(guesses.guess_list(1).step(), 3);
+        EXPECT_EQ(guesses.guess_list(1).guess_winner(), guild);
+    }
 }
 
 // The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.
