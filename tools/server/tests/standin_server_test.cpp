@@ -12,6 +12,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
@@ -26,6 +27,7 @@
 #include "ReplyRule.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
+#include "SummonProtocol.pb.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
@@ -712,7 +714,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin
 }
 
 // The spans a schedule names, by where they stand in the message: each message of it that has a start (a
-// start or open time) and an end.
+// start or open time, a stage's start) and an end.
 std::map<std::string, std::pair<int64_t, int64_t>> scheduleSpans(const google::protobuf::Message& message,
                                                                  const std::string& at = "") {
     std::map<std::string, std::pair<int64_t, int64_t>> out;
@@ -741,8 +743,11 @@ std::map<std::string, std::pair<int64_t, int64_t>> scheduleSpans(const google::p
             value = static_cast<int64_t>(reflection->GetUInt64(message, field));
         else
             continue;
-        if (field->name() == "start_time" || field->name() == "open_time") start = value;
-        if (field->name() == "end_time") end = value;
+        // A season's first start and last end: a sign-up's start, a fight's end.
+        const std::string& name = field->name();
+        if (name == "start_time" || name == "open_time" || name.ends_with("_time_start"))
+            start = std::min(start.value_or(value), value);
+        if (name == "end_time" || name.ends_with("_time_end")) end = std::max(end.value_or(value), value);
     }
     if (start && end) out[at] = {*start, *end};
     return out;
@@ -767,6 +772,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsSchedulesRunInPeriodsFromTheAccountsMa
         {"lobby/out/guild_apple_login_info", "MsgGuildAppleLoginResult"},
         {"lobby/out/country_war_get_info", "MsgCountryWarInfoResult"},
         {"lobby/out/gulld_aspl_login_info", "MsgGuildASPLLoginResult"},
+        {"lobby/out/zszz_get_info", "MsgZSZZInfoResult"},
     };
     for (const auto& schedule : schedules) useSampleReplies({schedule.call});
     const fs::path data = root_ / "data";
@@ -919,6 +925,88 @@ TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
     EXPECT_EQ(wish().score(), 0);
     EXPECT_EQ(wish().get_reward_level_normal(), 0);
     EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
+}
+
+// The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
+// counts down to the next day, as it does at every login that day, and the next day the pull is back.
+TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
+    useSampleReplies({"lobby/out/get_summon_info", "lobby/out/summon_request"});
+    startWith(std::nullopt);
+    auto place = [&](int id) {
+        ProtoMessage::MsgSummonInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", {{"uid", "7"}}).substr(1)));
+        for (const auto& one : info.summon_info_list())
+            if (one.summon_place() == id) return one;
+        ADD_FAILURE() << "no place " << id;
+        return ProtoMessage::MsgSummonInfo{};
+    };
+    for (int id : {1, 301}) {
+        SCOPED_TRACE(id);
+        server_->setClockOffset(0);
+        EXPECT_EQ(place(id).summon_free_count(), 1);
+        const FormFields pull{
+            {"uid", "7"}, {"place_id", std::to_string(id)}, {"summon_count", "1"}, {"use_gold", "False"}};
+        ASSERT_EQ(code(post("lobby/out/summon_request", pull)), 1);
+        const int64_t now = control_->status().now;
+        const int64_t tomorrow = now - now % 86400 + 86400;
+        EXPECT_EQ(place(id).summon_free_count(), 0);
+        EXPECT_EQ(place(id).next_free_time(), tomorrow);
+        server_->setClockOffset(tomorrow - now + 60);
+        EXPECT_EQ(place(id).summon_free_count(), 1);
+    }
+}
+
+// The sample world's holiday: its login days are those of the event's edition under way, so in the next one, a
+// fortnight on, the days count from its start and none is claimed, and a day claimed there is kept there.
+TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
+    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_login_reward"});
+    startWith(std::nullopt);
+    auto state = [&] {
+        ProtoMessage::MsgActivityHolidayInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_holiday_get_info", {{"uid", "7"}}).substr(1)));
+        return info;
+    };
+    EXPECT_EQ(state().login_count(), 3);
+    EXPECT_EQ(state().login_reward_get(), "1");
+    ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "2"}})), 1);
+    EXPECT_EQ(state().login_reward_get(), "1|2");
+    EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "4"}})), 113);
+    // The next edition starts twelve days after the account was made; two days into it, it counts three login days.
+    server_->setClockOffset(14 * 86400);
+    EXPECT_EQ(state().login_count(), 3);
+    EXPECT_EQ(state().login_reward_get(), "");
+    ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 1);
+    EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 116);
+    EXPECT_EQ(state().login_reward_get(), "|1");
+    // A week into it, its seventh day pays the table's row.
+    server_->setClockOffset(18 * 86400);
+    const int64_t gems = control_->account("7")["1:2"];
+    ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "7"}})), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 200);
+    EXPECT_EQ(state().login_reward_get(), "|1|7");
+}
+
+// The sample world's weekly card: its day's gems are taken once a day, and the login after shows them taken.
+TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
+    useSampleReplies({"lobby/out/load_gift_week", "lobby/out/gift_week_get_award"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    const FormFields claim{{"uid", "7"}, {"type", "1"}};
+    const int64_t gems = control_->account("7")["1:2"];
+    ASSERT_EQ(code(post("lobby/out/gift_week_get_award", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 80);
+    server_->stop();
+    startWith(data);
+    ProtoMessage::MsgGiftWeekInfo week;
+    ASSERT_TRUE(week.ParseFromString(post("lobby/out/load_gift_week", {{"uid", "7"}}).substr(1)));
+    ASSERT_EQ(week.detail_list_size(), 1);
+    const int64_t now = control_->status().now;
+    EXPECT_GE(week.detail_list(0).get_award_time(), now - now % 86400);
+    EXPECT_NE(code(post("lobby/out/gift_week_get_award", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 80);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(code(post("lobby/out/gift_week_get_award", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 160);
 }
 
 // The sample world's guild war guess: the guild picked is the one every later answer about the guesses shows.
