@@ -1009,6 +1009,27 @@ TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
     EXPECT_EQ(control_->account("7")["1:2"], gems + 160);
 }
 
+// The sample world's top-up rebate: its tier is claimed once a fortnight, and the next fortnight starts with
+// nothing topped up or claimed, so no tier is due there.
+TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
+    useSampleReplies({"lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_charge_reward"});
+    startWith(std::nullopt);
+    auto state = [&] {
+        ProtoMessage::MsgActivityTplInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_tpl_get_info", {{"uid", "7"}}).substr(1)));
+        return info;
+    };
+    const FormFields claim{{"uid", "7"}, {"task_id", "1"}};
+    EXPECT_EQ(state().charge_task_get_size(), 0);
+    ASSERT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 1);
+    EXPECT_EQ(state().charge_task_get_size(), 1);
+    EXPECT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 40);
+    server_->setClockOffset(14 * 86400);
+    EXPECT_EQ(state().charge_count(), 0);
+    EXPECT_EQ(state().charge_task_get_size(), 0);
+    EXPECT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 4);
+}
+
 // The sample world's guild war guess: the guild picked is the one every later answer about the guesses shows.
 TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
     useSampleReplies({"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info"});
