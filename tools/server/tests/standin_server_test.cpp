@@ -956,10 +956,12 @@ TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
     }
 }
 
-// The sample world's holiday: its login days are those of the event's edition under way, so in the next one, a
-// fortnight on, the days count from its start and none is claimed, and a day claimed there is kept there.
+// The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
+// next one, a fortnight on, the days count from its start and none is claimed or exchanged, and a day claimed there
+// is kept there.
 TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
-    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_login_reward"});
+    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_login_reward",
+                      "lobby/out/activity_holiday_exchange"});
     startWith(std::nullopt);
     auto state = [&] {
         ProtoMessage::MsgActivityHolidayInfoResult info;
@@ -968,6 +970,7 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     };
     EXPECT_EQ(state().login_count(), 3);
     EXPECT_EQ(state().login_reward_get(), "1");
+    EXPECT_EQ(state().goods_exchange(), "1:2|2:0|3:1");
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "2"}})), 1);
     EXPECT_EQ(state().login_reward_get(), "1|2");
     EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "4"}})), 113);
@@ -975,6 +978,7 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     server_->setClockOffset(14 * 86400);
     EXPECT_EQ(state().login_count(), 3);
     EXPECT_EQ(state().login_reward_get(), "");
+    EXPECT_EQ(state().goods_exchange(), "1:0|2:0|3:0");
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 1);
     EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 116);
     EXPECT_EQ(state().login_reward_get(), "|1");
