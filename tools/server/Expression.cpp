@@ -207,8 +207,8 @@ class Parser {
         while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
         const std::string name(text_.substr(pos_, end - pos_));
         pos_ = end;
-        if (name != "min" && name != "max" && name != "if" && name != "bit")
-            fail(at, "unknown function " + name + " (min, max, if or bit)");
+        if (name != "min" && name != "max" && name != "if" && name != "bit" && name != "period")
+            fail(at, "unknown function " + name + " (min, max, if, bit or period)");
         if (!take("(")) fail(pos_, name + " takes its values in parentheses");
         std::vector<Value> args{expression()};
         while (take(",")) args.push_back(expression());
@@ -225,6 +225,21 @@ class Parser {
             if (args[0].number < 1 || args[0].number > 63)
                 return mistake(at, "bit takes a place from 1 to 63", constant);
             return {int64_t{1} << (args[0].number - 1), constant};
+        }
+        if (name == "period") {
+            // Periods of one length follow one another from a first start: the start of the one under way now.
+            if (args.size() != 2) fail(at, "period takes a first start and a length");
+            if (args[1].number <= 0) return mistake(at, "a period's length is more than 0", constant);
+            size_t end = 0;
+            const int64_t now = readToken_("$now", 0, end);
+            int64_t since = 0;
+            if (__builtin_sub_overflow(now, args[0].number, &since)) return mistake(at, "a period out of range", false);
+            int64_t count = since / args[1].number - (since % args[1].number < 0 ? 1 : 0);
+            int64_t start = 0;
+            if (__builtin_mul_overflow(count, args[1].number, &start) ||
+                __builtin_add_overflow(start, args[0].number, &start))
+                return mistake(at, "a period out of range", false);
+            return {start, false};
         }
         Value out = args.front();
         for (const auto& arg : args)

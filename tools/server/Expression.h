@@ -9,9 +9,11 @@
 //   product    := unary (('*' | '/' | '%') unary)*                   '/' and '%' round down
 //   unary      := '-' unary | primary
 //   primary    := NUMBER [s | m | h | d] | '(' expression ')' | TOKEN
-//               | min(e, ...) | max(e, ...) | if(condition, then, else) | bit(place)
+//               | min(e, ...) | max(e, ...) | if(condition, then, else) | bit(place) | period(first, length)
 //
 // bit(N) is the bit of place N in the game's bit sets, counted from 1 (days of a month, boxes): 1, 2, 4, ...
+// period(FIRST, LENGTH) is the start of the period under way at $now, of periods of LENGTH that follow one another
+// from FIRST (and before it): "period(${created-2d}, 14d) + 14d" is the end of an event that runs again and again.
 // A TOKEN is any "$..." token of the reply files ($now, ${NAME}, $form_NAME, $item, ...); the caller reads it.
 // Everything is a 64-bit whole number: a quotient by zero or a result out of range is an error, never a crash.
 

@@ -357,6 +357,9 @@ TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
             {"$(${zero} | 2) $(3 & 2) $(3 - (3 & 2))", "2 2 1"},
             {"$(${missing} + $form_absent)", "0"},
             {"t: $now+1m, n: \"${name}\"", "t: 1000060, n: \"Ann \\\"the\\\" Bold\""},
+            // Periods that follow one another: the one under way now (1000000), its end, and one from the future.
+            {"$(period(400000, 100000)) $(period(400000, 100000) + 100000)", "1000000 1100000"},
+            {"$(period(999999, 1d)) $(period(1000001, 1d)) $(period(2000000, 1h))", "999999 913601 999200"},
         },
         context);
 
@@ -374,6 +377,8 @@ TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
         "$(if(1, 2))",
         "$(2x)",
         "$(${team})",
+        "$(period(1, 0))",
+        "$(period(1))",
     };
     for (const char* text : kRunErrors) EXPECT_THROW(expandTokens(text, context), ReplyError) << text;
 }

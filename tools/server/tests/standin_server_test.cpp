@@ -10,7 +10,11 @@
 #include <set>
 #include <thread>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include "AbyssProtocol.pb.h"
+#include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
@@ -19,12 +23,14 @@
 #include "EventProtocol.pb.h"
 #include "GiftProtocol.pb.h"
 #include "GuildDungeon.pb.h"
+#include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "ReplyRule.h"
 #include "SkyTowerProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
+#include "SummonProtocol.pb.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "WorldBossProtocol.pb.h"
@@ -846,6 +852,115 @@ TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin
     EXPECT_EQ(ends(), first);
 }
 
+// The spans a schedule names, by where they stand in the message: each message of it that has a start (a
+// start or open time, a stage's start) and an end.
+std::map<std::string, std::pair<int64_t, int64_t>> scheduleSpans(const google::protobuf::Message& message,
+                                                                 const std::string& at = "") {
+    std::map<std::string, std::pair<int64_t, int64_t>> out;
+    const auto* reflection = message.GetReflection();
+    std::optional<int64_t> start, end;
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    reflection->ListFields(message, &fields);
+    for (const auto* field : fields) {
+        using Field = google::protobuf::FieldDescriptor;
+        if (field->cpp_type() == Field::CPPTYPE_MESSAGE) {
+            const int count = field->is_repeated() ? reflection->FieldSize(message, field) : 1;
+            for (int i = 0; i < count; ++i) {
+                const auto& inner = field->is_repeated() ? reflection->GetRepeatedMessage(message, field, i)
+                                                         : reflection->GetMessage(message, field);
+                out.merge(scheduleSpans(inner, at + "/" + field->name() + "." + std::to_string(i)));
+            }
+            continue;
+        }
+        if (field->is_repeated()) continue;
+        int64_t value = 0;
+        if (field->cpp_type() == Field::CPPTYPE_INT64)
+            value = reflection->GetInt64(message, field);
+        else if (field->cpp_type() == Field::CPPTYPE_INT32)
+            value = reflection->GetInt32(message, field);
+        else if (field->cpp_type() == Field::CPPTYPE_UINT64)
+            value = static_cast<int64_t>(reflection->GetUInt64(message, field));
+        else
+            continue;
+        // A season's first start and last end: a sign-up's start, a fight's end.
+        const std::string& name = field->name();
+        if (name == "start_time" || name == "open_time" || name.ends_with("_time_start"))
+            start = std::min(start.value_or(value), value);
+        if (name == "end_time" || name.ends_with("_time_end")) end = std::max(end.value_or(value), value);
+    }
+    if (start && end) out[at] = {*start, *end};
+    return out;
+}
+
+// The sample world's events, summons, activities and seasons run again and again from when the account was made:
+// a restart and a day later each names the span it named at the first login, and two months on every one that was
+// under way then is under way again, as long as it was, so no entry of the lobby ends for good.
+TEST_F(StandinAccountTest, TheSampleWorldsSchedulesRunInPeriodsFromTheAccountsMaking) {
+    struct Schedule {
+        const char* call;
+        const char* type;
+    };
+    const Schedule schedules[] = {
+        {"lobby/out/event_get_all", "MsgEventAllResult"},
+        {"lobby/out/get_summon_config", "MsgSummonConfigResult"},
+        {"lobby/out/trevi_fountain_get_config", "MsgActivityTreviFountainConfigResult"},
+        {"lobby/out/activity_hot_get_config", "MsgActivityHotConfigResult"},
+        {"lobby/out/activity_holiday_get_config", "MsgConfigActivityHolidayResult"},
+        {"lobby/out/activity_hero_practice_get_config", "MsgActivityHeroPracticeConfigResult"},
+        {"lobby/out/guild_war_login_info", "MsgGuildWarLoginResult"},
+        {"lobby/out/guild_apple_login_info", "MsgGuildAppleLoginResult"},
+        {"lobby/out/country_war_get_info", "MsgCountryWarInfoResult"},
+        {"lobby/out/gulld_aspl_login_info", "MsgGuildASPLLoginResult"},
+        {"lobby/out/zszz_get_info", "MsgZSZZInfoResult"},
+    };
+    for (const auto& schedule : schedules) useSampleReplies({schedule.call});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto spans = [&](const Schedule& schedule) {
+        const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+            std::string("ProtoMessage.") + schedule.type);
+        EXPECT_NE(type, nullptr) << schedule.type;
+        if (!type) return std::map<std::string, std::pair<int64_t, int64_t>>{};
+        std::unique_ptr<google::protobuf::Message> message(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+        EXPECT_TRUE(message->ParseFromString(post(schedule.call, {{"uid", "7"}}).substr(1))) << schedule.call;
+        return scheduleSpans(*message);
+    };
+    std::vector<std::map<std::string, std::pair<int64_t, int64_t>>> first;
+    for (const auto& schedule : schedules) {
+        first.push_back(spans(schedule));
+        EXPECT_FALSE(first.back().empty()) << schedule.call;
+    }
+    const int64_t created = control_->account("7")["created"];
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(86400);
+    for (size_t i = 0; i < std::size(schedules); ++i) EXPECT_EQ(spans(schedules[i]), first[i]) << schedules[i].call;
+    // Two months on, and for a month after: each span keeps its length, and each that was under way at the first
+    // login is under way again on some day of that month (the longest period is shorter).
+    std::vector<std::map<std::string, bool>> seenRunning(std::size(schedules));
+    for (int64_t days = 60; days < 90; ++days) {
+        // Off the hour, so that no period's end falls on the moment asked.
+        server_->setClockOffset(days * 86400 + 4321);
+        const int64_t now = created + days * 86400 + 4321;
+        for (size_t i = 0; i < std::size(schedules); ++i) {
+            const auto later = spans(schedules[i]);
+            for (const auto& [at, span] : first[i]) {
+                SCOPED_TRACE(std::string(schedules[i].call) + at + " on day " + std::to_string(days));
+                ASSERT_TRUE(later.contains(at));
+                EXPECT_EQ(later.at(at).second - later.at(at).first, span.second - span.first);
+                if (span.first > created || created >= span.second) continue;  // one still to come, or one over
+                EXPECT_GT(later.at(at).second, created + 50 * 86400);
+                if (later.at(at).first <= now && now < later.at(at).second) seenRunning[i][at] = true;
+            }
+        }
+    }
+    for (size_t i = 0; i < std::size(schedules); ++i)
+        for (const auto& [at, span] : first[i])
+            if (span.first <= created && created < span.second)
+                EXPECT_TRUE(seenRunning[i][at]) << schedules[i].call << at;
+}
+
 // The sample world's passes run in periods one after another from when the account was made: the period read at
 // one login is the one read a day later, and once it has run out the next one starts where it ended.
 TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
@@ -862,6 +977,218 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     EXPECT_EQ(start(), first);
     server_->setClockOffset(5 * 86400);
     EXPECT_EQ(start(), first + 7 * 86400);
+}
+
+// The sample world's pass rows: a claim pays a row's free reward once a period and is kept, so the login after
+// shows it claimed and a second claim is refused; a bought pass pays the paid reward once too; a row the pass's goods
+// have not reached pays nothing; and the next period starts with nothing claimed.
+TEST_F(StandinAccountTest, APassRowIsClaimedOnceAPeriod) {
+    useSampleReplies({"lobby/out/load_gift_holycore_hunter", "lobby/out/gift_holycore_hunter_get_award",
+                      "lobby/out/pelmsdk/standin_paid"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    const FormFields row1{{"uid", "7"}, {"id", "1"}};
+    auto pass = [&] {
+        ProtoMessage::MsgGiftHolyCoreHunter out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_holycore_hunter", {{"uid", "7"}}).substr(1)));
+        return out;
+    };
+    const int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(pass().general_award_received(), 0);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 6000);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", {{"uid", "7"}, {"id", "2"}})), 39);
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(pass().general_award_received(), 2);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 40);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 6000);
+    // Bought: the row's paid reward, once.
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.pass.holycore"}, {"order_id", "o"}});
+    EXPECT_GE(pass().pay_timestamp(), pass().period_start_timestamp());
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 120);
+    EXPECT_EQ(pass().advanced_award_received(), 2);
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 40);
+    // The sample's period ends within the day the account was made: the next one starts unclaimed and unbought.
+    server_->setClockOffset(86400);
+    const auto next = pass();
+    EXPECT_EQ(next.general_award_received(), 0);
+    EXPECT_EQ(next.advanced_award_received(), 0);
+    EXPECT_LT(next.pay_timestamp(), next.period_start_timestamp());
+    EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 12000);
+}
+
+// The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
+// reached since the last one on its track, once, and the hot activities' next period starts from nothing.
+TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
+                      "lobby/out/trial_fight", "lobby/out/trial_get_reward", "lobby/out/trial_sweep",
+                      "lobby/out/activity_hot_get_info", "lobby/out/activity_hot_get_wish_reward"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto wish = [&] {
+        ProtoMessage::MsgActivityHotInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_hot_get_info", {{"uid", "7"}}).substr(1)));
+        EXPECT_EQ(info.wish_score_infos_size(), 1);
+        return info.wish_score_infos_size() ? info.wish_score_infos(0) : ProtoMessage::MsgActivityHotWishScoreInfo{};
+    };
+    const FormFields claim{{"uid", "7"}, {"activity_id", "301"}, {"is_normal", "True"}};
+    EXPECT_EQ(wish().score(), 820);
+    // The sample's 820 points reach level 5, whose claim pays levels 4 and 5.
+    int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 30000);
+    EXPECT_EQ(wish().get_reward_level_normal(), 5);
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
+    const std::string team = "7000000000|7000000001||7000000007|7000000008|";
+    ASSERT_EQ(code(post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "4"}, {"team", team}})), 1);
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(wish().score(), 840);
+    ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
+    // From stage 6 the sweep fights the twelve fight stages left (every fifth is a chest): 240 points, 1080 in all,
+    // past level 6's 1000.
+    ASSERT_EQ(code(post("lobby/out/trial_sweep", {{"uid", "7"}})), 1);
+    EXPECT_EQ(wish().score(), 1080);
+    coins = control_->account("7")["1:1"];
+    const int64_t cores = control_->account("7")["5:10001"];
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 1);
+    EXPECT_EQ(control_->account("7")["5:10001"], cores + 3);
+    EXPECT_EQ(control_->account("7")["1:1"], coins);
+    EXPECT_EQ(wish().get_reward_level_normal(), 6);
+    // The activities' week is over five days after the account was made: the next one starts at 0 points.
+    server_->setClockOffset(6 * 86400);
+    EXPECT_EQ(wish().score(), 0);
+    EXPECT_EQ(wish().get_reward_level_normal(), 0);
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
+}
+
+// The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
+// counts down to the next day, as it does at every login that day, and the next day the pull is back.
+TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
+    useSampleReplies({"lobby/out/get_summon_info", "lobby/out/summon_request"});
+    startWith(std::nullopt);
+    auto place = [&](int id) {
+        ProtoMessage::MsgSummonInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", {{"uid", "7"}}).substr(1)));
+        for (const auto& one : info.summon_info_list())
+            if (one.summon_place() == id) return one;
+        ADD_FAILURE() << "no place " << id;
+        return ProtoMessage::MsgSummonInfo{};
+    };
+    for (int id : {1, 301}) {
+        SCOPED_TRACE(id);
+        server_->setClockOffset(0);
+        EXPECT_EQ(place(id).summon_free_count(), 1);
+        const FormFields pull{
+            {"uid", "7"}, {"place_id", std::to_string(id)}, {"summon_count", "1"}, {"use_gold", "False"}};
+        ASSERT_EQ(code(post("lobby/out/summon_request", pull)), 1);
+        const int64_t now = control_->status().now;
+        const int64_t tomorrow = now - now % 86400 + 86400;
+        EXPECT_EQ(place(id).summon_free_count(), 0);
+        EXPECT_EQ(place(id).next_free_time(), tomorrow);
+        server_->setClockOffset(tomorrow - now + 60);
+        EXPECT_EQ(place(id).summon_free_count(), 1);
+    }
+}
+
+// The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
+// next one, a fortnight on, the days count from its start and none is claimed or exchanged, and a day claimed there
+// is kept there.
+TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
+    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_login_reward",
+                      "lobby/out/activity_holiday_exchange"});
+    startWith(std::nullopt);
+    auto state = [&] {
+        ProtoMessage::MsgActivityHolidayInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_holiday_get_info", {{"uid", "7"}}).substr(1)));
+        return info;
+    };
+    EXPECT_EQ(state().login_count(), 3);
+    EXPECT_EQ(state().login_reward_get(), "1");
+    EXPECT_EQ(state().goods_exchange(), "1:2|2:0|3:1");
+    ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "2"}})), 1);
+    EXPECT_EQ(state().login_reward_get(), "1|2");
+    EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "4"}})), 113);
+    // The next edition starts twelve days after the account was made; two days into it, it counts three login days.
+    server_->setClockOffset(14 * 86400);
+    EXPECT_EQ(state().login_count(), 3);
+    EXPECT_EQ(state().login_reward_get(), "");
+    EXPECT_EQ(state().goods_exchange(), "1:0|2:0|3:0");
+    ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 1);
+    EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 116);
+    EXPECT_EQ(state().login_reward_get(), "|1");
+    // A week into it, its seventh day pays the table's row.
+    server_->setClockOffset(18 * 86400);
+    const int64_t gems = control_->account("7")["1:2"];
+    ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "7"}})), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 200);
+    EXPECT_EQ(state().login_reward_get(), "|1|7");
+}
+
+// The sample world's weekly card: its day's gems are taken once a day, and the login after shows them taken.
+TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
+    useSampleReplies({"lobby/out/load_gift_week", "lobby/out/gift_week_get_award"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    const FormFields claim{{"uid", "7"}, {"type", "1"}};
+    const int64_t gems = control_->account("7")["1:2"];
+    ASSERT_EQ(code(post("lobby/out/gift_week_get_award", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 80);
+    server_->stop();
+    startWith(data);
+    ProtoMessage::MsgGiftWeekInfo week;
+    ASSERT_TRUE(week.ParseFromString(post("lobby/out/load_gift_week", {{"uid", "7"}}).substr(1)));
+    ASSERT_EQ(week.detail_list_size(), 1);
+    const int64_t now = control_->status().now;
+    EXPECT_GE(week.detail_list(0).get_award_time(), now - now % 86400);
+    EXPECT_NE(code(post("lobby/out/gift_week_get_award", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 80);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(code(post("lobby/out/gift_week_get_award", claim)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 160);
+}
+
+// The sample world's top-up rebate: its tier is claimed once a fortnight, and the next fortnight starts with
+// nothing topped up or claimed, so no tier is due there.
+TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
+    useSampleReplies({"lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_charge_reward"});
+    startWith(std::nullopt);
+    auto state = [&] {
+        ProtoMessage::MsgActivityTplInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_tpl_get_info", {{"uid", "7"}}).substr(1)));
+        return info;
+    };
+    const FormFields claim{{"uid", "7"}, {"task_id", "1"}};
+    EXPECT_EQ(state().charge_task_get_size(), 0);
+    ASSERT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 1);
+    EXPECT_EQ(state().charge_task_get_size(), 1);
+    EXPECT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 40);
+    server_->setClockOffset(14 * 86400);
+    EXPECT_EQ(state().charge_count(), 0);
+    EXPECT_EQ(state().charge_task_get_size(), 0);
+    EXPECT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 4);
+}
+
+// The sample world's guild war guess: the guild picked is the one every later answer about the guesses shows.
+TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
+    useSampleReplies({"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    for (const char* guild : {"g-1004", "g-1001"}) {
+        SCOPED_TRACE(guild);
+        post("lobby/out/guild_war_guess", {{"uid", "7"}, {"guess_winner", guild}});
+        server_->stop();
+        startWith(data);
+        ProtoMessage::MsgGuildWarGuessInfoList guesses;
+        EXPECT_TRUE(guesses.ParseFromString(post("lobby/out/guild_war_get_guess_info", {{"uid", "7"}}).substr(1)));
+        ASSERT_EQ(guesses.guess_list_size(), 2);
+        EXPECT_EQ(guesses.guess_list(1).step(), 3);
+        EXPECT_EQ(guesses.guess_list(1).guess_winner(), guild);
+    }
 }
 
 // The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.

@@ -15,6 +15,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Holiday/HolidayEvent.h"
@@ -64,6 +66,118 @@ std::string expandNow(const std::string& text) {
     return out + text.substr(last);
 }
 
+// The whole-number arithmetic of a reply file, "$( ... )", once its tokens are numbers: + - * / % (quotients
+// rounded down), comparisons, units, and min, max, if and period (the period under way at the clock's now).
+class Arithmetic {
+  public:
+    explicit Arithmetic(std::string_view text) : text_(text) {}
+    long long run() { return compare(); }
+
+  private:
+    void skip() {
+        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    }
+    bool take(std::string_view word) {
+        skip();
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+    static long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+    long long compare() {
+        long long left = sum();
+        if (take("!=")) return left != sum();
+        if (take("<=")) return left <= sum();
+        if (take(">=")) return left >= sum();
+        if (take("=")) return left == sum();
+        if (take("<")) return left < sum();
+        if (take(">")) return left > sum();
+        return left;
+    }
+    long long sum() {
+        long long left = product();
+        for (;;) {
+            if (take("+"))
+                left += product();
+            else if (take("-"))
+                left -= product();
+            else
+                return left;
+        }
+    }
+    long long product() {
+        long long left = unary();
+        for (;;) {
+            if (take("*")) {
+                left *= unary();
+            } else if (take("/")) {
+                left = floorDiv(left, unary());
+            } else if (take("%")) {
+                const long long right = unary();
+                left -= floorDiv(left, right) * right;
+            } else {
+                return left;
+            }
+        }
+    }
+    long long unary() { return take("-") ? -unary() : primary(); }
+    long long primary() {
+        skip();
+        if (take("(")) {
+            const long long inner = compare();
+            take(")");
+            return inner;
+        }
+        std::size_t end = at_;
+        while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
+        if (end > at_) {
+            const std::string name(text_.substr(at_, end - at_));
+            at_ = end;
+            take("(");
+            std::vector<long long> args{compare()};
+            while (take(",")) args.push_back(compare());
+            take(")");
+            if (name == "if") return args.at(0) ? args.at(1) : args.at(2);
+            if (name == "min") return *std::min_element(args.begin(), args.end());
+            if (name == "max") return *std::max_element(args.begin(), args.end());
+            if (name == "period")
+                return args.at(0) + floorDiv(Tavrel::TimeUtil::now() - args.at(0), args.at(1)) * args.at(1);
+            ADD_FAILURE() << "unknown function " << name;
+            return 0;
+        }
+        long long value = 0;
+        while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])))
+            value = value * 10 + (text_[at_++] - '0');
+        if (at_ < text_.size() && std::string_view("smhd").find(text_[at_]) != std::string_view::npos) {
+            const char unit = text_[at_++];
+            value *= unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 1;
+        }
+        return value;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// A reply file's text at the clock's now: its time tokens, then its arithmetic.
+std::string expandReply(const std::string& text) {
+    const std::string tokens = expandNow(text);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t open = tokens.find("$("); open != std::string::npos; open = tokens.find("$(", from)) {
+        int depth = 0;
+        std::size_t close = open + 1;
+        for (; close < tokens.size(); ++close) {
+            depth += tokens[close] == '(' ? 1 : tokens[close] == ')' ? -1 : 0;
+            if (depth == 0) break;
+        }
+        out += tokens.substr(from, open - from) +
+               std::to_string(Arithmetic(std::string_view(tokens).substr(open + 2, close - open - 2)).run());
+        from = close + 1;
+    }
+    return out + tokens.substr(from);
+}
+
 // The body of the rule of a sample reply file that every call gets, with its time tokens at the clock's now.
 template <class M>
 M sampleReplyNow(const std::string& path) {
@@ -78,7 +192,7 @@ M sampleReplyNow(const std::string& path) {
         if (plain && line.rfind('#', 0) != 0) body << line << '\n';
     }
     M message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(expandNow(body.str()), &message)) << path;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(expandReply(body.str()), &message)) << path;
     return message;
 }
 
