@@ -143,6 +143,9 @@ struct Window::Impl {
         Input& in = Input::instance();
         switch (e.type) {
             case SDL_QUIT:
+                // The window closed, or the process was asked to end (SIGINT, SIGTERM): say which, since both
+                // end the game as a player's quit does.
+                log::info("quit: the window was closed or the process was asked to end");
                 World::instance().requestQuit();
                 break;
             case SDL_WINDOWEVENT:

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
@@ -61,7 +62,10 @@ std::string UIHost::localString(const std::string& key) const {
 
 void UIHost::setLocalString(const std::string& key, const std::string& value) { local_[key] = value; }
 
-void UIHost::quitApplication() { engine::World::instance().requestQuit(); }
+void UIHost::quitApplication() {
+    engine::log::info("quit: asked from the game");
+    engine::World::instance().requestQuit();
+}
 
 void UIHost::restartApplication() { GameHelper::ExitGame(); }
 
