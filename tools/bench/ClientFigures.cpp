@@ -165,8 +165,10 @@ std::vector<Figure> screens(const std::string& server, const fs::path& work, con
 
 // From the client's start to its campaign page, without the driver's check that a person sees the button it
 // taps to enter the game: that check draws the screen twice over in software, and a player's tap needs none.
-Figure coldStart(const std::string& server, const fs::path& work, const fs::path& content) {
-    std::vector<double> runs;
+// Beside it, the processor time the client's threads took for the same starts, the sight checks' drawing
+// included: the time a start waits for a processor on a busy host is in the first and not in the second.
+std::vector<Figure> coldStart(const std::string& server, const fs::path& work, const fs::path& content) {
+    std::vector<double> runs, cpu;
     std::string each;
     for (int i = 0; i < kColdStarts; ++i) {
         auto began = Clock::now();
@@ -175,12 +177,13 @@ Figure coldStart(const std::string& server, const fs::path& work, const fs::path
         const double ms = millisecondsSince(began);
         const drive::ClientSide::Memory used = client->memory();
         runs.push_back(ms - used.sight * 1000);
+        cpu.push_back(used.cpu * 1000);
         // The client's processor time holds the sight checks' drawing too; the run queue's waits it does not.
         each +=
             " " + std::to_string(std::lround(runs.back())) + " (" + std::to_string(std::lround(used.cpu * 1000)) + ")";
     }
     std::cerr << "# cold starts, ms (the client's processor time):" << each << "\n";
-    return {"cold_start_ms", quantile(runs, 0.5), "ms"};
+    return {{"cold_start_ms", quantile(runs, 0.5), "ms"}, {"cold_start_cpu_ms", quantile(cpu, 0.5), "ms"}};
 }
 
 Figure battle(const std::string& server, const fs::path& work, const fs::path& content) {
@@ -252,7 +255,8 @@ std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work,
     auto standin = startStandin();
     const std::string server = standin->baseUrl();
     std::vector<Figure> out;
-    if (wanted("cold_start_ms")) out.push_back(coldStart(server, work, content));
+    if (wanted("cold_start_ms") || wanted("cold_start_cpu_ms"))
+        for (Figure& f : coldStart(server, work, content)) out.push_back(std::move(f));
     if (wanted("battle_frame_p99_ms")) out.push_back(battle(server, work, content));
     if (wanted("lobby_idle_us") || wanted("lobby_idle_cpu_pct"))
         for (Figure& f : lobbyIdle(server, work, content)) out.push_back(std::move(f));

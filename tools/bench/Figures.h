@@ -30,9 +30,9 @@ struct Wanted {
 
 // ui_build_us, ui_idle_us, list_scroll_ratio.
 std::vector<Figure> uiFigures(const Wanted& wanted);
-// cold_start_ms, battle_frame_p99_ms, lobby_idle_us, lobby_idle_cpu_pct, screen_open_worst_ms, peak_rss_mb,
-// soak_growth_mb. `content` is packed
-// content, `work` a folder for the client's data; `soakSeconds` of game time for the soak.
+// cold_start_ms, cold_start_cpu_ms, battle_frame_p99_ms, lobby_idle_us, lobby_idle_cpu_pct, screen_open_worst_ms,
+// peak_rss_mb, soak_growth_mb. `content` is packed content, `work` a folder for the client's data; `soakSeconds`
+// of game time for the soak.
 std::vector<Figure> clientFigures(const std::filesystem::path& content, const std::filesystem::path& work,
                                   double soakSeconds, const Wanted& wanted);
 

@@ -100,6 +100,7 @@ Text::Text(const Text& other)
       bestMin_(other.bestMin_),
       bestMax_(other.bestMax_),
       pixelSnap_(other.pixelSnap_),
+      ticking_(other.ticking_),
       outlineColor_(other.outlineColor_),
       outlineWidth_(other.outlineWidth_),
       gradient_(other.gradient_),
@@ -181,6 +182,19 @@ void Text::setPixelSnap(bool on) {
     setVerticesDirty();
 }
 
+void Text::setTicking(bool on) {
+    if (on == ticking_) return;
+    ticking_ = on;
+    cache_.shapedValid = false;
+    setVerticesDirty();
+}
+
+std::shared_ptr<const ShapedText> Text::shaping(const LayoutSettings& s,
+                                                const std::function<const richtext::Parsed&()>& parse) const {
+    if (ticking_) return std::make_shared<const ShapedText>(shapeText(parse(), s));
+    return shapeShared(text_, richText_, s, parse);
+}
+
 void Text::setOutline(Color color, float width) {
     outlineColor_ = color;
     outlineWidth_ = width < 0 ? 0 : width;
@@ -228,9 +242,7 @@ float Text::fitScale() {
     const Rect rect = node()->rect();
     auto fitsAt = [&](int size) {
         const LayoutSettings s = settingsFor(static_cast<float>(size) / fontSize_, rect);
-        return layoutText(*shapeShared(text_, richText_, s, [&c]() -> const richtext::Parsed& { return c.parsed; }), s,
-                          false)
-            .fits;
+        return layoutText(*shaping(s, [&c]() -> const richtext::Parsed& { return c.parsed; }), s, false).fits;
     };
     int lo = bestMin_, hi = bestMax_;
     if (fitsAt(hi)) return static_cast<float>(hi) / fontSize_;
@@ -315,9 +327,9 @@ void Text::reshapeIfNeeded(const LayoutSettings& s) {
     c.laid.valid = false;  // they were found for the shaping replaced
     const auto parse = [this]() -> const richtext::Parsed& { return cache().parsed; };
     // Named ahead in this pass, at these scales: taken from the painters, or made here when none has begun it.
-    ShapeAhead* ahead = store.shapingAhead();
+    ShapeAhead* ahead = ticking_ ? nullptr : store.shapingAhead();
     c.shaped = ahead ? ahead->take(this, s, parse) : nullptr;
-    if (!c.shaped) c.shaped = shapeShared(text_, richText_, s, parse);
+    if (!c.shaped) c.shaped = shaping(s, parse);
     c.shapedScale = s.sizeScale;
     c.shapedRaster = s.rasterScale;
     c.shapedValid = true;
@@ -427,7 +439,7 @@ void Text::upcomingGlyphs(std::vector<GlyphKey>& out) {
     const bool shaped = c.shapedValid && c.shapedScale == s.sizeScale && c.shapedRaster == s.rasterScale &&
                         fontsGeneration_ == store.fontsGeneration();
     ShapeAhead* ahead = ShapeAhead::current();
-    if (ahead && !shaped) {
+    if (ahead && !shaped && !ticking_) {
         if (ahead->ask(text_, richText_, s, this)) {
             cache_.shapedValid = false;  // it takes its shaping at its turn
             return;                      // and names its glyphs once it is shaped

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ class Text : public Cloneable<Text, Graphic> {
     // Puts glyph corners on whole screen pixels (the drawing puts the text's origin on one).
     bool pixelSnap() const { return pixelSnap_; }
     void setPixelSnap(bool on);
+    // A text that shows a new value every second or so (a count-down, a clock) keeps its shapings to itself:
+    // each value shows once, and among the shapings that texts share it would push out those a screen shows again.
+    bool ticking() const { return ticking_; }
+    void setTicking(bool on);
 
     // An outline of width (UI units) around every glyph; width 0 turns it off.
     void setOutline(Color color, float width = 1.5f);
@@ -164,6 +169,9 @@ class Text : public Cloneable<Text, Graphic> {
     // Screen pixels per UI unit where this text is drawn.
     float currentRasterScale() const;
     void reshapeIfNeeded(const LayoutSettings& settings);
+    // The shaping of the text with these settings: the shared one, or one of its own when it ticks.
+    std::shared_ptr<const ShapedText> shaping(const LayoutSettings& settings,
+                                              const std::function<const richtext::Parsed&()>& parse) const;
 
     std::string text_;
     std::string font_;
@@ -178,6 +186,7 @@ class Text : public Cloneable<Text, Graphic> {
     int bestMin_ = 10;
     int bestMax_ = 40;
     bool pixelSnap_ = true;
+    bool ticking_ = false;
     Color outlineColor_ = Color::black();
     float outlineWidth_ = 0;
     bool gradient_ = false;

@@ -44,6 +44,7 @@ void CustomGiftPackageUIDialog::Open(const std::string& param) {
 void CustomGiftPackageUIDialog::OnAwake() {
     CustomGiftPackageUIDialogGen::OnAwake();
     if (c_toggle_temp) _pool_point.SetTemplateObjectTemplate(c_toggle_temp->node());
+    if (c_text_left_time) c_text_left_time->setTicking(true);  // a new time every second
 }
 
 void CustomGiftPackageUIDialog::OnShowDialog(const engine::Any& param) {

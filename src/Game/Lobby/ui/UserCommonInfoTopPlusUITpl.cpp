@@ -146,6 +146,12 @@ void UserCommonInfoTopPlusUITpl::OnAwake() {
         {.name = names[8], .node = nodeOf(c_button_egg_machine)},
         {.name = names[9], .node = nodeOf(c_button_main_update), .countdown = c_text_main_update_time},
     };
+    // The entries' count-downs show a new time every second.
+    for (const auto& clock : {c_text_custom_gift_countdown, c_text_godness_road_left_time,
+                              c_text_first_charge_left_time, c_text_hero_sell_left_time})
+        if (clock) clock->setTicking(true);
+    for (const FeatureEntry& entry : _feature_entries)
+        if (entry.countdown) entry.countdown->setTicking(true);
     SetInitActivityFalse();
     for (const auto& [id, row] : MainIconSortConfig::ConfigMap()) {
         for (std::size_t i = 0; i < left->childCount(); ++i) {

@@ -801,6 +801,48 @@ TEST(TextMesh, TextsShapedTogetherForTheirFrameAreShapedAsEachAlone) {
     }
 }
 
+// A count-down's values each show once: a ticking text shapes them for itself, drawn in a frame's pass among
+// others or alone, and leaves the shared shapings to the texts beside it; it draws as a plain text would.
+TEST(TextMesh, ATickingTextKeepsItsShapingsOutOfTheSharedOnes) {
+    screen::setSize(720, 1280);
+    uitest::UiScene scene;
+    auto add = [&](const std::string& words, float y, bool ticking) {
+        Node* n = scene.add("Clock", {0, y}, {700, 60});
+        auto* t = n->addComponent<Text>();
+        t->setFontSize(26);
+        t->setTicking(ticking);
+        t->setText(words);
+        return t;
+    };
+    std::vector<Text*> plain;
+    for (int i = 0; i < 6; ++i) plain.push_back(add("Tick neighbour " + std::to_string(i), 500 - i * 70.f, false));
+    Text* clock = add("07:59:58", -100, true);
+    Text* same = add("--:--:--", -200, false);
+    DrawList list;
+    list.build();
+    clock->setText("07:59:57");
+    list.build();
+    EXPECT_EQ(positions(clock->mesh()).size(), 8u * 4);
+    same->setText("07:59:57");
+    EXPECT_EQ(positions(clock->mesh()), positions(same->mesh()));
+    EXPECT_EQ(clock->visibleCount(), same->visibleCount());
+
+    LayoutSettings s;
+    s.fontSize = 26;
+    auto kept = [&](const std::string& words) {
+        static const richtext::Parsed none;
+        bool shaped = false;
+        shapeShared(words, true, s, [&]() -> const richtext::Parsed& {
+            shaped = true;
+            return none;
+        });
+        return !shaped;
+    };
+    EXPECT_FALSE(kept("07:59:58")) << "the ticking text's first value";
+    for (Text* t : plain) EXPECT_TRUE(kept(t->text())) << t->text();
+    EXPECT_TRUE(kept("07:59:57")) << "the plain text's own";
+}
+
 TEST(TextMesh, AGradientColoursTheGlyphsFromTopToBottomAndSwitchesBackToThePlainColour) {
     const Color top{1, 0, 0, 1}, bottom{0, 0, 1, 1}, green{0, 1, 0, 1};
     Text* t = makeText("HH<color=#00ff00>H</color>");
