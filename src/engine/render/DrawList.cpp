@@ -126,7 +126,7 @@ float onGrid(float v) {
     constexpr float kLargest = 4194304.f;   // 2^22
     const float steps = v * kGridSteps;
     if (!(std::fabs(steps) < kLargest)) return v;
-    return ((steps + kRounder) - kRounder) / kGridSteps;
+    return ((steps + kRounder) - kRounder) * (1 / kGridSteps);  // a power of two: exact, and no division
 }
 
 // What a mesh's vertex becomes in the list: placed by the matrix (its figures read once, as placed() adds them),
