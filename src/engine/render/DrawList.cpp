@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <compare>
 #include <iterator>
 #include <limits>
@@ -112,9 +113,26 @@ glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
     return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
 }
 
+// Screen positions of graphics that align to pixels are put on a grid of this many steps a pixel, as a graphics
+// card's rasteriser puts every corner. A glyph's corner that the text put on a whole pixel comes out of its
+// matrices a hair off it (69.99999): the software renderer cuts its rectangles to whole pixels and draws such a
+// glyph a pixel early, and the gaps between small letters come out a pixel too wide or too narrow.
+constexpr float kGridSteps = 256;
+
+// v on that grid: the nearest step, by the float adder's own rounding (the maths library's round is a call).
+// Past the range where that holds, which no screen reaches, v is kept.
+float onGrid(float v) {
+    constexpr float kRounder = 12582912.f;  // 1.5 * 2^23: adding it leaves no fraction
+    constexpr float kLargest = 4194304.f;   // 2^22
+    const float steps = v * kGridSteps;
+    if (!(std::fabs(steps) < kLargest)) return v;
+    return ((steps + kRounder) - kRounder) * (1 / kGridSteps);  // a power of two: exact, and no division
+}
+
 // What a mesh's vertex becomes in the list: placed by the matrix (its figures read once, as placed() adds them),
-// faded by the alpha, and made grey when `Grey` (a choice made once per mesh, not once per vertex).
-template <bool Grey>
+// on the pixel grid when `OnGrid`, faded by the alpha, and made grey when `Grey` (choices made once per mesh, not
+// once per vertex).
+template <bool Grey, bool OnGrid = false>
 struct Shading {
     float m00, m01, m10, m11, m20, m21, alpha;
     Shading(const glm::mat3& m, float alpha)
@@ -122,6 +140,7 @@ struct Shading {
     Vertex operator()(Vertex v) const {
         const glm::vec2 p = v.position;
         v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
+        if constexpr (OnGrid) v.position = {onGrid(v.position.x), onGrid(v.position.y)};
         v.color.a *= alpha;
         if constexpr (Grey) {
             const float l = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
@@ -560,8 +579,8 @@ class DrawListBuilder {
         if (mesh.empty()) return;
         Graphic& g = *item.graphic;
         const bool grey = g.greyMaterial();
-        const glm::mat3 toWorld =
-            g.alignsToPixels() ? pixelAligned(g.node()->localToWorld()) : g.node()->localToWorld();
+        const bool aligned = g.alignsToPixels();
+        const glm::mat3 toWorld = aligned ? pixelAligned(g.node()->localToWorld()) : g.node()->localToWorld();
         const glm::mat3 toScreen = toScreen_ * toWorld;
         openBatch(texture, grey);
         if (item.masks < 0 || withinHardMasks(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)])) {
@@ -570,16 +589,25 @@ class DrawListBuilder {
             const auto base = static_cast<std::uint32_t>(vertices.size());
             // Each written once, as it is added: growing the lists first would fill the room with values only to
             // write over them, and copying first would go over them twice.
-            if (grey)
-                append(vertices, mesh.vertices, Shading<true>(toScreen, item.alpha));
+            if (aligned)
+                shade<true>(vertices, mesh.vertices, toScreen, item.alpha, grey);
             else
-                append(vertices, mesh.vertices, Shading<false>(toScreen, item.alpha));
+                shade<false>(vertices, mesh.vertices, toScreen, item.alpha, grey);
             append(indices, mesh.indices, Shift{base});
         } else {
             drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
         }
         list_->batches_.back().indexCount =
             static_cast<std::uint32_t>(list_->indices_.size()) - list_->batches_.back().firstIndex;
+    }
+
+    template <bool OnGrid>
+    static void shade(std::vector<Vertex>& to, const std::vector<Vertex>& from, const glm::mat3& toScreen, float alpha,
+                      bool grey) {
+        if (grey)
+            append(to, from, Shading<true, OnGrid>(toScreen, alpha));
+        else
+            append(to, from, Shading<false, OnGrid>(toScreen, alpha));
     }
 
     // toWorld moved in world space so that the local origin lands on a whole pixel of this pass. A glyph drawn a

@@ -253,7 +253,7 @@ TEST(DrawListReuse, AnUnchangedFrameRebuildsNoMesh) {
     for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_TRUE(sameVertex(list.vertices()[i], vertices[i]));
 }
 
-// Wherever a text stands, at whatever screen size and under whatever scaled parent, each glyph's quad lies on
+// Wherever a text stands, at whatever screen size and under whatever scaled parent, each glyph's quad lies exactly on
 // whole pixels and spans as many pixels as the atlas texels it samples: a glyph a fraction of a pixel off samples
 // between two rows of the atlas, and one drawn smaller than its texels drops rows and columns.
 TEST(DrawListText, GlyphTexelsMeetScreenPixelsOneToOne) {
@@ -298,7 +298,8 @@ TEST(DrawListText, GlyphTexelsMeetScreenPixelsOneToOne) {
                 }
                 if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) continue;  // a space's empty quad
                 ++glyphs;
-                for (const float p : {lo.x, lo.y, hi.x, hi.y}) ASSERT_NEAR(p, std::round(p), 1e-3f) << "corner";
+                // Exactly: a renderer that cuts rectangles to whole pixels draws a corner at 69.99999 a pixel early.
+                for (const float p : {lo.x, lo.y, hi.x, hi.y}) ASSERT_EQ(p, std::round(p)) << "corner";
                 ASSERT_NEAR(hi.x - lo.x, (uvHi.x - uvLo.x) * static_cast<float>(atlas.width()), 1e-3f);
                 ASSERT_NEAR(hi.y - lo.y, (uvHi.y - uvLo.y) * static_cast<float>(atlas.height()), 1e-3f);
             }

@@ -2,14 +2,18 @@
 // written to a PNG and checked at a few pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "UiScene.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mask.h"
 #include "engine/text/Text.h"
@@ -44,6 +48,12 @@ Rgba pixel(const Texture& shot, glm::vec2 screen) {
     const int x = static_cast<int>(screen.x), y = shot.height() - 1 - static_cast<int>(screen.y);
     const auto* p = &shot.pixels()[static_cast<std::size_t>(y * shot.width() + x) * 4];
     return {p[0], p[1], p[2], p[3]};
+}
+
+constexpr int kSmallWidth = 405, kSmallHeight = 720;  // a phone's window: 0.5625 screen pixels a unit
+
+Window* openPhoneWindow() {
+    return Window::open({.width = kSmallWidth, .height = kSmallHeight, .headless = true, .installHooks = false});
 }
 
 Text* addText(uitest::UiScene& ui, const char* name, glm::vec2 pos, glm::vec2 size, std::string text,
@@ -147,9 +157,7 @@ TEST(Screenshot, DemoSceneDrawsImagesAndTextsInEveryLanguage) {
 // Small glyphs inside a scroll view's mask draw exactly as they do outside one: a hard mask that does not cut a
 // text leaves its quads whole (the software rasteriser draws loose tiny triangles with gaps).
 TEST(Screenshot, TextWhollyInsideAMaskDrawsAsWithoutIt) {
-    constexpr int kSmallWidth = 405, kSmallHeight = 720;
-    Window* window =
-        Window::open({.width = kSmallWidth, .height = kSmallHeight, .headless = true, .installHooks = false});
+    Window* window = openPhoneWindow();
     ASSERT_NE(window, nullptr);
     uitest::UiScene ui;
     ui.camera->setBackgroundColor(Color::rgba8(20, 30, 60));
@@ -179,4 +187,61 @@ TEST(Screenshot, TextWhollyInsideAMaskDrawsAsWithoutIt) {
         }
     EXPECT_GT(lit, 10) << "the open text shows";
     EXPECT_NEAR(litMasked, lit, lit / 10) << "the masked text keeps its strokes";
+}
+
+// Small letters reach the picture on the pixels of their quads, texel for texel, wherever the label stands: one drawn
+// a pixel early widens the gap before it and closes the gap after it ("Gloomho llow").
+TEST(Screenshot, SmallLettersLandOnThePixelsTheirQuadsName) {
+    Window* window = openPhoneWindow();
+    ASSERT_NE(window, nullptr);
+    uitest::UiScene ui;
+    ui.camera->setBackgroundColor(Color::rgba8(0, 0, 0));
+    // Letters two spaces apart, so that no picture reaches into another's quad, at a bracket's font size, in labels
+    // at a few places, most of them a fraction of a pixel off the screen's.
+    std::vector<Text*> texts;
+    const glm::vec2 places[] = {{-161, 330}, {-161.3f, 110.4f}, {-40.3f, -42.2f}, {-100.9f, -250}};
+    for (const glm::vec2 at : places) {
+        Text* t = addText(ui, "name", at, {300, 26}, "G  l  o  o  m  h  o  l  l  o  w  H  i  g  h  m  o  o  r", 16);
+        t->setColor(Color::white());
+        t->setHorizontalOverflow(HorizontalOverflow::Overflow);
+        texts.push_back(t);
+    }
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    DrawList list;
+    list.build();
+    const Texture& atlas = *texts.front()->mainTexture();
+    int glyphs = 0;
+    for (std::size_t k = 0; k < list.drawn().size(); ++k) {
+        if (std::find(texts.begin(), texts.end(), list.drawn()[k]) == texts.end()) continue;
+        const auto [first, count] = list.drawnIndices(k);
+        for (std::uint32_t t = first; t + 5 < first + count; t += 6) {
+            glm::vec2 lo{1e9f}, hi{-1e9f}, uvLo{1e9f};
+            for (std::uint32_t i = t; i < t + 6; ++i) {
+                const Vertex& v = list.vertices()[list.indices()[i]];
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+                uvLo = glm::min(uvLo, v.uv);
+            }
+            if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) continue;  // a space
+            ++glyphs;
+            SCOPED_TRACE(testing::Message() << "the glyph at " << lo.x << "," << lo.y);
+            const int tx = static_cast<int>(std::lround(uvLo.x * static_cast<float>(atlas.width())));
+            const int ty = static_cast<int>(std::lround(uvLo.y * static_cast<float>(atlas.height())));
+            const int w = static_cast<int>(std::lround(hi.x - lo.x)), h = static_cast<int>(std::lround(hi.y - lo.y));
+            // White on black: each pixel's red is its texel's coverage. The atlas's rows run down, the screen's up.
+            int off = 0, ink = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int texel =
+                        atlas.pixels()[(static_cast<std::size_t>(ty + y) * atlas.width() + tx + x) * 4 + 3];
+                    const Rgba drawn =
+                        pixel(*shot, {lo.x + static_cast<float>(x) + 0.5f, hi.y - static_cast<float>(y) - 0.5f});
+                    off += std::abs(drawn.r - texel);
+                    ink += texel;
+                }
+            EXPECT_LE(off, ink / 20) << "drawn off its texels";
+        }
+    }
+    EXPECT_GT(glyphs, 40);
 }
