@@ -1155,7 +1155,8 @@ TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
 // The sample world's top-up rebate: its tier is claimed once a fortnight, and the next fortnight starts with
 // nothing topped up or claimed, so no tier is due there.
 TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
-    useSampleReplies({"lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_charge_reward"});
+    useSampleReplies({"lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_charge_reward",
+                      "lobby/out/get_task_condition"});
     startWith(std::nullopt);
     auto state = [&] {
         ProtoMessage::MsgActivityTplInfoResult info;

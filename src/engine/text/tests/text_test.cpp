@@ -634,14 +634,19 @@ TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
         for (auto [style, outline, phase] : {std::tuple{0, 0, 0}, {kGlyphBold, 0, 1}, {0, 2, kGlyphPhases - 1}})
             wanted.push_back({ahead, ahead->glyphOf(c), 31 * 64 + 16, style, outline, phase});
     int foreseen = 0;
+    // Painters that a busy machine put aside in an earlier pass rest for a few passes, drawing nothing ahead: a
+    // few passes of nothing wake them.
+    for (int i = 0; i < 8; ++i) store.together(2, 0, [](std::size_t) {});
+    std::string rounds;
     store.foreseeWith([&](std::vector<GlyphKey>& out) {
         ++foreseen;
+        rounds += store.foreseeingGlyphs() ? 'g' : 's';
         out = wanted;
     });
     std::vector<const AtlasGlyph*> drawnAhead;
     for (const GlyphKey& k : wanted) drawnAhead.push_back(store.glyph(k));
     store.foreseeWith(nullptr);
-    EXPECT_EQ(foreseen, 2) << "its rounds (shapings, glyphs) at the first glyph the atlas lacked, and no more";
+    EXPECT_EQ(foreseen, 2) << "its rounds (shapings, glyphs) at the first glyph the atlas lacked, and no more: " << rounds;
 
     const auto& px = store.atlas()->pixels();
     const auto width = static_cast<std::size_t>(store.atlas()->width());
