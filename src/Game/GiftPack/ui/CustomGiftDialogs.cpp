@@ -233,7 +233,7 @@ bool CustomGiftContentSelectUIDialog::_UpdateInfo(const CustomGiftSelectInfo& sl
     _slot_choice = slot.config ? std::optional<int32_t>(slot.config->cfg_id()) : std::nullopt;
     _pool.DespawnAllToHideLayer();
     _dic_select_config.clear();
-    if (_thing_select) _thing_select->SetNoItem();
+    _ShowNoChoice();
     for (int32_t cfg_id : *ids) {
         const auto* choice = choices.GetConfig(cfg_id);
         if (!choice || choice->reward().empty() || !c_content_root) continue;
@@ -263,7 +263,14 @@ void CustomGiftContentSelectUIDialog::_ShowThingSelect(const ThingPtr& thing, st
         return;
     }
     _slot_choice.reset();
-    if (_thing_select) _thing_select->SetNoItem();
+    _ShowNoChoice();
+}
+
+// The preview's empty look: its "+" without the last choice's picture or a blank frame under it.
+void CustomGiftContentSelectUIDialog::_ShowNoChoice() {
+    if (!_thing_select) return;
+    _thing_select->SetNoItem();
+    _thing_select->HideThingAll();
 }
 
 void CustomGiftContentSelectUIDialog::_toggle(UIThingSelectable* cell) {

@@ -77,6 +77,7 @@ class CustomGiftContentSelectUIDialog
   private:
     bool _UpdateInfo(const CustomGiftSelectInfo& slot, int32_t gift_id);
     void _ShowThingSelect(const ThingPtr& thing, std::optional<int32_t> cfg_id);
+    void _ShowNoChoice();
     void _toggle(Game::UIThingSelectable* cell);
     engine::Ref<Game::UIThingSelectable> _thing_select;
     Tavrel::SceneObjectPool<Game::UIThingSelectable> _pool;

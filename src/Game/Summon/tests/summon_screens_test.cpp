@@ -183,6 +183,17 @@ class SummonScreens : public ::testing::Test {
     }
 
     // Ten items of a ten pull: two heroes owned before it, fragments and goods.
+    // The reward scene of the things given, its opening effect skipped.
+    static SummonRewardUIScene* openPastOpening(const std::string& things) {
+        auto msg = parsed<ProtoMessage::MsgThingArrayGiveUser>(things);
+        Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", msg.things(), true);
+        auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
+        if (!reward) return nullptr;
+        reward->_OnClickButton_jump_effect1();
+        uitest::frames(3);
+        return reward;
+    }
+
     static google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing> tenItems() {
         auto msg = parsed<ProtoMessage::MsgThingArrayGiveUser>(
             "things { thing_type: 6 thing_id: 1001 count: 1 } things { thing_type: 6 thing_id: 1003 count: 1 }"
@@ -279,14 +290,24 @@ TEST_F(SummonScreens, RewardScreenRevealsTurnsOwnedHeroesIntoFragmentsAndSkipsAl
     shot("summon-reward.png");
 }
 
+TEST_F(SummonScreens, CellsSkippedDuringAHerosRevealSettleToTheirSize) {
+    SummonRecord::SetPlaceId(1);
+    std::string heroes;
+    for (int i = 0; i < 10; ++i) heroes += "things { thing_type: 6 thing_id: 1003 count: 1 }";
+    auto* reward = openPastOpening(heroes);
+    ASSERT_TRUE(reward);
+    ASSERT_TRUE(find(reward, "SceneObject_reward_hero")->activeSelf()) << "the first hero's reveal hides the grid";
+    reward->_OnClickButton_jump();
+    uitest::frames(30);
+    for (auto* cell : reward->rewards())
+        EXPECT_FLOAT_EQ(cell->node()->localScale().x, 1.0f) << "each cell pops in and settles to the grid's size";
+    shot("summon-skipped-reveal.png");
+}
+
 TEST_F(SummonScreens, AnOrangeRelicShowsTheBadgeOfTheLevelItsKindStartsAt) {
     SummonRecord::SetPlaceId(100);
-    auto msg = parsed<ProtoMessage::MsgThingArrayGiveUser>("things { thing_type: 15 thing_id: 103 count: 1 }");
-    Tavrel::SceneManager::instance().pushScene("SummonRewardUIScene", msg.things(), true);
-    auto* reward = Tavrel::UIManager::instance().GetUI<SummonRewardUIScene>();
+    auto* reward = openPastOpening("things { thing_type: 15 thing_id: 103 count: 1 }");
     ASSERT_TRUE(reward);
-    reward->_OnClickButton_jump_effect1();
-    uitest::frames(3);
     ASSERT_TRUE(find(reward, "SceneObject_reward_relic")->activeSelf()) << "an orange relic has a reveal of its own";
     shot("summon-relic-reveal.png");
     EXPECT_TRUE(find(reward, "Image_SR")->activeSelf()) << "relic 103 starts at quality level 4";

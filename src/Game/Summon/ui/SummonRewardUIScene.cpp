@@ -375,6 +375,10 @@ void SummonRewardUIScene::_OnClickButton_jump() {
     const int total = static_cast<int>(_lst_reward.size());
     if (_index_show >= total) return;
     const int first = _index_show;
+    // The grid shows before its cells play: showing it again would stop their pop halfway.
+    _DestroyHero();
+    _SetRevealShown(false, false);
+    setShown(c_sceneobject_reward, true);
     for (int i = first; i < total; ++i) {
         _index_show = i;
         const ThingPtr& thing = _lst_thing[i];
@@ -389,10 +393,7 @@ void SummonRewardUIScene::_OnClickButton_jump() {
         cell->play();
     }
     _index_show = total;
-    _DestroyHero();
-    _SetRevealShown(false, false);
     setShown(c_button_jump, false);
-    setShown(c_sceneobject_reward, true);
     setShown(c_sceneobject_all, true);
     setShown(c_image_cannot_click, false);
     Tavrel::uiHost().guideTrigger(kGuideShowReward);
