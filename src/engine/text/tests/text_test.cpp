@@ -646,7 +646,8 @@ TEST(GlyphAtlas, GlyphsDrawnAheadAreThoseDrawnWhenAsked) {
     std::vector<const AtlasGlyph*> drawnAhead;
     for (const GlyphKey& k : wanted) drawnAhead.push_back(store.glyph(k));
     store.foreseeWith(nullptr);
-    EXPECT_EQ(foreseen, 2) << "its rounds (shapings, glyphs) at the first glyph the atlas lacked, and no more: " << rounds;
+    EXPECT_EQ(foreseen, 2) << "its rounds (shapings, glyphs) at the first glyph the atlas lacked, and no more: "
+                           << rounds;
 
     const auto& px = store.atlas()->pixels();
     const auto width = static_cast<std::size_t>(store.atlas()->width());
