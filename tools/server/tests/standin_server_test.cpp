@@ -1555,6 +1555,58 @@ TEST_F(StandinAccountTest, TheNewAccountsTowerPaysEachLayersFirstClear) {
     }
 }
 
+// The tower's free stones come back one every two hours up to three, for both accounts, counted from the moment
+// the stock fell below three; a sweep without a stone is refused until one is back, and the day's purchases start
+// again the next day.
+TEST_F(StandinAccountTest, TheSkyTowersFreeStonesComeBackByTheHour) {
+    useSampleReplies({"lobby/out/sky_tower_get_info", "lobby/out/sky_tower_sweep", "lobby/out/sky_tower_buy_stone"});
+    write("replies/lobby/out/ready.txtpb", "#! reply ok\n#! set 1:2 1000\n");
+    startWith(std::nullopt);
+    control_->stopClock(true);
+    auto stones = [&](const char* uid) {
+        ProtoMessage::MsgSkyTowerInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/sky_tower_get_info", {{"uid", uid}}).substr(1)));
+        return out.stone_info();
+    };
+    auto sweep = [&](const char* uid) { return code(post("lobby/out/sky_tower_sweep", {{"uid", uid}})); };
+    // The new account: three free stones, all swept; the count runs from the first sweep.
+    EXPECT_EQ(stones("8").stone_count(), 3);
+    const int64_t start = control_->advanceClock(600);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sweep("8"), 1);
+    EXPECT_EQ(sweep("8"), 96);  // not enough sky stones
+    auto info = stones("8");
+    EXPECT_EQ(info.stone_count(), 0);
+    EXPECT_EQ(info.refresh_time(), start);
+    control_->advanceClock(7199);
+    EXPECT_EQ(stones("8").stone_count(), 0);
+    control_->advanceClock(1);
+    info = stones("8");
+    EXPECT_EQ(info.stone_count(), 1);
+    EXPECT_EQ(info.refresh_time(), start + 7200);  // the next one counts on from the last
+    control_->advanceClock(3 * 7200 + 60);
+    info = stones("8");
+    EXPECT_EQ(info.stone_count(), 3);  // no more than three come back
+    EXPECT_EQ(sweep("8"), 1);
+    EXPECT_EQ(stones("8").refresh_time(), start + 4 * 7200 + 60);  // counted again from the sweep
+    // The sample player: none held, the next one an hour and forty minutes after his first look.
+    info = stones("7");
+    EXPECT_EQ(info.stone_count(), 0);
+    EXPECT_EQ(sweep("7"), 96);
+    control_->advanceClock(100 * 60);
+    EXPECT_EQ(sweep("7"), 1);
+    EXPECT_EQ(stones("7").stone_count(), 0);
+    // A purchase beyond the free three stays, and the day's purchases count from nothing the next day.
+    post("lobby/out/ready", {{"uid", "7"}});
+    EXPECT_EQ(code(post("lobby/out/sky_tower_buy_stone", {{"uid", "7"}, {"count", "3"}})), 1);
+    control_->advanceClock(1 * 86400);
+    info = stones("7");
+    EXPECT_EQ(info.stone_count(), 3);
+    EXPECT_EQ(info.stone_count_buy(), 0);
+    EXPECT_EQ(code(post("lobby/out/sky_tower_buy_stone", {{"uid", "7"}, {"count", "1"}})), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], 1000 - 300 - 50);  // 50 + 100 + 150, then the day's first price
+    EXPECT_EQ(control_->account("7")["sky.stones"], 4);
+}
+
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     startWith(std::nullopt);
     std::string body = post("lobby/out/buy", {{"uid", "7"}});
