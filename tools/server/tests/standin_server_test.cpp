@@ -626,6 +626,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     };
     for (const auto& d : days) {
         SCOPED_TRACE(d.yearMonth);
+        control_->reset();  // a new account made that day
         at(d.noon);
         const auto before = control_->account("8");
         auto month = info("8");
@@ -639,6 +640,18 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
         EXPECT_EQ(info("8").recevie_day(), 1u << (d.day - 1));
         EXPECT_EQ(code(sign("8", d.day)), 0xC0);  // claimed: refused (1600)
     }
+    // Two days after it was made, the new account has signed the day it was made and each day since, as it came;
+    // the days before it was made are missed, to be made up.
+    control_->reset();
+    at(days[3].noon - 3 * 86400);
+    EXPECT_EQ(info("8").sign_in_status(), 1u << 24);  // made on the 25th, today
+    EXPECT_EQ(code(sign("8", 25)), 1);
+    at(days[3].noon);
+    EXPECT_EQ(info("8").sign_in_status(), (1u << 24) | (1u << 25) | (1u << 26) | (1u << 27));
+    EXPECT_EQ(info("8").recevie_day(), 1u << 24);
+    EXPECT_EQ(code(sign("8", 26)), 1);   // a day it came and did not claim pays with no make-up
+    EXPECT_EQ(code(sign("8", 24)), 43);  // a day before it was made is a make-up it cannot pay
+    EXPECT_EQ(info("8").make_up_status(), 0u);
     // The sample player's month: every day to today claimed but day 2, made up once for 50 of his 50 gems; and on
     // a second of the month, today is claimed too, so the month does not greet him.
     at(days[1].noon + 86400);
