@@ -652,6 +652,14 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     EXPECT_EQ(code(sign("8", 26)), 1);   // a day it came and did not claim pays with no make-up
     EXPECT_EQ(code(sign("8", 24)), 43);  // a day before it was made is a make-up it cannot pay
     EXPECT_EQ(info("8").make_up_status(), 0u);
+    // Claiming all pays each day still waiting, the 27th's and today's, and leaves nothing to claim.
+    const auto before = control_->account("8");
+    EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "8"}})), 1);
+    auto after = control_->account("8");
+    EXPECT_EQ(after["5:10003"], before.count("5:10003") ? before.at("5:10003") + 1 : 1);
+    EXPECT_EQ(after["1:2"], (before.count("1:2") ? before.at("1:2") : 0) + 50);
+    EXPECT_EQ(info("8").recevie_day(), (1u << 24) | (1u << 25) | (1u << 26) | (1u << 27));
+    EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "8"}})), 0xC0);
     // The sample player's month: every day to today claimed but day 2, made up once for 50 of his 50 gems; and on
     // a second of the month, today is claimed too, so the month does not greet him.
     at(days[1].noon + 86400);
