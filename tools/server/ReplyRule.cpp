@@ -8,6 +8,7 @@
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/io/tokenizer.h>
 #include <google/protobuf/text_format.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -820,6 +821,14 @@ void parseAccountDirective(const std::string& word, std::string_view rest, Reply
         }
         return;
     }
+    if (word == "keep") {
+        ReplyRule::Keep keep{std::string(cursor.word()), std::string(cursor.word()), file, line};
+        if (keep.name.empty() || keep.field.empty() || !cursor.atEnd())
+            fail(file, line, "keep takes the account's name and the reply's field to keep");
+        if (rule.payload.kind != Payload::Kind::Message) fail(file, line, "keep reads a field of a message reply");
+        rule.keeps.push_back(std::move(keep));
+        return;
+    }
     if (word == "grant") {
         PushSpec push;
         push.kind = PushSpec::Kind::Grant;
@@ -1155,10 +1164,28 @@ std::vector<Thing> thingsNow(const std::vector<Thing>& things, const std::string
 }
 
 bool ReplyRule::movesAccount() const {
-    if (!effects.empty() || syncField) return true;
+    if (!effects.empty() || syncField || !keeps.empty()) return true;
     for (const auto& push : pushes)
         if (push.kind != PushSpec::Kind::Message) return true;
     return false;
+}
+
+std::string storedReportText(std::string_view bytes) {
+    const std::string text = base64Encode(bytes);
+    z_stream stream{};
+    // 15 + 16: a gzip member around the deflate stream.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw ReplyError("the report could not be packed");
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int done = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (done != Z_STREAM_END) throw ReplyError("the report could not be packed");
+    return base64Encode(packed);
 }
 
 std::string base64Encode(std::string_view bytes) {
@@ -1262,7 +1289,7 @@ class RuleFileReader {
             file.rules.back().effects.back().forCondition = std::move(condition);
         } else if (directive.word == "need" || directive.word == "cost" || directive.word == "grant" ||
                    directive.word == "gain" || directive.word == "move" || directive.word == "set" ||
-                   directive.word == "sync") {
+                   directive.word == "sync" || directive.word == "keep") {
             if (file.rules.empty()) fail(origin, directive.line, "'#! " + directive.word + "' follows its reply");
             if (!bodyIsEmpty(directive.body))
                 fail(origin, directive.line + 1, "text after '#! " + directive.word + "'");
@@ -1270,7 +1297,7 @@ class RuleFileReader {
         } else {
             fail(origin, directive.line,
                  "unknown directive '#! " + directive.word +
-                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for, sync or use)");
+                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for, sync, keep or use)");
         }
     }
 

@@ -142,6 +142,15 @@ struct ReplyRule {
     std::vector<Effect> effects;
     // "#! sync FIELD": the sync block goes into this field of the reply ("." for the reply itself).
     std::optional<std::string> syncField;
+    // "#! keep NAME FIELD": the account keeps the reply's FIELD, a message, as a stored report text under NAME
+    // (tokens expanded), so that a later answer can hand the fight it reported back to be replayed.
+    struct Keep {
+        std::string name;
+        std::string field;
+        std::string file;
+        int line = 0;
+    };
+    std::vector<Keep> keeps;
     // Set by the control interface: a rule a journey or the driver gave at run time.
     bool runtime = false;
 
@@ -214,6 +223,9 @@ std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context)
 std::string renderPushPayload(const Payload& payload, const RenderContext& context);
 
 std::string base64Encode(std::string_view bytes);
+// A stored report text, as the game keeps a fight to replay: Base64 of one gzip member of the Base64 text of the
+// message's bytes.
+std::string storedReportText(std::string_view bytes);
 void appendVarint(std::string& out, uint64_t value);
 
 }  // namespace standin

@@ -596,6 +596,21 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     };
     context.finishReply = [&](google::protobuf::Message& message) {
         fillHoldings(message, accounts_, account);
+        for (const auto& keep : rule.keeps) {
+            Effect at;
+            at.file = keep.file;
+            at.line = keep.line;
+            const auto* field = message.GetDescriptor()->FindFieldByName(keep.field);
+            if (!field || field->is_repeated() ||
+                field->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE)
+                throw ReplyError(keep.file + ":" + std::to_string(keep.line) + ": " +
+                                 message.GetDescriptor()->full_name() + " has no message field " + keep.field);
+            const std::string key = accountName(keep.name, context, at);
+            AccountBook::setText(
+                account, key,
+                storedReportText(message.GetReflection()->GetMessage(message, field).SerializeAsString()));
+            moves.names.insert(key);
+        }
         if (!rule.syncField) return;
         if (*rule.syncField == ".") return syncBlock(message);
         google::protobuf::Message* holder = &message;

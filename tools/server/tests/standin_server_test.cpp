@@ -626,6 +626,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     };
     for (const auto& d : days) {
         SCOPED_TRACE(d.yearMonth);
+        control_->reset();  // a new account made that day
         at(d.noon);
         const auto before = control_->account("8");
         auto month = info("8");
@@ -639,6 +640,26 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
         EXPECT_EQ(info("8").recevie_day(), 1u << (d.day - 1));
         EXPECT_EQ(code(sign("8", d.day)), 0xC0);  // claimed: refused (1600)
     }
+    // Two days after it was made, the new account has signed the day it was made and each day since, as it came;
+    // the days before it was made are missed, to be made up.
+    control_->reset();
+    at(days[3].noon - 3 * 86400);
+    EXPECT_EQ(info("8").sign_in_status(), 1u << 24);  // made on the 25th, today
+    EXPECT_EQ(code(sign("8", 25)), 1);
+    at(days[3].noon);
+    EXPECT_EQ(info("8").sign_in_status(), (1u << 24) | (1u << 25) | (1u << 26) | (1u << 27));
+    EXPECT_EQ(info("8").recevie_day(), 1u << 24);
+    EXPECT_EQ(code(sign("8", 26)), 1);   // a day it came and did not claim pays with no make-up
+    EXPECT_EQ(code(sign("8", 24)), 43);  // a day before it was made is a make-up it cannot pay
+    EXPECT_EQ(info("8").make_up_status(), 0u);
+    // Claiming all pays each day still waiting, the 27th's and today's, and leaves nothing to claim.
+    const auto before = control_->account("8");
+    EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "8"}})), 1);
+    auto after = control_->account("8");
+    EXPECT_EQ(after["5:10003"], before.count("5:10003") ? before.at("5:10003") + 1 : 1);
+    EXPECT_EQ(after["1:2"], (before.count("1:2") ? before.at("1:2") : 0) + 50);
+    EXPECT_EQ(info("8").recevie_day(), (1u << 24) | (1u << 25) | (1u << 26) | (1u << 27));
+    EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "8"}})), 0xC0);
     // The sample player's month: every day to today claimed but day 2, made up once for 50 of his 50 gems; and on
     // a second of the month, today is claimed too, so the month does not greet him.
     at(days[1].noon + 86400);
@@ -1553,6 +1574,58 @@ TEST_F(StandinAccountTest, TheNewAccountsTowerPaysEachLayersFirstClear) {
         EXPECT_EQ(account["1:2"], c.gold) << c.fight_value;
         EXPECT_EQ(account["sky.stones"], c.stones) << c.fight_value;
     }
+}
+
+// The tower's free stones come back one every two hours up to three, for both accounts, counted from the moment
+// the stock fell below three; a sweep without a stone is refused until one is back, and the day's purchases start
+// again the next day.
+TEST_F(StandinAccountTest, TheSkyTowersFreeStonesComeBackByTheHour) {
+    useSampleReplies({"lobby/out/sky_tower_get_info", "lobby/out/sky_tower_sweep", "lobby/out/sky_tower_buy_stone"});
+    write("replies/lobby/out/ready.txtpb", "#! reply ok\n#! set 1:2 1000\n");
+    startWith(std::nullopt);
+    control_->stopClock(true);
+    auto stones = [&](const char* uid) {
+        ProtoMessage::MsgSkyTowerInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/sky_tower_get_info", {{"uid", uid}}).substr(1)));
+        return out.stone_info();
+    };
+    auto sweep = [&](const char* uid) { return code(post("lobby/out/sky_tower_sweep", {{"uid", uid}})); };
+    // The new account: three free stones, all swept; the count runs from the first sweep.
+    EXPECT_EQ(stones("8").stone_count(), 3);
+    const int64_t start = control_->advanceClock(600);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sweep("8"), 1);
+    EXPECT_EQ(sweep("8"), 96);  // not enough sky stones
+    auto info = stones("8");
+    EXPECT_EQ(info.stone_count(), 0);
+    EXPECT_EQ(info.refresh_time(), start);
+    control_->advanceClock(7199);
+    EXPECT_EQ(stones("8").stone_count(), 0);
+    control_->advanceClock(1);
+    info = stones("8");
+    EXPECT_EQ(info.stone_count(), 1);
+    EXPECT_EQ(info.refresh_time(), start + 7200);  // the next one counts on from the last
+    control_->advanceClock(3 * 7200 + 60);
+    info = stones("8");
+    EXPECT_EQ(info.stone_count(), 3);  // no more than three come back
+    EXPECT_EQ(sweep("8"), 1);
+    EXPECT_EQ(stones("8").refresh_time(), start + 4 * 7200 + 60);  // counted again from the sweep
+    // The sample player: none held, the next one an hour and forty minutes after his first look.
+    info = stones("7");
+    EXPECT_EQ(info.stone_count(), 0);
+    EXPECT_EQ(sweep("7"), 96);
+    control_->advanceClock(100 * 60);
+    EXPECT_EQ(sweep("7"), 1);
+    EXPECT_EQ(stones("7").stone_count(), 0);
+    // A purchase beyond the free three stays, and the day's purchases count from nothing the next day.
+    post("lobby/out/ready", {{"uid", "7"}});
+    EXPECT_EQ(code(post("lobby/out/sky_tower_buy_stone", {{"uid", "7"}, {"count", "3"}})), 1);
+    control_->advanceClock(1 * 86400);
+    info = stones("7");
+    EXPECT_EQ(info.stone_count(), 3);
+    EXPECT_EQ(info.stone_count_buy(), 0);
+    EXPECT_EQ(code(post("lobby/out/sky_tower_buy_stone", {{"uid", "7"}, {"count", "1"}})), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], 1000 - 300 - 50);  // 50 + 100 + 150, then the day's first price
+    EXPECT_EQ(control_->account("7")["sky.stones"], 4);
 }
 
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
