@@ -850,12 +850,14 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
 }
 
 // An arena challenge is fought by the lineup the account keeps against the rival's team as the challenger list shows
-// it, and its report replays that very fight, after a restart of the stand-in too; the rank and medals move as
-// before.
-TEST_F(StandinAccountTest, ArenaChallengesAreFoughtByTheLineupAndTheirReportsReplayThem) {
+// it, and an honor arena fight by its team against the opponent's as its list shows it; their reports replay those
+// very fights, after a restart of the stand-in too; the ranks, points and medals move as before.
+TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndTheirReportsReplayThem) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                       "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
-                      "lobby/out/get_arena_challenge_report_list", "lobby/out/get_user_arena_user_info"});
+                      "lobby/out/get_arena_challenge_report_list", "lobby/out/get_user_arena_user_info",
+                      "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
+                      "rank/outer/honor_arena_fetch_point_report"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -907,9 +909,40 @@ TEST_F(StandinAccountTest, ArenaChallengesAreFoughtByTheLineupAndTheirReportsRep
     const std::vector<std::string> fought{"c2 " + lost.battle_report().SerializeAsString(),
                                           "c1 " + won.battle_report().SerializeAsString()};
     EXPECT_EQ(replays(), fought);
+
+    // The honor arena's point fights: its team against the opponent's hero, level and team fight value as its list
+    // shows them; the points move as before, and the newest report replays the fight.
+    const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
+    auto honor = [&](const char* enemy) {
+        ProtoMessage::MsgHonorArenaFightResult result;
+        const std::string body = post("rank/outer/honor_arena_fight", {{"uid", "7"}, {"enemy_uid", enemy}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return result;
+    };
+    const int64_t points = control_->account("7").at("honor.point");
+    const auto beaten = honor("201");
+    expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:5266"}));
+    const auto beatenBy = honor("203");
+    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
+    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
+    auto honorReplay = [&] {
+        ProtoMessage::MsgHonorArenaPointReportList list;
+        EXPECT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
+        ProtoMessage::MsgLobbyBattleReport battle;
+        if (list.report_size() > 0)
+            EXPECT_TRUE(battle.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(list.report(0).fight_data(), 1u << 20))));
+        return battle.SerializeAsString();
+    };
+    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+
     server_->stop();
     startWith(data);
     EXPECT_EQ(replays(), fought);
+    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
