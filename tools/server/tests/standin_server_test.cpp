@@ -945,6 +945,34 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
 }
 
+// The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
+// falls, any other is worn down and holds.
+TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/activity_holiday_challenge_boss", "lobby/out/activity_holiday_copy_challenge_boss"});
+    startWith(std::nullopt);
+    const std::string six = "7000000002|7000000001|7000000007|7000000008|7000000000|7000000004";
+    const std::string pair = "|7000000001||7000000007";
+    struct Fight {
+        const char* path;
+        const char* boss;
+        const std::string& team;
+        Outcome outcome;
+    };
+    for (const Fight& f : {Fight{"lobby/out/activity_holiday_challenge_boss", "1012", pair, Outcome::Won},
+                           Fight{"lobby/out/activity_holiday_challenge_boss", "1011", six, Outcome::Held},
+                           Fight{"lobby/out/activity_holiday_copy_challenge_boss", "2012", six, Outcome::Won}}) {
+        SCOPED_TRACE(std::string(f.path) + " " + f.boss);
+        ProtoMessage::MsgActivityHolidayChallengeBossResult result;
+        const std::string body = post(f.path, {{"uid", "7"}, {"boss_id", f.boss}, {"team", f.team}});
+        ASSERT_EQ(code(body), 1);
+        ASSERT_TRUE(result.ParseFromString(body.substr(1)));
+        // The sixth waits: the team as sent, without it.
+        const std::string fought = f.team == six ? six.substr(0, six.rfind('|')) : f.team;
+        expectFoughtBy(result.lobby_battle_report(), fought, f.outcome);
+    }
+}
+
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
 // event ends when it ended at the first login, so its count-down has run on by the day.
 TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin) {
