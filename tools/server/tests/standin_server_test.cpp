@@ -16,6 +16,7 @@
 #include "AbyssProtocol.pb.h"
 #include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
+#include "ArenaProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
 #include "CountryWarProtocol.pb.h"
@@ -35,6 +36,7 @@
 #include "UserProtocol.pb.h"
 #include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
+#include "protocol/GameUtils.h"
 #include "standin_test.pb.h"
 
 namespace standin {
@@ -844,6 +846,130 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         EXPECT_EQ(practice.cur_damage_value(), dealt);
         expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
         EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, dealt}}));
+    }
+}
+
+// An arena challenge is fought by the lineup the account keeps against the rival's team as the challenger list shows
+// it, and an honor arena fight by its team against the opponent's as its list shows it; their reports replay those
+// very fights, after a restart of the stand-in too; the ranks, points and medals move as before.
+TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndTheirReportsReplayThem) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
+                      "lobby/out/get_arena_challenge_report_list", "lobby/out/get_user_arena_user_info",
+                      "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
+                      "rank/outer/honor_arena_fetch_point_report"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
+    const std::string lineup = "7000000000|7000000001|7000000004|7000000007|7000000008";
+    auto challenge = [&](const char* uid, const char* rank) {
+        ProtoMessage::MsgArenaChallengeResult result;
+        const std::string body =
+            post("lobby/out/start_arena_challenge", {{"uid", "7"}, {"target_uid", uid}, {"target_rank", rank}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return result;
+    };
+    // The rival's hero, level and fight value as its row of the challenger list shows them.
+    auto rival = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        std::vector<std::string> out;
+        for (const auto& enemy : battle.entity_defend()) {
+            int64_t health = 0;
+            for (const auto& attr : enemy.attr_all().attr_fight())
+                if (attr.attr_type() == 1) health = attr.attr_value();
+            out.push_back(std::to_string(enemy.config_id()) + ":" + std::to_string(enemy.level()) + ":" +
+                          std::to_string(health));
+        }
+        return out;
+    };
+    const auto won = challenge("1202", "50");
+    expectFoughtBy(won.battle_report(), lineup, Outcome::Won);
+    EXPECT_EQ(won.opponent_name(), "Corwin Ashford");
+    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1001:15:5350"}));
+    const auto lost = challenge("1201", "40");
+    expectFoughtBy(lost.battle_report(), lineup, Outcome::Lost);
+    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1002:18:6600"}));
+    auto account = control_->account("7");
+    EXPECT_EQ(account.at("arena.rank"), 50) << "the win took the beaten player's rank, the loss kept it";
+    EXPECT_EQ(account.at("arena.fights_left"), 1);
+
+    // The list's two newest reports replay the two fights, as fought, also once the stand-in has started again.
+    auto replays = [&] {
+        ProtoMessage::MsgArenaReportList list;
+        EXPECT_TRUE(list.ParseFromString(post("lobby/out/get_arena_challenge_report_list", {{"uid", "7"}}).substr(1)));
+        std::vector<std::string> out;
+        for (int i = 0; i < 2 && i < list.report_list_size(); ++i) {
+            ProtoMessage::MsgLobbyBattleReport battle;
+            EXPECT_TRUE(battle.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(list.report_list(i).fightdata(), 1u << 20))));
+            out.push_back(list.report_list(i).rid() + " " + battle.SerializeAsString());
+        }
+        return out;
+    };
+    const std::vector<std::string> fought{"c2 " + lost.battle_report().SerializeAsString(),
+                                          "c1 " + won.battle_report().SerializeAsString()};
+    EXPECT_EQ(replays(), fought);
+
+    // The honor arena's point fights: its team against the opponent's hero, level and team fight value as its list
+    // shows them; the points move as before, and the newest report replays the fight.
+    const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
+    auto honor = [&](const char* enemy) {
+        ProtoMessage::MsgHonorArenaFightResult result;
+        const std::string body = post("rank/outer/honor_arena_fight", {{"uid", "7"}, {"enemy_uid", enemy}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return result;
+    };
+    const int64_t points = control_->account("7").at("honor.point");
+    const auto beaten = honor("201");
+    expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:5266"}));
+    const auto beatenBy = honor("203");
+    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
+    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
+    auto honorReplay = [&] {
+        ProtoMessage::MsgHonorArenaPointReportList list;
+        EXPECT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
+        ProtoMessage::MsgLobbyBattleReport battle;
+        if (list.report_size() > 0)
+            EXPECT_TRUE(battle.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(list.report(0).fight_data(), 1u << 20))));
+        return battle.SerializeAsString();
+    };
+    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(replays(), fought);
+    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+}
+
+// The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
+// falls, any other is worn down and holds.
+TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/activity_holiday_challenge_boss", "lobby/out/activity_holiday_copy_challenge_boss"});
+    startWith(std::nullopt);
+    const std::string six = "7000000002|7000000001|7000000007|7000000008|7000000000|7000000004";
+    const std::string pair = "|7000000001||7000000007";
+    struct Fight {
+        const char* path;
+        const char* boss;
+        const std::string& team;
+        Outcome outcome;
+    };
+    for (const Fight& f : {Fight{"lobby/out/activity_holiday_challenge_boss", "1012", pair, Outcome::Won},
+                           Fight{"lobby/out/activity_holiday_challenge_boss", "1011", six, Outcome::Held},
+                           Fight{"lobby/out/activity_holiday_copy_challenge_boss", "2012", six, Outcome::Won}}) {
+        SCOPED_TRACE(std::string(f.path) + " " + f.boss);
+        ProtoMessage::MsgActivityHolidayChallengeBossResult result;
+        const std::string body = post(f.path, {{"uid", "7"}, {"boss_id", f.boss}, {"team", f.team}});
+        ASSERT_EQ(code(body), 1);
+        ASSERT_TRUE(result.ParseFromString(body.substr(1)));
+        // The sixth waits: the team as sent, without it.
+        const std::string fought = f.team == six ? six.substr(0, six.rfind('|')) : f.team;
+        expectFoughtBy(result.lobby_battle_report(), fought, f.outcome);
     }
 }
 
