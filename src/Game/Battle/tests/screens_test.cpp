@@ -212,6 +212,21 @@ TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine
     EXPECT_FLOAT_EQ(strip->node()->sizeDelta().y, 128.f);
     EXPECT_TRUE(strip->autoScroll()->needAuto()) << "collapsing follows the newest line again";
     EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "btn_addition"), 2);
+
+    // A fight's long line wraps within the strip and shows every word; a short one keeps one line's height.
+    strip->reset();
+    engine::Node* shortLine = strip->append("Round 1", {});
+    engine::Node* longLine = strip->append(
+        "[1]. <color=#56cfff>\u3010Sample Player\u3011</color> strikes "
+        "<color=#FF3838FF>\u3010Trial Slime\u3011</color> with \u3010Commander Strike\u3011 for "
+        "<color=#fdc689>500</color> damage",
+        {});
+    frames(0.1);
+    auto longText = longLine->getComponent<engine::Text>();
+    EXPECT_GT(longLine->sizeDelta().y, shortLine->sizeDelta().y * 1.5f);
+    EXPECT_EQ(longLine->sizeDelta().x, shortLine->sizeDelta().x);
+    EXPECT_EQ(longText->visibleCount(), longText->characterCount()) << "no word of the line is cut";
+    EXPECT_LE(longLine->rect().width, strip->node()->rect().width);
 }
 
 TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {

@@ -2,6 +2,7 @@
 // The lines of a battle text log: pooled copies of one line template under the scroll content, the newest 50
 // kept in order, the oldest going back to the pool when a newer one comes. Both log widgets hold one.
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <vector>
@@ -34,6 +35,15 @@ class BattleReportLines {
             if (oldest) _pool.DespawnToHideLayer(oldest.get());
         }
         return line;
+    }
+
+    // A line as wide as the template and as tall as its text wrapped at that width (at least the template's
+    // height), so that a long line shows whole on several rows and is never cut at the right or the bottom.
+    static void fitToText(Line* line, const engine::Node* line_template) {
+        if (!line || !line_template) return;
+        const glm::vec2 size = line_template->sizeDelta();
+        line->node()->setSizeDelta(size);
+        line->node()->setSizeDelta({size.x, std::max(size.y, line->preferredHeight())});
     }
 
     // Every line back to the pool, hidden where it stands.

@@ -53,12 +53,7 @@ engine::Node* BattleReportUITpl::append(const std::string& content, const std::v
     if (!line) return nullptr;
     line->setHyperText(content);
     line->node()->setActive(true);
-    // A long line wraps at the template's width and takes the height of all its lines, so none is cut short.
-    if (const auto* shape = c_text_02.get()) {
-        const glm::vec2 size = shape->node()->sizeDelta();
-        line->node()->setSizeDelta(size);
-        line->node()->setSizeDelta({size.x, std::max(size.y, line->preferredHeight())});
-    }
+    if (const auto* shape = c_text_02.get()) _lines.fitToText(line, shape->node());
     if (auto link = line->node()->getComponent<BattleReportUIText>()) link->report_info = report_info;
     if (auto* scroll = _auto_scroll.get()) scroll->check();
     return line->node();

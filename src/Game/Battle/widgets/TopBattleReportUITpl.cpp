@@ -32,6 +32,7 @@ engine::Node* TopBattleReportUITpl::append(const std::string& content, const std
     if (!line) return nullptr;
     line->setText(content);
     line->node()->setActive(true);
+    if (const auto* shape = c_text_template.get()) _lines.fitToText(line, shape->node());
     if (auto* scroll = _auto_scroll.get()) scroll->check();
     return line->node();
 }

@@ -1,5 +1,5 @@
-// The egg machine dialog: a turn drops the ball and opens the reward dialog, also when the award is not one of
-// the four tickets (the ball then keeps its picture); closing mid-drop still shows the award.
+// The egg machine dialog: a turn smokes, drops the ball, clears its smoke and opens the reward dialog, also when
+// the award is not one of the four tickets (the ball then keeps its picture); closing mid-drop still shows the award.
 
 #include "Game/Lobby/ui/RewardUIDialog.h"
 #include "Game/Summon/EggMachineManager.h"
@@ -55,7 +55,10 @@ TEST_F(EggMachineScreen, AnAwardThatIsNoTicketKeepsTheBallAndStillShows) {
     award("1:2:50");
     uitest::childOf<engine::Button>(dialog, "Button_On")->press();
     settle();
+    engine::Node* smoke = dialog->node()->findDeep("niudanyan_Effect");
+    EXPECT_TRUE(smoke->activeSelf()) << "the turn smokes";
     uitest::frames(60 * 3);
+    EXPECT_FALSE(smoke->activeSelf()) << "the smoke clears once the ball has landed";
     EXPECT_EQ(ball->sprite(), before);
     EXPECT_TRUE(rewardsOpen());
     EXPECT_NEAR(ball->node()->localPosition().y, EggMachineUIDialog::down_pos_y, 0.5f);

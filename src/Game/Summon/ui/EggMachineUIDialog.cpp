@@ -133,6 +133,8 @@ void EggMachineUIDialog::_DropBall() {
 std::string EggMachineUIDialog::dropId() const { return "egg_ball_" + std::to_string(id()); }
 
 void EggMachineUIDialog::_ShowAward() {
+    // The smoke of the turn clears once the ball has landed in the tray.
+    c_niudanyan_effect->node()->setActive(false);
     if (_award.empty()) return;
     auto award = std::move(_award);
     _award.clear();
