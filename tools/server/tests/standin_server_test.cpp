@@ -1724,6 +1724,29 @@ TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart
     EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x01"));
 }
 
+// A selector's default stands for a value the account does not hold, and only for one: a held balance is read.
+TEST_F(StandinAccountTest, ASelectorsDefaultStandsForAValueNotHeld) {
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    struct Case {
+        const char* rule;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"${never.held:-2}=2 int32 2", true},
+        {"${never.held:-2}=0 int32 2", false},
+        {"$(${never.held:-2} = 2) int32 2", true},
+        {"${1:2:-1}=50 int32 2", true},  // the world's 50 gems, not the default
+        {"$(${1:2:-1} = 1) int32 2", false},
+    };
+    for (const Case& c : cases) {
+        control_->reply("lobby/out/pick", "");
+        control_->reply("lobby/out/pick", "int32 1");
+        control_->reply("lobby/out/pick", c.rule);
+        EXPECT_EQ(post("lobby/out/pick", seven), c.holds ? std::string("\x01\x02") : std::string("\x01\x01")) << c.rule;
+    }
+}
+
 // Each player's calls are counted apart: a new player's first call is answered as a first call, however often
 // another player has made it, through a restart; a reset forgets every player's count. Calls before a player is
 // known count for the passport they name, or for no one.
