@@ -31,6 +31,7 @@
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "SummonProtocol.pb.h"
+#include "TaskProtocol.pb.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "WorldBossProtocol.pb.h"
@@ -1040,6 +1041,62 @@ TEST_F(StandinAccountTest, APassRowIsClaimedOnceAPeriod) {
     EXPECT_LT(next.pay_timestamp(), next.period_start_timestamp());
     EXPECT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", row1)), 1);
     EXPECT_EQ(control_->account("7")["1:1"], coins + 12000);
+}
+
+// The sample world's hot activities count top-ups for their week under way: the next week starts with nothing
+// topped up and no top-up task claimed, and counts the top-ups made in it.
+TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
+    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
+                      "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto counted = [&](int type) {
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == type) return static_cast<int64_t>(condition.value_all());
+        ADD_FAILURE() << "no counter of type " << type;
+        return int64_t{-1};
+    };
+    auto claimed = [&](int64_t task) {
+        ProtoMessage::MsgTaskInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_info_all", seven).substr(1)));
+        for (const auto& info : out.task_infos())
+            if (static_cast<int64_t>(info.task_id()) == task) return info.state() == 3;
+        return false;
+    };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    auto pay = [&](const char* product) {
+        post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}});
+    };
+    // The first week: the sample player's 300 gems, then a 60-gem top-up on a later day.
+    EXPECT_EQ(counted(1000), 300);
+    EXPECT_EQ(claim("3201"), 1);
+    EXPECT_EQ(claim("3201"), 40);
+    EXPECT_TRUE(claimed(3200));
+    server_->setClockOffset(86400);
+    pay("corvala.gold.60");
+    EXPECT_EQ(counted(1000), 360);
+    EXPECT_EQ(counted(1001), 2);
+    // The next week (the first ends five days after the account was made): nothing counted, nothing claimed.
+    server_->setClockOffset(5 * 86400 + 3600);
+    EXPECT_EQ(counted(1000), 0);
+    EXPECT_EQ(counted(1001), 0);
+    EXPECT_EQ(counted(1002), 0);
+    EXPECT_FALSE(claimed(3201));
+    EXPECT_FALSE(claimed(3200));
+    EXPECT_EQ(claim("3201"), 39);
+    // Its top-ups count, and its tasks are claimed once more.
+    pay("corvala.gold.300");
+    EXPECT_EQ(counted(1000), 300);
+    EXPECT_EQ(counted(1001), 1);
+    EXPECT_EQ(counted(1002), 1);
+    EXPECT_EQ(counted(23), 3);  // the account's own record of top-ups goes on
+    EXPECT_EQ(claim("3201"), 1);
+    EXPECT_TRUE(claimed(3201));
+    EXPECT_EQ(claim("3201"), 40);
 }
 
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
