@@ -1099,6 +1099,44 @@ TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
     EXPECT_EQ(claim("3201"), 40);
 }
 
+// The sample player's task counters follow his account: the best team power is his lineup's, and the hero
+// level-ups count each level his heroes take.
+TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/get_task_condition", "lobby/out/add_array_position"});
+    startWith(std::nullopt);
+    auto counted = [&](int type) {
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", {{"uid", "7"}}).substr(1)));
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == type)
+                return std::pair<int64_t, int64_t>(condition.value_all(), condition.value_today());
+        ADD_FAILURE() << "no counter of type " << type;
+        return std::pair<int64_t, int64_t>(-1, -1);
+    };
+    auto lineupPower = [&] {
+        auto account = control_->account("7");
+        int64_t total = 0;
+        for (int place = 1; place <= 6; ++place) {
+            const int64_t hid = account["lineup." + std::to_string(place)];
+            if (hid != 0) total += account["hero." + std::to_string(hid) + ".fight_value"];
+        }
+        return total;
+    };
+    EXPECT_EQ(counted(30).first, 127600);
+    EXPECT_EQ(counted(94), (std::pair<int64_t, int64_t>(14, 0)));
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    EXPECT_GT(lineupPower(), 127600);
+    EXPECT_EQ(counted(30).first, lineupPower());
+    EXPECT_EQ(counted(94), (std::pair<int64_t, int64_t>(16, 2)));
+    // The next day counts none yet today; the best stays.
+    const int64_t best = lineupPower();
+    server_->setClockOffset(86400);
+    EXPECT_EQ(counted(94), (std::pair<int64_t, int64_t>(16, 0)));
+    EXPECT_EQ(counted(30).first, best);
+}
+
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
 // reached since the last one on its track, once, and the hot activities' next period starts from nothing.
 TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
