@@ -71,14 +71,7 @@ class Parser {
         for (std::string_view op : kOperators) {
             if (!take(op)) continue;
             Value right = sum();
-            int64_t a = left.number, b = right.number;
-            bool holds = op == "="    ? a == b
-                         : op == "!=" ? a != b
-                         : op == "<"  ? a < b
-                         : op == "<=" ? a <= b
-                         : op == ">"  ? a > b
-                                      : a >= b;
-            return {holds ? 1 : 0, left.constant && right.constant};
+            return {compareNumbers(op, left.number, right.number) ? 1 : 0, left.constant && right.constant};
         }
         return left;
     }
@@ -255,6 +248,15 @@ class Parser {
 };
 
 }  // namespace
+
+bool compareNumbers(std::string_view op, int64_t a, int64_t b) {
+    return op == "="    ? a == b
+           : op == "!=" ? a != b
+           : op == "<"  ? a < b
+           : op == "<=" ? a <= b
+           : op == ">"  ? a > b
+                        : a >= b;
+}
 
 int64_t evaluateExpression(std::string_view text, const TokenReader& readToken, bool checking) {
     return Parser(text, readToken, checking).run();

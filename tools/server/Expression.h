@@ -39,4 +39,7 @@ using TokenReader = std::function<int64_t(std::string_view text, size_t at, size
 // zero or an overflow is an error only where the numbers are written out in the file (then it reads 0).
 int64_t evaluateExpression(std::string_view text, const TokenReader& readToken, bool checking);
 
+// Whether `a OP b` holds, for OP one of = != < <= > >=.
+bool compareNumbers(std::string_view op, int64_t a, int64_t b);
+
 }  // namespace standin

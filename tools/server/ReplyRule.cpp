@@ -962,45 +962,32 @@ std::vector<Directive> splitDirectives(std::string_view text, const std::string&
 
 bool ReplyRule::matches(int call, const FormFields& fields, const AccountLookup& account, int64_t nowSeconds) const {
     if (call < firstCall || call > lastCall) return false;
-    for (const auto& condition : whenAccount) {
-        if (!account) return false;
-        std::string name = condition.name;
-        if (name.find('$') != std::string::npos) {
-            RenderContext context;
-            context.fields = &fields;
-            context.accountValue = account;
-            try {
-                name = expandPlainTokens(name, context);
-            } catch (const ReplyError&) {
-                return false;
-            }
-            if (name.empty() || !std::all_of(name.begin(), name.end(), isNameCharacter)) return false;
-        }
-        std::optional<int64_t> have = account(name);
-        if (!have) return false;
-        const std::string& op = condition.op;
-        int64_t want = condition.value;
-        bool ok = op == "="    ? *have == want
-                  : op == "!=" ? *have != want
-                  : op == "<"  ? *have < want
-                  : op == "<=" ? *have <= want
-                  : op == ">"  ? *have > want
-                               : *have >= want;
-        if (!ok) return false;
-    }
-    for (const auto& expression : whenExpressions) {
-        if (!account) return false;
-        RenderContext context;
-        context.nowSeconds = nowSeconds;
-        context.fields = &fields;
-        context.accountValue = account;
+    if ((!whenAccount.empty() || !whenExpressions.empty()) && !account) return false;
+    RenderContext context;
+    context.nowSeconds = nowSeconds;
+    context.fields = &fields;
+    context.accountValue = account;
+    // A selector's text worked out on the account, the fields and the clock; none when it makes no number.
+    auto number = [&](const std::string& text) -> std::optional<int64_t> {
         int64_t value = 0;
         try {
-            if (!parseNumber(expandPlainTokens(expression, context), value)) return false;
+            std::string written = expandPlainTokens(text, context);
+            if (written.empty()) return 0;
+            if (!parseNumber(written, value)) return std::nullopt;
         } catch (const ReplyError&) {
-            return false;
+            return std::nullopt;
         }
-        if (value == 0) return false;
+        return value;
+    };
+    for (const auto& condition : whenAccount) {
+        // Read as ${NAME} reads in a reply: the tokens inside the name expanded, a name the account does not
+        // hold taking its default (${NAME:-DEFAULT}), else 0.
+        std::optional<int64_t> held = number("${" + condition.name + "}");
+        if (!held || !compareNumbers(condition.op, *held, condition.value)) return false;
+    }
+    for (const auto& expression : whenExpressions) {
+        std::optional<int64_t> value = number(expression);
+        if (!value || *value == 0) return false;
     }
     for (const auto& [name, value] : whenFields) {
         auto sent = fieldValue(fields, name);

@@ -120,7 +120,8 @@ struct AccountCondition {
     std::string op;
     int64_t value = 0;
 };
-// An account value by name, for the selectors; none for a call without an account.
+// An account value by name, for the selectors, none where the account holds no such value (a name not held
+// reads as its default, else 0); no lookup at all for a call without an account.
 using AccountLookup = std::function<std::optional<int64_t>(std::string_view)>;
 
 struct ReplyRule {

@@ -244,7 +244,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         // Made here, before the reply book is asked: a new account reads its start from the book.
         Account& account = accounts_.account(uid);
         lookup = [this, &account](std::string_view name) -> std::optional<int64_t> {
-            return accounts_.value(account, name);
+            return accounts_.find(account, name);
         };
     }
     std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup, nowSeconds());

@@ -173,9 +173,11 @@ TEST(ReplyRule, MessageBodiesSpanLinesAndKeepTheirTokens) {
 TEST(ReplyRule, AnAccountSelectorExpandsTheTokensOfItsName) {
     RuleFile file = parseRuleFile(
         "#! reply ${hero.$form_hid.level}<10 ok\n"
-        "#! reply ${hero.${pick}.star}>=5 ok\n",
+        "#! reply ${hero.${pick}.star}>=5 ok\n"
+        "#! reply ${hero.$form_hid.star:-3}=3 ok\n"
+        "#! reply $(${hero.$form_hid.star:-3} = 3) ok\n",
         "levels.txtpb");
-    ASSERT_EQ(file.rules.size(), 2u);
+    ASSERT_EQ(file.rules.size(), 4u);
     const std::map<std::string, int64_t, std::less<>> held = {
         {"hero.7001.level", 3}, {"hero.7002.level", 40}, {"pick", 7002}, {"hero.7002.star", 5}};
     const AccountLookup account = [&](std::string_view name) -> std::optional<int64_t> {
@@ -185,12 +187,19 @@ TEST(ReplyRule, AnAccountSelectorExpandsTheTokensOfItsName) {
     const ReplyRule& byForm = file.rules[0];
     EXPECT_TRUE(byForm.matches(1, {{"hid", "7001"}}, account));
     EXPECT_FALSE(byForm.matches(1, {{"hid", "7002"}}, account));
-    // A hero the account does not hold, a field not sent, or one that makes no name: the rule does not hold.
-    EXPECT_FALSE(byForm.matches(1, {{"hid", "9"}}, account));
-    EXPECT_FALSE(byForm.matches(1, {}, account));
+    // A value the account does not hold (a hero not held, a field not sent) reads 0, as it does in a reply; a
+    // field that makes no name, or a call without an account: the rule does not hold.
+    EXPECT_TRUE(byForm.matches(1, {{"hid", "9"}}, account));
+    EXPECT_TRUE(byForm.matches(1, {}, account));
     EXPECT_FALSE(byForm.matches(1, {{"hid", "7001 x"}}, account));
     EXPECT_FALSE(byForm.matches(1, {{"hid", "7001"}}));
     EXPECT_TRUE(file.rules[1].matches(1, {}, account));
+    // ${NAME:-DEFAULT} takes its default only where the account holds no such value, in both kinds of selector.
+    for (const ReplyRule* rule : {&file.rules[2], &file.rules[3]}) {
+        EXPECT_TRUE(rule->matches(1, {{"hid", "9"}}, account));
+        EXPECT_FALSE(rule->matches(1, {{"hid", "7002"}}, account));
+        EXPECT_FALSE(rule->matches(1, {{"hid", "7002"}}));
+    }
 }
 
 TEST(ReplyRule, AnExpressionSelectorHoldsWhenItIsNotZero) {

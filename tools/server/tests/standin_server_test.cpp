@@ -32,6 +32,7 @@
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "SummonProtocol.pb.h"
+#include "TaskProtocol.pb.h"
 #include "TrialProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "WorldBossProtocol.pb.h"
@@ -1169,6 +1170,100 @@ TEST_F(StandinAccountTest, APassRowIsClaimedOnceAPeriod) {
     EXPECT_EQ(control_->account("7")["1:1"], coins + 12000);
 }
 
+// The sample world's hot activities count top-ups for their week under way: the next week starts with nothing
+// topped up and no top-up task claimed, and counts the top-ups made in it.
+TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
+    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
+                      "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto counted = [&](int type) {
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == type) return static_cast<int64_t>(condition.value_all());
+        ADD_FAILURE() << "no counter of type " << type;
+        return int64_t{-1};
+    };
+    auto claimed = [&](int64_t task) {
+        ProtoMessage::MsgTaskInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_info_all", seven).substr(1)));
+        for (const auto& info : out.task_infos())
+            if (static_cast<int64_t>(info.task_id()) == task) return info.state() == 3;
+        return false;
+    };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    auto pay = [&](const char* product) {
+        post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}});
+    };
+    // The first week: the sample player's 300 gems, then a 60-gem top-up on a later day.
+    EXPECT_EQ(counted(1000), 300);
+    EXPECT_EQ(claim("3201"), 1);
+    EXPECT_EQ(claim("3201"), 40);
+    EXPECT_TRUE(claimed(3200));
+    server_->setClockOffset(86400);
+    pay("corvala.gold.60");
+    EXPECT_EQ(counted(1000), 360);
+    EXPECT_EQ(counted(1001), 2);
+    // The next week (the first ends five days after the account was made): nothing counted, nothing claimed.
+    server_->setClockOffset(5 * 86400 + 3600);
+    EXPECT_EQ(counted(1000), 0);
+    EXPECT_EQ(counted(1001), 0);
+    EXPECT_EQ(counted(1002), 0);
+    EXPECT_FALSE(claimed(3201));
+    EXPECT_FALSE(claimed(3200));
+    EXPECT_EQ(claim("3201"), 39);
+    // Its top-ups count, and its tasks are claimed once more.
+    pay("corvala.gold.300");
+    EXPECT_EQ(counted(1000), 300);
+    EXPECT_EQ(counted(1001), 1);
+    EXPECT_EQ(counted(1002), 1);
+    EXPECT_EQ(counted(23), 3);  // the account's own record of top-ups goes on
+    EXPECT_EQ(claim("3201"), 1);
+    EXPECT_TRUE(claimed(3201));
+    EXPECT_EQ(claim("3201"), 40);
+}
+
+// The sample player's task counters follow his account: the best team power is his lineup's, and the hero
+// level-ups count each level his heroes take.
+TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/get_task_condition", "lobby/out/add_array_position"});
+    startWith(std::nullopt);
+    auto counted = [&](int type) {
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", {{"uid", "7"}}).substr(1)));
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == type)
+                return std::pair<int64_t, int64_t>(condition.value_all(), condition.value_today());
+        ADD_FAILURE() << "no counter of type " << type;
+        return std::pair<int64_t, int64_t>(-1, -1);
+    };
+    auto lineupPower = [&] {
+        auto account = control_->account("7");
+        int64_t total = 0;
+        for (int place = 1; place <= 6; ++place) {
+            const int64_t hid = account["lineup." + std::to_string(place)];
+            if (hid != 0) total += account["hero." + std::to_string(hid) + ".fight_value"];
+        }
+        return total;
+    };
+    EXPECT_EQ(counted(30).first, 127600);
+    EXPECT_EQ(counted(94), (std::pair<int64_t, int64_t>(14, 0)));
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    EXPECT_GT(lineupPower(), 127600);
+    EXPECT_EQ(counted(30).first, lineupPower());
+    EXPECT_EQ(counted(94), (std::pair<int64_t, int64_t>(16, 2)));
+    // The next day counts none yet today; the best stays.
+    const int64_t best = lineupPower();
+    server_->setClockOffset(86400);
+    EXPECT_EQ(counted(94), (std::pair<int64_t, int64_t>(16, 0)));
+    EXPECT_EQ(counted(30).first, best);
+}
+
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
 // reached since the last one on its track, once, and the hot activities' next period starts from nothing.
 TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
@@ -1849,6 +1944,29 @@ TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart
     server_->stop();
     startWith(data);
     EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x01"));
+}
+
+// A selector's default stands for a value the account does not hold, and only for one: a held balance is read.
+TEST_F(StandinAccountTest, ASelectorsDefaultStandsForAValueNotHeld) {
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    struct Case {
+        const char* rule;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"${never.held:-2}=2 int32 2", true},
+        {"${never.held:-2}=0 int32 2", false},
+        {"$(${never.held:-2} = 2) int32 2", true},
+        {"${1:2:-1}=50 int32 2", true},  // the world's 50 gems, not the default
+        {"$(${1:2:-1} = 1) int32 2", false},
+    };
+    for (const Case& c : cases) {
+        control_->reply("lobby/out/pick", "");
+        control_->reply("lobby/out/pick", "int32 1");
+        control_->reply("lobby/out/pick", c.rule);
+        EXPECT_EQ(post("lobby/out/pick", seven), c.holds ? std::string("\x01\x02") : std::string("\x01\x01")) << c.rule;
+    }
 }
 
 // Each player's calls are counted apart: a new player's first call is answered as a first call, however often
