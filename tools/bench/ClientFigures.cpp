@@ -212,9 +212,15 @@ std::vector<Figure> lobbyIdle(const std::string& server, const fs::path& work, c
             {"lobby_idle_cpu_pct", used / (kLobbyFrames / kFramesPerSecond) * 100, "%"}};
 }
 
-Figure soak(const std::string& server, const fs::path& work, const fs::path& content, double seconds) {
+Figure soak(const std::string& server, const fs::path& work, const fs::path& content, double seconds,
+            const std::string& screen) {
     Session client(server, work, "soak", content);
     client.toCampaign();
+    if (!screen.empty()) {
+        client->open(screen, true);
+        client->settle(kSettleSeconds);
+        if (!client->screenShown(screen)) throw std::runtime_error(screen + " did not come: " + client->shownScreens());
+    }
     client->advance(kWarmUpSeconds);
     client->settle(kSettleSeconds);
     double before = client->memory().rss;
@@ -262,7 +268,7 @@ std::vector<Figure> clientFigures(const fs::path& content, const fs::path& work,
         for (Figure& f : lobbyIdle(server, work, content)) out.push_back(std::move(f));
     if (wanted("screen_open_worst_ms") || wanted("peak_rss_mb"))
         for (Figure& f : screens(server, work, content, wanted.screens)) out.push_back(std::move(f));
-    if (wanted("soak_growth_mb")) out.push_back(soak(server, work, content, soakSeconds));
+    if (wanted("soak_growth_mb")) out.push_back(soak(server, work, content, soakSeconds, wanted.soakScreen));
     return out;
 }
 

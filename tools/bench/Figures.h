@@ -23,6 +23,8 @@ struct Wanted {
     std::vector<std::string> names;
     // The screens that screen_open_worst_ms opens: all of them when empty.
     std::vector<std::string> screens;
+    // A screen left open over the campaign page through the soak (opened with its gallery sample): none when empty.
+    std::string soakScreen;
     bool operator()(std::string_view name) const {
         return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
     }

@@ -2,7 +2,7 @@
 // release preset; not part of the tests (scripts/bench).
 //
 //   corvala-bench [--work DIR] [--gallery DIR] [--soak-seconds N] [--ui-only] [--check] [--only NAME...]
-//                 [--screens SCREEN...]
+//                 [--screens SCREEN...] [--soak-screen SCREEN]
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     app.add_flag("--check", check, "Fail when a figure is past its target");
     app.add_option("--only", wanted.names, "Take only these figures (to profile one)");
     app.add_option("--screens", wanted.screens, "Open only these screens for screen_open_worst_ms (to profile one)");
+    app.add_option("--soak-screen", wanted.soakScreen, "Leave this screen open through the soak");
     CLI11_PARSE(app, argc, argv);
     try {
         for (const auto& f : bench::uiFigures(wanted)) print(f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Versions.h"
 #include "engine/render/Canvas.h"
@@ -118,6 +119,7 @@ Text::Cache& Text::cache() {
 
 void Text::setText(std::string text) {
     if (text == text_) return;
+    noticeChange();
     text_ = std::move(text);
     cache_.parsedValid = cache_.shapedValid = false;
     setVerticesDirty();
@@ -182,7 +184,28 @@ void Text::setPixelSnap(bool on) {
     setVerticesDirty();
 }
 
+void Text::noticeChange() {
+    // A count-down or a clock that a screen writes each second: the changes come half a second to two apart.
+    // Quicker ones are a text run through its values frame by frame (a figure counting up to its total), which
+    // the painters' shaping ahead serves better, and a slower one begins the count again. Changes within one
+    // frame count as one.
+    constexpr double kQuickest = 0.5, kSlowest = 2;
+    constexpr int kChangesToTick = 3;
+    if (ticking_) return;
+    const double now = Clock::instance().realtimeSinceStartup();
+    const bool first = changedAt_ < 0;
+    const double gap = now - changedAt_;
+    if (!first && gap <= 0) return;
+    changedAt_ = now;
+    if (first || gap < kQuickest || gap > kSlowest) {
+        changesInRow_ = 0;
+        return;
+    }
+    if (++changesInRow_ >= kChangesToTick) ticking_ = true;  // the new text is shaped for it alone
+}
+
 void Text::setTicking(bool on) {
+    changesInRow_ = 0;
     if (on == ticking_) return;
     ticking_ = on;
     cache_.shapedValid = false;

@@ -99,6 +99,8 @@ class Text : public Cloneable<Text, Graphic> {
     void setPixelSnap(bool on);
     // A text that shows a new value every second or so (a count-down, a clock) keeps its shapings to itself:
     // each value shows once, and among the shapings that texts share it would push out those a screen shows again.
+    // A text notices it by itself: given a new text a second or so after the last change, a few times in a row,
+    // it ticks from then on. Marking it ahead spares the shared shapings its first values too.
     bool ticking() const { return ticking_; }
     void setTicking(bool on);
 
@@ -169,6 +171,8 @@ class Text : public Cloneable<Text, Graphic> {
     // Screen pixels per UI unit where this text is drawn.
     float currentRasterScale() const;
     void reshapeIfNeeded(const LayoutSettings& settings);
+    // Counts a change of the text towards ticking.
+    void noticeChange();
     // The shaping of the text with these settings: the shared one, or one of its own when it ticks.
     std::shared_ptr<const ShapedText> shaping(const LayoutSettings& settings,
                                               const std::function<const richtext::Parsed&()>& parse) const;
@@ -187,6 +191,9 @@ class Text : public Cloneable<Text, Graphic> {
     int bestMax_ = 40;
     bool pixelSnap_ = true;
     bool ticking_ = false;
+    // Real time of the last change that counted, and how many changes in a row came a second or so apart.
+    double changedAt_ = -1;
+    int changesInRow_ = 0;
     Color outlineColor_ = Color::black();
     float outlineWidth_ = 0;
     bool gradient_ = false;

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
@@ -807,6 +808,19 @@ TEST(TextMesh, TextsShapedTogetherForTheirFrameAreShapedAsEachAlone) {
     }
 }
 
+namespace {
+// Whether the shared shapings held these words with these settings (ask once for the same words).
+bool sharedShapingKept(const std::string& words, const LayoutSettings& s) {
+    static const richtext::Parsed none;
+    bool shaped = false;
+    shapeShared(words, true, s, [&]() -> const richtext::Parsed& {
+        shaped = true;
+        return none;
+    });
+    return !shaped;
+}
+}  // namespace
+
 // A count-down's values each show once: a ticking text shapes them for itself, drawn in a frame's pass among
 // others or alone, and leaves the shared shapings to the texts beside it; it draws as a plain text would.
 TEST(TextMesh, ATickingTextKeepsItsShapingsOutOfTheSharedOnes) {
@@ -835,18 +849,56 @@ TEST(TextMesh, ATickingTextKeepsItsShapingsOutOfTheSharedOnes) {
 
     LayoutSettings s;
     s.fontSize = 26;
-    auto kept = [&](const std::string& words) {
-        static const richtext::Parsed none;
-        bool shaped = false;
-        shapeShared(words, true, s, [&]() -> const richtext::Parsed& {
-            shaped = true;
-            return none;
-        });
-        return !shaped;
-    };
+    auto kept = [&](const std::string& words) { return sharedShapingKept(words, s); };
     EXPECT_FALSE(kept("07:59:58")) << "the ticking text's first value";
     for (Text* t : plain) EXPECT_TRUE(kept(t->text())) << t->text();
     EXPECT_TRUE(kept("07:59:57")) << "the plain text's own";
+}
+
+// A label that a screen gives a new time every second, marked by nobody, notices it after a few values and keeps
+// the rest out of the shared shapings; one set once or twice, or run through values frame by frame, or changed
+// now and then, still shares them.
+TEST(TextMesh, ALabelGivenANewTextEverySecondTicksByItself) {
+    screen::setSize(720, 1280);
+    uitest::UiScene scene;
+    LayoutSettings s;
+    s.fontSize = 26;
+    auto kept = [&](const std::string& words) { return sharedShapingKept(words, s); };
+    struct Case {
+        const char* what;
+        int values;
+        double gap;         // seconds between values
+        bool twicePerPass;  // each value written over a first one in the same frame
+        bool ticks;
+    };
+    const Case cases[] = {
+        {"a count-down", 8, 1.0, false, true},
+        {"a count-down written twice a pass", 8, 1.0, true, true},
+        {"a clock a frame late each second", 8, 1.0 + 1.0 / 60, false, true},
+        {"set once", 1, 1.0, false, false},
+        {"set twice", 2, 1.0, false, false},
+        {"a figure counting up frame by frame", 120, 1.0 / 60, false, false},
+        {"changed now and then", 8, 5.0, false, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        Node* n = scene.add("Label", {0, 500 - 70.f * row}, {700, 60});
+        auto* t = n->addComponent<Text>();
+        t->setFontSize(26);
+        std::string last;
+        for (int v = 0; v < c.values; ++v) {
+            last = std::to_string(row) + " left " + std::to_string(1000 - v);
+            if (c.twicePerPass) t->setText("--");
+            t->setText(last);
+            DrawList list;
+            list.build();
+            Clock::instance().skip(c.gap);
+        }
+        EXPECT_EQ(t->ticking(), c.ticks) << c.what;
+        EXPECT_EQ(kept(last), !c.ticks) << c.what << ": its last value";
+        EXPECT_EQ(positions(t->mesh()).size(), last.size() * 4) << c.what;
+        ++row;
+    }
 }
 
 TEST(TextMesh, AGradientColoursTheGlyphsFromTopToBottomAndSwitchesBackToThePlainColour) {
