@@ -181,7 +181,9 @@ TEST_F(AppleState, RepliesFireTheirCodesInOrderAroundWhatTheyStore) {
     *lineup.mutable_member_info()->add_hero_list() = hero(1001, 13);
     server->reply("lobby/out/guild_apple_set_hero", lineup);
     server->reply("lobby/out/guild_apple_use_goods", lineup);
+    // Each reply is taken before the next request: two requests in flight may be answered in either order.
     apple().RequestSetHero(13, 1001);
+    settle();
     apple().RequestUseGoods(13, 3000070);
     settle();
     const auto sent = server->requests("lobby/out/guild_apple_use_goods");
