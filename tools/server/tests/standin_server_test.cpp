@@ -1338,6 +1338,82 @@ TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
     }
 }
 
+// The sample world's limited summon gifts: the day's gifts are bought so often a day and the limited gift so often
+// an edition of the summon event, as the login's and the gift panel's counts show; the next day, and the next
+// edition, start with none bought, and a gift taken there is paid once.
+TEST_F(StandinAccountTest, TheSummonGiftsCountForTheirDayAndEdition) {
+    useSampleReplies({"lobby/out/event_get_all", "lobby/out/event_summon_gift_get_info",
+                      "lobby/out/event_summon_buy_free_gift", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto bought = [&] {
+        ProtoMessage::MsgEventSummonGiftInfo panel;
+        EXPECT_TRUE(panel.ParseFromString(post("lobby/out/event_summon_gift_get_info", seven).substr(1)));
+        ProtoMessage::MsgEventAllResult login;
+        EXPECT_TRUE(login.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        EXPECT_EQ(login.summon_gift_info().limit_gift_buy_str(), panel.limit_gift_buy_str());
+        EXPECT_EQ(login.summon_gift_info().day_gift_buy_str(), panel.day_gift_buy_str());
+        return panel.limit_gift_buy_str() + " " + panel.day_gift_buy_str();
+    };
+    auto takeFree = [&] {
+        return code(post("lobby/out/event_summon_buy_free_gift", {{"uid", "7"}, {"gift_id", "11"}}));
+    };
+    auto pay = [&](const char* product) {
+        post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}});
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t tickets = control_->account("7")["5:3000048"];
+    EXPECT_EQ(bought(), "1:0 11:0|12:0");
+    EXPECT_EQ(takeFree(), 1);
+    EXPECT_EQ(takeFree(), 4);
+    pay("corvala.pack.sgift1");
+    pay("corvala.pack.sgift2");
+    EXPECT_EQ(bought(), "1:1 11:1|12:1");
+    EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 16);
+    // The next day: the day's gifts are back, the limited one stays bought.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(bought(), "1:1 11:0|12:0");
+    EXPECT_EQ(takeFree(), 1);
+    EXPECT_EQ(takeFree(), 4);
+    EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 17);
+    EXPECT_EQ(bought(), "1:1 11:1|12:0");
+    // The edition under way ends five days after the account was made: the next one starts with nothing bought.
+    server_->setClockOffset(created + 5 * 86400 + 60 - now);
+    EXPECT_EQ(bought(), "1:0 11:0|12:0");
+    pay("corvala.pack.sgift1");
+    EXPECT_EQ(bought(), "1:1 11:0|12:0");
+}
+
+// The sample world's wishing fountain: its wishes count toward the guarantee for the season under way, and the
+// next season, a week on, counts from none.
+TEST_F(StandinAccountTest, TheFountainsGuaranteeCountsForItsSeason) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_summon_info", "lobby/out/summon_request",
+                      "lobby/out/summon_wish_set"});
+    startWith(std::nullopt);
+    auto floors = [&] {
+        ProtoMessage::MsgSummonInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", {{"uid", "7"}}).substr(1)));
+        for (const auto& one : info.summon_info_list())
+            if (one.summon_place() == 200) return one.count_floors();
+        ADD_FAILURE() << "no fountain place";
+        return -1;
+    };
+    const FormFields wish{{"uid", "7"}, {"place_id", "200"}, {"summon_count", "1"}};
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(floors(), 12);
+    ASSERT_EQ(code(post("lobby/out/summon_request", wish)), 1);
+    EXPECT_EQ(floors(), 13);
+    // The season under way ends six days after the account was made.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 6 * 86400 + 60 - now);
+    EXPECT_EQ(floors(), 0);
+    ASSERT_EQ(code(post("lobby/out/summon_request", wish)), 1);
+    EXPECT_EQ(floors(), 1);
+    ASSERT_EQ(code(post("lobby/out/summon_wish_set", {{"uid", "7"}, {"place_id", "200"}, {"cfg_id", "20001"}})), 1);
+    EXPECT_EQ(floors(), 1);
+}
+
 // The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
 // next one, a fortnight on, the days count from its start and none is claimed or exchanged, and a day claimed there
 // is kept there.
