@@ -34,6 +34,7 @@
 #include "SummonProtocol.pb.h"
 #include "TaskProtocol.pb.h"
 #include "TrialProtocol.pb.h"
+#include "TurntableProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
@@ -1383,6 +1384,81 @@ TEST_F(StandinAccountTest, TheSummonGiftsCountForTheirDayAndEdition) {
     EXPECT_EQ(bought(), "1:0 11:0|12:0");
     pay("corvala.pack.sgift1");
     EXPECT_EQ(bought(), "1:1 11:0|12:0");
+}
+
+// The sample world's turntable: its free spin and the extra spins bought are the day's, so the next day has the free
+// spin back, paid once, and its first extra spin at the first price.
+TEST_F(StandinAccountTest, TheTurntablesSpinsAreTheDays) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
+                      "lobby/out/receive_turntable_reward", "lobby/out/buy_turntable_num"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto counts = [&] {
+        ProtoMessage::MsgTurntableInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_turntable_info", seven).substr(1)));
+        return std::to_string(info.freecount()) + " " + std::to_string(info.advcount()) + " " +
+               std::to_string(info.buynum());
+    };
+    auto spin = [&] {
+        ProtoMessage::MsgTurntableRewardResult out;
+        const std::string body = post("lobby/out/receive_turntable_reward", seven);
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return out.reward_cfgid();
+    };
+    const FormFields buyOne{{"uid", "7"}, {"count", "1"}};
+    const int64_t goods = control_->account("7")["5:10001"];
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(counts(), "1 2 0");
+    EXPECT_EQ(spin(), 3u);  // the free spin
+    ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
+    ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
+    EXPECT_EQ(counts(), "0 4 2");
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 60);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(counts(), "1 4 0");
+    EXPECT_EQ(spin(), 3u);
+    EXPECT_EQ(spin(), 5u);  // an ad spin: the free one is spent
+    EXPECT_EQ(control_->account("7")["5:10001"], goods + 4);
+    ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 80);
+    EXPECT_EQ(counts(), "0 4 1");
+}
+
+// The sample world's lucky wheel: its spin gifts and the spins toward them are the lucky place's edition's, so the
+// next edition starts at the first gift with no spin counted, and pays it once its spins reach it.
+TEST_F(StandinAccountTest, TheLuckyWheelsGiftsStartAgainInItsNextEdition) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/event_get_all",
+                      "lobby/out/event_lucky_place_wheel_play", "lobby/out/event_lucky_place_wheel_gift_receive"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto wheel = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        return std::to_string(all.lucky_place_info().wheel_gift_id()) + ":" +
+               std::to_string(all.lucky_place_info().wheel_gift_progress());
+    };
+    auto spinTen = [&] {
+        return code(post("lobby/out/event_lucky_place_wheel_play", {{"uid", "7"}, {"request_count", "10"}}));
+    };
+    auto takeGift = [&] { return code(post("lobby/out/event_lucky_place_wheel_gift_receive", seven)); };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(wheel(), "1:3");
+    ASSERT_EQ(code(post("lobby/out/event_lucky_place_wheel_play", {{"uid", "7"}, {"request_count", "1"}})), 1);
+    EXPECT_EQ(wheel(), "1:4");
+    EXPECT_EQ(takeGift(), 4);
+    // The lucky place's edition under way ends nine days after the account was made.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 9 * 86400 + 60 - now);
+    EXPECT_EQ(wheel(), "1:0");
+    EXPECT_EQ(takeGift(), 4);
+    ASSERT_EQ(spinTen(), 1);
+    const int64_t stones = control_->account("7")["5:3000004"];
+    EXPECT_EQ(takeGift(), 1);
+    EXPECT_EQ(control_->account("7")["5:3000004"], stones + 2);
+    EXPECT_EQ(takeGift(), 4);
+    EXPECT_EQ(wheel(), "2:0");
 }
 
 // The sample world's wishing fountain: its wishes count toward the guarantee for the season under way, and the
