@@ -1461,6 +1461,46 @@ TEST_F(StandinAccountTest, TheLuckyWheelsGiftsStartAgainInItsNextEdition) {
     EXPECT_EQ(wheel(), "2:0");
 }
 
+// The sample world's events' daily shops, the goddess's and the lucky place's: a tile sells up to its limit a day, as
+// the shop and the login show it, and the next day it sells again from none, up to its limit once more.
+TEST_F(StandinAccountTest, TheDailyShopsSellAgainTheNextDay) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/event_get_all", "lobby/out/event_shop_daily_get_info",
+                      "lobby/out/event_shop_daily_buy", "lobby/out/event_lucky_place_shop_daily_buy"});
+    write("replies/lobby/out/fund.txtpb", "#! reply ok\n#! gain 1:1:100000\n");
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    post("lobby/out/fund", seven);
+    auto sold = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        ProtoMessage::MsgEventGodShopDailyInfoResult shop;
+        EXPECT_TRUE(shop.ParseFromString(post("lobby/out/event_shop_daily_get_info", seven).substr(1)));
+        EXPECT_EQ(shop.info().buy_str(), all.god_info().god_shop_daily_info().buy_str());
+        return shop.info().buy_str().substr(0, 11) + " " + all.lucky_place_info().shop_daily_buy_str();
+    };
+    auto buy = [&](const char* shop, const char* tile) { return code(post(shop, {{"uid", "7"}, {"cfg_id", tile}})); };
+    const char* goddess = "lobby/out/event_shop_daily_buy";
+    const char* lucky = "lobby/out/event_lucky_place_shop_daily_buy";
+    const int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(sold(), "1:1|2:0|3:0 1:0|2:1|3:0");
+    EXPECT_EQ(buy(goddess, "3"), 1);
+    EXPECT_EQ(buy(goddess, "3"), 81);
+    EXPECT_EQ(buy(lucky, "2"), 1);
+    EXPECT_EQ(buy(lucky, "2"), 81);
+    EXPECT_EQ(sold(), "1:1|2:0|3:1 1:0|2:2|3:0");
+    EXPECT_EQ(control_->account("7")["1:1"], coins - 35000);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(sold(), "1:0|2:0|3:0 1:0|2:0|3:0");
+    EXPECT_EQ(buy(goddess, "3"), 1);
+    EXPECT_EQ(buy(goddess, "3"), 81);
+    EXPECT_EQ(buy(lucky, "2"), 1);
+    EXPECT_EQ(buy(lucky, "2"), 1);
+    EXPECT_EQ(buy(lucky, "2"), 81);
+    EXPECT_EQ(sold(), "1:0|2:0|3:1 1:0|2:2|3:0");
+    EXPECT_EQ(control_->account("7")["1:1"], coins - 35000 - 50000);
+}
+
 // The sample world's wishing fountain: its wishes count toward the guarantee for the season under way, and the
 // next season, a week on, counts from none.
 TEST_F(StandinAccountTest, TheFountainsGuaranteeCountsForItsSeason) {
