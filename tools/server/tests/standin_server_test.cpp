@@ -28,6 +28,7 @@
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "ReplyRule.h"
+#include "ShopProtocol.pb.h"
 #include "SkyTowerProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
@@ -1499,6 +1500,34 @@ TEST_F(StandinAccountTest, TheDailyShopsSellAgainTheNextDay) {
     EXPECT_EQ(buy(lucky, "2"), 81);
     EXPECT_EQ(sold(), "1:0|2:0|3:1 1:0|2:2|3:0");
     EXPECT_EQ(control_->account("7")["1:1"], coins - 35000 - 50000);
+}
+
+// The sample world's coin exchange: its exchanges are the day's, so the next day offers the VIP level's four again,
+// each paid once, and a new account's two.
+TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_coin_shop_info", "lobby/out/buy_coin_shop_once",
+                      "lobby/out/buy_coin_shop_all"});
+    startWith(std::nullopt);
+    auto left = [&](const char* uid) {
+        ProtoMessage::MsgShopCoinInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_coin_shop_info", {{"uid", uid}}).substr(1)));
+        return info.coin_buy_count_left();
+    };
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(left("7"), 3);
+    EXPECT_EQ(left("8"), 2);
+    ASSERT_EQ(code(post("lobby/out/buy_coin_shop_all", {{"uid", "7"}})), 1);
+    EXPECT_EQ(left("7"), 0);
+    EXPECT_EQ(code(post("lobby/out/buy_coin_shop_once", {{"uid", "7"}})), 81);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(left("7"), 4);
+    EXPECT_EQ(left("8"), 2);
+    const int64_t coins = control_->account("7")["1:1"];
+    ASSERT_EQ(code(post("lobby/out/buy_coin_shop_once", {{"uid", "7"}})), 1);
+    EXPECT_EQ(left("7"), 3);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 100120);
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 100 - 20);
 }
 
 // The sample world's wishing fountain: its wishes count toward the guarantee for the season under way, and the
