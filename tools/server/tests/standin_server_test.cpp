@@ -1228,6 +1228,68 @@ TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
     EXPECT_EQ(claim("3201"), 40);
 }
 
+// The sample world's hot spending streak: its days with spending and its streak tasks are the hot activities' week's,
+// its day's box the day's, each claimed once; the next week has no day counted and nothing claimed. The hot top-up
+// total's task (60 gems in all) is claimed once a week, once the week's top-ups reach it.
+TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
+    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
+                      "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto spent = [&] {
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == 1101)
+                return std::to_string(condition.value_all()) + "/" + std::to_string(condition.value_today());
+        return std::string("none");
+    };
+    auto claimed = [&] {
+        ProtoMessage::MsgTaskInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_info_all", seven).substr(1)));
+        std::string ids;
+        for (const auto& info : out.task_infos())
+            if (info.task_id() >= 3200 && info.task_id() < 3500 && info.state() == 3)
+                ids += std::to_string(info.task_id()) + " ";
+        return ids;
+    };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(spent(), "3/1");
+    EXPECT_EQ(claimed(), "3200 3401 ");
+    EXPECT_EQ(claim("3401"), 40);
+    EXPECT_EQ(claim("3200"), 40);
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(claim("3403"), 1);
+    EXPECT_EQ(claim("3403"), 40);
+    EXPECT_EQ(claim("3404"), 39);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 100);
+    EXPECT_EQ(claim("3400"), 1);
+    EXPECT_EQ(claim("3400"), 40);
+    EXPECT_EQ(claimed(), "3200 3401 3403 3400 ");
+    // The next day (counted from the account's making, as the top-up days are): the day's box waits for a day with
+    // spending; the streak's claims stay.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 86400 + 60 - now);
+    EXPECT_EQ(spent(), "3/0");
+    EXPECT_EQ(claimed(), "3200 3401 3403 ");
+    EXPECT_EQ(claim("3400"), 39);
+    // The next week (the first ends five days after the account was made): nothing counted, nothing claimed.
+    server_->setClockOffset(created + 5 * 86400 + 3600 - now);
+    EXPECT_EQ(spent(), "0/0");
+    EXPECT_EQ(claimed(), "");
+    EXPECT_EQ(claim("3401"), 39);
+    EXPECT_EQ(claim("3200"), 39);
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.60"}, {"order_id", "o"}});
+    const int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(claim("3200"), 1);
+    EXPECT_EQ(claim("3200"), 40);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 10000);
+    EXPECT_EQ(claimed(), "3200 ");
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
