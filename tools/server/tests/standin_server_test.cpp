@@ -1592,33 +1592,67 @@ TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
     EXPECT_EQ(control_->account("7")["1:2"], gems - 100 - 20);
 }
 
-// The sample world's wishing fountain: its wishes count toward the guarantee for the season under way, and the
-// next season, a week on, counts from none.
-TEST_F(StandinAccountTest, TheFountainsGuaranteeCountsForItsSeason) {
+// The sample world's wishing fountain: its wishes count toward the guarantee and the season's wish rewards, each
+// claimed once a season, and the next season, a week on, counts from none with nothing claimed.
+TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_summon_info", "lobby/out/summon_request",
-                      "lobby/out/summon_wish_set"});
+                      "lobby/out/summon_wish_set", "lobby/out/trevi_fountain_get_info",
+                      "lobby/out/trevi_fountain_get_reward"});
     startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
     auto floors = [&] {
         ProtoMessage::MsgSummonInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", {{"uid", "7"}}).substr(1)));
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", seven).substr(1)));
         for (const auto& one : info.summon_info_list())
             if (one.summon_place() == 200) return one.count_floors();
         ADD_FAILURE() << "no fountain place";
         return -1;
     };
-    const FormFields wish{{"uid", "7"}, {"place_id", "200"}, {"summon_count", "1"}};
+    auto season = [&] {
+        ProtoMessage::MsgActivityTreviFountainInfo info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
+        return std::to_string(info.wish_times()) + " [" + info.reward_got() + "]";
+    };
+    auto claim = [&](const char* reward) {  // the result code, a varint
+        const std::string body = post("lobby/out/trevi_fountain_get_reward", {{"uid", "7"}, {"reward_id", reward}});
+        int64_t value = 0;
+        int shift = 0;
+        for (unsigned char byte : body) {
+            value |= static_cast<int64_t>(byte & 0x7f) << shift;
+            shift += 7;
+            if (!(byte & 0x80)) break;
+        }
+        return value;
+    };
+    auto wish = [&](const char* count) {
+        return code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "200"}, {"summon_count", count}}));
+    };
     const int64_t created = control_->account("7")["created"];
     EXPECT_EQ(floors(), 12);
-    ASSERT_EQ(code(post("lobby/out/summon_request", wish)), 1);
+    EXPECT_EQ(season(), "24 [1]");
+    ASSERT_EQ(wish("1"), 1);
     EXPECT_EQ(floors(), 13);
+    EXPECT_EQ(season(), "25 [1]");
+    EXPECT_EQ(claim("1"), 2402);
+    EXPECT_EQ(claim("3"), 2401);
+    EXPECT_EQ(claim("2"), 1);
+    EXPECT_EQ(claim("2"), 2402);
+    EXPECT_EQ(season(), "25 [1|2]");
     // The season under way ends six days after the account was made.
     const int64_t now = control_->status().now;
     server_->setClockOffset(created + 6 * 86400 + 60 - now);
     EXPECT_EQ(floors(), 0);
-    ASSERT_EQ(code(post("lobby/out/summon_request", wish)), 1);
-    EXPECT_EQ(floors(), 1);
+    EXPECT_EQ(season(), "0 []");
+    EXPECT_EQ(claim("1"), 2401);
+    ASSERT_EQ(wish("10"), 1);
+    EXPECT_EQ(floors(), 10);
+    const int64_t cores = control_->account("7")["5:10001"];
+    EXPECT_EQ(claim("1"), 1);
+    EXPECT_EQ(claim("1"), 2402);
+    EXPECT_EQ(control_->account("7")["5:10001"], cores + 5);
+    EXPECT_EQ(season(), "10 [|1]");
     ASSERT_EQ(code(post("lobby/out/summon_wish_set", {{"uid", "7"}, {"place_id", "200"}, {"cfg_id", "20001"}})), 1);
-    EXPECT_EQ(floors(), 1);
+    EXPECT_EQ(floors(), 10);
 }
 
 // The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
