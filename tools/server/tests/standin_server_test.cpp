@@ -1230,7 +1230,8 @@ TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
 
 // The sample world's hot spending streak: its days with spending and its streak tasks are the hot activities' week's,
 // its day's box the day's, each claimed once; the next week has no day counted and nothing claimed. The hot top-up
-// total's task (60 gems in all) is claimed once a week, once the week's top-ups reach it.
+// total's task (60 gems in all) is claimed once a week, once the week's top-ups reach it, and a top-up day's box on
+// any day of any week.
 TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
                       "lobby/out/pelmsdk/standin_paid"});
@@ -1287,7 +1288,10 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     EXPECT_EQ(claim("3200"), 1);
     EXPECT_EQ(claim("3200"), 40);
     EXPECT_EQ(control_->account("7")["1:1"], coins + 10000);
-    EXPECT_EQ(claimed(), "3200 ");
+    // The top-up opens that day's top-up box too, in this week as in the first.
+    EXPECT_EQ(claim("3300"), 1);
+    EXPECT_EQ(claim("3300"), 40);
+    EXPECT_EQ(claimed(), "3200 3300 ");
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
