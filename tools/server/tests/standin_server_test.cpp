@@ -28,12 +28,14 @@
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "ReplyRule.h"
+#include "ShopProtocol.pb.h"
 #include "SkyTowerProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
 #include "SummonProtocol.pb.h"
 #include "TaskProtocol.pb.h"
 #include "TrialProtocol.pb.h"
+#include "TurntableProtocol.pb.h"
 #include "UserProtocol.pb.h"
 #include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
@@ -1226,6 +1228,72 @@ TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
     EXPECT_EQ(claim("3201"), 40);
 }
 
+// The sample world's hot spending streak: its days with spending and its streak tasks are the hot activities' week's,
+// its day's box the day's, each claimed once; the next week has no day counted and nothing claimed. The hot top-up
+// total's task (60 gems in all) is claimed once a week, once the week's top-ups reach it, and a top-up day's box on
+// any day of any week.
+TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
+    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
+                      "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto spent = [&] {
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == 1101)
+                return std::to_string(condition.value_all()) + "/" + std::to_string(condition.value_today());
+        return std::string("none");
+    };
+    auto claimed = [&] {
+        ProtoMessage::MsgTaskInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_info_all", seven).substr(1)));
+        std::string ids;
+        for (const auto& info : out.task_infos())
+            if (info.task_id() >= 3200 && info.task_id() < 3500 && info.state() == 3)
+                ids += std::to_string(info.task_id()) + " ";
+        return ids;
+    };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(spent(), "3/1");
+    EXPECT_EQ(claimed(), "3200 3401 ");
+    EXPECT_EQ(claim("3401"), 40);
+    EXPECT_EQ(claim("3200"), 40);
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(claim("3403"), 1);
+    EXPECT_EQ(claim("3403"), 40);
+    EXPECT_EQ(claim("3404"), 39);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 100);
+    EXPECT_EQ(claim("3400"), 1);
+    EXPECT_EQ(claim("3400"), 40);
+    EXPECT_EQ(claimed(), "3200 3401 3403 3400 ");
+    // The next day (counted from the account's making, as the top-up days are): the day's box waits for a day with
+    // spending; the streak's claims stay.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 86400 + 60 - now);
+    EXPECT_EQ(spent(), "3/0");
+    EXPECT_EQ(claimed(), "3200 3401 3403 ");
+    EXPECT_EQ(claim("3400"), 39);
+    // The next week (the first ends five days after the account was made): nothing counted, nothing claimed.
+    server_->setClockOffset(created + 5 * 86400 + 3600 - now);
+    EXPECT_EQ(spent(), "0/0");
+    EXPECT_EQ(claimed(), "");
+    EXPECT_EQ(claim("3401"), 39);
+    EXPECT_EQ(claim("3200"), 39);
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.60"}, {"order_id", "o"}});
+    const int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(claim("3200"), 1);
+    EXPECT_EQ(claim("3200"), 40);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 10000);
+    // The top-up opens that day's top-up box too, in this week as in the first.
+    EXPECT_EQ(claim("3300"), 1);
+    EXPECT_EQ(claim("3300"), 40);
+    EXPECT_EQ(claimed(), "3200 3300 ");
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
@@ -1336,6 +1404,259 @@ TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
         server_->setClockOffset(tomorrow - now + 60);
         EXPECT_EQ(place(id).summon_free_count(), 1);
     }
+}
+
+// The sample world's limited summon gifts: the day's gifts are bought so often a day and the limited gift so often
+// an edition of the summon event, as the login's and the gift panel's counts show; the next day, and the next
+// edition, start with none bought, and a gift taken there is paid once.
+TEST_F(StandinAccountTest, TheSummonGiftsCountForTheirDayAndEdition) {
+    useSampleReplies({"lobby/out/event_get_all", "lobby/out/event_summon_gift_get_info",
+                      "lobby/out/event_summon_buy_free_gift", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto bought = [&] {
+        ProtoMessage::MsgEventSummonGiftInfo panel;
+        EXPECT_TRUE(panel.ParseFromString(post("lobby/out/event_summon_gift_get_info", seven).substr(1)));
+        ProtoMessage::MsgEventAllResult login;
+        EXPECT_TRUE(login.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        EXPECT_EQ(login.summon_gift_info().limit_gift_buy_str(), panel.limit_gift_buy_str());
+        EXPECT_EQ(login.summon_gift_info().day_gift_buy_str(), panel.day_gift_buy_str());
+        return panel.limit_gift_buy_str() + " " + panel.day_gift_buy_str();
+    };
+    auto takeFree = [&] {
+        return code(post("lobby/out/event_summon_buy_free_gift", {{"uid", "7"}, {"gift_id", "11"}}));
+    };
+    auto pay = [&](const char* product) {
+        post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}});
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t tickets = control_->account("7")["5:3000048"];
+    EXPECT_EQ(bought(), "1:0 11:0|12:0");
+    EXPECT_EQ(takeFree(), 1);
+    EXPECT_EQ(takeFree(), 4);
+    pay("corvala.pack.sgift1");
+    pay("corvala.pack.sgift2");
+    EXPECT_EQ(bought(), "1:1 11:1|12:1");
+    EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 16);
+    // The next day: the day's gifts are back, the limited one stays bought.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(bought(), "1:1 11:0|12:0");
+    EXPECT_EQ(takeFree(), 1);
+    EXPECT_EQ(takeFree(), 4);
+    EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 17);
+    EXPECT_EQ(bought(), "1:1 11:1|12:0");
+    // The edition under way ends five days after the account was made: the next one starts with nothing bought.
+    server_->setClockOffset(created + 5 * 86400 + 60 - now);
+    EXPECT_EQ(bought(), "1:0 11:0|12:0");
+    pay("corvala.pack.sgift1");
+    EXPECT_EQ(bought(), "1:1 11:0|12:0");
+}
+
+// The sample world's turntable: its free spin and the extra spins bought are the day's, so the next day has the free
+// spin back, paid once, and its first extra spin at the first price.
+TEST_F(StandinAccountTest, TheTurntablesSpinsAreTheDays) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
+                      "lobby/out/receive_turntable_reward", "lobby/out/buy_turntable_num"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto counts = [&] {
+        ProtoMessage::MsgTurntableInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_turntable_info", seven).substr(1)));
+        return std::to_string(info.freecount()) + " " + std::to_string(info.advcount()) + " " +
+               std::to_string(info.buynum());
+    };
+    auto spin = [&] {
+        ProtoMessage::MsgTurntableRewardResult out;
+        const std::string body = post("lobby/out/receive_turntable_reward", seven);
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return out.reward_cfgid();
+    };
+    const FormFields buyOne{{"uid", "7"}, {"count", "1"}};
+    const int64_t goods = control_->account("7")["5:10001"];
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(counts(), "1 2 0");
+    EXPECT_EQ(spin(), 3u);  // the free spin
+    ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
+    ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
+    EXPECT_EQ(counts(), "0 4 2");
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 60);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(counts(), "1 4 0");
+    EXPECT_EQ(spin(), 3u);
+    EXPECT_EQ(spin(), 5u);  // an ad spin: the free one is spent
+    EXPECT_EQ(control_->account("7")["5:10001"], goods + 4);
+    ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 80);
+    EXPECT_EQ(counts(), "0 4 1");
+}
+
+// The sample world's lucky wheel: its spin gifts and the spins toward them are the lucky place's edition's, so the
+// next edition starts at the first gift with no spin counted, and pays it once its spins reach it.
+TEST_F(StandinAccountTest, TheLuckyWheelsGiftsStartAgainInItsNextEdition) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/event_get_all",
+                      "lobby/out/event_lucky_place_wheel_play", "lobby/out/event_lucky_place_wheel_gift_receive"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto wheel = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        return std::to_string(all.lucky_place_info().wheel_gift_id()) + ":" +
+               std::to_string(all.lucky_place_info().wheel_gift_progress());
+    };
+    auto spinTen = [&] {
+        return code(post("lobby/out/event_lucky_place_wheel_play", {{"uid", "7"}, {"request_count", "10"}}));
+    };
+    auto takeGift = [&] { return code(post("lobby/out/event_lucky_place_wheel_gift_receive", seven)); };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(wheel(), "1:3");
+    ASSERT_EQ(code(post("lobby/out/event_lucky_place_wheel_play", {{"uid", "7"}, {"request_count", "1"}})), 1);
+    EXPECT_EQ(wheel(), "1:4");
+    EXPECT_EQ(takeGift(), 4);
+    // The lucky place's edition under way ends nine days after the account was made.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 9 * 86400 + 60 - now);
+    EXPECT_EQ(wheel(), "1:0");
+    EXPECT_EQ(takeGift(), 4);
+    ASSERT_EQ(spinTen(), 1);
+    const int64_t stones = control_->account("7")["5:3000004"];
+    EXPECT_EQ(takeGift(), 1);
+    EXPECT_EQ(control_->account("7")["5:3000004"], stones + 2);
+    EXPECT_EQ(takeGift(), 4);
+    EXPECT_EQ(wheel(), "2:0");
+}
+
+// The sample world's events' daily shops, the goddess's and the lucky place's: a tile sells up to its limit a day, as
+// the shop and the login show it, and the next day it sells again from none, up to its limit once more.
+TEST_F(StandinAccountTest, TheDailyShopsSellAgainTheNextDay) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/event_get_all", "lobby/out/event_shop_daily_get_info",
+                      "lobby/out/event_shop_daily_buy", "lobby/out/event_lucky_place_shop_daily_buy"});
+    write("replies/lobby/out/fund.txtpb", "#! reply ok\n#! gain 1:1:100000\n");
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    post("lobby/out/fund", seven);
+    auto sold = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        ProtoMessage::MsgEventGodShopDailyInfoResult shop;
+        EXPECT_TRUE(shop.ParseFromString(post("lobby/out/event_shop_daily_get_info", seven).substr(1)));
+        EXPECT_EQ(shop.info().buy_str(), all.god_info().god_shop_daily_info().buy_str());
+        return shop.info().buy_str().substr(0, 11) + " " + all.lucky_place_info().shop_daily_buy_str();
+    };
+    auto buy = [&](const char* shop, const char* tile) { return code(post(shop, {{"uid", "7"}, {"cfg_id", tile}})); };
+    const char* goddess = "lobby/out/event_shop_daily_buy";
+    const char* lucky = "lobby/out/event_lucky_place_shop_daily_buy";
+    const int64_t coins = control_->account("7")["1:1"];
+    EXPECT_EQ(sold(), "1:1|2:0|3:0 1:0|2:1|3:0");
+    EXPECT_EQ(buy(goddess, "3"), 1);
+    EXPECT_EQ(buy(goddess, "3"), 81);
+    EXPECT_EQ(buy(lucky, "2"), 1);
+    EXPECT_EQ(buy(lucky, "2"), 81);
+    EXPECT_EQ(sold(), "1:1|2:0|3:1 1:0|2:2|3:0");
+    EXPECT_EQ(control_->account("7")["1:1"], coins - 35000);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(sold(), "1:0|2:0|3:0 1:0|2:0|3:0");
+    EXPECT_EQ(buy(goddess, "3"), 1);
+    EXPECT_EQ(buy(goddess, "3"), 81);
+    EXPECT_EQ(buy(lucky, "2"), 1);
+    EXPECT_EQ(buy(lucky, "2"), 1);
+    EXPECT_EQ(buy(lucky, "2"), 81);
+    EXPECT_EQ(sold(), "1:0|2:0|3:1 1:0|2:2|3:0");
+    EXPECT_EQ(control_->account("7")["1:1"], coins - 35000 - 50000);
+}
+
+// The sample world's coin exchange: its exchanges are the day's, so the next day offers the VIP level's four again,
+// each paid once, and a new account's two.
+TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_coin_shop_info", "lobby/out/buy_coin_shop_once",
+                      "lobby/out/buy_coin_shop_all"});
+    startWith(std::nullopt);
+    auto left = [&](const char* uid) {
+        ProtoMessage::MsgShopCoinInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_coin_shop_info", {{"uid", uid}}).substr(1)));
+        return info.coin_buy_count_left();
+    };
+    const int64_t gems = control_->account("7")["1:2"];
+    EXPECT_EQ(left("7"), 3);
+    EXPECT_EQ(left("8"), 2);
+    ASSERT_EQ(code(post("lobby/out/buy_coin_shop_all", {{"uid", "7"}})), 1);
+    EXPECT_EQ(left("7"), 0);
+    EXPECT_EQ(code(post("lobby/out/buy_coin_shop_once", {{"uid", "7"}})), 81);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(left("7"), 4);
+    EXPECT_EQ(left("8"), 2);
+    const int64_t coins = control_->account("7")["1:1"];
+    ASSERT_EQ(code(post("lobby/out/buy_coin_shop_once", {{"uid", "7"}})), 1);
+    EXPECT_EQ(left("7"), 3);
+    EXPECT_EQ(control_->account("7")["1:1"], coins + 100120);
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 100 - 20);
+}
+
+// The sample world's wishing fountain: its wishes count toward the guarantee and the season's wish rewards, each
+// claimed once a season, and the next season, a week on, counts from none with nothing claimed.
+TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_summon_info", "lobby/out/summon_request",
+                      "lobby/out/summon_wish_set", "lobby/out/trevi_fountain_get_info",
+                      "lobby/out/trevi_fountain_get_reward"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto floors = [&] {
+        ProtoMessage::MsgSummonInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", seven).substr(1)));
+        for (const auto& one : info.summon_info_list())
+            if (one.summon_place() == 200) return one.count_floors();
+        ADD_FAILURE() << "no fountain place";
+        return -1;
+    };
+    auto season = [&] {
+        ProtoMessage::MsgActivityTreviFountainInfo info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
+        return std::to_string(info.wish_times()) + " [" + info.reward_got() + "]";
+    };
+    auto claim = [&](const char* reward) {  // the result code, a varint
+        const std::string body = post("lobby/out/trevi_fountain_get_reward", {{"uid", "7"}, {"reward_id", reward}});
+        int64_t value = 0;
+        int shift = 0;
+        for (unsigned char byte : body) {
+            value |= static_cast<int64_t>(byte & 0x7f) << shift;
+            shift += 7;
+            if (!(byte & 0x80)) break;
+        }
+        return value;
+    };
+    auto wish = [&](const char* count) {
+        return code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "200"}, {"summon_count", count}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(floors(), 12);
+    EXPECT_EQ(season(), "24 [1]");
+    ASSERT_EQ(wish("1"), 1);
+    EXPECT_EQ(floors(), 13);
+    EXPECT_EQ(season(), "25 [1]");
+    EXPECT_EQ(claim("1"), 2402);
+    EXPECT_EQ(claim("3"), 2401);
+    EXPECT_EQ(claim("2"), 1);
+    EXPECT_EQ(claim("2"), 2402);
+    EXPECT_EQ(season(), "25 [1|2]");
+    // The season under way ends six days after the account was made.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 6 * 86400 + 60 - now);
+    EXPECT_EQ(floors(), 0);
+    EXPECT_EQ(season(), "0 []");
+    EXPECT_EQ(claim("1"), 2401);
+    ASSERT_EQ(wish("10"), 1);
+    EXPECT_EQ(floors(), 10);
+    const int64_t cores = control_->account("7")["5:10001"];
+    EXPECT_EQ(claim("1"), 1);
+    EXPECT_EQ(claim("1"), 2402);
+    EXPECT_EQ(control_->account("7")["5:10001"], cores + 5);
+    EXPECT_EQ(season(), "10 [|1]");
+    ASSERT_EQ(code(post("lobby/out/summon_wish_set", {{"uid", "7"}, {"place_id", "200"}, {"cfg_id", "20001"}})), 1);
+    EXPECT_EQ(floors(), 10);
 }
 
 // The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
