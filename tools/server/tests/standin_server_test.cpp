@@ -415,8 +415,10 @@ class StandinAccountTest : public StandinServerTest {
     enum class Outcome { Won, Lost, Held };
     // A battle fought by `team` (the hero ids by place, as sent): each hero at its place, with its config id, level
     // and own skill as the account holds them, no side striking its own, and the losing side each ended once.
-    void expectFoughtBy(const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& sentTeam,
-                        Outcome outcome) {
+    // A hero lent for the fight, whom the account does not hold, is named in `lent` by the id it was sent under,
+    // with the config id and level it fights at ("1007:55").
+    void expectFoughtBy(const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& sentTeam, Outcome outcome,
+                        const std::map<std::string, std::string>& lent = {}) {
         const bool won = outcome == Outcome::Won;
         const std::vector<std::string> team = split(sentTeam);
         std::map<int, int> placeOf;  // entity id -> battle position
@@ -431,9 +433,14 @@ class StandinAccountTest : public StandinServerTest {
         }
         std::vector<std::string> sent;
         for (size_t i = 0; i < team.size(); ++i)
-            if (!team[i].empty())
+            if (auto borrowed = lent.find(team[i]); borrowed != lent.end()) {
+                const std::string& cidLevel = borrowed->second;
+                const size_t colon = cidLevel.find(':');
+                sent.push_back(cidLevel.substr(0, colon) + "@" + std::to_string(i + 1) + cidLevel.substr(colon));
+            } else if (!team[i].empty()) {
                 sent.push_back(std::to_string(account.at("hero." + team[i] + ".cid")) + "@" + std::to_string(i + 1) +
                                ":" + std::to_string(account.at("hero." + team[i] + ".level")));
+            }
         EXPECT_EQ(fought, sent);
         std::set<int> enemies, ended;
         for (const auto& enemy : battle.entity_defend()) enemies.insert(enemy.entity_id());
@@ -973,6 +980,78 @@ TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
         const std::string fought = f.team == six ? six.substr(0, six.rfind('|')) : f.team;
         expectFoughtBy(result.lobby_battle_report(), fought, f.outcome);
     }
+}
+
+// A legend tale is fought by the team sent, the lent hero at the level the legend hero table gives the stage, against
+// the stage's own boss; a won tale pays its reward once, the next one opens only then, and the tales told outlive a
+// restart of the stand-in.
+TEST_F(StandinAccountTest, LegendTalesAreFoughtByTheTeamSentAndPaidOnce) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/activity_hero_practice_get_info",
+                      "lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                      "lobby/out/activity_hero_practice_play_legend_get_reward"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto fight = [&](const char* stage, const std::string& team) {
+        ProtoMessage::MsgLobbyBattleReport battle;
+        const std::string body = post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                                      {{"uid", "7"}, {"cfg_id", stage}, {"team", team}});
+        EXPECT_EQ(code(body), 1) << stage;
+        EXPECT_TRUE(battle.ParseFromString(body.substr(1)));
+        return battle;
+    };
+    auto claim = [&](const char* stage) {
+        return post("lobby/out/activity_hero_practice_play_legend_get_reward", {{"uid", "7"}, {"cfg_id", stage}});
+    };
+    auto boss = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        EXPECT_EQ(battle.entity_defend_size(), 1);
+        if (battle.entity_defend_size() != 1) return std::string();
+        const auto& enemy = battle.entity_defend(0);
+        return std::to_string(enemy.config_id()) + ":" + std::to_string(enemy.entity_role()) + ":" +
+               std::to_string(enemy.level());
+    };
+    // The second tale waits for the first, and nothing is paid for a tale not won.
+    const std::string lentTeam = "1007|7000000001||7000000008";
+    EXPECT_EQ(code(post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                        {{"uid", "7"}, {"cfg_id", "96201"}, {"team", lentTeam}})),
+              38);
+    EXPECT_EQ(code(claim("96101")), 39);
+    // A lone weak hero falls to the ogre; the lent Yara fights at level 55 beside two of the player's heroes and wins.
+    const auto lost = fight("96101", "7000000012");
+    expectFoughtBy(lost, "7000000012", Outcome::Lost);
+    EXPECT_EQ(boss(lost), "96101:12:35");
+    EXPECT_EQ(code(claim("96101")), 39);
+    const auto won = fight("96101", lentTeam);
+    expectFoughtBy(won, lentTeam, Outcome::Won, {{"1007", "1007:55"}});
+    EXPECT_EQ(boss(won), "96101:12:35");
+    const int64_t gems = control_->account("7").at("1:2");
+    ProtoMessage::MsgActivityHeroPracticeLegendResult first;
+    ASSERT_TRUE(first.ParseFromString(claim("96101").substr(1)));
+    EXPECT_EQ(first.hero_legend_reward_get(), "96101");
+    ASSERT_EQ(first.reward_size(), 1);
+    EXPECT_EQ(first.reward(0).count(), 100);
+    EXPECT_EQ(control_->account("7").at("1:2"), gems + 100);
+    EXPECT_EQ(code(claim("96101")), 40) << "paid once";
+    EXPECT_EQ(control_->account("7").at("1:2"), gems + 100);
+
+    // After a restart the first tale is told: the second is fought, its lent Yara at level 60 against its own boss,
+    // and claimed, and the info lists both.
+    server_->stop();
+    startWith(data);
+    const auto second = fight("96201", "7000000000|1007");
+    expectFoughtBy(second, "7000000000|1007", Outcome::Won, {{"1007", "1007:60"}});
+    EXPECT_EQ(boss(second), "96201:12:40");
+    ProtoMessage::MsgActivityHeroPracticeLegendResult next;
+    ASSERT_TRUE(next.ParseFromString(claim("96201").substr(1)));
+    EXPECT_EQ(next.hero_legend_reward_get(), "96101|96201");
+    EXPECT_EQ(next.reward(0).count(), 200);
+    ProtoMessage::MsgActivityHeroPracticeInfoResult info;
+    ASSERT_TRUE(info.ParseFromString(post("lobby/out/activity_hero_practice_get_info", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(info.info().hero_legend_reward_get(), "96101|96201");
+    EXPECT_EQ(code(post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                        {{"uid", "7"}, {"cfg_id", "99999"}, {"team", lentTeam}})),
+              23)
+        << "no such tale";
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
