@@ -506,6 +506,19 @@ class StandinAccountTest : public StandinServerTest {
     // The result code of a reply body.
     static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
 
+    // The message bytes of a reply whose one value is a text holding the message in Base64 (the abyss's branches).
+    static std::string base64Value(const std::string& body) {
+        size_t at = 1;
+        uint64_t length = 0;
+        for (int shift = 0; at < body.size(); shift += 7) {
+            const auto byte = static_cast<unsigned char>(body[at++]);
+            length |= static_cast<uint64_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80)) break;
+        }
+        EXPECT_EQ(body.size() - at, length);
+        return decodeBase64(body.substr(at));
+    }
+
     // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
     std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
         ProtoMessage::MsgHeroInfoResult heroes;
@@ -736,7 +749,8 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
 // their own results show.
 TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
+                      "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
+                      "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
                       "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
     startWith(std::nullopt);
     // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
@@ -766,16 +780,8 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     auto abyss = [&](const char* idx, const std::string& team) {
         const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", team}});
         EXPECT_EQ(code(body), 1);
-        size_t at = 1;
-        uint64_t length = 0;
-        for (int shift = 0; at < body.size(); shift += 7) {
-            const auto byte = static_cast<unsigned char>(body[at++]);
-            length |= static_cast<uint64_t>(byte & 0x7f) << shift;
-            if (!(byte & 0x80)) break;
-        }
         ProtoMessage::MsgAbyssFightResult result;
-        EXPECT_EQ(body.size() - at, length);
-        EXPECT_TRUE(result.ParseFromString(decodeBase64(body.substr(at))));
+        EXPECT_TRUE(result.ParseFromString(base64Value(body)));
         return result;
     };
     const std::string team = "7000000001|7000000007||||";
@@ -788,7 +794,9 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
-    // The boss of the layer: its own hero, and its own award, shown as paid, with the award of the layer it closes.
+    // The boss of the layer, once a halidom of the offer is chosen: its own hero, and its own award, shown as paid,
+    // with the award of the layer it closes.
+    ASSERT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}})), 1);
     coins = control_->account("7").at("1:1");
     auto boss = abyss("3", "7000000000");
     expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
@@ -856,6 +864,89 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
         EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, dealt}}));
     }
+}
+
+// The abyss run is the account's: the step reached, the halidom offer after a won fight, the halidom chosen and the
+// heroes' health follow what was handled, chosen and used, also after a restart of the stand-in; and the first call
+// of a new week, the abyss resetting every Monday at midnight, starts a new run.
+TEST_F(StandinAccountTest, TheAbyssRunIsTheAccounts) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
+                      "lobby/out/abyss_use_goods"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    // The run as its step, its held halidoms and offer (config id and level), its heroes' health and its branches.
+    struct Run {
+        int step;
+        std::string halidoms, offer, health;
+        int branches;
+        bool operator==(const Run&) const = default;
+    };
+    auto runOf = [](const ProtoMessage::MsgUserAbyssFullInfo& info) {
+        Run run{info.base().step(), "", "", "", info.branch_size()};
+        for (const auto& h : info.halidoms())
+            run.halidoms += std::to_string(h.cfg_id()) + ":" + std::to_string(h.level()) + " ";
+        for (const auto& h : info.halidom_options())
+            run.offer += std::to_string(h.cfg_id()) + ":" + std::to_string(h.level()) + " ";
+        for (const auto& hp : info.hero_hp())
+            run.health += std::to_string(hp.hero_id()) + "=" + std::to_string(hp.hp_permill()) + " ";
+        return run;
+    };
+    auto info = [&](const char* path, std::initializer_list<std::pair<const char*, const char*>> fields) {
+        FormFields form{{"uid", "7"}};
+        for (const auto& [name, value] : fields) form.emplace_back(name, value);
+        ProtoMessage::MsgUserAbyssFullInfo out;
+        const std::string body = post(path, form);
+        EXPECT_EQ(code(body), 1) << path;
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return runOf(out);
+    };
+    auto handle = [&](const char* idx, const char* param) {
+        const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", param}});
+        EXPECT_EQ(code(body), 1) << idx;
+        ProtoMessage::MsgAbyssFightResult fight;
+        ProtoMessage::MsgUserAbyssFullInfo state;
+        if (std::string(idx) == "0" || std::string(idx) == "3") {
+            EXPECT_TRUE(fight.ParseFromString(base64Value(body)));
+            return runOf(fight.full_info());
+        }
+        EXPECT_TRUE(state.ParseFromString(base64Value(body)));
+        return runOf(state);
+    };
+    const Run start{3, "1:2 ", "", "1002=0 1001=450 ", 4};
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), start);
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), start) << "asking again moves nothing";
+    // The fight's two blows that strike back hit Yara, the last sent, for 133 thousandths of her health each.
+    const Run offered{4, "1:2 ", "2:1 3:2 2:1 ", "1002=0 1001=450 1007=734 ", 4};
+    EXPECT_EQ(handle("0", "7000000001|7000000007||||"), offered);
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), offered) << "the offer waits for its choice";
+    EXPECT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "2"}, {"param", ""}})), 5);
+    const Run chosen{4, "1:2 3:2 ", "", "1002=0 1001=450 1007=734 ", 4};
+    EXPECT_EQ(info("lobby/out/abyss_halidom", {{"idx", "1"}}), chosen);
+    EXPECT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "1"}})), 5) << "chosen once";
+
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), chosen);
+    // A fallen hero is not sent to a fight.
+    EXPECT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "0"}, {"param", "7000000002||||"}})), 5);
+    // The fallen hero is revived once; the spring heals the hurt one, not a fallen one, and closes the first layer,
+    // which pays its award.
+    ASSERT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "1"}, {"param", "1"}})), 1);
+    EXPECT_EQ(info("lobby/out/abyss_use_goods", {{"type", "1"}, {"target_hero_config_id", "1002"}}),
+              (Run{4, "1:2 3:2 ", "", "1002=1000 1001=450 1007=734 ", 4}));
+    EXPECT_EQ(code(post("lobby/out/abyss_use_goods", {{"uid", "7"}, {"type", "1"}, {"target_hero_config_id", "1001"}})),
+              5)
+        << "a hurt hero is not revived";
+    const int64_t coins = control_->account("7").at("1:1");
+    EXPECT_EQ(handle("2", ""), (Run{5, "1:2 3:2 ", "", "1002=1000 1001=1000 1007=1000 ", 4}));
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 5000);
+
+    // A week later the abyss has reset: a new run from the first step, no halidom held, every hero at full health.
+    server_->setClockOffset(7 * 86400);
+    const std::string full = "1002=1000 1001=1000 1007=1000 ";
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), (Run{0, "", "", full, 4}));
+    EXPECT_EQ(handle("2", ""), (Run{1, "", "", full, 4}));
 }
 
 // An arena challenge is fought by the lineup the account keeps against the rival's team as the challenger list shows
