@@ -1645,6 +1645,52 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
 }
 
+// The first-charge rebate follows the account's top-ups: the sample player's one top-up was rebated in his first
+// week, so a top-up then pays no rebate; in the next week the offer is open until the first top-up, which comes back
+// as its gems once, and its moment is the week's rebate, also after a restart of the stand-in.
+TEST_F(StandinAccountTest, TheFirstChargeRebatePaysTheWeeksFirstTopUpOnce) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/activity_first_charge_back_get_info",
+                      "lobby/out/pelmsdk/standin_paid"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto rebate = [&] {
+        ProtoMessage::MsgActivityFirstChargeBackResult out;
+        EXPECT_TRUE(
+            out.ParseFromString(post("lobby/out/activity_first_charge_back_get_info", {{"uid", "7"}}).substr(1)));
+        return out;
+    };
+    // Open as the client reads it: the last rebate at or before the window opened.
+    auto open = [](const ProtoMessage::MsgActivityFirstChargeBackResult& r) {
+        return r.last_back_time() <= r.config().open_time() || r.last_back_time() > r.config().end_time();
+    };
+    auto topUp = [&] {
+        const int64_t gems = control_->account("7").at("1:2");
+        EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid",
+                            {{"uid", "7"}, {"product_id", "corvala.gold.300"}, {"order_id", "o"}})),
+                  1);
+        return control_->account("7").at("1:2") - gems;
+    };
+    const auto first = rebate();
+    EXPECT_FALSE(open(first)) << "rebated in his first week";
+    EXPECT_EQ(topUp(), 330);
+    EXPECT_EQ(rebate().last_back_time(), first.last_back_time());
+
+    server_->setClockOffset(7 * 86400);
+    const auto week = rebate();
+    EXPECT_EQ(week.config().open_time(), first.config().end_time());
+    EXPECT_TRUE(open(week));
+    EXPECT_EQ(topUp(), 330 + 300) << "the pack's gems and the rebate of its 300";
+    const auto rebated = rebate();
+    EXPECT_FALSE(open(rebated));
+    EXPECT_GE(rebated.last_back_time(), week.config().open_time());
+    EXPECT_EQ(topUp(), 330) << "once a week";
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(7 * 86400);
+    EXPECT_EQ(rebate().last_back_time(), rebated.last_back_time());
+    EXPECT_EQ(topUp(), 330);
+}
+
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
 // refused after.
 TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
@@ -1654,11 +1700,11 @@ TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
     EXPECT_EQ(post("lobby/out/pelmsdk/standin_paid", paid), "\x01");
     auto account = control_->account("8");
     EXPECT_EQ(account["6:2038"], 1);
-    EXPECT_EQ(account["1:2"], 300);
+    EXPECT_EQ(account["1:2"], 300 + 99) << "with the week's first-charge rebate of its 99";
     EXPECT_EQ(account["5:10003"], 10);
     EXPECT_EQ(account["vip_exp"], 99);
     EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid", paid)), 4);
-    EXPECT_EQ(control_->account("8")["1:2"], 300);
+    EXPECT_EQ(control_->account("8")["1:2"], 300 + 99);
 }
 
 // The sample world's hero called from shards: the Ash Warden, once the newcomers' ten pulls have brought her thirty
