@@ -381,9 +381,11 @@ class StandinAccountTest : public StandinServerTest {
               "#! reply MsgStandinItem { id: ${missing:-9} }\n");
     }
 
-    void startWith(std::optional<fs::path> data) {
+    // `extra` reply folders are loaded after the test's world, as a journey's own replies are.
+    void startWith(std::optional<fs::path> data, const std::vector<fs::path>& extra = {}) {
         StandinOptions options;
         options.replyFolders.push_back(root_ / "replies");
+        options.replyFolders.insert(options.replyFolders.end(), extra.begin(), extra.end());
         options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
         options.dataFolder = std::move(data);
         server_ = std::make_unique<StandinServer>(std::move(options));
@@ -1643,6 +1645,54 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     server_->setClockOffset(1798718400 + 86400 - static_cast<int64_t>(std::time(nullptr)));
     EXPECT_EQ(claim(), "\x01");
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
+}
+
+// The life activities' tasks and chests of the young account the life activity journeys play follow its account: a
+// task is claimed once, when its counter reaches its target, and brings its points to its activity; a chest opens
+// once, when the points reach it; the task list and the counters show what was claimed, also after a restart.
+TEST_F(StandinAccountTest, LifeActivityClaimsFollowTheAccount) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info"});
+    const fs::path data = root_ / "data";
+    const std::vector<fs::path> life{corvala_source_path("content/standin/sets/lifecycle")};
+    startWith(data, life);
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    auto chest = [&](const char* type, const char* cfg) {
+        return code(
+            post("lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", type}, {"active_cfg_id", cfg}}));
+    };
+    auto newbie = [&] {
+        ProtoMessage::MsgTaskInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_task_info_all", {{"uid", "7"}}).substr(1)));
+        std::string states;
+        for (const auto& task : info.task_infos())
+            if (task.task_id() / 100 == 11003)
+                states += std::to_string(task.task_id()) + "=" + std::to_string(task.state()) + " ";
+        return states + std::to_string(info.newbie_active().active_value()) + " " +
+               info.newbie_active().reward_record();
+    };
+    ASSERT_EQ(code(post("lobby/out/get_user_info_new", {{"uid", "7"}})), 1);
+    EXPECT_EQ(newbie(), "40 1");
+    const int64_t coins = control_->account("7").at("1:1");
+    EXPECT_EQ(claim("1100301"), 1);  // three login days
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
+    EXPECT_EQ(claim("1100301"), 40) << "claimed once";
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
+    EXPECT_EQ(claim("1100303"), 39) << "four quick raids of five";
+    EXPECT_EQ(chest("11", "3"), 41) << "50 points of 60";
+    EXPECT_EQ(claim("1100302"), 1);  // level 10 reached
+    EXPECT_EQ(chest("11", "3"), 1);
+    EXPECT_EQ(chest("11", "3"), 40) << "opened once";
+    EXPECT_EQ(chest("11", "1"), 40) << "the first chest was opened before";
+    EXPECT_EQ(newbie(), "1100301=3 1100302=3 70 1|3");
+    server_->stop();
+    startWith(data, life);
+    EXPECT_EQ(newbie(), "1100301=3 1100302=3 70 1|3");
+    // A deal costs its price: 300 gems for day 3's supplies.
+    const int64_t gems = control_->account("7").at("1:2");
+    EXPECT_EQ(claim("1100304"), 1);
+    EXPECT_EQ(control_->account("7").at("1:2"), gems - 300);
 }
 
 // The first-charge rebate follows the account's top-ups: the sample player's one top-up was rebated in his first
