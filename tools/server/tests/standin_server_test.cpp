@@ -383,9 +383,11 @@ class StandinAccountTest : public StandinServerTest {
               "#! reply MsgStandinItem { id: ${missing:-9} }\n");
     }
 
-    void startWith(std::optional<fs::path> data) {
+    // `extra` reply folders are loaded after the test's world, as a journey's own replies are.
+    void startWith(std::optional<fs::path> data, const std::vector<fs::path>& extra = {}) {
         StandinOptions options;
         options.replyFolders.push_back(root_ / "replies");
+        options.replyFolders.insert(options.replyFolders.end(), extra.begin(), extra.end());
         options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
         options.dataFolder = std::move(data);
         server_ = std::make_unique<StandinServer>(std::move(options));
@@ -417,8 +419,10 @@ class StandinAccountTest : public StandinServerTest {
     enum class Outcome { Won, Lost, Held };
     // A battle fought by `team` (the hero ids by place, as sent): each hero at its place, with its config id, level
     // and own skill as the account holds them, no side striking its own, and the losing side each ended once.
-    void expectFoughtBy(const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& sentTeam,
-                        Outcome outcome) {
+    // A hero lent for the fight, whom the account does not hold, is named in `lent` by the id it was sent under,
+    // with the config id and level it fights at ("1007:55").
+    void expectFoughtBy(const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& sentTeam, Outcome outcome,
+                        const std::map<std::string, std::string>& lent = {}) {
         const bool won = outcome == Outcome::Won;
         const std::vector<std::string> team = split(sentTeam);
         std::map<int, int> placeOf;  // entity id -> battle position
@@ -433,9 +437,14 @@ class StandinAccountTest : public StandinServerTest {
         }
         std::vector<std::string> sent;
         for (size_t i = 0; i < team.size(); ++i)
-            if (!team[i].empty())
+            if (auto borrowed = lent.find(team[i]); borrowed != lent.end()) {
+                const std::string& cidLevel = borrowed->second;
+                const size_t colon = cidLevel.find(':');
+                sent.push_back(cidLevel.substr(0, colon) + "@" + std::to_string(i + 1) + cidLevel.substr(colon));
+            } else if (!team[i].empty()) {
                 sent.push_back(std::to_string(account.at("hero." + team[i] + ".cid")) + "@" + std::to_string(i + 1) +
                                ":" + std::to_string(account.at("hero." + team[i] + ".level")));
+            }
         EXPECT_EQ(fought, sent);
         std::set<int> enemies, ended;
         for (const auto& enemy : battle.entity_defend()) enemies.insert(enemy.entity_id());
@@ -500,6 +509,19 @@ class StandinAccountTest : public StandinServerTest {
 
     // The result code of a reply body.
     static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
+
+    // The message bytes of a reply whose one value is a text holding the message in Base64 (the abyss's branches).
+    static std::string base64Value(const std::string& body) {
+        size_t at = 1;
+        uint64_t length = 0;
+        for (int shift = 0; at < body.size(); shift += 7) {
+            const auto byte = static_cast<unsigned char>(body[at++]);
+            length |= static_cast<uint64_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80)) break;
+        }
+        EXPECT_EQ(body.size() - at, length);
+        return decodeBase64(body.substr(at));
+    }
 
     // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
     std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
@@ -731,7 +753,8 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
 // their own results show.
 TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/abyss_handle", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
+                      "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
+                      "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
                       "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
     startWith(std::nullopt);
     // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
@@ -761,16 +784,8 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     auto abyss = [&](const char* idx, const std::string& team) {
         const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", team}});
         EXPECT_EQ(code(body), 1);
-        size_t at = 1;
-        uint64_t length = 0;
-        for (int shift = 0; at < body.size(); shift += 7) {
-            const auto byte = static_cast<unsigned char>(body[at++]);
-            length |= static_cast<uint64_t>(byte & 0x7f) << shift;
-            if (!(byte & 0x80)) break;
-        }
         ProtoMessage::MsgAbyssFightResult result;
-        EXPECT_EQ(body.size() - at, length);
-        EXPECT_TRUE(result.ParseFromString(decodeBase64(body.substr(at))));
+        EXPECT_TRUE(result.ParseFromString(base64Value(body)));
         return result;
     };
     const std::string team = "7000000001|7000000007||||";
@@ -783,7 +798,9 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
-    // The boss of the layer: its own hero, and its own award, shown as paid, with the award of the layer it closes.
+    // The boss of the layer, once a halidom of the offer is chosen: its own hero, and its own award, shown as paid,
+    // with the award of the layer it closes.
+    ASSERT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}})), 1);
     coins = control_->account("7").at("1:1");
     auto boss = abyss("3", "7000000000");
     expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
@@ -851,6 +868,89 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
         EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, dealt}}));
     }
+}
+
+// The abyss run is the account's: the step reached, the halidom offer after a won fight, the halidom chosen and the
+// heroes' health follow what was handled, chosen and used, also after a restart of the stand-in; and the first call
+// of a new week, the abyss resetting every Monday at midnight, starts a new run.
+TEST_F(StandinAccountTest, TheAbyssRunIsTheAccounts) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
+                      "lobby/out/abyss_use_goods"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    // The run as its step, its held halidoms and offer (config id and level), its heroes' health and its branches.
+    struct Run {
+        int step;
+        std::string halidoms, offer, health;
+        int branches;
+        bool operator==(const Run&) const = default;
+    };
+    auto runOf = [](const ProtoMessage::MsgUserAbyssFullInfo& info) {
+        Run run{info.base().step(), "", "", "", info.branch_size()};
+        for (const auto& h : info.halidoms())
+            run.halidoms += std::to_string(h.cfg_id()) + ":" + std::to_string(h.level()) + " ";
+        for (const auto& h : info.halidom_options())
+            run.offer += std::to_string(h.cfg_id()) + ":" + std::to_string(h.level()) + " ";
+        for (const auto& hp : info.hero_hp())
+            run.health += std::to_string(hp.hero_id()) + "=" + std::to_string(hp.hp_permill()) + " ";
+        return run;
+    };
+    auto info = [&](const char* path, std::initializer_list<std::pair<const char*, const char*>> fields) {
+        FormFields form{{"uid", "7"}};
+        for (const auto& [name, value] : fields) form.emplace_back(name, value);
+        ProtoMessage::MsgUserAbyssFullInfo out;
+        const std::string body = post(path, form);
+        EXPECT_EQ(code(body), 1) << path;
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return runOf(out);
+    };
+    auto handle = [&](const char* idx, const char* param) {
+        const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", param}});
+        EXPECT_EQ(code(body), 1) << idx;
+        ProtoMessage::MsgAbyssFightResult fight;
+        ProtoMessage::MsgUserAbyssFullInfo state;
+        if (std::string(idx) == "0" || std::string(idx) == "3") {
+            EXPECT_TRUE(fight.ParseFromString(base64Value(body)));
+            return runOf(fight.full_info());
+        }
+        EXPECT_TRUE(state.ParseFromString(base64Value(body)));
+        return runOf(state);
+    };
+    const Run start{3, "1:2 ", "", "1002=0 1001=450 ", 4};
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), start);
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), start) << "asking again moves nothing";
+    // The fight's two blows that strike back hit Yara, the last sent, for 133 thousandths of her health each.
+    const Run offered{4, "1:2 ", "2:1 3:2 2:1 ", "1002=0 1001=450 1007=734 ", 4};
+    EXPECT_EQ(handle("0", "7000000001|7000000007||||"), offered);
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), offered) << "the offer waits for its choice";
+    EXPECT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "2"}, {"param", ""}})), 5);
+    const Run chosen{4, "1:2 3:2 ", "", "1002=0 1001=450 1007=734 ", 4};
+    EXPECT_EQ(info("lobby/out/abyss_halidom", {{"idx", "1"}}), chosen);
+    EXPECT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "1"}})), 5) << "chosen once";
+
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), chosen);
+    // A fallen hero is not sent to a fight.
+    EXPECT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "0"}, {"param", "7000000002||||"}})), 5);
+    // The fallen hero is revived once; the spring heals the hurt one, not a fallen one, and closes the first layer,
+    // which pays its award.
+    ASSERT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "1"}, {"param", "1"}})), 1);
+    EXPECT_EQ(info("lobby/out/abyss_use_goods", {{"type", "1"}, {"target_hero_config_id", "1002"}}),
+              (Run{4, "1:2 3:2 ", "", "1002=1000 1001=450 1007=734 ", 4}));
+    EXPECT_EQ(code(post("lobby/out/abyss_use_goods", {{"uid", "7"}, {"type", "1"}, {"target_hero_config_id", "1001"}})),
+              5)
+        << "a hurt hero is not revived";
+    const int64_t coins = control_->account("7").at("1:1");
+    EXPECT_EQ(handle("2", ""), (Run{5, "1:2 3:2 ", "", "1002=1000 1001=1000 1007=1000 ", 4}));
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 5000);
+
+    // A week later the abyss has reset: a new run from the first step, no halidom held, every hero at full health.
+    server_->setClockOffset(7 * 86400);
+    const std::string full = "1002=1000 1001=1000 1007=1000 ";
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), (Run{0, "", "", full, 4}));
+    EXPECT_EQ(handle("2", ""), (Run{1, "", "", full, 4}));
 }
 
 // An arena challenge is fought by the lineup the account keeps against the rival's team as the challenger list shows
@@ -975,6 +1075,78 @@ TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
         const std::string fought = f.team == six ? six.substr(0, six.rfind('|')) : f.team;
         expectFoughtBy(result.lobby_battle_report(), fought, f.outcome);
     }
+}
+
+// A legend tale is fought by the team sent, the lent hero at the level the legend hero table gives the stage, against
+// the stage's own boss; a won tale pays its reward once, the next one opens only then, and the tales told outlive a
+// restart of the stand-in.
+TEST_F(StandinAccountTest, LegendTalesAreFoughtByTheTeamSentAndPaidOnce) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/activity_hero_practice_get_info",
+                      "lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                      "lobby/out/activity_hero_practice_play_legend_get_reward"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto fight = [&](const char* stage, const std::string& team) {
+        ProtoMessage::MsgLobbyBattleReport battle;
+        const std::string body = post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                                      {{"uid", "7"}, {"cfg_id", stage}, {"team", team}});
+        EXPECT_EQ(code(body), 1) << stage;
+        EXPECT_TRUE(battle.ParseFromString(body.substr(1)));
+        return battle;
+    };
+    auto claim = [&](const char* stage) {
+        return post("lobby/out/activity_hero_practice_play_legend_get_reward", {{"uid", "7"}, {"cfg_id", stage}});
+    };
+    auto boss = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        EXPECT_EQ(battle.entity_defend_size(), 1);
+        if (battle.entity_defend_size() != 1) return std::string();
+        const auto& enemy = battle.entity_defend(0);
+        return std::to_string(enemy.config_id()) + ":" + std::to_string(enemy.entity_role()) + ":" +
+               std::to_string(enemy.level());
+    };
+    // The second tale waits for the first, and nothing is paid for a tale not won.
+    const std::string lentTeam = "1007|7000000001||7000000008";
+    EXPECT_EQ(code(post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                        {{"uid", "7"}, {"cfg_id", "96201"}, {"team", lentTeam}})),
+              38);
+    EXPECT_EQ(code(claim("96101")), 39);
+    // A lone weak hero falls to the ogre; the lent Yara fights at level 55 beside two of the player's heroes and wins.
+    const auto lost = fight("96101", "7000000012");
+    expectFoughtBy(lost, "7000000012", Outcome::Lost);
+    EXPECT_EQ(boss(lost), "96101:12:35");
+    EXPECT_EQ(code(claim("96101")), 39);
+    const auto won = fight("96101", lentTeam);
+    expectFoughtBy(won, lentTeam, Outcome::Won, {{"1007", "1007:55"}});
+    EXPECT_EQ(boss(won), "96101:12:35");
+    const int64_t gems = control_->account("7").at("1:2");
+    ProtoMessage::MsgActivityHeroPracticeLegendResult first;
+    ASSERT_TRUE(first.ParseFromString(claim("96101").substr(1)));
+    EXPECT_EQ(first.hero_legend_reward_get(), "96101");
+    ASSERT_EQ(first.reward_size(), 1);
+    EXPECT_EQ(first.reward(0).count(), 100);
+    EXPECT_EQ(control_->account("7").at("1:2"), gems + 100);
+    EXPECT_EQ(code(claim("96101")), 40) << "paid once";
+    EXPECT_EQ(control_->account("7").at("1:2"), gems + 100);
+
+    // After a restart the first tale is told: the second is fought, its lent Yara at level 60 against its own boss,
+    // and claimed, and the info lists both.
+    server_->stop();
+    startWith(data);
+    const auto second = fight("96201", "7000000000|1007");
+    expectFoughtBy(second, "7000000000|1007", Outcome::Won, {{"1007", "1007:60"}});
+    EXPECT_EQ(boss(second), "96201:12:40");
+    ProtoMessage::MsgActivityHeroPracticeLegendResult next;
+    ASSERT_TRUE(next.ParseFromString(claim("96201").substr(1)));
+    EXPECT_EQ(next.hero_legend_reward_get(), "96101|96201");
+    EXPECT_EQ(next.reward(0).count(), 200);
+    ProtoMessage::MsgActivityHeroPracticeInfoResult info;
+    ASSERT_TRUE(info.ParseFromString(post("lobby/out/activity_hero_practice_get_info", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(info.info().hero_legend_reward_get(), "96101|96201");
+    EXPECT_EQ(code(post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
+                        {{"uid", "7"}, {"cfg_id", "99999"}, {"team", lentTeam}})),
+              23)
+        << "no such tale";
 }
 
 // The sample world's events run from when the world started them for the account: a day and a restart later, every
@@ -1796,6 +1968,100 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
 }
 
+// The life activities' tasks and chests of the young account the life activity journeys play follow its account: a
+// task is claimed once, when its counter reaches its target, and brings its points to its activity; a chest opens
+// once, when the points reach it; the task list and the counters show what was claimed, also after a restart.
+TEST_F(StandinAccountTest, LifeActivityClaimsFollowTheAccount) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info"});
+    const fs::path data = root_ / "data";
+    const std::vector<fs::path> life{corvala_source_path("content/standin/sets/lifecycle")};
+    startWith(data, life);
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    auto chest = [&](const char* type, const char* cfg) {
+        return code(
+            post("lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", type}, {"active_cfg_id", cfg}}));
+    };
+    auto newbie = [&] {
+        ProtoMessage::MsgTaskInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_task_info_all", {{"uid", "7"}}).substr(1)));
+        std::string states;
+        for (const auto& task : info.task_infos())
+            if (task.task_id() / 100 == 11003)
+                states += std::to_string(task.task_id()) + "=" + std::to_string(task.state()) + " ";
+        return states + std::to_string(info.newbie_active().active_value()) + " " +
+               info.newbie_active().reward_record();
+    };
+    ASSERT_EQ(code(post("lobby/out/get_user_info_new", {{"uid", "7"}})), 1);
+    EXPECT_EQ(newbie(), "40 1");
+    const int64_t coins = control_->account("7").at("1:1");
+    EXPECT_EQ(claim("1100301"), 1);  // three login days
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
+    EXPECT_EQ(claim("1100301"), 40) << "claimed once";
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
+    EXPECT_EQ(claim("1100303"), 39) << "four quick raids of five";
+    EXPECT_EQ(chest("11", "3"), 41) << "50 points of 60";
+    EXPECT_EQ(claim("1100302"), 1);  // level 10 reached
+    EXPECT_EQ(chest("11", "3"), 1);
+    EXPECT_EQ(chest("11", "3"), 40) << "opened once";
+    EXPECT_EQ(chest("11", "1"), 40) << "the first chest was opened before";
+    EXPECT_EQ(newbie(), "1100301=3 1100302=3 70 1|3");
+    server_->stop();
+    startWith(data, life);
+    EXPECT_EQ(newbie(), "1100301=3 1100302=3 70 1|3");
+    // A deal costs its price: 300 gems for day 3's supplies.
+    const int64_t gems = control_->account("7").at("1:2");
+    EXPECT_EQ(claim("1100304"), 1);
+    EXPECT_EQ(control_->account("7").at("1:2"), gems - 300);
+}
+
+// The first-charge rebate follows the account's top-ups: the sample player's one top-up was rebated in his first
+// week, so a top-up then pays no rebate; in the next week the offer is open until the first top-up, which comes back
+// as its gems once, and its moment is the week's rebate, also after a restart of the stand-in.
+TEST_F(StandinAccountTest, TheFirstChargeRebatePaysTheWeeksFirstTopUpOnce) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/activity_first_charge_back_get_info",
+                      "lobby/out/pelmsdk/standin_paid"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto rebate = [&] {
+        ProtoMessage::MsgActivityFirstChargeBackResult out;
+        EXPECT_TRUE(
+            out.ParseFromString(post("lobby/out/activity_first_charge_back_get_info", {{"uid", "7"}}).substr(1)));
+        return out;
+    };
+    // Open as the client reads it: the last rebate at or before the window opened.
+    auto open = [](const ProtoMessage::MsgActivityFirstChargeBackResult& r) {
+        return r.last_back_time() <= r.config().open_time() || r.last_back_time() > r.config().end_time();
+    };
+    auto topUp = [&] {
+        const int64_t gems = control_->account("7").at("1:2");
+        EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid",
+                            {{"uid", "7"}, {"product_id", "corvala.gold.300"}, {"order_id", "o"}})),
+                  1);
+        return control_->account("7").at("1:2") - gems;
+    };
+    const auto first = rebate();
+    EXPECT_FALSE(open(first)) << "rebated in his first week";
+    EXPECT_EQ(topUp(), 330);
+    EXPECT_EQ(rebate().last_back_time(), first.last_back_time());
+
+    server_->setClockOffset(7 * 86400);
+    const auto week = rebate();
+    EXPECT_EQ(week.config().open_time(), first.config().end_time());
+    EXPECT_TRUE(open(week));
+    EXPECT_EQ(topUp(), 330 + 300) << "the pack's gems and the rebate of its 300";
+    const auto rebated = rebate();
+    EXPECT_FALSE(open(rebated));
+    EXPECT_GE(rebated.last_back_time(), week.config().open_time());
+    EXPECT_EQ(topUp(), 330) << "once a week";
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(7 * 86400);
+    EXPECT_EQ(rebate().last_back_time(), rebated.last_back_time());
+    EXPECT_EQ(topUp(), 330);
+}
+
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
 // refused after.
 TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
@@ -1805,11 +2071,11 @@ TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
     EXPECT_EQ(post("lobby/out/pelmsdk/standin_paid", paid), "\x01");
     auto account = control_->account("8");
     EXPECT_EQ(account["6:2038"], 1);
-    EXPECT_EQ(account["1:2"], 300);
+    EXPECT_EQ(account["1:2"], 300 + 99) << "with the week's first-charge rebate of its 99";
     EXPECT_EQ(account["5:10003"], 10);
     EXPECT_EQ(account["vip_exp"], 99);
     EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid", paid)), 4);
-    EXPECT_EQ(control_->account("8")["1:2"], 300);
+    EXPECT_EQ(control_->account("8")["1:2"], 300 + 99);
 }
 
 // The sample world's hero called from shards: the Ash Warden, once the newcomers' ten pulls have brought her thirty
