@@ -131,8 +131,9 @@ void overMap() {
     sampleMap();
 }
 
-// A result of last night's battles, fought in its battle hours (21:00, 22:00 and 23:00 of yesterday), as the map's
-// reply carries it.
+// The results of last night's battles, fought in its battle hours (21:00, 22:00 and 23:00 of yesterday), as the
+// map's reply carries them and the cities' battle reports list them: Brightwater held against the force, Ashford
+// taken from it, the attack on Moonwell's Dunmere lost.
 void unseenResult() {
     auto& war = CountryWarProxy::getInstance();
     war.not_look_pk_report_queue.clear();
@@ -141,12 +142,12 @@ void unseenResult() {
     const int32_t now = Tavrel::TimeUtil::now();
     const int32_t settlement = now - now % kDay - kHour;
     const char* battles[] = {
-        R"(pk_id: "pk-301" city_id: 111 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
+        R"(pk_id: "pk-301" city_id: 102 attack_guild_name: "Ironveil Legion" defend_gid: "g-1001" defend_guild_name: "Dawnguard"
            result: 2)",
-        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1002" attack_guild_name: "Ironhold" defend_gid: "g-1001"
-           defend_guild_name: "Dawnguard" result: 2)",
-        R"(pk_id: "pk-304" city_id: 106 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
+        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
            result: 1)",
+        R"(pk_id: "pk-303" city_id: 104 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_gid: "g-1003"
+           defend_guild_name: "Moonwell" result: 2)",
     };
     int32_t hoursBefore = 2;
     for (const char* text : battles) {
