@@ -34,17 +34,18 @@ constexpr int32_t kOwnCity = 105;       // held by Dawnguard, attacked by Ironho
 constexpr int32_t kDeclaredCity = 106;  // the force's, attacked by Dawnguard and Moonwell
 
 // The map's state as its reply carries it: the cities the samples open, with their holders and attacks. Dawnguard
-// holds what the gallery's map reply gives it (two small cities and a town), so that a dialog opened before that
-// reply is in counts the cities the map then shows.
+// holds what the gallery's map reply gives it (two small cities and a town, with the teams stationed in them) and
+// its log names the goods the guild's log does (the player's banner on Frostgate among them), so that a dialog
+// opened before that reply is in counts what the map and the guild's goods log then show.
 void sampleMap() {
     ProtoMessage::MsgCountryWarMapsResult maps;
     google::protobuf::TextFormat::ParseFromString(
-        R"(city_list { city_id: 101 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 2 }
-           city_list { city_id: 102 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 3 }
-           city_list { city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 4 }
+        R"(city_list { city_id: 101 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 1 }
+           city_list { city_id: 102 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 1 }
+           city_list { city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" team_count: 2 }
            city_list { city_id: 106 team_count: 3 }
            embattle_list { embattle_id: "e-106-d" city_id: 106 is_attacker: true gid: "g-1001" guild_name: "Dawnguard"
-                           guild_logo: "1" battle_time: 1999999999 }
+                           guild_logo: "1" goods_id: 2 battle_time: 1999999999 }
            embattle_list { embattle_id: "e-106-s" city_id: 106 is_attacker: true gid: "g-1003" guild_name: "Moonwell"
                            guild_logo: "3" goods_id: 2 battle_time: 1999999999 }
            embattle_list { embattle_id: "e-106-i" city_id: 106 is_attacker: true gid: "g-1002" guild_name: "Ironhold"
@@ -52,11 +53,12 @@ void sampleMap() {
            embattle_list { embattle_id: "e-105-i" city_id: 105 is_attacker: true gid: "g-1002" guild_name: "Ironhold"
                            guild_logo: "2" goods_id: 3 battle_time: 1999999999 }
            embattle_list { embattle_id: "e-105-d" city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1"
-                           goods_id: 1 battle_time: 1999999999 }
+                           battle_time: 1999999999 }
            message_list { message_type: 1 message_content: "0,106,2,Sample Player" create_time: 1767049200 }
            message_list { message_type: 2 message_content: "0,105,Ironhold" create_time: 1767052800 }
-           message_list { message_type: 3 message_content: "0,105,2,Sample Player,1" create_time: 1767056400 }
-           message_list { message_type: 3 message_content: "0,106,1,Rowan,2" create_time: 1767058200 })",
+           message_list { message_type: 3 message_content: "0,102,2,Sample Player,3" create_time: 1767042000 }
+           message_list { message_type: 3 message_content: "0,104,1,Rowan,1" create_time: 1767045600 }
+           message_list { message_type: 3 message_content: "0,106,2,Sample Player,2" create_time: 1767056400 })",
         &maps);
     CountryWarProxy::getInstance().OnGetMaps(maps);
 }
@@ -129,8 +131,9 @@ void overMap() {
     sampleMap();
 }
 
-// A result of last night's battles, fought in its battle hours (21:00, 22:00 and 23:00 of yesterday), as the map's
-// reply carries it.
+// The results of last night's battles, fought in its battle hours (21:00, 22:00 and 23:00 of yesterday), as the
+// map's reply carries them and the cities' battle reports list them: Brightwater held against the force, Ashford
+// taken from it, the attack on Moonwell's Dunmere lost.
 void unseenResult() {
     auto& war = CountryWarProxy::getInstance();
     war.not_look_pk_report_queue.clear();
@@ -139,12 +142,12 @@ void unseenResult() {
     const int32_t now = Tavrel::TimeUtil::now();
     const int32_t settlement = now - now % kDay - kHour;
     const char* battles[] = {
-        R"(pk_id: "pk-301" city_id: 111 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
+        R"(pk_id: "pk-301" city_id: 102 attack_guild_name: "Ironveil Legion" defend_gid: "g-1001" defend_guild_name: "Dawnguard"
            result: 2)",
-        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1002" attack_guild_name: "Ironhold" defend_gid: "g-1001"
-           defend_guild_name: "Dawnguard" result: 2)",
-        R"(pk_id: "pk-304" city_id: 106 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
+        R"(pk_id: "pk-302" city_id: 101 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_guild_name: "Ironveil Legion"
            result: 1)",
+        R"(pk_id: "pk-303" city_id: 104 attack_gid: "g-1001" attack_guild_name: "Dawnguard" defend_gid: "g-1003"
+           defend_guild_name: "Moonwell" result: 2)",
     };
     int32_t hoursBefore = 2;
     for (const char* text : battles) {

@@ -6,6 +6,7 @@
 #include "Game/LifeActivity/ui/KFHDPanels.h"
 #include "Game/Player/User.h"
 #include "engine/ui/Toggle.h"
+#include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/UIManager.h"
@@ -19,6 +20,8 @@ void youngServer() {
     reply.set_result_code(1);
     reply.mutable_info()->set_r(true);
     KFHDProxy::getInstance().OnKFHDInfo(reply);
+    // The tabs' red dots follow the tasks once the event is open, as a task update after the login reply brings them.
+    Observer::getInstance().update(ObserverCode::TASK_UPDATE);
 }
 // The scene opened on one tab, as the player's tap on its toggle.
 void openOn(const char* toggle) {
@@ -34,6 +37,8 @@ GALLERY_SAMPLE(ActivityKFHDUIScene) {
     youngServer();
     ActivityKFHDUIScene::Open();
 }
+// It opens on the last tab with a red dot; the opening tasks are pictured on their own.
+GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "tasks") { openOn("Button_qmkh"); }
 GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "hero-claim") { openOn("Button_tsjl"); }
 GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "race") { openOn("Button_tshj"); }
 GALLERY_SAMPLE_OF(ActivityKFHDUIScene, "charge") { openOn("Button_charge"); }
