@@ -23,6 +23,7 @@
 #include "DebrisProtocol.pb.h"
 #include "EventProtocol.pb.h"
 #include "GiftProtocol.pb.h"
+#include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
@@ -1464,6 +1465,67 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     EXPECT_EQ(claim("3300"), 1);
     EXPECT_EQ(claim("3300"), 40);
     EXPECT_EQ(claimed(), "3200 3300 ");
+}
+
+// The golden-apple duel that the sample player's main hero fought (his hero of round 4) is fought at the fight value
+// his account holds, as his round lineup shows it: once the hero has grown stronger, it deals more in the replay,
+// and the duel's winner is the side its report gives.
+TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsThem) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
+    startWith(std::nullopt);
+    struct Duel {
+        int64_t value = 0;    // the main hero's fight value in the report
+        int64_t dealt = 0;    // what it took off the heroes it met
+        int64_t shown = 0;    // its fight value on the round's lineup
+        bool agrees = false;  // the report's result names the duel's winner
+    };
+    auto duel = [&] {
+        Duel out;
+        ProtoMessage::MsgGuildApplePKInfoList list;
+        EXPECT_TRUE(
+            list.ParseFromString(post("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}}).substr(1)));
+        for (const auto& pk : list.pk_list()) {
+            if (pk.pk_id() != "apple-q04") continue;
+            ProtoMessage::MsgGuildAppleBattleReport report;
+            EXPECT_TRUE(report.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+            int entry = 0;
+            for (const auto& hero : report.defender().hero_list())
+                if (hero.uid() == "7" && hero.cid() == 1000) {
+                    entry = hero.entry_id();
+                    out.value = hero.fight_value();
+                }
+            for (const auto& round : report.round_list())
+                if (round.defender_hero().entry_id() == entry) {
+                    EXPECT_EQ(round.attacker_hero().attack_fight_value() - round.attacker_hero().remain_fight_value(),
+                              round.defender_hero().attack_fight_value() - round.defender_hero().remain_fight_value())
+                        << "each side takes off the other what it loses";
+                    out.dealt +=
+                        round.attacker_hero().attack_fight_value() - round.attacker_hero().remain_fight_value();
+                }
+            out.agrees = pk.winner() == (report.result() == 1 ? pk.attack_guild_id() : pk.defend_guild_id());
+        }
+        ProtoMessage::MsgGuildAppleLineupInfo lineup;
+        EXPECT_TRUE(lineup.ParseFromString(
+            post("lobby/out/guild_apple_line_up_info", {{"uid", "7"}, {"round", "4"}}).substr(1)));
+        for (const auto& hero : lineup.member_info().hero_list())
+            if (hero.cid() == 1000) out.shown = hero.fight_value();
+        return out;
+    };
+    const Duel before = duel();
+    EXPECT_EQ(before.value, control_->account("7").at("hero.7000000000.fight_value"));
+    EXPECT_EQ(before.shown, before.value);
+    EXPECT_GT(before.dealt, 0);
+    EXPECT_TRUE(before.agrees);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    const Duel after = duel();
+    EXPECT_EQ(after.value, control_->account("7").at("hero.7000000000.fight_value"));
+    EXPECT_GT(after.value, before.value);
+    EXPECT_EQ(after.shown, after.value);
+    EXPECT_GT(after.dealt, before.dealt) << "the stronger hero deals more";
+    EXPECT_TRUE(after.agrees);
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
