@@ -1528,6 +1528,82 @@ TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsT
     EXPECT_TRUE(after.agrees);
 }
 
+// The sample player's guild-war team shows the fight value his account gives its heroes, a team he enters again is
+// kept, and the matches he fought are fought by his team at those values: grown stronger, it deals more, and each
+// match's winner is the guild whose fighters last.
+TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHoldsThem) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/guild_war_change_user_team", "lobby/out/guild_war_get_pk_info"});
+    startWith(std::nullopt);
+    auto power = [&](std::initializer_list<int> cids) {
+        auto account = control_->account("7");
+        int64_t total = 0;
+        for (int cid : cids) total += account["hero." + std::to_string(7000000000LL + cid - 1000) + ".fight_value"];
+        return total;
+    };
+    auto row = [&] {
+        ProtoMessage::MsgGuildWarMemberInfoList list;
+        EXPECT_TRUE(list.ParseFromString(post("lobby/out/guild_war_get_member_list", {{"uid", "7"}}).substr(1)));
+        for (const auto& member : list.member_list())
+            if (member.uid() == "7") return std::make_pair(member.fight_value(), member.team());
+        ADD_FAILURE() << "no row of the player";
+        return std::make_pair(int64_t{0}, std::string());
+    };
+    struct Match {
+        int64_t value = 0, hp = 0, dealt = 0;
+        bool agrees = false;
+    };
+    auto match = [&] {
+        Match out;
+        ProtoMessage::MsgGuildWarPKInfo pk;
+        EXPECT_TRUE(pk.ParseFromString(
+            post("lobby/out/guild_war_get_pk_info", {{"uid", "7"}, {"pk_id", "ko-1111"}}).substr(1)));
+        ProtoMessage::MsgGuildWarPKReport report;
+        EXPECT_TRUE(
+            report.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        for (const auto& user : report.attacker().user_list())
+            if (user.uid() == "7") {
+                out.value = user.fight_value();
+                out.hp = user.total_hp();
+            }
+        // Each duel the player fought takes off the defender what it had before less what it has left.
+        std::map<std::string, int64_t> left;
+        for (const auto& user : report.defender().user_list()) left[user.uid()] = user.total_hp();
+        int lost[2] = {0, 0};
+        for (const auto& duel : report.round_list()) {
+            if (duel.uid_attacker() == "7") out.dealt += left[duel.uid_defender()] - duel.hp_remian_defend();
+            left[duel.uid_defender()] = duel.hp_remian_defend();
+            ++lost[duel.result() == 1 ? 1 : 0];
+        }
+        const bool attackerLasts = lost[0] < report.attacker().user_list_size();
+        out.agrees =
+            pk.winner() == (attackerLasts ? pk.attack_guild_id() : pk.defend_guild_id()) &&
+            lost[attackerLasts ? 1 : 0] == (attackerLasts ? report.defender() : report.attacker()).user_list_size();
+        return out;
+    };
+    const auto team = {1000, 1001, 1002, 1007, 1008, 1003};
+    EXPECT_EQ(row(), std::make_pair(power(team), std::string("1000|1001|1002|1007|1008|1003")));
+    const Match before = match();
+    EXPECT_EQ(before.value, power(team));
+    EXPECT_EQ(before.hp, power(team) / 15);
+    EXPECT_TRUE(before.agrees);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    EXPECT_EQ(row().first, power(team)) << "the team's fight value follows its heroes' growth";
+    const Match after = match();
+    EXPECT_EQ(after.value, power(team));
+    EXPECT_GT(after.hp, before.hp);
+    EXPECT_GT(after.dealt, before.dealt) << "the stronger team deals more";
+    EXPECT_TRUE(after.agrees);
+    // A team entered again is kept, at its heroes' fight value, whatever fight value the call names.
+    ASSERT_EQ(code(post("lobby/out/guild_war_change_user_team",
+                        {{"uid", "7"}, {"team", "1008|1007|1001|1000|1002|1011"}, {"fight_value", "999999"}})),
+              1);
+    EXPECT_EQ(row(), std::make_pair(power({1008, 1007, 1001, 1000, 1002, 1011}),
+                                    std::string("1008|1007|1001|1000|1002|1011")));
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
