@@ -369,6 +369,10 @@ TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
             // Periods that follow one another: the one under way now (1000000), its end, and one from the future.
             {"$(period(400000, 100000)) $(period(400000, 100000) + 100000)", "1000000 1100000"},
             {"$(period(999999, 1d)) $(period(1000001, 1d)) $(period(2000000, 1h))", "999999 913601 999200"},
+            // The whole part of a square root, exact at and beside squares, also where a double rounds.
+            {"$(sqrt(0)) $(sqrt(1)) $(sqrt(50)) $(sqrt(48)) $(sqrt(49))", "0 1 7 6 7"},
+            {"$(sqrt(${big}))", "3037000499"},
+            {"$(sqrt(999999999999999999))", "999999999"},
         },
         context);
 
@@ -381,7 +385,9 @@ TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
         "$(-${big} - 2)",
         "$($form_word + 1)",
         "$(1 +)",
-        "$(sqrt(4))",
+        "$(sqrt(-1))",
+        "$(sqrt(1, 2))",
+        "$(root(4))",
         "$(min(1, 2)",
         "$(if(1, 2))",
         "$(2x)",

@@ -1604,6 +1604,43 @@ TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHol
                                     std::string("1008|1007|1001|1000|1002|1011")));
 }
 
+// A piece of armour's secondary attributes join its wearer's base attributes and grant what the attribute sheet's
+// base rows show of his fight attributes, intelligence its magic defence and the square root of it as mana recovery,
+// and the fight value moves by the piece's score and the weight of what they grant; taking it off undoes each.
+TEST_F(StandinAccountTest, ArmourSecondaryAttributesGrantFightAttributesAndPower) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/reload_armor_data",
+                      "lobby/out/get_hero_attribute", "lobby/out/dress_armor", "lobby/out/undress_armor"});
+    startWith(std::nullopt);
+    const std::string hero = "7000000005";
+    auto sheet = [&] {
+        ProtoMessage::MsgHeroAttributeResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hero}}).substr(1)));
+        std::map<int, int64_t> values;
+        for (const auto& attr : out.attr_all().attr_base()) values[-attr.attr_type()] = attr.attr_value();
+        for (const auto& attr : out.attr_all().attr_fight()) values[attr.attr_type()] = attr.attr_value();
+        values[0] = control_->account("7").at("hero." + hero + ".fight_value");
+        return values;  // base attributes under their negated types, the fight value under 0
+    };
+    auto isqrt = [](int64_t v) {
+        int64_t r = 0;
+        while ((r + 1) * (r + 1) <= v) ++r;
+        return r;
+    };
+    const auto before = sheet();
+    ASSERT_EQ(code(post("lobby/out/dress_armor", {{"uid", "7"}, {"hero_id", hero}, {"armor_id", "B0000000011"}})), 1);
+    const auto dressed = sheet();
+    EXPECT_EQ(dressed.at(-3), before.at(-3) + 11) << "the piece's intelligence joins the hero's";
+    EXPECT_EQ(dressed.at(7) - before.at(7), 11) << "a point of magic defence for each, at no stars";
+    EXPECT_EQ(dressed.at(12) - before.at(12), isqrt(dressed.at(-3)) - isqrt(before.at(-3)));
+    EXPECT_GT(dressed.at(12), before.at(12));
+    EXPECT_EQ(dressed.at(4) - before.at(4), 190) << "its main attribute as before";
+    // The score, then magic defence and mana recovery by their weights (one point of fight value a point of magic
+    // defence; mana recovery weighs nothing).
+    EXPECT_EQ(dressed.at(0) - before.at(0), 300 + 11);
+    ASSERT_EQ(code(post("lobby/out/undress_armor", {{"uid", "7"}, {"armor_id", "B0000000011"}})), 1);
+    EXPECT_EQ(sheet(), before);
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
