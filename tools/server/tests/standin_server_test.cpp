@@ -25,6 +25,7 @@
 #include "GiftProtocol.pb.h"
 #include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
+#include "GuildProtocol.pb.h"
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
@@ -1639,6 +1640,69 @@ TEST_F(StandinAccountTest, ArmourSecondaryAttributesGrantFightAttributesAndPower
     EXPECT_EQ(dressed.at(0) - before.at(0), 300 + 11);
     ASSERT_EQ(code(post("lobby/out/undress_armor", {{"uid", "7"}, {"armor_id", "B0000000011"}})), 1);
     EXPECT_EQ(sheet(), before);
+}
+
+// The new account joins a listed guild by its own level and lineup against the guild's conditions, and then is that
+// guild's ordinary member in every answer about it: its page, its member list and the list's count agree, and it
+// cannot join another or found one.
+TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/join_guild",
+                      "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
+                      "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
+                      "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
+                      "lobby/out/add_array_position"});
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
+    // Its heroes grown as a journey would grow them, by a rule given at run time.
+    auto grow = [&](int level, int power) {
+        control_->reply("lobby/out/grow", "#! reply ok\n#! set level " + std::to_string(level) +
+                                              "\n#! set hero.8000000000.fight_value " + std::to_string(power));
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    };
+    auto lineup = [&] {
+        auto account = control_->account("8");
+        return account["hero.8000000000.fight_value"] + account["hero.8000000001.fight_value"];
+    };
+    EXPECT_EQ(join("g-1004"), 20) << "the guilds open to it at level 10";
+    grow(12, 5000);
+    EXPECT_EQ(join("g-1004"), 208) << "Red Banner asks 10000 of a member's lineup";
+    grow(12, 16000);
+    EXPECT_EQ(join("g-1001"), 208) << "Dawnguard asks 20000";
+    grow(12, 19000);
+    ASSERT_GE(lineup(), 20000);
+    ASSERT_EQ(join("g-1001"), 1);
+    ProtoMessage::MsgMyGuildModelResult page;
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(page.guild_model().gid(), "g-1001");
+    EXPECT_EQ(page.guild_model().name(), "Dawnguard");
+    EXPECT_EQ(page.guild_model().cur_player_num(), 7);
+    EXPECT_EQ(page.guild_model().fight_value_sum(), 486000 + lineup());
+    EXPECT_EQ(page.self_model().uid(), "8");
+    EXPECT_EQ(page.self_model().level(), 12);
+    EXPECT_EQ(page.self_model().fight_value(), lineup());
+    EXPECT_EQ(page.self_model().postion(), 0) << "an ordinary member";
+    ProtoMessage::MsgGuildMemberListResult members;
+    ASSERT_TRUE(members.ParseFromString(post("guild/outer/get_member_list", {{"uid", "8"}}).substr(1)));
+    ASSERT_EQ(members.member_list_size(), page.guild_model().cur_player_num());
+    EXPECT_EQ(members.member_list(0).uid(), "7");
+    EXPECT_EQ(members.member_list(6).uid(), "8");
+    EXPECT_EQ(members.member_list(6).fight_value(), lineup());
+    ProtoMessage::MsgGuildListResult list;
+    ASSERT_TRUE(list.ParseFromString(post("guild/outer/get_guild_list", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
+    EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
+    EXPECT_EQ(list.guild_list(2).cur_player_num(), 9) << "Moonwell as it was";
+    // A member joins nothing else and founds nothing; it signs in to its guild.
+    EXPECT_EQ(join("g-1003"), 205);
+    EXPECT_EQ(code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Mine"}, {"announcement", ""}})), 205);
+    ProtoMessage::MsgGuildSignInResult signIn;
+    ASSERT_TRUE(signIn.ParseFromString(post("lobby/out/guild_sign_in", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(signIn.guild_model().gid(), "g-1001");
+    EXPECT_EQ(signIn.self().uid(), "8");
+    // The sample player's Dawnguard is his own: six members, as his account keeps them.
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(page.guild_model().cur_player_num(), 6);
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
