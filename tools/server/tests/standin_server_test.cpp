@@ -1650,7 +1650,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
                       "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
                       "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
                       "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
-                      "lobby/out/add_array_position"});
+                      "lobby/out/add_array_position", "guild/outer/leave"});
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
@@ -1700,6 +1700,14 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_TRUE(signIn.ParseFromString(post("lobby/out/guild_sign_in", {{"uid", "8"}}).substr(1)));
     EXPECT_EQ(signIn.guild_model().gid(), "g-1001");
     EXPECT_EQ(signIn.self().uid(), "8");
+    // Once it has left, it may join another.
+    ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    EXPECT_FALSE(page.has_guild_model());
+    EXPECT_EQ(join("g-1003"), 1);
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(page.guild_model().name(), "Moonwell");
+    EXPECT_EQ(page.guild_model().cur_player_num(), 10);
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
