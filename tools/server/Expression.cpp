@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -200,8 +201,8 @@ class Parser {
         while (end < text_.size() && std::isalpha(static_cast<unsigned char>(text_[end]))) ++end;
         const std::string name(text_.substr(pos_, end - pos_));
         pos_ = end;
-        if (name != "min" && name != "max" && name != "if" && name != "bit" && name != "period")
-            fail(at, "unknown function " + name + " (min, max, if, bit or period)");
+        if (name != "min" && name != "max" && name != "if" && name != "bit" && name != "period" && name != "sqrt")
+            fail(at, "unknown function " + name + " (min, max, if, bit, period or sqrt)");
         if (!take("(")) fail(pos_, name + " takes its values in parentheses");
         std::vector<Value> args{expression()};
         while (take(",")) args.push_back(expression());
@@ -218,6 +219,15 @@ class Parser {
             if (args[0].number < 1 || args[0].number > 63)
                 return mistake(at, "bit takes a place from 1 to 63", constant);
             return {int64_t{1} << (args[0].number - 1), constant};
+        }
+        if (name == "sqrt") {
+            // The whole part of the square root, as the attribute sheet takes mana recovery from intelligence.
+            if (args.size() != 1) fail(at, "sqrt takes one value");
+            if (args[0].number < 0) return mistake(at, "sqrt takes a value of 0 or more", constant);
+            int64_t root = static_cast<int64_t>(std::sqrt(static_cast<double>(args[0].number)));
+            while (root > 0 && root > args[0].number / root) --root;
+            while ((root + 1) <= args[0].number / (root + 1)) ++root;
+            return {root, constant};
         }
         if (name == "period") {
             // Periods of one length follow one another from a first start: the start of the one under way now.

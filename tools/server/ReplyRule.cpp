@@ -457,13 +457,13 @@ std::string_view directiveWord(std::string_view line, std::string_view& rest) {
     return line.substr(0, space);
 }
 
-// The index of the "#! end" that closes the "#! each" on line `open`, or npos.
+// The index of the "#! end" that closes the "#! each" or "#! pack" on line `open`, or npos.
 size_t blockEnd(const std::vector<std::string_view>& lines, size_t open, size_t end) {
     int depth = 0;
     for (size_t k = open; k < end; ++k) {
         std::string_view rest;
         std::string_view word = directiveWord(lines[k], rest);
-        depth += word == "each" ? 1 : word == "end" ? -1 : 0;
+        depth += word == "each" || word == "pack" ? 1 : word == "end" ? -1 : 0;
         if (depth == 0) return k;
     }
     return std::string_view::npos;
@@ -484,6 +484,33 @@ std::vector<std::pair<std::string, int64_t>> listElements(std::string_view text)
     return out;
 }
 
+const pb::Message& prototypeOf(const pb::Descriptor* descriptor);
+
+void renderLines(const Payload& payload, const std::vector<std::string_view>& lines, size_t begin, size_t end,
+                 const RenderContext& context, RenderedText& out);
+
+// "#! pack TYPE" ... "#! end": the lines between, a message of TYPE, written as the quoted text of the form the
+// game keeps a fight in (as "#! keep" keeps one), so a report a field carries as text is built from the account.
+std::string packedMessage(const Payload& payload, std::string_view typeWord, const std::vector<std::string_view>& lines,
+                          size_t begin, size_t end, const RenderContext& context, size_t at) {
+    Payload inner = payload;
+    try {
+        inner.typeName = resolveMessageType(typeWord);
+    } catch (const ReplyError& e) {
+        fail(payload.file, payload.line + static_cast<int>(at), e.what());
+    }
+    RenderedText text;
+    renderLines(payload, lines, begin, end, context, text);
+    std::unique_ptr<pb::Message> message(
+        prototypeOf(pb::DescriptorPool::generated_pool()->FindMessageTypeByName(inner.typeName)).New());
+    pb::TextFormat::Parser parser;
+    LineErrors errors(inner, text.lines);
+    parser.RecordErrorsTo(&errors);
+    if (!parser.ParseFromString(text.text, message.get()))
+        throw ReplyError(errors.first().empty() ? payload.file + ": cannot read " + inner.typeName : errors.first());
+    return "\"" + storedReportText(message->SerializeAsString()) + "\"";
+}
+
 void renderLines(const Payload& payload, const std::vector<std::string_view>& lines, size_t begin, size_t end,
                  const RenderContext& context, RenderedText& out) {
     auto lineError = [&](size_t k, const std::string& what) {
@@ -497,7 +524,15 @@ void renderLines(const Payload& payload, const std::vector<std::string_view>& li
     for (size_t k = begin; k < end; ++k) {
         std::string_view rest;
         std::string_view word = directiveWord(lines[k], rest);
-        if (word == "end") lineError(k, "'#! end' without its '#! each'");
+        if (word == "end") lineError(k, "'#! end' without its '#! each' or '#! pack'");
+        if (word == "pack") {
+            size_t close = blockEnd(lines, k, end);
+            if (close == std::string_view::npos) lineError(k, "'#! pack' without its '#! end'");
+            if (rest.empty()) lineError(k, "'#! pack' names the message type it packs");
+            emit(packedMessage(payload, rest, lines, k + 1, close, context, k), k);
+            k = close;
+            continue;
+        }
         if (word != "each") {
             try {
                 emit(expandTokensAt(lines[k], context, Insert::Quoted), k);
@@ -939,7 +974,7 @@ std::vector<Directive> splitDirectives(std::string_view text, const std::string&
         // A block to repeat ("#! each LIST" ... "#! end") belongs to the message written around it.
         std::string_view blockRest;
         std::string_view blockWord = directiveWord(stripped, blockRest);
-        const bool block = blockWord == "each" || blockWord == "end";
+        const bool block = blockWord == "each" || blockWord == "end" || blockWord == "pack" || blockWord == "insert";
         if (block && directives.empty()) fail(file, number, "'#! " + std::string(blockWord) + "' outside a message");
         if (stripped.starts_with("#!") && !block) {
             Cursor cursor(stripped.substr(2));
@@ -1245,11 +1280,13 @@ class RuleFileReader {
         } else if (directive.word == "reply") {
             ReplyRule rule;
             rule.origin = origin + ":" + std::to_string(directive.line);
-            parseReplyHeader(directive.rest, directive.body, rule, origin, directive.line);
+            parseReplyHeader(directive.rest, inserted(directive.body, origin, directive.line, depth), rule, origin,
+                             directive.line);
             file.rules.push_back(std::move(rule));
         } else if (directive.word == "push") {
             if (file.rules.empty()) fail(origin, directive.line, "a push follows the reply it belongs to");
-            file.rules.back().pushes.push_back(parsePushHeader(directive.rest, directive.body, origin, directive.line));
+            file.rules.back().pushes.push_back(parsePushHeader(
+                directive.rest, inserted(directive.body, origin, directive.line, depth), origin, directive.line));
         } else if (directive.word == "start") {
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
             file.starts.push_back(parseStart(directive.rest, origin, directive.line));
@@ -1289,23 +1326,66 @@ class RuleFileReader {
     }
 
   private:
+    const SharedBlock& sharedBlock(Cursor& cursor, std::vector<std::string>& values, const std::string& origin,
+                                   int line, std::string_view word) {
+        std::string name(cursor.word());
+        if (name.empty()) fail(origin, line, "'#! " + std::string(word) + "' names a shared block");
+        const SharedBlock* block = nullptr;
+        if (shared_)
+            if (auto found = shared_->find(name); found != shared_->end()) block = &found->second;
+        if (!block) fail(origin, line, "no shared block named " + name);
+        while (!cursor.atEnd()) values.emplace_back(cursor.word());
+        if (values.size() != block->params.size())
+            fail(origin, line,
+                 name + " takes " + std::to_string(block->params.size()) + " value(s), not " +
+                     std::to_string(values.size()));
+        return *block;
+    }
+
+    // A message text with each "#! insert NAME [VALUE...]" line replaced by the shared block's lines, so a part
+    // of a message that several replies carry (a fight report) is written once.
+    std::vector<std::string> inserted(const std::vector<std::string>& body, const std::string& origin, int line,
+                                      int depth) {
+        std::vector<std::string> out;
+        for (size_t k = 0; k < body.size(); ++k) {
+            std::string_view rest;
+            if (directiveWord(body[k], rest) != "insert") {
+                out.push_back(body[k]);
+                continue;
+            }
+            const int at = line + 1 + static_cast<int>(k);
+            if (depth >= kMostNestedUses) fail(origin, at, "shared blocks that insert each other without end");
+            Cursor cursor(rest);
+            std::vector<std::string> values;
+            const SharedBlock& block = sharedBlock(cursor, values, origin, at, "insert");
+            std::vector<std::string> lines;
+            const std::string owned = substituteParams(block, values);
+            std::string_view view = owned;
+            while (!view.empty()) {
+                size_t newline = view.find('\n');
+                std::string_view piece = view.substr(0, newline);
+                if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+                std::string_view pieceRest;
+                std::string_view word = directiveWord(piece, pieceRest);
+                if (!word.empty() && word != "each" && word != "end" && word != "pack" && word != "insert")
+                    fail(block.file, block.line + static_cast<int>(lines.size()),
+                         "an inserted block holds message text, '#! each', '#! pack' and '#! insert' only");
+                lines.emplace_back(piece);
+                if (newline == std::string_view::npos) break;
+                view.remove_prefix(newline + 1);
+            }
+            for (auto& innerLine : inserted(lines, block.file, block.line - 1, depth + 1)) out.push_back(innerLine);
+        }
+        return out;
+    }
+
     // "#! use NAME [VALUE...]": the shared block's lines, read as if they stood here.
     void use(const Directive& directive, const std::string& origin, int depth) {
         if (file_.rules.empty()) fail(origin, directive.line, "'#! use' follows its reply");
         if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! use'");
         Cursor cursor(directive.rest);
-        std::string name(cursor.word());
-        if (name.empty()) fail(origin, directive.line, "'#! use' names a shared block");
-        const SharedBlock* block = nullptr;
-        if (shared_)
-            if (auto found = shared_->find(name); found != shared_->end()) block = &found->second;
-        if (!block) fail(origin, directive.line, "no shared block named " + name);
         std::vector<std::string> values;
-        while (!cursor.atEnd()) values.emplace_back(cursor.word());
-        if (values.size() != block->params.size())
-            fail(origin, directive.line,
-                 name + " takes " + std::to_string(block->params.size()) + " value(s), not " +
-                     std::to_string(values.size()));
+        const SharedBlock* block = &sharedBlock(cursor, values, origin, directive.line, "use");
         if (depth >= kMostNestedUses) fail(origin, directive.line, "shared blocks that use each other without end");
         try {
             for (const auto& inner : splitDirectives(substituteParams(*block, values), block->file, block->line))

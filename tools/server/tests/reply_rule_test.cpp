@@ -369,6 +369,10 @@ TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
             // Periods that follow one another: the one under way now (1000000), its end, and one from the future.
             {"$(period(400000, 100000)) $(period(400000, 100000) + 100000)", "1000000 1100000"},
             {"$(period(999999, 1d)) $(period(1000001, 1d)) $(period(2000000, 1h))", "999999 913601 999200"},
+            // The whole part of a square root, exact at and beside squares, also where a double rounds.
+            {"$(sqrt(0)) $(sqrt(1)) $(sqrt(50)) $(sqrt(48)) $(sqrt(49))", "0 1 7 6 7"},
+            {"$(sqrt(${big}))", "3037000499"},
+            {"$(sqrt(999999999999999999))", "999999999"},
         },
         context);
 
@@ -381,7 +385,9 @@ TEST(ReplyExpressions, ArithmeticOverTheAccountTheFormAndTheClock) {
         "$(-${big} - 2)",
         "$($form_word + 1)",
         "$(1 +)",
-        "$(sqrt(4))",
+        "$(sqrt(-1))",
+        "$(sqrt(1, 2))",
+        "$(root(4))",
         "$(min(1, 2)",
         "$(if(1, 2))",
         "$(2x)",
@@ -432,6 +438,49 @@ TEST(ReplyBlocks, ABlockIsWrittenOnceForEachElementOfAList) {
     EXPECT_EQ(list.items(1).id(), 3);
     EXPECT_EQ(list.items(1).name(), "7003");
     EXPECT_EQ(list.server_time(), 1'000'000);
+}
+
+// A report that a message carries as text is written as a message of its own, packed as the game keeps a fight,
+// once in a shared block that every reply carrying it inserts.
+TEST(ReplyBlocks, APackedBlockIsAMessageInTheFormTheGameKeepsAFight) {
+    const FormFields fields{{"hids", "7001|7002"}};
+    const RenderContext context = accountContext(&fields);
+    SharedBlocks blocks;
+    parseSharedFile(
+        "#! define report ID\n"
+        "address:\n"
+        "#! pack MsgStandinList\n"
+        "server_time: $ID\n"
+        "#! each $form_hids\n"
+        "items { id: $index name: \"${hero.${item}.fight_value}\" }\n"
+        "#! end\n"
+        "#! end\n"
+        "#! define bad\n"
+        "#! move n 1\n",
+        "s.rules", blocks);
+    RuleFile file = parseRuleFile("#! reply MsgStandinList\nserver_time: $now\n#! insert report 9\nitems { id: 2 }\n",
+                                  "f", &blocks);
+    ProtoMessage::MsgStandinList list;
+    ASSERT_TRUE(list.ParseFromString(renderReplyBody(file.rules[0], context).substr(1)));
+    EXPECT_EQ(list.server_time(), 1'000'000);
+    ASSERT_EQ(list.items_size(), 1);
+    ProtoMessage::MsgStandinList report;
+    report.set_server_time(9);
+    report.add_items()->set_id(1);
+    report.mutable_items(0)->set_name("18200");
+    report.add_items()->set_id(2);
+    report.mutable_items(1)->set_name("0");
+    EXPECT_EQ(list.address(), storedReportText(report.SerializeAsString()));
+    const std::pair<const char*, const char*> cases[] = {
+        {"#! reply MsgStandinList\naddress:\n#! pack MsgStandinItem\nid: 1\n", "f:3: '#! pack' without its '#! end'"},
+        {"#! reply MsgStandinList\naddress:\n#! pack\n#! end\n", "f:3: '#! pack' names the message type"},
+        {"#! reply MsgStandinList\naddress:\n#! pack MsgNothing\n#! end\n", "unknown message type MsgNothing"},
+        {"#! reply MsgStandinList\naddress:\n#! pack MsgStandinItem\nid: x\n#! end\n", "f:4:"},
+        {"#! reply MsgStandinList\n#! insert nothing\n", "f:2: no shared block named nothing"},
+        {"#! reply MsgStandinList\n#! insert report\n", "f:2: report takes 1 value(s), not 0"},
+        {"#! reply MsgStandinList\n#! insert bad\n", "s.rules:10: an inserted block holds message text"},
+    };
+    for (const auto& [text, error] : cases) expectReadError(text, error, &blocks);
 }
 
 TEST(ReplyBlocks, MistakesShowWhenTheFileIsReadWithFileAndLine) {

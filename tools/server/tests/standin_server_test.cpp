@@ -23,7 +23,9 @@
 #include "DebrisProtocol.pb.h"
 #include "EventProtocol.pb.h"
 #include "GiftProtocol.pb.h"
+#include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
+#include "GuildProtocol.pb.h"
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
@@ -1464,6 +1466,251 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     EXPECT_EQ(claim("3300"), 1);
     EXPECT_EQ(claim("3300"), 40);
     EXPECT_EQ(claimed(), "3200 3300 ");
+}
+
+// The golden-apple duel that the sample player's main hero fought (his hero of round 4) is fought at the fight value
+// his account holds, as his round lineup shows it: once the hero has grown stronger, it deals more in the replay,
+// and the duel's winner is the side its report gives.
+TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsThem) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
+    startWith(std::nullopt);
+    struct Duel {
+        int64_t value = 0;    // the main hero's fight value in the report
+        int64_t dealt = 0;    // what it took off the heroes it met
+        int64_t shown = 0;    // its fight value on the round's lineup
+        bool agrees = false;  // the report's result names the duel's winner
+    };
+    auto duel = [&] {
+        Duel out;
+        ProtoMessage::MsgGuildApplePKInfoList list;
+        EXPECT_TRUE(
+            list.ParseFromString(post("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}}).substr(1)));
+        for (const auto& pk : list.pk_list()) {
+            if (pk.pk_id() != "apple-q04") continue;
+            ProtoMessage::MsgGuildAppleBattleReport report;
+            EXPECT_TRUE(report.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+            int entry = 0;
+            for (const auto& hero : report.defender().hero_list())
+                if (hero.uid() == "7" && hero.cid() == 1000) {
+                    entry = hero.entry_id();
+                    out.value = hero.fight_value();
+                }
+            for (const auto& round : report.round_list())
+                if (round.defender_hero().entry_id() == entry) {
+                    EXPECT_EQ(round.attacker_hero().attack_fight_value() - round.attacker_hero().remain_fight_value(),
+                              round.defender_hero().attack_fight_value() - round.defender_hero().remain_fight_value())
+                        << "each side takes off the other what it loses";
+                    out.dealt +=
+                        round.attacker_hero().attack_fight_value() - round.attacker_hero().remain_fight_value();
+                }
+            out.agrees = pk.winner() == (report.result() == 1 ? pk.attack_guild_id() : pk.defend_guild_id());
+        }
+        ProtoMessage::MsgGuildAppleLineupInfo lineup;
+        EXPECT_TRUE(lineup.ParseFromString(
+            post("lobby/out/guild_apple_line_up_info", {{"uid", "7"}, {"round", "4"}}).substr(1)));
+        for (const auto& hero : lineup.member_info().hero_list())
+            if (hero.cid() == 1000) out.shown = hero.fight_value();
+        return out;
+    };
+    const Duel before = duel();
+    EXPECT_EQ(before.value, control_->account("7").at("hero.7000000000.fight_value"));
+    EXPECT_EQ(before.shown, before.value);
+    EXPECT_GT(before.dealt, 0);
+    EXPECT_TRUE(before.agrees);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    const Duel after = duel();
+    EXPECT_EQ(after.value, control_->account("7").at("hero.7000000000.fight_value"));
+    EXPECT_GT(after.value, before.value);
+    EXPECT_EQ(after.shown, after.value);
+    EXPECT_GT(after.dealt, before.dealt) << "the stronger hero deals more";
+    EXPECT_TRUE(after.agrees);
+}
+
+// The sample player's guild-war team shows the fight value his account gives its heroes, a team he enters again is
+// kept, and the matches he fought are fought by his team at those values: grown stronger, it deals more, and each
+// match's winner is the guild whose fighters last.
+TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHoldsThem) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/guild_war_change_user_team", "lobby/out/guild_war_get_pk_info"});
+    startWith(std::nullopt);
+    auto power = [&](std::initializer_list<int> cids) {
+        auto account = control_->account("7");
+        int64_t total = 0;
+        for (int cid : cids) total += account["hero." + std::to_string(7000000000LL + cid - 1000) + ".fight_value"];
+        return total;
+    };
+    auto row = [&] {
+        ProtoMessage::MsgGuildWarMemberInfoList list;
+        EXPECT_TRUE(list.ParseFromString(post("lobby/out/guild_war_get_member_list", {{"uid", "7"}}).substr(1)));
+        for (const auto& member : list.member_list())
+            if (member.uid() == "7") return std::make_pair(member.fight_value(), member.team());
+        ADD_FAILURE() << "no row of the player";
+        return std::make_pair(int64_t{0}, std::string());
+    };
+    struct Match {
+        int64_t value = 0, hp = 0, dealt = 0;
+        bool agrees = false;
+    };
+    auto match = [&] {
+        Match out;
+        ProtoMessage::MsgGuildWarPKInfo pk;
+        EXPECT_TRUE(pk.ParseFromString(
+            post("lobby/out/guild_war_get_pk_info", {{"uid", "7"}, {"pk_id", "ko-1111"}}).substr(1)));
+        ProtoMessage::MsgGuildWarPKReport report;
+        EXPECT_TRUE(
+            report.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        for (const auto& user : report.attacker().user_list())
+            if (user.uid() == "7") {
+                out.value = user.fight_value();
+                out.hp = user.total_hp();
+            }
+        // Each duel the player fought takes off the defender what it had before less what it has left.
+        std::map<std::string, int64_t> left;
+        for (const auto& user : report.defender().user_list()) left[user.uid()] = user.total_hp();
+        int lost[2] = {0, 0};
+        for (const auto& duel : report.round_list()) {
+            if (duel.uid_attacker() == "7") out.dealt += left[duel.uid_defender()] - duel.hp_remian_defend();
+            left[duel.uid_defender()] = duel.hp_remian_defend();
+            ++lost[duel.result() == 1 ? 1 : 0];
+        }
+        const bool attackerLasts = lost[0] < report.attacker().user_list_size();
+        out.agrees =
+            pk.winner() == (attackerLasts ? pk.attack_guild_id() : pk.defend_guild_id()) &&
+            lost[attackerLasts ? 1 : 0] == (attackerLasts ? report.defender() : report.attacker()).user_list_size();
+        return out;
+    };
+    const auto team = {1000, 1001, 1002, 1007, 1008, 1003};
+    EXPECT_EQ(row(), std::make_pair(power(team), std::string("1000|1001|1002|1007|1008|1003")));
+    const Match before = match();
+    EXPECT_EQ(before.value, power(team));
+    EXPECT_EQ(before.hp, power(team) / 15);
+    EXPECT_TRUE(before.agrees);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    EXPECT_EQ(row().first, power(team)) << "the team's fight value follows its heroes' growth";
+    const Match after = match();
+    EXPECT_EQ(after.value, power(team));
+    EXPECT_GT(after.hp, before.hp);
+    EXPECT_GT(after.dealt, before.dealt) << "the stronger team deals more";
+    EXPECT_TRUE(after.agrees);
+    // A team entered again is kept, at its heroes' fight value, whatever fight value the call names.
+    ASSERT_EQ(code(post("lobby/out/guild_war_change_user_team",
+                        {{"uid", "7"}, {"team", "1008|1007|1001|1000|1002|1011"}, {"fight_value", "999999"}})),
+              1);
+    EXPECT_EQ(row(), std::make_pair(power({1008, 1007, 1001, 1000, 1002, 1011}),
+                                    std::string("1008|1007|1001|1000|1002|1011")));
+}
+
+// A piece of armour's secondary attributes join its wearer's base attributes and grant what the attribute sheet's
+// base rows show of his fight attributes, intelligence its magic defence and the square root of it as mana recovery,
+// and the fight value moves by the piece's score and the weight of what they grant; taking it off undoes each.
+TEST_F(StandinAccountTest, ArmourSecondaryAttributesGrantFightAttributesAndPower) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/reload_armor_data",
+                      "lobby/out/get_hero_attribute", "lobby/out/dress_armor", "lobby/out/undress_armor"});
+    startWith(std::nullopt);
+    const std::string hero = "7000000005";
+    auto sheet = [&] {
+        ProtoMessage::MsgHeroAttributeResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hero}}).substr(1)));
+        std::map<int, int64_t> values;
+        for (const auto& attr : out.attr_all().attr_base()) values[-attr.attr_type()] = attr.attr_value();
+        for (const auto& attr : out.attr_all().attr_fight()) values[attr.attr_type()] = attr.attr_value();
+        values[0] = control_->account("7").at("hero." + hero + ".fight_value");
+        return values;  // base attributes under their negated types, the fight value under 0
+    };
+    auto isqrt = [](int64_t v) {
+        int64_t r = 0;
+        while ((r + 1) * (r + 1) <= v) ++r;
+        return r;
+    };
+    const auto before = sheet();
+    ASSERT_EQ(code(post("lobby/out/dress_armor", {{"uid", "7"}, {"hero_id", hero}, {"armor_id", "B0000000011"}})), 1);
+    const auto dressed = sheet();
+    EXPECT_EQ(dressed.at(-3), before.at(-3) + 11) << "the piece's intelligence joins the hero's";
+    EXPECT_EQ(dressed.at(7) - before.at(7), 11) << "a point of magic defence for each, at no stars";
+    EXPECT_EQ(dressed.at(12) - before.at(12), isqrt(dressed.at(-3)) - isqrt(before.at(-3)));
+    EXPECT_GT(dressed.at(12), before.at(12));
+    EXPECT_EQ(dressed.at(4) - before.at(4), 190) << "its main attribute as before";
+    // The score, then magic defence and mana recovery by their weights (one point of fight value a point of magic
+    // defence; mana recovery weighs nothing).
+    EXPECT_EQ(dressed.at(0) - before.at(0), 300 + 11);
+    ASSERT_EQ(code(post("lobby/out/undress_armor", {{"uid", "7"}, {"armor_id", "B0000000011"}})), 1);
+    EXPECT_EQ(sheet(), before);
+}
+
+// The new account joins a listed guild by its own level and lineup against the guild's conditions, and then is that
+// guild's ordinary member in every answer about it: its page, its member list and the list's count agree, and it
+// cannot join another or found one.
+TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/join_guild",
+                      "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
+                      "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
+                      "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
+                      "lobby/out/add_array_position", "guild/outer/leave"});
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
+    // Its heroes grown as a journey would grow them, by a rule given at run time.
+    auto grow = [&](int level, int power) {
+        control_->reply("lobby/out/grow", "#! reply ok\n#! set level " + std::to_string(level) +
+                                              "\n#! set hero.8000000000.fight_value " + std::to_string(power));
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    };
+    auto lineup = [&] {
+        auto account = control_->account("8");
+        return account["hero.8000000000.fight_value"] + account["hero.8000000001.fight_value"];
+    };
+    EXPECT_EQ(join("g-1004"), 20) << "the guilds open to it at level 10";
+    grow(12, 5000);
+    EXPECT_EQ(join("g-1004"), 208) << "Red Banner asks 10000 of a member's lineup";
+    grow(12, 16000);
+    EXPECT_EQ(join("g-1001"), 208) << "Dawnguard asks 20000";
+    grow(12, 19000);
+    ASSERT_GE(lineup(), 20000);
+    ASSERT_EQ(join("g-1001"), 1);
+    ProtoMessage::MsgMyGuildModelResult page;
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(page.guild_model().gid(), "g-1001");
+    EXPECT_EQ(page.guild_model().name(), "Dawnguard");
+    EXPECT_EQ(page.guild_model().cur_player_num(), 7);
+    EXPECT_EQ(page.guild_model().fight_value_sum(), 486000 + lineup());
+    EXPECT_EQ(page.self_model().uid(), "8");
+    EXPECT_EQ(page.self_model().level(), 12);
+    EXPECT_EQ(page.self_model().fight_value(), lineup());
+    EXPECT_EQ(page.self_model().postion(), 0) << "an ordinary member";
+    ProtoMessage::MsgGuildMemberListResult members;
+    ASSERT_TRUE(members.ParseFromString(post("guild/outer/get_member_list", {{"uid", "8"}}).substr(1)));
+    ASSERT_EQ(members.member_list_size(), page.guild_model().cur_player_num());
+    EXPECT_EQ(members.member_list(0).uid(), "7");
+    EXPECT_EQ(members.member_list(6).uid(), "8");
+    EXPECT_EQ(members.member_list(6).fight_value(), lineup());
+    ProtoMessage::MsgGuildListResult list;
+    ASSERT_TRUE(list.ParseFromString(post("guild/outer/get_guild_list", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
+    EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
+    EXPECT_EQ(list.guild_list(2).cur_player_num(), 9) << "Moonwell as it was";
+    // A member joins nothing else and founds nothing; it signs in to its guild.
+    EXPECT_EQ(join("g-1003"), 205);
+    EXPECT_EQ(code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Mine"}, {"announcement", ""}})), 205);
+    ProtoMessage::MsgGuildSignInResult signIn;
+    ASSERT_TRUE(signIn.ParseFromString(post("lobby/out/guild_sign_in", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(signIn.guild_model().gid(), "g-1001");
+    EXPECT_EQ(signIn.self().uid(), "8");
+    // Once it has left, it may join another.
+    ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    EXPECT_FALSE(page.has_guild_model());
+    EXPECT_EQ(join("g-1003"), 1);
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    EXPECT_EQ(page.guild_model().name(), "Moonwell");
+    EXPECT_EQ(page.guild_model().cur_player_num(), 10);
+    // The sample player's Dawnguard is his own: six members, as his account keeps them.
+    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(page.guild_model().cur_player_num(), 6);
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
