@@ -45,7 +45,8 @@ GALLERY_SAMPLE(SevenDaysInUIDialog) {
     info->set_state(1);
     info->set_loginday(3);
     info->set_rewardday(2);
-    info->set_starttime(Tavrel::TimeUtil::now() - 2 * 86400);
+    // Started two days and some hours ago, so the count-down reads as one running, not as a whole number of days.
+    info->set_starttime(Tavrel::TimeUtil::now() - 2 * 86400 - 7 * 3600 - 18 * 60 - 24);
     const char* rewards[] = {"1:1:5000",  "1:2:100",          "1:1:10000|5:10001:2|5:10002:1", "5:10003:2", "1:2:200",
                              "5:10001:5", "1:2:500|5:10003:3"};
     for (int day = 1; day <= 7; ++day) {

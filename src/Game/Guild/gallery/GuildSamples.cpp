@@ -119,18 +119,19 @@ GALLERY_SAMPLE(GuildDungeonFightResultUIDialog) {
     for (int frame = 0; dialog && dialog->playing() && frame < kBarFrames; ++frame) dialog->Step();
 }
 
-// An attack of one battle, as the fight reply carries it: the lineup's first heroes against the stage-1 boss.
+// An attack of one battle, as the fight reply carries it: the lineup's first heroes against the boss of the stage
+// the dungeon scene shows, the second.
 GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
     GuildDungeonBattleUIScene::Initialize();
     GuildDungeonBattleUIScene::_OnStartFight(engine::Any(parsed<MsgGuildDungeonFightResult>(R"(
         damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 450 }
-        fights { dungeon_id: 1 lobby_report {
+        fights { dungeon_id: 2 lobby_report {
           entity_attack { entity_id: 0 config_id: 1000 entity_type: 1 entity_role: 1 level: 12 battle_position: 1
             attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
           entity_attack { entity_id: 1 config_id: 1001 entity_type: 1 entity_role: 2 level: 12 battle_position: 2
             attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
-          entity_defend { entity_id: 5 config_id: 90001 entity_type: 2 entity_role: 8 level: 30 battle_position: 1
-            attr_all { attr_fight { attr_type: 1 attr_value: 12000 } attr_fight { attr_type: 13 attr_value: 12000 } } }
+          entity_defend { entity_id: 5 config_id: 90002 entity_type: 2 entity_role: 8 level: 35 battle_position: 1
+            attr_all { attr_fight { attr_type: 1 attr_value: 18000 } attr_fight { attr_type: 13 attr_value: 18000 } } }
           report { result_code: 1 is_attack_win: true
             rounds { steps { entity_id_attack: 0 skill_id: 10011 skill_effects { effect_id: 1
               results { entity_idx: 5 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })")));

@@ -147,7 +147,7 @@ GALLERY_SAMPLE_OF(GuildWarFightUIScene, "preview") {
     });
 }
 
-// A city battle of the country war: Dawnguard attacks with three members and wins.
+// A city battle of the country war: Dawnguard attacks with two members and wins.
 GALLERY_SAMPLE(GuildBattleFightUIScene) {
     MsgGuildBattleReport report;
     google::protobuf::TextFormat::ParseFromString(

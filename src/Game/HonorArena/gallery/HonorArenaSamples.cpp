@@ -132,17 +132,18 @@ GALLERY_SAMPLE(HonorArenaGuessingUIDialog) {
     auto& arena = HonorArenaDataManager::getInstance();
     arena.onInfo(info);
     ProtoMessage::MsgHonorArenaGuess guess;
-    guess.set_target_user_name_1("Jory");
+    guess.set_target_user_name_1("Kest");
     guess.set_target_user_name_2("Nox");
-    guess.set_target_user_face_1("hero_1003.png");
+    guess.set_target_user_face_1("hero_1004.png");
     guess.set_target_user_face_2("hero_1007.png");
-    guess.set_target_user_id_1("222");
+    guess.set_target_user_id_1("223");
     guess.set_target_user_id_2("226");
     // The past guesses: this season's first round and the last season's knockout.
-    const std::tuple<int32_t, bool, const char*, const char*> history[] = {{2, true, "Iona", "hero_1002.png"},
-                                                                           {7, false, "Mira", "hero_1003.png"},
-                                                                           {6, true, "Ysolde", "hero_1002.png"},
-                                                                           {5, true, "Dorn", "hero_1004.png"}};
+    const std::tuple<int32_t, bool, const char*, const char*> history[] = {
+        {2, true, "Jory", "hero_1003.png"},
+        {7, false, "Corwin Ashford", "hero_1001.png"},
+        {6, true, "Ysolde", "hero_1002.png"},
+        {5, true, "Dorn", "hero_1004.png"}};
     for (const auto& [step, right, name, face] : history) {
         auto* past = guess.add_history();
         past->set_step(step);

@@ -85,6 +85,15 @@ TEST_F(WishScreen, TheAutoCostCoversTheWishesTheCoinsPayFor) {
     shot("wish_screen.png");
 }
 
+TEST_F(WishScreen, TheRefreshCountDownShowsFromTheOpeningOn) {
+    auto* scene = open(chain(1, "1|2|3|4|5"));
+    ASSERT_NE(scene, nullptr);
+    const std::string shown = child<engine::Text>(scene, "Text_refresh_time")->text();
+    // An hour left: "0d 01:00:00", or a second less once a tick has passed.
+    EXPECT_NE(shown.find("0d 0"), std::string::npos) << '"' << shown << '"';
+    EXPECT_EQ(sent("lobby/out/wish_get_info").size(), 1u);
+}
+
 TEST_F(WishScreen, AnAutoRunAsksForTheFullCountAfterItsConfirm) {
     auto* scene = open(chain(1, "1|2|3|4|5"));
     User::coin = 3 * kCostPerWish;

@@ -115,13 +115,21 @@ void WishUIScene::_DrawWishInfo(bool after_cycle) {
     auto& scheduler = Tavrel::Scheduler::getInstance();
     scheduler.UnregisterSecond({this, &WishUIScene::_OnSecond});
     scheduler.RegisterSecond({this, &WishUIScene::_OnSecond});
+    // The count-down shows from the draw on, not only from the first tick; a time already passed waits for the
+    // tick, which asks for the new state.
+    _ShowRefreshTime();
 }
 
 void WishUIScene::_OnSecond() {
+    if (!_ShowRefreshTime()) WishCommand::GetWishInfo();
+}
+
+bool WishUIScene::_ShowRefreshTime() {
     const int left = WishProxy::getInstance().refresh_time - Tavrel::TimeUtil::now();
-    if (left < 1) return WishCommand::GetWishInfo();
+    if (left < 1) return false;
     const std::string duration = Tavrel::TimeUtil::GetTimeStrDDHHMMSS(left, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
     c_text_refresh_time->setText(Lang::format("WISH_REFRESH_TIME", duration));
+    return true;
 }
 
 void WishUIScene::_OnMoneyChange(const engine::Any&) {

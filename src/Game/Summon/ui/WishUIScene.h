@@ -67,6 +67,8 @@ class WishUIScene : public UICodeGenerate::WishUISceneGen {
     void _OnBagInfo(const engine::Any& = {});
     void _OnMoneyChange(const engine::Any& = {});
     void _OnSecond();
+    // Writes the count-down to the refresh; false, writing nothing, once the refresh time has come.
+    bool _ShowRefreshTime();
     void _OnUpdate();
     void _ShowEffect();
     void _OnEffectSecond();
