@@ -121,9 +121,13 @@ std::vector<std::string_view> CommonModule::KeptPreloads(std::vector<std::string
     if (!ui.initialized()) return preloads;
     // The screens that are not pinned are parked as they arrive, in list order, and the first close after the
     // loading keeps the last of them that the cache holds: one asked for before those would be built only to be
-    // destroyed before anyone sees it.
+    // destroyed before anyone sees it. The screens open now (the version check's bar) and the loading screen,
+    // which the module shows next, park after them when they close, each in a place of the cache.
     const auto unpinned = std::ranges::count_if(preloads, [&](std::string_view name) { return !ui.isPinned(name); });
-    auto surplus = std::max<std::ptrdiff_t>(0, unpinned - ui.lruSize());
+    const std::string loading = Tavrel::screenClassName<LoadingScene>();
+    const auto later =
+        static_cast<std::ptrdiff_t>(ui.openUnpinnedCount()) + (ui.isPinned(loading) || ui.isOpen(loading) ? 0 : 1);
+    auto surplus = std::max<std::ptrdiff_t>(0, unpinned - std::max<std::ptrdiff_t>(0, ui.lruSize() - later));
     std::vector<std::string_view> kept;
     for (std::string_view name : preloads) {
         if (!ui.isPinned(name) && surplus > 0) {

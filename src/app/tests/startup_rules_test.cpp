@@ -31,7 +31,8 @@ TEST(StartupRules, EveryLoginStepIsPluggedAndEveryPreloadedScreenRegistered) {
 }
 
 // Once the screen cache has its size, the preload builds the pinned screens and, of the others, only the last ones
-// in the list that the cache holds: the first close after the loading would destroy those before them unseen.
+// in the list that the cache holds beside the loading screen, which parks after them when it closes: the closes
+// after the loading would destroy those before them unseen.
 TEST(StartupRules, ThePreloadLeavesOutTheScreensTheCacheWouldDestroyUnseen) {
     using List = std::vector<std::string_view>;
     auto& ui = Tavrel::UIManager::instance();
@@ -39,7 +40,7 @@ TEST(StartupRules, ThePreloadLeavesOutTheScreensTheCacheWouldDestroyUnseen) {
     EXPECT_EQ(CommonModule::KeptPreloads(all), all) << "before the cache has a size";
     ui.AddCacheUI("PinnedA");
     ui.AddCacheUI("PinnedB");
-    ui.Initialize(2);
+    ui.Initialize(3);
     EXPECT_EQ(CommonModule::KeptPreloads({"PinnedA", "a", "b", "PinnedB", "c", "d"}),
               (List{"PinnedA", "PinnedB", "c", "d"}));
     EXPECT_EQ(CommonModule::KeptPreloads({"a", "PinnedA", "b"}), (List{"a", "PinnedA", "b"}));

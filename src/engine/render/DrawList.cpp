@@ -119,28 +119,36 @@ glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
 // glyph a pixel early, and the gaps between small letters come out a pixel too wide or too narrow.
 constexpr float kGridSteps = 256;
 
-// v on that grid: the nearest step, by the float adder's own rounding (the maths library's round is a call).
-// Past the range where that holds, which no screen reaches, v is kept.
-float onGrid(float v) {
-    constexpr float kRounder = 12582912.f;  // 1.5 * 2^23: adding it leaves no fraction
-    constexpr float kLargest = 4194304.f;   // 2^22
-    const float steps = v * kGridSteps;
-    if (!(std::fabs(steps) < kLargest)) return v;
+// Steps on the grid rounded to whole steps, by the float adder's own rounding (the maths library's round is a
+// call), and brought back to pixels. Within 16,384 pixels of the origin the result is the nearest step; past it,
+// where no screen reaches, a step or a few units in the last place off it.
+float stepsOnGrid(float steps) {
+    // 1.5 * 2^23: adding it leaves no fraction.
+    constexpr float kRounder = 12582912.f;
     return ((steps + kRounder) - kRounder) * (1 / kGridSteps);  // a power of two: exact, and no division
 }
 
 // What a mesh's vertex becomes in the list: placed by the matrix (its figures read once, as placed() adds them),
 // on the pixel grid when `OnGrid`, faded by the alpha, and made grey when `Grey` (choices made once per mesh, not
-// once per vertex).
+// once per vertex). On the grid, the matrix's figures are taken times the grid's steps, so that the sums come out
+// in steps: scaled by a power of two, each product and sum is the same to the bit, and the rounding takes an
+// addition, a subtraction and a multiplication a figure.
 template <bool Grey, bool OnGrid = false>
 struct Shading {
+    static constexpr float kScale = OnGrid ? kGridSteps : 1;
     float m00, m01, m10, m11, m20, m21, alpha;
     Shading(const glm::mat3& m, float alpha)
-        : m00(m[0][0]), m01(m[0][1]), m10(m[1][0]), m11(m[1][1]), m20(m[2][0]), m21(m[2][1]), alpha(alpha) {}
+        : m00(m[0][0] * kScale),
+          m01(m[0][1] * kScale),
+          m10(m[1][0] * kScale),
+          m11(m[1][1] * kScale),
+          m20(m[2][0] * kScale),
+          m21(m[2][1] * kScale),
+          alpha(alpha) {}
     Vertex operator()(Vertex v) const {
         const glm::vec2 p = v.position;
         v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
-        if constexpr (OnGrid) v.position = {onGrid(v.position.x), onGrid(v.position.y)};
+        if constexpr (OnGrid) v.position = {stepsOnGrid(v.position.x), stepsOnGrid(v.position.y)};
         v.color.a *= alpha;
         if constexpr (Grey) {
             const float l = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;

@@ -1,5 +1,7 @@
 #include "framework/ui/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/StartOver.h"
 #include "framework/assets/FileLists.h"
@@ -140,6 +142,18 @@ std::string UIManager::GetUITypeByName(std::string_view name) const {
 bool UIManager::isParked(std::string_view className) const {
     auto it = _ui_saved.find(className);
     return it != _ui_saved.end() && it->second.parked;
+}
+
+bool UIManager::isOpen(std::string_view className) const {
+    auto it = _ui_saved.find(className);
+    return it != _ui_saved.end() && it->second.ui && !it->second.parked;
+}
+
+std::size_t UIManager::openUnpinnedCount() const {
+    return static_cast<std::size_t>(std::ranges::count_if(_ui_saved, [this](const auto& entry) {
+        const UIInfo& info = entry.second;
+        return info.ui && !info.parked && !isPinned(info.type);
+    }));
 }
 
 void UIManager::unpark(UIInfo& info) {

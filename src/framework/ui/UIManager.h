@@ -101,6 +101,11 @@ class UIManager {
 
     std::size_t parkedCount() const { return _least_recently_used_list.size(); }
     bool isParked(std::string_view className) const;
+    // Made and not parked: the screen is open, or was made and not yet shown; unless pinned, it parks when it
+    // closes.
+    bool isOpen(std::string_view className) const;
+    // The screens open that the cache does not pin: each takes a place in it when it closes.
+    std::size_t openUnpinnedCount() const;
     bool isLoaded(std::string_view className) const { return _ui_saved.count(std::string(className)) != 0; }
 
     // Registration by class name; used by ScreenClass. A plain function, so that each screen class compiles no
