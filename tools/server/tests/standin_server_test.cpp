@@ -2078,6 +2078,66 @@ TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
     EXPECT_EQ(floors(), 10);
 }
 
+// The sample world's wishing fountain's gift packs: each row's charge product is a pack of its own in the store, whose
+// payment pays the row's goods and no gems, counts as a top-up, and is sold as often as the row allows, the day's
+// pack for the day, the others for the season.
+TEST_F(StandinAccountTest, TheFountainsPacksPayTheirGoodsAsOftenAsTheirRowsAllow) {
+    useSampleReplies({"lobby/out/charge_get_products", "lobby/out/trevi_fountain_get_config",
+                      "lobby/out/trevi_fountain_get_info", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    ProtoMessage::MsgChargeProductInfoResult store;
+    ASSERT_TRUE(store.ParseFromString(post("lobby/out/charge_get_products", seven).substr(1)));
+    ProtoMessage::MsgActivityTreviFountainConfigResult config;
+    ASSERT_TRUE(config.ParseFromString(post("lobby/out/trevi_fountain_get_config", seven).substr(1)));
+    std::map<int, std::string> product;  // gift id -> the store product that sells it
+    for (const auto& gift : config.config_gift())
+        for (const auto& one : store.products())
+            if (static_cast<int>(one.cfg_id()) == gift.charge_cfg_id()) {
+                EXPECT_NE(one.product_type(), 1) << "gift " << gift.gift_id() << " sells a gem pack";
+                product[gift.gift_id()] = one.product_id();
+            }
+    ASSERT_EQ(product.size(), 3u);
+    auto bought = [&] {
+        ProtoMessage::MsgActivityTreviFountainInfo info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
+        return info.gift_buy() + " " + info.every_day_gift_buy();
+    };
+    auto pay = [&](int gift) {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", "7"}, {"product_id", product[gift]}, {"order_id", product[gift]}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t gems = control_->account("7")["1:2"];
+    const int64_t stones = control_->account("7")["5:3000093"];
+    const int64_t topUps = control_->account("7")["charge.count"];
+    EXPECT_EQ(bought(), "1:1|3:0 2:1");
+    EXPECT_EQ(pay(1), 4);  // the starter pack is bought once a season
+    EXPECT_EQ(pay(3), 1);
+    EXPECT_EQ(pay(3), 1);
+    EXPECT_EQ(pay(3), 4);
+    EXPECT_EQ(pay(2), 1);
+    EXPECT_EQ(pay(2), 1);
+    EXPECT_EQ(pay(2), 4);
+    EXPECT_EQ(bought(), "1:1|3:2 2:3");
+    auto account = control_->account("7");
+    EXPECT_EQ(account["1:2"], gems);
+    EXPECT_EQ(account["5:3000093"], stones + 2 * 50 + 2 * 3);
+    EXPECT_EQ(account["charge.count"], topUps + 4);
+    // The next day the day's pack is back; the season's stay bought.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(bought(), "1:1|3:2 2:0");
+    EXPECT_EQ(pay(2), 1);
+    EXPECT_EQ(pay(3), 4);
+    // The next season (the first ends six days after the account was made) sells every pack again.
+    server_->setClockOffset(created + 6 * 86400 + 60 - now);
+    EXPECT_EQ(bought(), "1:0|3:0 2:0");
+    EXPECT_EQ(pay(1), 1);
+    EXPECT_EQ(bought(), "1:1|3:0 2:0");
+    EXPECT_EQ(control_->account("7")["5:3000093"], stones + 2 * 50 + 3 * 3 + 10);
+}
+
 // The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
 // next one, a fortnight on, the days count from its start and none is claimed or exchanged, and a day claimed there
 // is kept there.
