@@ -2015,6 +2015,141 @@ TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
     EXPECT_EQ(control_->account("7")["1:2"], gems - 100 - 20);
 }
 
+// The sample world's lucky wheel keeps the record of its edition's prizes: each spin adds the prizes it won, every
+// answer that carries the record agrees, and the next edition's starts empty.
+TEST_F(StandinAccountTest, TheLuckyWheelsRecordHoldsTheEditionsSpins) {
+    useSampleReplies(
+        {"lobby/out/get_user_info_new", "lobby/out/event_get_all", "lobby/out/event_lucky_place_wheel_play"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto record = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        return all.lucky_place_info().wheel_record_str();
+    };
+    auto spin = [&](const char* count) {
+        ProtoMessage::MsgEventLuckyPlaceWheePlayResult out;
+        const std::string body =
+            post("lobby/out/event_lucky_place_wheel_play", {{"uid", "7"}, {"request_count", count}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return out.wheel_record_str();
+    };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(record(), "1:0|2:0|3:1|4:0|5:0|6:2|7:0|8:0");
+    EXPECT_EQ(spin("1"), "1:0|2:0|3:1|4:1|5:0|6:2|7:0|8:0");
+    EXPECT_EQ(spin("10"), "1:0|2:2|3:2|4:3|5:1|6:4|7:0|8:2");
+    EXPECT_EQ(record(), "1:0|2:2|3:2|4:3|5:1|6:4|7:0|8:2");
+    // The lucky place's edition under way ends nine days after the account was made.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 9 * 86400 + 60 - now);
+    EXPECT_EQ(record(), "1:0|2:0|3:0|4:0|5:0|6:0|7:0|8:0");
+    EXPECT_EQ(spin("1"), "1:0|2:0|3:0|4:1|5:0|6:0|7:0|8:0");
+}
+
+// The sample world's turntable: its ad spins' refresh counts from one moment, which every answer gives, so the
+// wheel's count-down runs on; a refresh before three hours have passed gives nothing back, one after gives the spins
+// back up to three, and the count starts again once an ad spin is taken from three.
+TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefresh) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
+                      "lobby/out/receive_turntable_reward", "lobby/out/refresh_turntable_time"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto info = [&] {
+        ProtoMessage::MsgTurntableInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_turntable_info", seven).substr(1)));
+        return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
+    };
+    auto refresh = [&] {
+        ProtoMessage::MsgTurntableCountResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/refresh_turntable_time", seven).substr(1)));
+        return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
+    };
+    auto spin = [&] {
+        ProtoMessage::MsgTurntableRewardResult out;
+        const std::string body = post("lobby/out/receive_turntable_reward", seven);
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
+    };
+    const std::string created = std::to_string(control_->account("7")["created"]);
+    const int64_t start = control_->account("7")["created"];
+    const int64_t now = control_->status().now;
+    EXPECT_EQ(info(), "2@" + created);
+    server_->setClockOffset(start + 3600 - now);
+    EXPECT_EQ(refresh(), "2@" + created);
+    EXPECT_EQ(spin(), "2@" + created);  // the free spin
+    EXPECT_EQ(spin(), "1@" + created);  // an ad spin
+    EXPECT_EQ(info(), "1@" + created);
+    server_->setClockOffset(start + 3 * 3600 + 60 - now);
+    const std::string later = std::to_string(start + 3 * 3600 + 60);
+    EXPECT_EQ(refresh(), "3@" + later);
+    EXPECT_EQ(spin(), "2@" + later);
+    server_->setClockOffset(start + 4 * 3600 - now);
+    EXPECT_EQ(refresh(), "2@" + later);
+    EXPECT_EQ(info(), "2@" + later);
+}
+
+// The sample world's hot shop: its bought counts are the account's for the hot activities' week, each purchase pays
+// the price the shop lists, a good is sold as often as its limit allows (an unlimited one always), a good the shop
+// does not list is refused, and the next week sells every good again.
+TEST_F(StandinAccountTest, TheHotShopsCountsFollowItsPurchasesAndLimits) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/activity_hot_get_shop_info",
+                      "lobby/out/activity_hot_shop_buy", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    auto bought = [&] {
+        ProtoMessage::MsgActivityHotShopResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_hot_get_shop_info", seven).substr(1)));
+        return out.shop_infos_size() == 1 ? out.shop_infos(0).item_buy() : std::string("none");
+    };
+    auto buy = [&](const char* good) {
+        return code(post("lobby/out/activity_hot_shop_buy",
+                         {{"uid", "7"}, {"activity_cfg_id", "6"}, {"cfg_id", good}, {"count", "1"}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t gems = control_->account("7")["1:2"];
+    const int64_t goods = control_->account("7")["5:10001"];
+    EXPECT_EQ(bought(), "1:2|2:0|3:0|4:2|5:0|6:0");
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(buy("1"), 1);
+    EXPECT_EQ(buy("1"), 154);
+    EXPECT_EQ(buy("4"), 154);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(buy("3"), 1);
+    EXPECT_EQ(buy("9"), 154);
+    EXPECT_EQ(bought(), "1:5|2:0|3:4|4:2|5:0|6:0");
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 3 * 50 - 4 * 30);
+    EXPECT_EQ(control_->account("7")["5:10001"], goods + 3);
+    // The next week (the first ends five days after the account was made).
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 5 * 86400 + 3600 - now);
+    EXPECT_EQ(bought(), "1:0|2:0|3:0|4:0|5:0|6:0");
+    EXPECT_EQ(buy("4"), 1);
+    EXPECT_EQ(bought(), "1:0|2:0|3:0|4:1|5:0|6:0");
+}
+
+// The sample world's summon event gifts bought in the store are capped as their rows say: the limited gift twice an
+// edition, the paid day gift three times a day.
+TEST_F(StandinAccountTest, TheSummonEventsPaidGiftsAreSoldAsOftenAsTheirRowsAllow) {
+    useSampleReplies({"lobby/out/event_get_all", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    auto pay = [&](const char* product) {
+        return code(
+            post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}}));
+    };
+    const int64_t tickets = control_->account("7")["5:3000048"];
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 4);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(pay("corvala.pack.sgift2"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift2"), 4);
+    EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 2 * 10 + 3 * 5);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(pay("corvala.pack.sgift2"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 4);
+}
+
 // The sample world's wishing fountain: its wishes count toward the guarantee and the season's wish rewards, each
 // claimed once a season, and the next season, a week on, counts from none with nothing claimed.
 TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
