@@ -2015,6 +2015,141 @@ TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
     EXPECT_EQ(control_->account("7")["1:2"], gems - 100 - 20);
 }
 
+// The sample world's lucky wheel keeps the record of its edition's prizes: each spin adds the prizes it won, every
+// answer that carries the record agrees, and the next edition's starts empty.
+TEST_F(StandinAccountTest, TheLuckyWheelsRecordHoldsTheEditionsSpins) {
+    useSampleReplies(
+        {"lobby/out/get_user_info_new", "lobby/out/event_get_all", "lobby/out/event_lucky_place_wheel_play"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto record = [&] {
+        ProtoMessage::MsgEventAllResult all;
+        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        return all.lucky_place_info().wheel_record_str();
+    };
+    auto spin = [&](const char* count) {
+        ProtoMessage::MsgEventLuckyPlaceWheePlayResult out;
+        const std::string body =
+            post("lobby/out/event_lucky_place_wheel_play", {{"uid", "7"}, {"request_count", count}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return out.wheel_record_str();
+    };
+    const int64_t created = control_->account("7")["created"];
+    EXPECT_EQ(record(), "1:0|2:0|3:1|4:0|5:0|6:2|7:0|8:0");
+    EXPECT_EQ(spin("1"), "1:0|2:0|3:1|4:1|5:0|6:2|7:0|8:0");
+    EXPECT_EQ(spin("10"), "1:0|2:2|3:2|4:3|5:1|6:4|7:0|8:2");
+    EXPECT_EQ(record(), "1:0|2:2|3:2|4:3|5:1|6:4|7:0|8:2");
+    // The lucky place's edition under way ends nine days after the account was made.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 9 * 86400 + 60 - now);
+    EXPECT_EQ(record(), "1:0|2:0|3:0|4:0|5:0|6:0|7:0|8:0");
+    EXPECT_EQ(spin("1"), "1:0|2:0|3:0|4:1|5:0|6:0|7:0|8:0");
+}
+
+// The sample world's turntable: its ad spins' refresh counts from one moment, which every answer gives, so the
+// wheel's count-down runs on; a refresh before three hours have passed gives nothing back, one after gives the spins
+// back up to three, and the count starts again once an ad spin is taken from three.
+TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefresh) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
+                      "lobby/out/receive_turntable_reward", "lobby/out/refresh_turntable_time"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto info = [&] {
+        ProtoMessage::MsgTurntableInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_turntable_info", seven).substr(1)));
+        return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
+    };
+    auto refresh = [&] {
+        ProtoMessage::MsgTurntableCountResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/refresh_turntable_time", seven).substr(1)));
+        return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
+    };
+    auto spin = [&] {
+        ProtoMessage::MsgTurntableRewardResult out;
+        const std::string body = post("lobby/out/receive_turntable_reward", seven);
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
+    };
+    const std::string created = std::to_string(control_->account("7")["created"]);
+    const int64_t start = control_->account("7")["created"];
+    const int64_t now = control_->status().now;
+    EXPECT_EQ(info(), "2@" + created);
+    server_->setClockOffset(start + 3600 - now);
+    EXPECT_EQ(refresh(), "2@" + created);
+    EXPECT_EQ(spin(), "2@" + created);  // the free spin
+    EXPECT_EQ(spin(), "1@" + created);  // an ad spin
+    EXPECT_EQ(info(), "1@" + created);
+    server_->setClockOffset(start + 3 * 3600 + 60 - now);
+    const std::string later = std::to_string(start + 3 * 3600 + 60);
+    EXPECT_EQ(refresh(), "3@" + later);
+    EXPECT_EQ(spin(), "2@" + later);
+    server_->setClockOffset(start + 4 * 3600 - now);
+    EXPECT_EQ(refresh(), "2@" + later);
+    EXPECT_EQ(info(), "2@" + later);
+}
+
+// The sample world's hot shop: its bought counts are the account's for the hot activities' week, each purchase pays
+// the price the shop lists, a good is sold as often as its limit allows (an unlimited one always), a good the shop
+// does not list is refused, and the next week sells every good again.
+TEST_F(StandinAccountTest, TheHotShopsCountsFollowItsPurchasesAndLimits) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/activity_hot_get_shop_info",
+                      "lobby/out/activity_hot_shop_buy", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    auto bought = [&] {
+        ProtoMessage::MsgActivityHotShopResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_hot_get_shop_info", seven).substr(1)));
+        return out.shop_infos_size() == 1 ? out.shop_infos(0).item_buy() : std::string("none");
+    };
+    auto buy = [&](const char* good) {
+        return code(post("lobby/out/activity_hot_shop_buy",
+                         {{"uid", "7"}, {"activity_cfg_id", "6"}, {"cfg_id", good}, {"count", "1"}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t gems = control_->account("7")["1:2"];
+    const int64_t goods = control_->account("7")["5:10001"];
+    EXPECT_EQ(bought(), "1:2|2:0|3:0|4:2|5:0|6:0");
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(buy("1"), 1);
+    EXPECT_EQ(buy("1"), 154);
+    EXPECT_EQ(buy("4"), 154);
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(buy("3"), 1);
+    EXPECT_EQ(buy("9"), 154);
+    EXPECT_EQ(bought(), "1:5|2:0|3:4|4:2|5:0|6:0");
+    EXPECT_EQ(control_->account("7")["1:2"], gems - 3 * 50 - 4 * 30);
+    EXPECT_EQ(control_->account("7")["5:10001"], goods + 3);
+    // The next week (the first ends five days after the account was made).
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(created + 5 * 86400 + 3600 - now);
+    EXPECT_EQ(bought(), "1:0|2:0|3:0|4:0|5:0|6:0");
+    EXPECT_EQ(buy("4"), 1);
+    EXPECT_EQ(bought(), "1:0|2:0|3:0|4:1|5:0|6:0");
+}
+
+// The sample world's summon event gifts bought in the store are capped as their rows say: the limited gift twice an
+// edition, the paid day gift three times a day.
+TEST_F(StandinAccountTest, TheSummonEventsPaidGiftsAreSoldAsOftenAsTheirRowsAllow) {
+    useSampleReplies({"lobby/out/event_get_all", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    auto pay = [&](const char* product) {
+        return code(
+            post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}}));
+    };
+    const int64_t tickets = control_->account("7")["5:3000048"];
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 4);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(pay("corvala.pack.sgift2"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift2"), 4);
+    EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 2 * 10 + 3 * 5);
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(pay("corvala.pack.sgift2"), 1);
+    EXPECT_EQ(pay("corvala.pack.sgift1"), 4);
+}
+
 // The sample world's wishing fountain: its wishes count toward the guarantee and the season's wish rewards, each
 // claimed once a season, and the next season, a week on, counts from none with nothing claimed.
 TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
@@ -2076,6 +2211,66 @@ TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
     EXPECT_EQ(season(), "10 [|1]");
     ASSERT_EQ(code(post("lobby/out/summon_wish_set", {{"uid", "7"}, {"place_id", "200"}, {"cfg_id", "20001"}})), 1);
     EXPECT_EQ(floors(), 10);
+}
+
+// The sample world's wishing fountain's gift packs: each row's charge product is a pack of its own in the store, whose
+// payment pays the row's goods and no gems, counts as a top-up, and is sold as often as the row allows, the day's
+// pack for the day, the others for the season.
+TEST_F(StandinAccountTest, TheFountainsPacksPayTheirGoodsAsOftenAsTheirRowsAllow) {
+    useSampleReplies({"lobby/out/charge_get_products", "lobby/out/trevi_fountain_get_config",
+                      "lobby/out/trevi_fountain_get_info", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    ProtoMessage::MsgChargeProductInfoResult store;
+    ASSERT_TRUE(store.ParseFromString(post("lobby/out/charge_get_products", seven).substr(1)));
+    ProtoMessage::MsgActivityTreviFountainConfigResult config;
+    ASSERT_TRUE(config.ParseFromString(post("lobby/out/trevi_fountain_get_config", seven).substr(1)));
+    std::map<int, std::string> product;  // gift id -> the store product that sells it
+    for (const auto& gift : config.config_gift())
+        for (const auto& one : store.products())
+            if (static_cast<int>(one.cfg_id()) == gift.charge_cfg_id()) {
+                EXPECT_NE(one.product_type(), 1) << "gift " << gift.gift_id() << " sells a gem pack";
+                product[gift.gift_id()] = one.product_id();
+            }
+    ASSERT_EQ(product.size(), 3u);
+    auto bought = [&] {
+        ProtoMessage::MsgActivityTreviFountainInfo info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
+        return info.gift_buy() + " " + info.every_day_gift_buy();
+    };
+    auto pay = [&](int gift) {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", "7"}, {"product_id", product[gift]}, {"order_id", product[gift]}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t gems = control_->account("7")["1:2"];
+    const int64_t stones = control_->account("7")["5:3000093"];
+    const int64_t topUps = control_->account("7")["charge.count"];
+    EXPECT_EQ(bought(), "1:1|3:0 2:1");
+    EXPECT_EQ(pay(1), 4);  // the starter pack is bought once a season
+    EXPECT_EQ(pay(3), 1);
+    EXPECT_EQ(pay(3), 1);
+    EXPECT_EQ(pay(3), 4);
+    EXPECT_EQ(pay(2), 1);
+    EXPECT_EQ(pay(2), 1);
+    EXPECT_EQ(pay(2), 4);
+    EXPECT_EQ(bought(), "1:1|3:2 2:3");
+    auto account = control_->account("7");
+    EXPECT_EQ(account["1:2"], gems);
+    EXPECT_EQ(account["5:3000093"], stones + 2 * 50 + 2 * 3);
+    EXPECT_EQ(account["charge.count"], topUps + 4);
+    // The next day the day's pack is back; the season's stay bought.
+    const int64_t now = control_->status().now;
+    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    EXPECT_EQ(bought(), "1:1|3:2 2:0");
+    EXPECT_EQ(pay(2), 1);
+    EXPECT_EQ(pay(3), 4);
+    // The next season (the first ends six days after the account was made) sells every pack again.
+    server_->setClockOffset(created + 6 * 86400 + 60 - now);
+    EXPECT_EQ(bought(), "1:0|3:0 2:0");
+    EXPECT_EQ(pay(1), 1);
+    EXPECT_EQ(bought(), "1:1|3:0 2:0");
+    EXPECT_EQ(control_->account("7")["5:3000093"], stones + 2 * 50 + 3 * 3 + 10);
 }
 
 // The sample world's holiday: its login days and exchanges are those of the event's edition under way, so in the
@@ -3265,6 +3460,64 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
     ASSERT_EQ(code(post("lobby/out/fast", {{"uid", "7"}})), 1);
     EXPECT_EQ(control_->account("7")["level"], 15);
     EXPECT_EQ(control_->account("7")["xp"], 0);
+}
+
+// The sample world's record of spending: every rule that spends gems moves it, so the hot spending streak counts a
+// day once its spending reaches the day's goal of 200 gems, and opens that day's box, the spending rebate counts
+// the gems, and the next week's streak counts from its own spending.
+TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_task_condition", "lobby/out/get_task_reward",
+                      "lobby/out/activity_tpl_get_info", "lobby/out/buy_turntable_num", "lobby/out/start_fast_fight",
+                      "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields seven{{"uid", "7"}};
+    auto spent = [&] {  // the week's gems spent, and its days that reached the goal, each with today's figure
+        ProtoMessage::MsgTaskConditionResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        std::string figures;
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == 1100 || condition.type() == 1101)
+                figures += std::to_string(condition.value_all()) + "/" + std::to_string(condition.value_today()) + " ";
+        return figures;
+    };
+    auto rebate = [&] {
+        ProtoMessage::MsgActivityTplInfoResult out;
+        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_tpl_get_info", seven).substr(1)));
+        return out.cost_count();
+    };
+    auto buySpin = [&] { return code(post("lobby/out/buy_turntable_num", {{"uid", "7"}, {"count", "1"}})); };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", task}}));
+    };
+    const int64_t created = control_->account("7")["created"];
+    const int64_t now = control_->status().now;
+    EXPECT_EQ(spent(), "600/200 3/1 ");
+    EXPECT_EQ(rebate(), 300);
+    // The next day: 120 gems on three spins reach no goal yet, the fourth's 100 do.
+    server_->setClockOffset(created + 86400 + 60 - now);
+    EXPECT_EQ(spent(), "600/0 3/0 ");
+    for (int spin = 0; spin < 3; ++spin) ASSERT_EQ(buySpin(), 1);
+    EXPECT_EQ(spent(), "720/120 3/0 ");
+    EXPECT_EQ(claim("3400"), 39);
+    ASSERT_EQ(buySpin(), 1);
+    EXPECT_EQ(spent(), "820/220 4/1 ");
+    EXPECT_EQ(claim("3400"), 1);
+    EXPECT_EQ(rebate(), 520);
+    // Fast fights bought for gems count too, by what they took, and the day is counted once.
+    const int64_t gems = control_->account("7")["1:2"];
+    for (int fight = 0; fight < 3; ++fight) ASSERT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
+    const int64_t paid = gems - control_->account("7")["1:2"];
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(spent(), std::to_string(820 + paid) + "/" + std::to_string(220 + paid) + " 4/1 ");
+    EXPECT_EQ(rebate(), 520 + paid);
+    // The next week (the first ends five days after the account was made) counts from nothing; a top-up is no
+    // spending.
+    server_->setClockOffset(created + 5 * 86400 + 3600 - now);
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    EXPECT_EQ(spent(), "0/0 0/0 ");
+    for (int spin = 0; spin < 4; ++spin) ASSERT_EQ(buySpin(), 1);
+    EXPECT_EQ(spent(), "220/220 1/1 ");
+    EXPECT_EQ(claim("3401"), 1);
 }
 
 TEST(StandinAccountDirectives, MistakesAreNamedWithTheirLine) {
