@@ -18,6 +18,8 @@ void youngServer() {
     User::is_czhd_open = true;
     ProtoMessage::MsgActivityKFHDInfoResult reply;
     reply.set_result_code(1);
+    // The grade R hero was claimed while five heroes of grade N were held; a claim stays claimed whatever the
+    // roster holds now, so its tab shows it claimed beside the two grade N heroes left.
     reply.mutable_info()->set_r(true);
     KFHDProxy::getInstance().OnKFHDInfo(reply);
     // The tabs' red dots follow the tasks once the event is open, as a task update after the login reply brings them.

@@ -1,6 +1,6 @@
-// Gallery sample of the newbie activity: an account made three days ago, on day 4 of its trial and so eleven days
-// before the end, with the trial's record as a task reply carries it, the first chest opened and a few tasks
-// claimed.
+// Gallery sample of the newbie activity: an account made three days ago, on day 4 of its trial, which ends at the
+// fourteenth midnight after the day it was made, with the trial's record as a task reply carries it, the first
+// chest opened and a few tasks claimed.
 #include "Game/LifeActivity/ui/ActivityNewbieUIScene.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
@@ -21,7 +21,7 @@ void feedNewbieRecord() {
     auto* record = reply.mutable_newbie_active();
     record->set_active_value(140);
     record->set_reward_record("1");
-    record->set_dungeon_id_today(static_cast<int32_t>(Tavrel::TimeUtil::now()) + 11 * 24 * 3600);
+    record->set_dungeon_id_today(Tavrel::TimeUtil::dateTimeParseUnixTimestamp(User::create_day) + 14 * 24 * 3600);
     TaskProxy::getInstance().onTaskInfoResult(reply);
 }
 }  // namespace
