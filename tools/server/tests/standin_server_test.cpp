@@ -39,6 +39,7 @@
 #include "TrialProtocol.pb.h"
 #include "TurntableProtocol.pb.h"
 #include "UserProtocol.pb.h"
+#include "WarcraftCity.pb.h"
 #include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
 #include "protocol/GameUtils.h"
@@ -511,6 +512,17 @@ class StandinAccountTest : public StandinServerTest {
 
     // The result code of a reply body.
     static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
+    // The same for codes of more than one byte (a varint).
+    static int64_t longCode(const std::string& body) {
+        int64_t value = 0;
+        int shift = 0;
+        for (unsigned char byte : body) {
+            value |= static_cast<int64_t>(byte & 0x7f) << shift;
+            shift += 7;
+            if (!(byte & 0x80)) break;
+        }
+        return value;
+    }
 
     // The message bytes of a reply whose one value is a text holding the message in Base64 (the abyss's branches).
     static std::string base64Value(const std::string& body) {
@@ -2036,16 +2048,8 @@ TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
         EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
         return std::to_string(info.wish_times()) + " [" + info.reward_got() + "]";
     };
-    auto claim = [&](const char* reward) {  // the result code, a varint
-        const std::string body = post("lobby/out/trevi_fountain_get_reward", {{"uid", "7"}, {"reward_id", reward}});
-        int64_t value = 0;
-        int shift = 0;
-        for (unsigned char byte : body) {
-            value |= static_cast<int64_t>(byte & 0x7f) << shift;
-            shift += 7;
-            if (!(byte & 0x80)) break;
-        }
-        return value;
+    auto claim = [&](const char* reward) {
+        return longCode(post("lobby/out/trevi_fountain_get_reward", {{"uid", "7"}, {"reward_id", reward}}));
     };
     auto wish = [&](const char* count) {
         return code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "200"}, {"summon_count", count}}));
@@ -2682,6 +2686,76 @@ TEST_F(StandinAccountTest, TheSkyTowersFreeStonesComeBackByTheHour) {
     EXPECT_EQ(code(post("lobby/out/sky_tower_buy_stone", {{"uid", "7"}, {"count", "1"}})), 1);
     EXPECT_EQ(control_->account("7")["1:2"], 1000 - 300 - 50);  // 50 + 100 + 150, then the day's first price
     EXPECT_EQ(control_->account("7")["sky.stones"], 4);
+}
+
+// The adventure portal's energy comes back one every half hour up to five, counted on from where the account left
+// it, so every answer names the same next recovery until it has come; what the portal counts for a day starts
+// again the next day.
+TEST_F(StandinAccountTest, ThePortalsEnergyComesBackByTheHalfHourFromWhereItWasLeft) {
+    useSampleReplies({"lobby/out/get_warcraft_city_info", "lobby/out/warcraft_city_summon",
+                      "lobby/out/warcraft_city_summon_buy_num", "lobby/out/warcraft_city_task_get_reward"});
+    write("replies/lobby/out/ready.txtpb", "#! reply ok\n#! set 1:2 1000\n");
+    startWith(std::nullopt);
+    control_->stopClock(true);
+    auto portal = [&](const char* path, FormFields fields) {
+        fields.insert(fields.begin(), {"uid", "7"});
+        const std::string body = post(path, fields);
+        ProtoMessage::MsgWarcraftCityInfoResult out;
+        if (code(body) == 1) EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        out.set_result_code(static_cast<int32_t>(longCode(body)));
+        return out;
+    };
+    auto info = [&] { return portal("lobby/out/get_warcraft_city_info", {}).info(); };
+    auto summon = [&](const char* num) {
+        return portal("lobby/out/warcraft_city_summon", {{"place_id", "1"}, {"num", num}});
+    };
+    // The first look: two of five, the next twenty minutes away; a look later names the same moment.
+    const int64_t made = control_->status().now;
+    EXPECT_EQ(info().summon_num(), 2);
+    EXPECT_EQ(info().refresh_time(), made - 600);
+    control_->advanceClock(5 * 60);
+    EXPECT_EQ(info().refresh_time(), made - 600);
+    EXPECT_EQ(info().summon_num(), 2);
+    // Twenty minutes in, one is back and the next counts on from it; a summon spends one and keeps the count.
+    control_->advanceClock(15 * 60);
+    auto now = info();
+    EXPECT_EQ(now.summon_num(), 3);
+    EXPECT_EQ(now.refresh_time(), made + 1200);
+    auto drawn = summon("1");
+    EXPECT_EQ(drawn.result_code(), 1);
+    EXPECT_EQ(drawn.info().summon_num(), 2);
+    EXPECT_EQ(drawn.info().refresh_time(), made + 1200);
+    // The multiple summon draws what came back meanwhile: three after another half hour.
+    control_->advanceClock(30 * 60);
+    drawn = summon("0");
+    EXPECT_EQ(drawn.things_size(), 3);
+    EXPECT_EQ(drawn.info().summon_num(), 0);
+    EXPECT_EQ(summon("1").result_code(), 2200);  // not enough energy
+    // No more than five come back; a bought summon stays beyond them, and the count starts again from the summon
+    // that takes the energy below five.
+    control_->advanceClock(6 * 3600);
+    EXPECT_EQ(info().summon_num(), 5);
+    post("lobby/out/ready", {{"uid", "7"}});
+    EXPECT_EQ(portal("lobby/out/warcraft_city_summon_buy_num", {{"num", "1"}}).info().summon_num(), 6);
+    control_->advanceClock(60);
+    EXPECT_EQ(summon("1").info().summon_num(), 5);
+    const int64_t spent = control_->advanceClock(60);
+    drawn = summon("1");
+    EXPECT_EQ(drawn.info().summon_num(), 4);
+    EXPECT_EQ(drawn.info().refresh_time(), spent);
+    control_->advanceClock(30 * 60);
+    EXPECT_EQ(info().summon_num(), 5);
+    // The next day nothing is bought or summoned yet, and the day tasks are to be received again.
+    EXPECT_EQ(info().buy_num(), 1);
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 1);
+    control_->advanceClock(86400);
+    now = info();
+    EXPECT_EQ(now.buy_num(), 0);
+    EXPECT_EQ(now.day_summon_num(), 0);
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 39);
+    summon("1");
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 1);
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 40);
 }
 
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
