@@ -1662,10 +1662,19 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
                       "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
                       "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
                       "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
-                      "lobby/out/add_array_position", "guild/outer/leave"});
+                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info"});
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
+    // The guild its own card names: its arena profile and its login (the player info and its own rank rows).
+    auto guildShown = [&] {
+        ProtoMessage::MsgArenaUserDetailInfo arena;
+        EXPECT_TRUE(arena.ParseFromString(post("lobby/out/get_user_arena_user_info", {{"uid", "8"}}).substr(1)));
+        ProtoMessage::MsgLobbyUserInfoResult login;
+        EXPECT_TRUE(login.ParseFromString(post("lobby/out/get_user_info_new", {{"uid", "8"}}).substr(1)));
+        return arena.brief_info().guild_name() + "|" + login.user_info().guild_name();
+    };
+    EXPECT_EQ(guildShown(), "|");
     // Its heroes grown as a journey would grow them, by a rule given at run time.
     auto grow = [&](int level, int power) {
         control_->reply("lobby/out/grow", "#! reply ok\n#! set level " + std::to_string(level) +
@@ -1694,6 +1703,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.self_model().level(), 12);
     EXPECT_EQ(page.self_model().fight_value(), lineup());
     EXPECT_EQ(page.self_model().postion(), 0) << "an ordinary member";
+    EXPECT_EQ(guildShown(), "Dawnguard|Dawnguard");
     ProtoMessage::MsgGuildMemberListResult members;
     ASSERT_TRUE(members.ParseFromString(post("guild/outer/get_member_list", {{"uid", "8"}}).substr(1)));
     ASSERT_EQ(members.member_list_size(), page.guild_model().cur_player_num());
@@ -1716,10 +1726,19 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
     EXPECT_FALSE(page.has_guild_model());
+    EXPECT_EQ(guildShown(), "|");
     EXPECT_EQ(join("g-1003"), 1);
+    EXPECT_EQ(guildShown(), "Moonwell|Moonwell");
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
     EXPECT_EQ(page.guild_model().name(), "Moonwell");
     EXPECT_EQ(page.guild_model().cur_player_num(), 10);
+    // One it founds itself, under the name it sent.
+    ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
+    control_->reply("lobby/out/pay", "#! reply ok\n#! set 1:2 1000");
+    post("lobby/out/pay", {{"uid", "8"}});
+    ASSERT_EQ(
+        code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
+    EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
