@@ -39,6 +39,7 @@
 #include "TrialProtocol.pb.h"
 #include "TurntableProtocol.pb.h"
 #include "UserProtocol.pb.h"
+#include "WarcraftCity.pb.h"
 #include "WorldBossProtocol.pb.h"
 #include "ZSZZProtocol.pb.h"
 #include "protocol/GameUtils.h"
@@ -511,6 +512,17 @@ class StandinAccountTest : public StandinServerTest {
 
     // The result code of a reply body.
     static int code(const std::string& body) { return body.empty() ? -1 : static_cast<unsigned char>(body[0]); }
+    // The same for codes of more than one byte (a varint).
+    static int64_t longCode(const std::string& body) {
+        int64_t value = 0;
+        int shift = 0;
+        for (unsigned char byte : body) {
+            value |= static_cast<int64_t>(byte & 0x7f) << shift;
+            shift += 7;
+            if (!(byte & 0x80)) break;
+        }
+        return value;
+    }
 
     // The message bytes of a reply whose one value is a text holding the message in Base64 (the abyss's branches).
     static std::string base64Value(const std::string& body) {
@@ -1650,10 +1662,19 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
                       "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
                       "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
                       "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
-                      "lobby/out/add_array_position", "guild/outer/leave"});
+                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info"});
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
+    // The guild its own card names: its arena profile and its login (the player info and its own rank rows).
+    auto guildShown = [&] {
+        ProtoMessage::MsgArenaUserDetailInfo arena;
+        EXPECT_TRUE(arena.ParseFromString(post("lobby/out/get_user_arena_user_info", {{"uid", "8"}}).substr(1)));
+        ProtoMessage::MsgLobbyUserInfoResult login;
+        EXPECT_TRUE(login.ParseFromString(post("lobby/out/get_user_info_new", {{"uid", "8"}}).substr(1)));
+        return arena.brief_info().guild_name() + "|" + login.user_info().guild_name();
+    };
+    EXPECT_EQ(guildShown(), "|");
     // Its heroes grown as a journey would grow them, by a rule given at run time.
     auto grow = [&](int level, int power) {
         control_->reply("lobby/out/grow", "#! reply ok\n#! set level " + std::to_string(level) +
@@ -1682,6 +1703,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.self_model().level(), 12);
     EXPECT_EQ(page.self_model().fight_value(), lineup());
     EXPECT_EQ(page.self_model().postion(), 0) << "an ordinary member";
+    EXPECT_EQ(guildShown(), "Dawnguard|Dawnguard");
     ProtoMessage::MsgGuildMemberListResult members;
     ASSERT_TRUE(members.ParseFromString(post("guild/outer/get_member_list", {{"uid", "8"}}).substr(1)));
     ASSERT_EQ(members.member_list_size(), page.guild_model().cur_player_num());
@@ -1704,10 +1726,19 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
     EXPECT_FALSE(page.has_guild_model());
+    EXPECT_EQ(guildShown(), "|");
     EXPECT_EQ(join("g-1003"), 1);
+    EXPECT_EQ(guildShown(), "Moonwell|Moonwell");
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
     EXPECT_EQ(page.guild_model().name(), "Moonwell");
     EXPECT_EQ(page.guild_model().cur_player_num(), 10);
+    // One it founds itself, under the name it sent.
+    ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
+    control_->reply("lobby/out/pay", "#! reply ok\n#! set 1:2 1000");
+    post("lobby/out/pay", {{"uid", "8"}});
+    ASSERT_EQ(
+        code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
+    EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
@@ -2171,16 +2202,8 @@ TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
         EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
         return std::to_string(info.wish_times()) + " [" + info.reward_got() + "]";
     };
-    auto claim = [&](const char* reward) {  // the result code, a varint
-        const std::string body = post("lobby/out/trevi_fountain_get_reward", {{"uid", "7"}, {"reward_id", reward}});
-        int64_t value = 0;
-        int shift = 0;
-        for (unsigned char byte : body) {
-            value |= static_cast<int64_t>(byte & 0x7f) << shift;
-            shift += 7;
-            if (!(byte & 0x80)) break;
-        }
-        return value;
+    auto claim = [&](const char* reward) {
+        return longCode(post("lobby/out/trevi_fountain_get_reward", {{"uid", "7"}, {"reward_id", reward}}));
     };
     auto wish = [&](const char* count) {
         return code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "200"}, {"summon_count", count}}));
@@ -2877,6 +2900,76 @@ TEST_F(StandinAccountTest, TheSkyTowersFreeStonesComeBackByTheHour) {
     EXPECT_EQ(code(post("lobby/out/sky_tower_buy_stone", {{"uid", "7"}, {"count", "1"}})), 1);
     EXPECT_EQ(control_->account("7")["1:2"], 1000 - 300 - 50);  // 50 + 100 + 150, then the day's first price
     EXPECT_EQ(control_->account("7")["sky.stones"], 4);
+}
+
+// The adventure portal's energy comes back one every half hour up to five, counted on from where the account left
+// it, so every answer names the same next recovery until it has come; what the portal counts for a day starts
+// again the next day.
+TEST_F(StandinAccountTest, ThePortalsEnergyComesBackByTheHalfHourFromWhereItWasLeft) {
+    useSampleReplies({"lobby/out/get_warcraft_city_info", "lobby/out/warcraft_city_summon",
+                      "lobby/out/warcraft_city_summon_buy_num", "lobby/out/warcraft_city_task_get_reward"});
+    write("replies/lobby/out/ready.txtpb", "#! reply ok\n#! set 1:2 1000\n");
+    startWith(std::nullopt);
+    control_->stopClock(true);
+    auto portal = [&](const char* path, FormFields fields) {
+        fields.insert(fields.begin(), {"uid", "7"});
+        const std::string body = post(path, fields);
+        ProtoMessage::MsgWarcraftCityInfoResult out;
+        if (code(body) == 1) EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        out.set_result_code(static_cast<int32_t>(longCode(body)));
+        return out;
+    };
+    auto info = [&] { return portal("lobby/out/get_warcraft_city_info", {}).info(); };
+    auto summon = [&](const char* num) {
+        return portal("lobby/out/warcraft_city_summon", {{"place_id", "1"}, {"num", num}});
+    };
+    // The first look: two of five, the next twenty minutes away; a look later names the same moment.
+    const int64_t made = control_->status().now;
+    EXPECT_EQ(info().summon_num(), 2);
+    EXPECT_EQ(info().refresh_time(), made - 600);
+    control_->advanceClock(5 * 60);
+    EXPECT_EQ(info().refresh_time(), made - 600);
+    EXPECT_EQ(info().summon_num(), 2);
+    // Twenty minutes in, one is back and the next counts on from it; a summon spends one and keeps the count.
+    control_->advanceClock(15 * 60);
+    auto now = info();
+    EXPECT_EQ(now.summon_num(), 3);
+    EXPECT_EQ(now.refresh_time(), made + 1200);
+    auto drawn = summon("1");
+    EXPECT_EQ(drawn.result_code(), 1);
+    EXPECT_EQ(drawn.info().summon_num(), 2);
+    EXPECT_EQ(drawn.info().refresh_time(), made + 1200);
+    // The multiple summon draws what came back meanwhile: three after another half hour.
+    control_->advanceClock(30 * 60);
+    drawn = summon("0");
+    EXPECT_EQ(drawn.things_size(), 3);
+    EXPECT_EQ(drawn.info().summon_num(), 0);
+    EXPECT_EQ(summon("1").result_code(), 2200);  // not enough energy
+    // No more than five come back; a bought summon stays beyond them, and the count starts again from the summon
+    // that takes the energy below five.
+    control_->advanceClock(6 * 3600);
+    EXPECT_EQ(info().summon_num(), 5);
+    post("lobby/out/ready", {{"uid", "7"}});
+    EXPECT_EQ(portal("lobby/out/warcraft_city_summon_buy_num", {{"num", "1"}}).info().summon_num(), 6);
+    control_->advanceClock(60);
+    EXPECT_EQ(summon("1").info().summon_num(), 5);
+    const int64_t spent = control_->advanceClock(60);
+    drawn = summon("1");
+    EXPECT_EQ(drawn.info().summon_num(), 4);
+    EXPECT_EQ(drawn.info().refresh_time(), spent);
+    control_->advanceClock(30 * 60);
+    EXPECT_EQ(info().summon_num(), 5);
+    // The next day nothing is bought or summoned yet, and the day tasks are to be received again.
+    EXPECT_EQ(info().buy_num(), 1);
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 1);
+    control_->advanceClock(86400);
+    now = info();
+    EXPECT_EQ(now.buy_num(), 0);
+    EXPECT_EQ(now.day_summon_num(), 0);
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 39);
+    summon("1");
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 1);
+    EXPECT_EQ(portal("lobby/out/warcraft_city_task_get_reward", {{"task_id", "1"}}).result_code(), 40);
 }
 
 TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
