@@ -1541,6 +1541,45 @@ TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsT
     EXPECT_TRUE(after.agrees);
 }
 
+// Every qualifying golden-apple duel his guild fought has its report, and the hero his round lineup sent to that
+// round fights in it for his guild, at the fight value his account holds.
+TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentToItsRound) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
+    startWith(std::nullopt);
+    ProtoMessage::MsgGuildApplePKInfoList list;
+    ASSERT_TRUE(list.ParseFromString(post("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}}).substr(1)));
+    int fought = 0;
+    for (const auto& pk : list.pk_list()) {
+        const bool attacker = pk.attack_guild_id() == "g-1001";
+        if (pk.status() != 2 || (!attacker && pk.defend_guild_id() != "g-1001")) continue;
+        SCOPED_TRACE(pk.pk_id());
+        ProtoMessage::MsgGuildAppleLineupInfo lineup;
+        ASSERT_TRUE(lineup.ParseFromString(
+            post("lobby/out/guild_apple_line_up_info", {{"uid", "7"}, {"round", std::to_string(pk.round())}})
+                .substr(1)));
+        int32_t sent = 0;
+        int64_t value = 0;
+        for (const auto& hero : lineup.member_info().hero_list())
+            if (hero.round() == pk.round()) {
+                sent = hero.cid();
+                value = hero.fight_value();
+            }
+        if (sent == 0) continue;
+        ProtoMessage::MsgGuildAppleBattleReport report;
+        ASSERT_TRUE(
+            report.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        const auto& guild = attacker ? report.attacker() : report.defender();
+        bool found = false;
+        for (const auto& hero : guild.hero_list())
+            found = found || (hero.uid() == "7" && hero.cid() == sent && hero.fight_value() == value);
+        EXPECT_TRUE(found) << "hero " << sent << " of round " << pk.round();
+        EXPECT_EQ(pk.winner(), report.result() == 1 ? pk.attack_guild_id() : pk.defend_guild_id());
+        ++fought;
+    }
+    EXPECT_GE(fought, 8);
+}
+
 // The sample player's guild-war team shows the fight value his account gives its heroes, a team he enters again is
 // kept, and the matches he fought are fought by his team at those values: grown stronger, it deals more, and each
 // match's winner is the guild whose fighters last.
