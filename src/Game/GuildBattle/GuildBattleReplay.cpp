@@ -161,10 +161,27 @@ void ReplayEngine::FillRound(int32_t round) {
             ++index;
         }
     };
-    int32_t a = round < roundCount() ? _round_table[round].attack_member_index : 0;
-    int32_t d = round < roundCount() ? _round_table[round].defend_member_index : 0;
-    fill(true, round == 0 ? 0 : a, round - 1);
-    fill(false, round == 0 ? 0 : d, round - 1);
+    const auto [a, d] = memberIndexes(round);
+    fill(true, a, round - 1);
+    fill(false, d, round - 1);
+}
+
+std::pair<int32_t, int32_t> ReplayEngine::memberIndexes(int32_t round) const {
+    if (round <= 0 || _round_table.empty()) return {0, 0};
+    if (round < roundCount()) return {_round_table[round].attack_member_index, _round_table[round].defend_member_index};
+    // After the last round its loser is gone too.
+    const int32_t last = roundCount() - 1;
+    const RoundData& entry = _round_table[last];
+    const bool red_won = RedWon(last);
+    return {entry.attack_member_index + (red_won ? 0 : 1), entry.defend_member_index + (red_won ? 1 : 0)};
+}
+
+void ReplayEngine::ShowEnd() {
+    Cancel();
+    if (_report.rounds.empty()) return;
+    FillRound(roundCount());
+    const auto [a, d] = memberIndexes(roundCount());
+    _stage.ShowMemberCount(static_cast<int32_t>(red().users.size()) - a, static_cast<int32_t>(blue().users.size()) - d);
 }
 
 void ReplayEngine::Cancel() {

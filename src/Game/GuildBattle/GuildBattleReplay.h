@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BattleProtocol.pb.h"
@@ -197,8 +198,10 @@ class ReplayEngine : public engine::Object {
     void Play(int32_t round);
     // Stops the chain: the pending step and the running shift with its next-round call are dropped.
     void Cancel();
-    // Fills the columns as they stand at the start of `round`.
+    // Fills the columns as they stand at the start of `round`; from `roundCount()` on, as the match ended.
     void FillRound(int32_t round);
+    // Stops the chain and shows the match as it ended: the members left standing, each side's count of them.
+    void ShowEnd();
 
     bool running() const { return _running; }
     int32_t currentRound() const { return _current_round; }
@@ -231,6 +234,8 @@ class ReplayEngine : public engine::Object {
     void done();
     std::string name(const std::string& raw) const;
     bool freshFront(bool red, int32_t previous) const;
+    // The red and blue members at the front at the start of `round`, past the last round as the match ended.
+    std::pair<int32_t, int32_t> memberIndexes(int32_t round) const;
 
     const ReplayVariant& _v;
     IReplayStage& _stage;

@@ -1541,6 +1541,45 @@ TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsT
     EXPECT_TRUE(after.agrees);
 }
 
+// Every qualifying golden-apple duel his guild fought has its report, and the hero his round lineup sent to that
+// round fights in it for his guild, at the fight value his account holds.
+TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentToItsRound) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
+    startWith(std::nullopt);
+    ProtoMessage::MsgGuildApplePKInfoList list;
+    ASSERT_TRUE(list.ParseFromString(post("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}}).substr(1)));
+    int fought = 0;
+    for (const auto& pk : list.pk_list()) {
+        const bool attacker = pk.attack_guild_id() == "g-1001";
+        if (pk.status() != 2 || (!attacker && pk.defend_guild_id() != "g-1001")) continue;
+        SCOPED_TRACE(pk.pk_id());
+        ProtoMessage::MsgGuildAppleLineupInfo lineup;
+        ASSERT_TRUE(lineup.ParseFromString(
+            post("lobby/out/guild_apple_line_up_info", {{"uid", "7"}, {"round", std::to_string(pk.round())}})
+                .substr(1)));
+        int32_t sent = 0;
+        int64_t value = 0;
+        for (const auto& hero : lineup.member_info().hero_list())
+            if (hero.round() == pk.round()) {
+                sent = hero.cid();
+                value = hero.fight_value();
+            }
+        if (sent == 0) continue;
+        ProtoMessage::MsgGuildAppleBattleReport report;
+        ASSERT_TRUE(
+            report.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        const auto& guild = attacker ? report.attacker() : report.defender();
+        bool found = false;
+        for (const auto& hero : guild.hero_list())
+            found = found || (hero.uid() == "7" && hero.cid() == sent && hero.fight_value() == value);
+        EXPECT_TRUE(found) << "hero " << sent << " of round " << pk.round();
+        EXPECT_EQ(pk.winner(), report.result() == 1 ? pk.attack_guild_id() : pk.defend_guild_id());
+        ++fought;
+    }
+    EXPECT_GE(fought, 8);
+}
+
 // The sample player's guild-war team shows the fight value his account gives its heroes, a team he enters again is
 // kept, and the matches he fought are fought by his team at those values: grown stronger, it deals more, and each
 // match's winner is the guild whose fighters last.
@@ -1615,6 +1654,86 @@ TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHol
               1);
     EXPECT_EQ(row(), std::make_pair(power({1008, 1007, 1001, 1000, 1002, 1011}),
                                     std::string("1008|1007|1001|1000|1002|1011")));
+}
+
+// Each duel of a match the sample player's guild fought has its own report, which plays that duel: the two
+// fighters' heroes still standing as it starts, its winner as the match gives it, and as it ends the heroes the
+// match shows standing, for a team as entered and for one grown stronger.
+TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/guild_war_get_pk_info", "lobby/out/guild_war_get_member_pk_report"});
+    startWith(std::nullopt);
+    auto check = [&](const std::string& pk_id) {
+        ProtoMessage::MsgGuildWarPKInfo pk;
+        ASSERT_TRUE(
+            pk.ParseFromString(post("lobby/out/guild_war_get_pk_info", {{"uid", "7"}, {"pk_id", pk_id}}).substr(1)));
+        ProtoMessage::MsgGuildWarPKReport match;
+        ASSERT_TRUE(
+            match.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        // The heroes each fighter has standing, as the duels before left them.
+        std::map<std::string, std::vector<int32_t>> standing;
+        for (const auto* side : {&match.attacker(), &match.defender()})
+            for (const auto& user : side->user_list())
+                standing[user.uid()].assign(user.hero_cfg_id_list().begin(), user.hero_cfg_id_list().end());
+        std::set<std::string> ids;
+        bool played_own = false;
+        for (const auto& duel : match.round_list()) {
+            SCOPED_TRACE(pk_id + " " + duel.report_id());
+            EXPECT_TRUE(ids.insert(duel.report_id()).second) << "a report id names one duel";
+            ProtoMessage::MsgGuildWarPKRoundInfo info;
+            ASSERT_TRUE(info.ParseFromString(
+                post("lobby/out/guild_war_get_member_pk_report", {{"uid", "7"}, {"report_id", duel.report_id()}})
+                    .substr(1)));
+            EXPECT_EQ(info.report_id(), duel.report_id());
+            ProtoMessage::MsgLobbyBattleReport battle;
+            ASSERT_TRUE(battle.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(info.fight_data(), 1u << 20))));
+            EXPECT_EQ(battle.report().is_attack_win(), duel.result() == 1);
+            std::map<int64_t, int64_t> hp;
+            auto sent = [&](const auto& entities) {
+                std::vector<int32_t> cids;
+                for (const auto& e : entities) {
+                    cids.push_back(e.config_id());
+                    for (const auto& attr : e.attr_all().attr_fight())
+                        if (attr.attr_type() == 13) hp[e.entity_id()] = attr.attr_value();
+                    EXPECT_GT(hp[e.entity_id()], 0) << "a fallen hero fights no more";
+                }
+                return cids;
+            };
+            EXPECT_EQ(sent(battle.entity_attack()), standing[duel.uid_attacker()]);
+            EXPECT_EQ(sent(battle.entity_defend()), standing[duel.uid_defender()]);
+            // Of a level duel, where both fall, the last blow is struck as its striker falls.
+            const bool level = duel.list_cid_attack().empty() && duel.list_cid_defend().empty();
+            for (const auto& round : battle.report().rounds())
+                for (const auto& step : round.steps()) {
+                    if (!level) EXPECT_GT(hp[step.entity_id_attack()], 0) << "a striker still stands";
+                    for (const auto& effect : step.skill_effects())
+                        for (const auto& result : effect.results()) {
+                            hp[result.entity_idx()] += result.damage();
+                            EXPECT_EQ(result.is_dead(), hp[result.entity_idx()] <= 0);
+                        }
+                }
+            auto left = [&](const auto& entities) {
+                std::vector<int32_t> cids;
+                for (const auto& e : entities)
+                    if (hp[e.entity_id()] > 0) cids.push_back(e.config_id());
+                return cids;
+            };
+            standing[duel.uid_attacker()].assign(duel.list_cid_attack().begin(), duel.list_cid_attack().end());
+            standing[duel.uid_defender()].assign(duel.list_cid_defend().begin(), duel.list_cid_defend().end());
+            EXPECT_EQ(left(battle.entity_attack()), standing[duel.uid_attacker()]);
+            EXPECT_EQ(left(battle.entity_defend()), standing[duel.uid_defender()]);
+            played_own = played_own || duel.uid_attacker() == "7";
+        }
+        EXPECT_TRUE(played_own);
+    };
+    check("ko-1111");
+    check("q-1-1");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
+    check("ko-1111");
+    check("ko-11");
 }
 
 // A piece of armour's secondary attributes join its wearer's base attributes and grant what the attribute sheet's

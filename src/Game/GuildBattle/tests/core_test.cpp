@@ -182,6 +182,24 @@ TEST_F(Replay, PlaysEveryRoundWithItsStepsAndEndsOnce) {
     EXPECT_EQ(engine.currentRound(), 2);
 }
 
+TEST_F(Replay, ShowEndStopsAndShowsTheMembersLeftAsTheMatchEnded) {
+    ReplayEngine engine{kGuildWarReplay, stage};
+    engine.Load(chain(), "");
+    engine.Play(0);
+    seconds(1.05);
+    engine.ShowEnd();
+    // a2 beat b2, the last of Beta: four of Alpha stand, a2 at the front with what the duel left it.
+    EXPECT_EQ(stage.counts, std::make_pair(4, 0));
+    EXPECT_EQ(stage.red[0]->user, "a2");
+    EXPECT_EQ(stage.red[0]->value, 80);
+    EXPECT_EQ(stage.red[0]->alive, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(stage.red[3]->user, "a5");
+    for (const auto& row : stage.blue) EXPECT_FALSE(row->n->activeSelf());
+    seconds(10);
+    EXPECT_EQ(stage.done, 0);
+    EXPECT_EQ(stage.counts, std::make_pair(4, 0));
+}
+
 TEST_F(Replay, CancelDropsThePendingStepAndTheShiftWithItsNextRound) {
     ReplayEngine engine{kGuildWarReplay, stage};
     engine.Load(chain(), "");

@@ -185,6 +185,8 @@ void GuildWarFightUIScene::_OnEndFight() {
 
 void GuildWarFightUIScene::_OnClickButton_Fast() {
     FightStage::_OnClickButton_Fast();
+    // Skipped, the columns show how the match ended behind its result, not the round it was at.
+    engine().ShowEnd();
     _OnEndFight();
 }
 
