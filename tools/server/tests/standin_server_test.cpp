@@ -14,6 +14,7 @@
 #include <google/protobuf/message.h>
 
 #include "AbyssProtocol.pb.h"
+#include "ActivityHolidayCopyProtocol.pb.h"
 #include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
 #include "ArenaProtocol.pb.h"
@@ -2110,6 +2111,48 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "7"}})), 1);
     EXPECT_EQ(control_->account("7")["1:2"], gems + 200);
     EXPECT_EQ(state().login_reward_get(), "|1|7");
+}
+
+// What an event's state says of its day gifts bought today.
+template <class Info>
+std::string dayGifts(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return info.every_day_gift_buy();
+}
+
+// The holidays' free day gifts are taken once a day: the state shows the day's taken, a second claim that day is
+// refused and pays nothing, and the next day it is free again.
+TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
+    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
+                      "lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift"});
+    startWith(std::nullopt);
+    struct Holiday {
+        const char* info;
+        const char* buy;
+        std::string (*gifts)(const std::string& body);  // the state's day gifts, read as the event's own message
+    };
+    const Holiday holidays[] = {
+        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
+         dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>},
+        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift",
+         dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+    for (const Holiday& h : holidays) {
+        server_->setClockOffset(0);
+        auto taken = [&] { return h.gifts(post(h.info, {{"uid", "7"}})); };
+        const FormFields claim{{"uid", "7"}, {"gift_id", "1"}};
+        EXPECT_EQ(taken(), "1:0") << h.info;
+        const int64_t coins = control_->account("7")["1:1"];
+        ASSERT_EQ(code(post(h.buy, claim)), 1) << h.buy;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buy;
+        EXPECT_EQ(taken(), "1:1") << h.info;
+        EXPECT_NE(code(post(h.buy, claim)), 1) << h.buy;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buy;
+        server_->setClockOffset(86400);
+        EXPECT_EQ(taken(), "1:0") << h.info;
+        ASSERT_EQ(code(post(h.buy, claim)), 1) << h.buy;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 10000) << h.buy;
+    }
 }
 
 // The sample world's weekly card: its day's gems are taken once a day, and the login after shows them taken.
