@@ -2113,6 +2113,43 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     EXPECT_EQ(state().login_reward_get(), "|1|7");
 }
 
+// The goddess's and the lucky place's login tasks are claimed once a day: the task list shows a claim as claimed on
+// that day, after a restart of the stand-in too, a second claim that day pays nothing, and the next day the task
+// waits to be claimed again.
+TEST_F(StandinAccountTest, TheEventsLoginTasksAreClaimedOnceADay) {
+    useSampleReplies({"lobby/out/get_task_info_all", "lobby/out/get_task_reward"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto state = [&](int task) {
+        ProtoMessage::MsgTaskInfoResult list;
+        EXPECT_TRUE(list.ParseFromString(post("lobby/out/get_task_info_all", {{"uid", "7"}}).substr(1)));
+        for (const auto& info : list.task_infos())
+            if (info.task_id() == task) return info.state();
+        return -1;
+    };
+    struct Task {
+        int id;
+        const char* keys;
+        int per_claim;
+    };
+    for (const Task& t : {Task{1400001, "5:3000091", 1}, Task{1500001, "5:3000092", 2}}) {
+        server_->setClockOffset(0);
+        const FormFields claim{{"uid", "7"}, {"task_id", std::to_string(t.id)}};
+        EXPECT_EQ(state(t.id), 1) << t.id;
+        const int64_t keys = control_->account("7")[t.keys];
+        ASSERT_EQ(code(post("lobby/out/get_task_reward", claim)), 1) << t.id;
+        server_->stop();
+        startWith(data);
+        EXPECT_EQ(state(t.id), 3) << t.id;
+        EXPECT_NE(code(post("lobby/out/get_task_reward", claim)), 1) << t.id;
+        EXPECT_EQ(control_->account("7")[t.keys], keys + t.per_claim) << t.id;
+        server_->setClockOffset(86400);
+        EXPECT_EQ(state(t.id), 1) << t.id;
+        ASSERT_EQ(code(post("lobby/out/get_task_reward", claim)), 1) << t.id;
+        EXPECT_EQ(control_->account("7")[t.keys], keys + 2 * t.per_claim) << t.id;
+    }
+}
+
 // What an event's state says of its day gifts bought today.
 template <class Info>
 std::string dayGifts(const std::string& body) {
