@@ -161,7 +161,8 @@ const lobby::Entry kOnceRechargeEntry{
          [] {
              logTap("main_singlerecharge");
              Tavrel::openScreen(HotActivityScreen{std::to_string(static_cast<int>(ActivityHotId::CHARGE_ONCE))});
-         }}};
+         },
+     .codes = {ObserverCode::UPDATE_HOT_ACTIVITY_CONFIG}}};
 
 const lobby::Entry kHotEntry{"hot_activity", {.open = [] {
                                  logTap("main_popular");

@@ -74,6 +74,8 @@ void TreviFountainProxy::UnPackConfigs(const ProtoMessage::MsgActivityTreviFount
     for (const auto& gift : result.config_gift()) _dic_id__gift_config.set(gift.gift_id(), gift);
     gift_tab_reddot_has_show = false;
     SetCount();
+    // The season decides whether the lobby shows the fountain, and it may come after the player's info.
+    Observer::getInstance().update(ObserverCode::TREVI_FOUNTAIN_UPDATE_INFO);
 }
 
 void TreviFountainProxy::OnGetInfo(const ProtoMessage::MsgActivityTreviFountainInfo& info) {

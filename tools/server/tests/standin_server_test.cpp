@@ -14,6 +14,7 @@
 #include <google/protobuf/message.h>
 
 #include "AbyssProtocol.pb.h"
+#include "ActivityHolidayCopyProtocol.pb.h"
 #include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
 #include "ArenaProtocol.pb.h"
@@ -2447,6 +2448,85 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "7"}})), 1);
     EXPECT_EQ(control_->account("7")["1:2"], gems + 200);
     EXPECT_EQ(state().login_reward_get(), "|1|7");
+}
+
+// The goddess's and the lucky place's login tasks are claimed once a day: the task list shows a claim as claimed on
+// that day, after a restart of the stand-in too, a second claim that day pays nothing, and the next day the task
+// waits to be claimed again.
+TEST_F(StandinAccountTest, TheEventsLoginTasksAreClaimedOnceADay) {
+    useSampleReplies({"lobby/out/get_task_info_all", "lobby/out/get_task_reward"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto state = [&](int task) {
+        ProtoMessage::MsgTaskInfoResult list;
+        EXPECT_TRUE(list.ParseFromString(post("lobby/out/get_task_info_all", {{"uid", "7"}}).substr(1)));
+        for (const auto& info : list.task_infos())
+            if (info.task_id() == task) return info.state();
+        return -1;
+    };
+    struct Task {
+        int id;
+        const char* keys;
+        int per_claim;
+    };
+    for (const Task& t : {Task{1400001, "5:3000091", 1}, Task{1500001, "5:3000092", 2}}) {
+        server_->setClockOffset(0);
+        const FormFields claim{{"uid", "7"}, {"task_id", std::to_string(t.id)}};
+        EXPECT_EQ(state(t.id), 1) << t.id;
+        const int64_t keys = control_->account("7")[t.keys];
+        ASSERT_EQ(code(post("lobby/out/get_task_reward", claim)), 1) << t.id;
+        server_->stop();
+        startWith(data);
+        EXPECT_EQ(state(t.id), 3) << t.id;
+        EXPECT_NE(code(post("lobby/out/get_task_reward", claim)), 1) << t.id;
+        EXPECT_EQ(control_->account("7")[t.keys], keys + t.per_claim) << t.id;
+        server_->setClockOffset(86400);
+        EXPECT_EQ(state(t.id), 1) << t.id;
+        ASSERT_EQ(code(post("lobby/out/get_task_reward", claim)), 1) << t.id;
+        EXPECT_EQ(control_->account("7")[t.keys], keys + 2 * t.per_claim) << t.id;
+    }
+}
+
+// What an event's state says of its day gifts bought today.
+template <class Info>
+std::string dayGifts(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return info.every_day_gift_buy();
+}
+
+// The holidays' free day gifts are taken once a day: the state shows the day's taken, a second claim that day is
+// refused and pays nothing, and the next day it is free again.
+TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
+    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
+                      "lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift"});
+    startWith(std::nullopt);
+    struct Holiday {
+        const char* info;
+        const char* buy;
+        std::string (*gifts)(const std::string& body);  // the state's day gifts, read as the event's own message
+    };
+    const Holiday holidays[] = {
+        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
+         dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>},
+        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift",
+         dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+    for (const Holiday& h : holidays) {
+        server_->setClockOffset(0);
+        auto taken = [&] { return h.gifts(post(h.info, {{"uid", "7"}})); };
+        const FormFields claim{{"uid", "7"}, {"gift_id", "1"}};
+        EXPECT_EQ(taken(), "1:0") << h.info;
+        const int64_t coins = control_->account("7")["1:1"];
+        ASSERT_EQ(code(post(h.buy, claim)), 1) << h.buy;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buy;
+        EXPECT_EQ(taken(), "1:1") << h.info;
+        EXPECT_NE(code(post(h.buy, claim)), 1) << h.buy;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buy;
+        server_->setClockOffset(86400);
+        EXPECT_EQ(taken(), "1:0") << h.info;
+        ASSERT_EQ(code(post(h.buy, claim)), 1) << h.buy;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 10000) << h.buy;
+    }
 }
 
 // The sample world's weekly card: its day's gems are taken once a day, and the login after shows them taken.

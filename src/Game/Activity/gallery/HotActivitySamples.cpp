@@ -3,6 +3,7 @@
 #include "Game/Activity/ui/HotActivityUIScene.h"
 #include "Game/Activity/ui/HotActivityWishRank.h"
 #include "Game/Activity/ui/UnlockAdvancedWishUIDialog.h"
+#include "Game/Task/TaskProxy.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 
@@ -14,6 +15,24 @@ void openWishTab() {
 }  // namespace
 
 GALLERY_SAMPLE(HotActivityUIScene) { openWishTab(); }
+
+// The top-up days tab of a player who has topped up today: its tip says so in full, and the next day's icons hide.
+GALLERY_SAMPLE_OF(HotActivityUIScene, "top-up-today") {
+    auto& tasks = TaskProxy::getInstance();
+    const auto condition = [&](std::int64_t today) {
+        ProtoMessage::MsgTaskConditionResult pushed;
+        auto* row = pushed.add_task_conditions();
+        row->set_type(HotActivity::kChargeKeepCondition);
+        row->set_value_all(tasks.getTaskConditionValue(HotActivity::kChargeKeepCondition, false));
+        row->set_value_today(today);
+        return pushed;
+    };
+    const auto before = condition(tasks.getTaskConditionValue(HotActivity::kChargeKeepCondition, true));
+    tasks.onTaskConditionChange(condition(1));
+    Tavrel::gallery::undoOnClose([before] { TaskProxy::getInstance().onTaskConditionChange(before); });
+    HotActivityProxy::getInstance().current_show_activity = ActivityHotId::CHARGE_KEEP;
+    HotActivityUIScene::Open();
+}
 
 GALLERY_SAMPLE(ActivityHotWishRankUIDialog) {
     openWishTab();

@@ -423,7 +423,8 @@ void HotActivityRechargeUITpl::_UpdateInfo(const engine::Any&) {
     c_slider_active->setValue(n > 0 ? static_cast<float>(d) / static_cast<float>(n) : 0.f);
     const auto today = store.getTaskConditionValue(HotActivity::kChargeKeepCondition, true);
     c_text_tips->setText(Lang::get(today > 0 ? "CHARGE_KEEP_TIPS_CHARGE_TODAY" : "CHARGE_KEEP_TIPS_NOT_CHARGE_TODAY"));
-    show(c_sceneobject_have_reward, n >= d);
+    // A player who has topped up today sees the tip alone: the next day's icons are hidden, and so is their caption.
+    show(c_sceneobject_have_reward, n >= d && today == 0);
     show(c_sceneobject_have_not_reward, n < d);
     if (today > 0) {
         show(_thing1, false);

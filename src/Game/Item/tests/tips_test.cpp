@@ -118,6 +118,28 @@ TEST_F(Tips, TheItemTipShowsEachKindItsOwnWay) {
     EXPECT_EQ(textOf(tip, "Text_content"), "A fiery stone that adds 40 to attack.");
 }
 
+// A description of three lines (the battle ticket's) shows whole: the tip grows below the box by what it needs, and
+// a short description gives the tip back its size.
+TEST_F(Tips, ALongDescriptionShowsWholeInsideTheTip) {
+    TipsUIFlow::Show(ThingFactory::create("5:10001:1"), 0, 0);
+    frames(2);
+    auto* tip = screens().GetUI<TipsUIFlow>();
+    ASSERT_TRUE(tip);
+    const float short_height = tip->node()->rect().height;
+    auto* content = boundText(tip, "Text_content");
+    for (const char* thing : {"5:10003:1", "5:10001:1"}) {
+        TipsUIFlow::Show(ThingFactory::create(thing), 0, 0);
+        frames(2);
+        EXPECT_EQ(content->visibleCount(), content->characterCount()) << thing << ": " << content->text();
+        const float box_bottom = -content->node()->anchoredPosition().y + content->node()->rect().height;
+        EXPECT_LE(box_bottom, tip->node()->rect().height) << thing;
+    }
+    EXPECT_EQ(tip->node()->rect().height, short_height);
+    TipsUIFlow::Show(ThingFactory::create("5:10003:1"), 0, 0);
+    frames(2);
+    EXPECT_GT(tip->node()->rect().height, short_height);
+}
+
 TEST_F(Tips, TheAttributeTextsKeepOnlyWhatIsAskedFor) {
     TipsUIFlow::Show(ThingFactory::create("5:10001:1"), 0, 0);
     frames(2);

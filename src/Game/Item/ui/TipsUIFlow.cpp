@@ -1,5 +1,6 @@
 #include "Game/Item/ui/TipsUIFlow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Game/Item/ItemScreens.h"
@@ -74,8 +75,20 @@ void TipsUIFlow::fill(const ThingPtr& thing) {
     }
 }
 
+// A description longer than the box's lines lengthens the box and the tip below it by what it needs, so that every
+// word shows; a shorter one gives them back their size.
 void TipsUIFlow::setContent(const std::string& text) {
-    if (c_text_content) Tavrel::EngineUIEx::setTextRich(c_text_content.get(), text);
+    if (!c_text_content) return;
+    Tavrel::EngineUIEx::setTextRich(c_text_content.get(), text);
+    engine::Node* box = c_text_content->node();
+    if (_content_height <= 0) {
+        _content_height = box->sizeDelta().y;
+        _tip_height = node()->sizeDelta().y;
+    }
+    const float width = box->sizeDelta().x;
+    const float need = std::max(_content_height, c_text_content->preferredSize({width, -1}).y);
+    box->setSizeDelta({width, need});
+    node()->setSizeDelta({node()->sizeDelta().x, _tip_height + need - _content_height});
 }
 
 void TipsUIFlow::setCountLine(const ThingPtr& thing) {

@@ -37,4 +37,7 @@ class TipsUIFlow : public UICodeGenerate::TipsUIFlowGen {
     void emptyAttributes();
 
     engine::Ref<UIThing> _ui_thing;
+    // The description box's and the tip's heights as laid out, before a long description lengthened them.
+    float _content_height = 0;
+    float _tip_height = 0;
 };

@@ -168,6 +168,16 @@ TEST_F(HowToGetInTheSampleWorld, HeroShardsLeadToTheSummons) {
     }
 }
 
+// The holy cores a hero's level-up costs from level 30 on name where the sample world pays them: the campaign's
+// idle reward and its fast fights.
+TEST_F(HowToGetInTheSampleWorld, HolyCoresLeadToTheCampaign) {
+    Utils::ShowHowToGetDialog(ServerShared::ThingType::Goods, 10020, 4);
+    uitest::frames(2);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Earned by campaign battles even while you are away.|4",
+                                                    "Paid by the campaign's fast fights.|4"}));
+}
+
 // Whatever the sample world sends a player to get, the dialog says what it is.
 TEST_F(HowToGetInTheSampleWorld, EveryItemWithASourceHasANameAndADescription) {
     std::set<std::pair<int, int>> items;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "ActivityProtocol.pb.h"
+#include "Game/Activity/HotActivityConfigManager.h"
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Chat/ChatProxy.h"
 #include "Game/Common/FunctionProxy.h"
@@ -13,6 +15,8 @@
 #include "Game/Lobby/ui/UserCommonInfoTopPlusUITpl.h"
 #include "Game/Lobby/widgets/MainMenuUITpl.h"
 #include "Game/Player/User.h"
+#include "Game/TimedEvent/EventManager.h"
+#include "Game/TreviFountain/TreviFountainProxy.h"
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"
 #include "engine/text/Text.h"
@@ -152,6 +156,51 @@ TEST_F(Lobby, WithEveryEntryWantedEachHasASlotOfItsOwn) {
         places.emplace(entry->anchoredPosition().x, entry->anchoredPosition().y);
     }
     EXPECT_EQ(places.size(), order.size()) << "no entry lies over another";
+}
+
+// The single top-up's and the fountain's entries hang on replies that may come after the bar is shown (the hot
+// activities' times, the fountain's season after the player's fountain info): each shows as its reply arrives.
+TEST_F(Lobby, EntriesWhoseRepliesComeLateShowWhenTheyArrive) {
+    User::entry_open_time = 0;
+    openLobby();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    engine::Node* once = top->node()->findDeep("Button_main_once_recharge");
+    engine::Node* fountain = top->node()->findDeep("Button_trevi_fountain");
+    ASSERT_TRUE(once && fountain);
+    const std::int32_t now = Tavrel::TimeUtil::now();
+    // The event list comes first, with the goddess's event running.
+    ProtoMessage::MsgEventAllResult events;
+    auto* god = events.mutable_config_info()->add_event_config_list();
+    god->set_cfg_id(static_cast<int>(ServerShared::EventId::EVENT_GOD));
+    god->set_is_open(true);
+    god->set_start_time(now - 3600);
+    god->set_end_time(now + 86400);
+    god->set_open_level(1);
+    EventManager::Instance()._OnEventGetAll(events);
+    uitest::frames(1);
+    EXPECT_FALSE(top->IsLeftButtonWanted(once));
+    EXPECT_FALSE(top->IsLeftButtonWanted(fountain));
+
+    ProtoMessage::MsgActivityHotConfigResult hot;
+    auto* times = hot.add_config_time();
+    times->set_cfg_id(2);
+    times->set_activity_id(static_cast<int>(ActivityHotId::CHARGE_ONCE));
+    times->set_is_open(true);
+    times->set_start_time(now - 3600);
+    times->set_end_time(now + 86400);
+    HotActivityConfigManager::getInstance().unpackConfigs(hot);
+    uitest::frames(1);
+    EXPECT_TRUE(top->IsLeftButtonWanted(once)) << "the single top-up shows with its times";
+
+    ProtoMessage::MsgActivityTreviFountainConfigResult seasons;
+    auto* season = seasons.add_config_global();
+    season->set_season(1);
+    season->set_open_time(now - 3600);
+    season->set_end_time(now + 86400);
+    season->set_is_open(true);
+    TreviFountainProxy::getInstance().UnPackConfigs(seasons);
+    uitest::frames(1);
+    EXPECT_TRUE(top->IsLeftButtonWanted(fountain)) << "the fountain shows with its season";
 }
 
 TEST_F(Lobby, TheBattleRedDotFollowsAFreeFastFightWhileTheBarIsShown) {

@@ -67,11 +67,14 @@ Observer& global() { return Observer::getInstance(); }
 
 }  // namespace
 
-// Asks the other features' entries again when a code one of them named fires.
+// Asks the other features' entries again when a code one of them named fires, and the timed events' entries too:
+// a reply that comes after the event list (the hot activities' times) decides whether some of them show.
 struct Bar::CodeListener : engine::Object {
     CodeListener(UserCommonInfoTopPlusUITpl* bar, ObserverCode code) : bar(bar), code(code) {}
     void fire(const engine::Any&) {
-        if (bar) bar->_CheckFeatureEntries();
+        if (!bar) return;
+        bar->_CheckFeatureEntries();
+        bar->_UpdateEventInfo();
     }
     engine::Ref<UserCommonInfoTopPlusUITpl> bar;
     ObserverCode code;

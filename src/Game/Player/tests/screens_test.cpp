@@ -255,6 +255,16 @@ TEST_F(Screens, PlayerCornerFollowsTheRecordAndSurvivesItsHost) {
     User::SyncData(&data);
     EXPECT_EQ(textOf(corner, "Text_diamond"), "123.5M");
     EXPECT_NE(textOf(corner, "Text_info").find("Sample Player"), std::string::npos);
+    // The longest balances the units write show whole in their boxes.
+    data.mutable_money()->set_coin(227700);
+    User::SyncData(&data);
+    frames(2);
+    EXPECT_EQ(textOf(corner, "Text_coin"), "227.7k");
+    for (const char* key : {"Text_diamond", "Text_coin"}) {
+        auto* text = bound<engine::Text>(corner, key);
+        ASSERT_TRUE(text) << key;
+        EXPECT_EQ(text->visibleCount(), text->characterCount()) << key << " " << text->text();
+    }
 }
 
 TEST_F(Screens, CommunityAndSwitchDialogs) {
