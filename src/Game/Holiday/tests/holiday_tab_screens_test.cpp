@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -178,21 +179,32 @@ std::string expandReply(const std::string& text) {
     return out + tokens.substr(from);
 }
 
-// The body of the rule of a sample reply file that every call gets, with its time tokens at the clock's now.
+// The body of the rule of a sample reply file that every call gets, for an account that is new: its time tokens at
+// the clock's now, and the account's counts at the values the file starts them with ("#! start KEY VALUE").
 template <class M>
 M sampleReplyNow(const std::string& path) {
     std::ifstream in(playertest::sourceDir() / "content/standin/replies" / (path + ".txtpb"));
     std::stringstream body;
+    std::vector<std::pair<std::string, std::string>> starts;
     bool plain = false;
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("#! reply", 0) == 0) {
             plain = line.find('@') == std::string::npos && line.find('=') == std::string::npos;
             continue;
         }
+        if (std::istringstream words(line); line.rfind("#! start ", 0) == 0 && line.find('=') == std::string::npos) {
+            std::string directive, start, key, value;
+            words >> directive >> start >> key >> std::quoted(value);
+            starts.emplace_back("${" + key + "}", value);
+        }
         if (plain && line.rfind('#', 0) != 0) body << line << '\n';
     }
+    std::string text = body.str();
+    for (const auto& [token, value] : starts)
+        for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+            text.replace(at, token.size(), value);
     M message;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(expandReply(body.str()), &message)) << path;
+    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(expandReply(text), &message)) << path;
     return message;
 }
 
