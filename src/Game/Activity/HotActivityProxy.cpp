@@ -252,6 +252,9 @@ void HotActivityProxy::GotoGetScore(ActivityHotId id) {
 // ---- requests ----
 
 void HotActivityCommand::initaialize() {
+    // Starting over starts it again at the next login; the bus keeps its handlers once each.
+    static const bool named = engine::onStartOver([] { _init = false; });
+    (void)named;
     if (_init) return;
     _init = true;
     _RequestHotActivityConfig();

@@ -27,9 +27,9 @@ void fire(ObserverCode code) { Observer::getInstance().update(code); }
 // The command's object: owns the reply callbacks and the day-change listener.
 class ZDHJRequests : public engine::Object {
   public:
+    // Made afresh when the game starts over, which starts the battle horn again at the next login.
     static ZDHJRequests& instance() {
-        static ZDHJRequests requests;
-        return requests;
+        return engine::instanceUntilStartOver<ZDHJRequests>([] { return new ZDHJRequests; });
     }
     void onCheckReward(const engine::Any& obj) { ZDHJCommand::requestZDHJCheckReward(obj); }
     bool init = false;

@@ -12,9 +12,12 @@ using namespace ProtoMessage;
 namespace {
 BlacklistProxy& proxy() { return BlacklistProxy::getInstance(); }
 
-// The uid set comes with the login reply.
+// The uid set comes with the login reply. It reaches the holder at each reply, not the one of the process's
+// start, which starting over replaces.
 const bool kLoginUids = [] {
-    UserParts::setInfoReceiver(UserParts::InfoHolder::Blacklist, {&proxy(), &BlacklistProxy::onGetBlacklistInfo});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::Blacklist,
+        +[](const MsgLobbyUserInfoResult& result) { proxy().onGetBlacklistInfo(result); });
     return true;
 }();
 

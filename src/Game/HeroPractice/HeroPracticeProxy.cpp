@@ -319,6 +319,9 @@ engine::Shared<engine::Sprite> HeroPracticeProxy::LoadSprite(const std::string& 
 bool HeroPracticeCommand::_init = false;
 
 void HeroPracticeCommand::Initialize() {
+    // Starting over starts it again at the next login, with the push handled by the new holder.
+    static const bool named = engine::onStartOver([] { _init = false; });
+    (void)named;
     if (_init) return;
     _init = true;
     Tavrel::NotifyService::RegisterNotify(

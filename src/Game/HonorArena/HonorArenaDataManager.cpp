@@ -10,6 +10,7 @@
 #include "Game/Player/UserParts.h"
 #include "UserProtocol.pb.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOverInstance.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/MathUtil.h"
@@ -36,10 +37,11 @@ constexpr const char* kSceneClass = "HonorArenaUIScene";
 
 HonorArenaDataManager& manager() { return HonorArenaDataManager::getInstance(); }
 
+// It reaches the holder at each reply, not the one of the process's start, which starting over replaces.
 const bool kUserInfo = [] {
     UserParts::setInfoReceiver(
         UserParts::InfoHolder::HonorArena,
-        {&manager(), [](const ProtoMessage::MsgLobbyUserInfoResult& r) { manager().onGetUserInfo(r); }});
+        +[](const ProtoMessage::MsgLobbyUserInfoResult& r) { manager().onGetUserInfo(r); });
     return true;
 }();
 
@@ -76,12 +78,11 @@ bool HonorArenaStepExtensions::isPromotion(int32_t step) {
 }
 
 HonorArenaDataManager& HonorArenaDataManager::getInstance() {
-    static HonorArenaDataManager* instance = [] {
+    return engine::instanceUntilStartOver<HonorArenaDataManager>([] {
         auto* made = new HonorArenaDataManager;
         Observer::getInstance().attach(ObserverCode::DAY_CHANGE, {made, &dayChanged}, false);
         return made;
-    }();
-    return *instance;
+    });
 }
 
 void HonorArenaDataManager::Initialize() {

@@ -44,6 +44,8 @@ bool LuckyCatManager::CheckRedDot() const {
 }
 
 void LuckyCatManager::AddDataListener(InfoListener listener) {
+    // A listener whose owner is gone would otherwise match a new owner built at the same address and keep it out.
+    std::erase_if(_listeners, [](const InfoListener& kept) { return !kept.alive(); });
     if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
         _listeners.push_back(std::move(listener));
 }

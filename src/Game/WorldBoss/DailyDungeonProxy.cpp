@@ -16,13 +16,13 @@ using Tavrel::TimeUtil;
 
 DailyDungeonProxy& proxy() { return DailyDungeonProxy::getInstance(); }
 
-// A user-data reply without the daily dungeons leaves the state as it was; the rest of the load goes on.
+// A user-data reply without the daily dungeons leaves the state as it was; the rest of the load goes on. It
+// reaches the holder at each reply, not the one of the process's start, which starting over replaces.
 const bool kUserInfo = [] {
-    UserParts::setInfoReceiver(UserParts::InfoHolder::DailyDungeon,
-                               {&proxy(), [](const ProtoMessage::MsgLobbyUserInfoResult& result) {
-                                    if (result.has_daily_dungeon_info())
-                                        proxy().UpdateInfo(result.daily_dungeon_info());
-                                }});
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::DailyDungeon, +[](const ProtoMessage::MsgLobbyUserInfoResult& result) {
+            if (result.has_daily_dungeon_info()) proxy().UpdateInfo(result.daily_dungeon_info());
+        });
     return true;
 }();
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/AssetsHost.h"
 
 namespace Tavrel {
@@ -23,6 +24,11 @@ struct Folders {
 
 Folders& folders() {
     static Folders* f = new Folders;
+    // The patched files were listed for the patch folder and records of that start; starting over lists none
+    // until they are listed again.
+    static const bool named =
+        engine::backToItsStart(f->patched) && engine::backToItsStart(FilePathHelper::extra_res_list);
+    (void)named;
     return *f;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/TemplateInstance.h"
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/AssetsHost.h"
 
 namespace Tavrel {
@@ -37,6 +38,8 @@ std::string AssetsVersionInfo::ToString() const {
 
 std::vector<Resources::ResourceValue>& Resources::resources() {
     static auto* list = new std::vector<ResourceValue>;
+    static const bool named = engine::backToItsStart(*list);  // the groups joined since go with the start
+    (void)named;
     return *list;
 }
 

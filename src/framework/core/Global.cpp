@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphic.h"
+#include "framework/core/PersistentRoot.h"
 #include "framework/core/Scheduler.h"
 #include "framework/ui/LayerManager.h"
 
@@ -22,13 +23,9 @@ engine::Task afterOneFrame(engine::Callback<void()> callback) {
 }  // namespace
 
 engine::Node* MainThreadDispatcher::node() {
-    static engine::Ref<engine::Node> dispatcher;
-    if (!dispatcher || dispatcher->destroying()) {
-        engine::Node* made = engine::Node::create("MainThreadDispatcher");
-        made->setPersistent(true);
-        dispatcher = made;
-    }
-    return dispatcher.get();
+    // Starting over takes it down with the tasks still running on it.
+    static PersistentRoot dispatcher("MainThreadDispatcher");
+    return dispatcher.node();
 }
 
 engine::TaskHandle MainThreadDispatcher::StartFrameTask(engine::Task task) {

@@ -1,19 +1,15 @@
 #include "framework/core/HiddenLayer.h"
 
+#include "framework/core/PersistentRoot.h"
 #include "framework/ui/LayerManager.h"
 
 namespace Tavrel::HiddenLayer {
 namespace {
 
 engine::Node* fallbackRoot() {
-    static engine::Ref<engine::Node> hidden;
-    if (!hidden || hidden->destroying()) {
-        engine::Node* made = engine::Node::create("HiddenLayer");
-        made->setPersistent(true);
-        made->setActive(false);
-        hidden = made;
-    }
-    return hidden.get();
+    // Starting over takes it down with what was parked under it.
+    static PersistentRoot hidden("HiddenLayer", false);
+    return hidden.node();
 }
 
 }  // namespace

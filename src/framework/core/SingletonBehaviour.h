@@ -11,8 +11,9 @@
 // `Initialize` may reach `Instance`. Once any instance of T is destroyed the type is closed: `Instance` returns
 // null for the rest of the process, so late calls during shutdown create nothing. Main thread only for creation.
 // Starting over (engine/core/StartOver.h) takes down the node the instance made for itself, with what hangs on it,
-// and opens the type again, so that the next `Instance` makes it afresh; an instance made before the process
-// first started over is how it started, and stays.
+// (and one placed in the scene, with the scene's root it is under, unless that root persists) and opens the type
+// again, so that the next `Instance` makes it afresh; an instance made before the process first started over is
+// how it started, and stays.
 
 #include <mutex>
 #include <string>
@@ -65,7 +66,13 @@ class SingletonBehaviour : public engine::Component {
     static void startOver() {
         std::lock_guard<std::recursive_mutex> guard(lock());
         if (fromTheStart()) return;
-        if (engine::Node* node = ownNode().get()) node->destroyImmediate();  // a destroy already due is skipped
+        if (engine::Node* node = ownNode().get()) {
+            node->destroyImmediate();  // a destroy already due is skipped
+        } else if (T* placed = instance().get()) {
+            // One placed in the scene goes with the scene; it goes now, so that its going does not close the type
+            // opened again below.
+            if (engine::Node* root = placed->node()->root(); !root->persistent()) root->destroyImmediate();
+        }
         ownNode() = nullptr;
         instance() = nullptr;
         closed() = false;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/net/Sockets.h"
 #include "framework/net/HttpService.h"
 #include "framework/net/NetFrame.h"
@@ -32,6 +33,14 @@ struct State {
 
 State& state() {
     static State instance;
+    // Starting over sends nothing an earlier start held back, and its clock starts again: guide times count from
+    // it, not from the earlier start's last one. The address stays as the host set it.
+    static const bool named = engine::onStartOver([] {
+        std::lock_guard guard(instance.lock);
+        instance.offline.clear();
+        instance.log_guide_time = 0;
+    });
+    (void)named;
     return instance;
 }
 

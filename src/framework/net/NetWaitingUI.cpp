@@ -2,11 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/StartOver.h"
+
 namespace Tavrel {
 
 NetWaitingUI& NetWaitingUI::getInstance() {
     static NetWaitingUI instance;
+    // Starting over leaves no request waiting: the count and the timers go, and the overlay may show again. The
+    // view stays: it is installed once, for the process.
+    static const bool named = engine::onStartOver([] { instance.forgetWaits(); });
+    (void)named;
     return instance;
+}
+
+void NetWaitingUI::forgetWaits() {
+    stopTimers();
+    refCount_ = 0;
+    show_ = false;
+    setMask(false);
+    setAnimation(false);
+    active_ = true;
+    if (view_) view_->setOverlayActive(true);
 }
 
 void NetWaitingUI::setView(NetWaitingView* view) {

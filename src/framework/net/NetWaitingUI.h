@@ -38,6 +38,7 @@ class NetWaitingUI {
 
   private:
     NetWaitingUI() = default;
+    void forgetWaits();
     void stopTimers();
     void setMask(bool visible);
     void setAnimation(bool visible);

@@ -52,13 +52,15 @@ inline ProtoMessage::MsgChatMessageResult pushed(ChatType type, const std::strin
 
 class ChatTest : public playertest::PlayerTest {
   protected:
-    // Seen marks live in the device store: each test process gets a store of its own.
+    // Seen marks live in the device store: each test process gets a store of its own, and each case starts it
+    // empty, since the cases before wrote theirs into the same file.
     void SetUp() override {
         auto dir = std::filesystem::temp_directory_path() / ("corvala_chat_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         static const testcontent::ProcessFolder cleanup{dir};
         engine::paths::setPersistent(dir.string());
         playertest::PlayerTest::SetUp();
+        Tavrel::LocalData::getInstance().clearData();
     }
     // The messages of a holder, as text.
     static std::vector<std::string> texts(const std::vector<ChatInfoPtr>& list) {

@@ -1,5 +1,7 @@
 // The lucky cat's state and requests: the step pulled, the award handed to the spin, and the listeners.
 
+#include <optional>
+
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Summon/LuckyCatConfig.h"
 #include "Game/Summon/LuckyCatManager.h"
@@ -48,6 +50,23 @@ TEST_F(LuckyCat, APullSendsTheStepAndHandsTheAwardBeforeTheNewState) {
     EXPECT_EQ(listener.awards, std::vector<int>{1234});
     EXPECT_EQ(listener.steps, (std::vector<int>{0, -1, 1}));
     EXPECT_EQ(manager.info->step(), 1);
+}
+
+// A screen closed and opened again may be built where the last one stood; it must still hear the states.
+TEST_F(LuckyCat, AListenerBuiltWhereAGoneOneStoodStillHearsTheState) {
+    auto& manager = LuckyCatManager::Instance();
+    std::optional<Listener> listener;
+    listener.emplace();
+    manager.AddDataListener({&*listener, &Listener::onInfo});
+    listener.reset();
+    listener.emplace();
+    manager.AddDataListener({&*listener, &Listener::onInfo});
+    ProtoMessage::MsgLuckyCatInfo start;
+    start.set_step(3);
+    reply("lobby/out/get_lucky_cat_info", replybytes::success(start));
+    manager.ReloadInfo();
+    settle();
+    EXPECT_EQ(listener->steps, std::vector<int>{3});
 }
 
 // The top bar's lucky-cat button asks its red point again on the entry's codes; a state that arrives (at login,

@@ -33,6 +33,7 @@ class Events : public ::testing::Test {
         pushkit::useSteppedClock();
         // An account a month old, so the goddess and the lucky place are past their first week.
         User::create_day = Tavrel::TimeUtil::timestampToDateTime(Tavrel::TimeUtil::now() - 30 * 86400);
+        codes.clear();  // the codes an earlier case heard
     }
     EventManager& events = EventManager::Instance();
     static inline std::vector<int> codes;

@@ -13,6 +13,7 @@ class SummonGifts : public playertest::PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        codes.clear();  // the codes an earlier case heard
         events.observer.attach(EventManager::UPDATE_SUMMON_GIFT_INFO, {[](const engine::Any&) { heard(68); }}, false);
         events.observer.attach(EventManager::BUY_FREE_GIFT, {[](const engine::Any&) { heard(66); }}, false);
         ProtoMessage::MsgEventSummonGiftInfo info;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TestContent.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/AssetBundleLoadManager.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -89,6 +90,15 @@ TEST_F(PatchTest, PatchedFilesAreListedByEitherIndex) {
     EXPECT_EQ(FilePathHelper::GetPatchFilePath("ASSETS/A.AB"), "") << "names compare exactly";
     EXPECT_EQ(FilePathHelper::GetFilePathAbsolute("../../etc/passwd"), "");
     FilePathHelper::extra_res_list.clear();
+}
+
+TEST_F(PatchTest, StartingOverForgetsThePatchedFiles) {
+    patchFile("assets/a.ab");
+    info.patch = {{"assets/a.ab", "1.2.0.0"}};
+    FilePathHelper::InitPatchDict();
+    ASSERT_TRUE(listed("assets/a.ab"));
+    engine::startOver();
+    EXPECT_FALSE(listed("assets/a.ab")) << "the next start lists the files of its own patch folder";
 }
 
 TEST_F(PatchTest, APatchedPackageWinsAndTheManifestFromEitherIndex) {

@@ -125,6 +125,8 @@ struct Failing {
 }  // namespace
 
 TEST(Singleton, LazyOneInstanceAndRelease) {
+    Table::made = 0;  // counts from this case's start: an earlier case made its own
+    Failing::tries = 0;
     Table& t = Singleton<Table>::Instance();
     EXPECT_EQ(&t, &Singleton<Table>::getInstance());
     EXPECT_EQ(Table::made, 1);
@@ -193,6 +195,14 @@ TEST(SingletonBehaviour, StartingOverMakesItAfreshEvenWhenItsDestructionWasDue) 
     EXPECT_EQ(fresh->initialized, 1);
     engine::World::instance().frame();
     EXPECT_EQ(Audio::Instance(), fresh) << "the old one's destruction does not close the new one";
+}
+
+TEST(SingletonBehaviour, StartingOverReopensATypeWhoseInstanceWasPlacedInTheScene) {
+    engine::Node::create("Runner")->addComponent<Placed>();
+    ASSERT_NE(Placed::Instance(), nullptr);
+    engine::startOver();
+    Placed* again = engine::Node::create("Runner")->addComponent<Placed>();
+    EXPECT_EQ(Placed::Instance(), again) << "the scene's going did not close the type";
 }
 
 TEST(SingletonBehaviour, UsesAComponentPlacedInTheScene) {

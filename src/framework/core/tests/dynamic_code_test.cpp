@@ -24,12 +24,21 @@ std::vector<unsigned char> bytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The loader's hooks hold a case's locals; they go with the case.
+struct Unhook {
+    ~Unhook() {
+        DynamicDLL::setDigestLookup({});
+        DynamicDLL::setUnscrambler({});
+    }
+};
+
 }  // namespace
 
 TEST(DynamicDLL, LoadsOnlyAfterItsDigestMatches) {
     const std::string path = libraryPath();
     ASSERT_FALSE(path.empty());
     std::string recorded;
+    Unhook unhook;
     DynamicDLL::setDigestLookup([&](const std::string& asked) -> std::optional<std::string> {
         if (asked != path || recorded.empty()) return std::nullopt;
         return recorded;
@@ -100,6 +109,7 @@ TEST(DynamicDLL, ARefusedModuleIsLogged) {
         return out;
     };
     std::optional<std::string> recorded;
+    Unhook unhook;
     DynamicDLL::setDigestLookup([&](const std::string&) { return recorded; });
     DynamicDLL::setUnscrambler([](std::vector<unsigned char>&) {});
 

@@ -34,6 +34,7 @@ using B = Scene<'B'>;
 }  // namespace
 
 TEST(GameSceneManager, PushPopAndReplaceHooks) {
+    hooks.clear();  // an earlier case's scenes were popped when it ended
     GameSceneManager& manager = *GameSceneManager::Instance();
     manager.Push<A>(std::string("a-param"));
     manager.Push<B>();

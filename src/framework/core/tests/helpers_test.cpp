@@ -66,6 +66,7 @@ TEST(StringUtil, ShortLimitForEastAsianLanguages) {
     StringUtil::SetLanguageProvider([] { return std::string("JP"); });
     EXPECT_EQ(StringUtil::GetLimitLenght(), 5);
     EXPECT_EQ(StringUtil::LimitLength("abcdef"), "abcde...");
+    StringUtil::SetLanguageProvider({});  // the cases after this one read English again
 }
 
 TEST(TextSplit, KeepsEveryPieceSoFieldsKeepTheirPlaces) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/Global.h"
 #include "framework/core/HiddenLayer.h"
 #include "framework/core/LeastRecentlyUsed.h"
 #include "framework/core/SceneObjectEx.h"
@@ -254,4 +256,18 @@ TEST(LeastRecentlyUsed, EvictsBeyondCapacity) {
     none.AddToLru(1, gone);
     frame();
     EXPECT_FALSE(refGone);
+}
+
+// What a screen parked or started for the whole game goes when the game starts over, not into the next start.
+TEST(PersistentRoot, StartingOverTakesDownWhatHangsUnderIt) {
+    Node* parked = Node::create("Parked");
+    HiddenLayer::park(parked);
+    engine::Ref<Node> parkedRef(parked);
+    engine::Ref<Node> dispatcher(MainThreadDispatcher::node());
+    ASSERT_TRUE(dispatcher);
+    engine::startOver();
+    EXPECT_FALSE(parkedRef) << "the hidden root went with what was parked under it";
+    EXPECT_FALSE(dispatcher) << "the dispatcher went with its tasks";
+    EXPECT_NE(MainThreadDispatcher::node(), nullptr) << "and is made afresh";
+    EXPECT_FALSE(HiddenLayer::root()->activeSelf());
 }

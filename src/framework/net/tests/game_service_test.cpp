@@ -3,6 +3,7 @@
 
 #include "PushTestKit.h"
 #include "RecordingHost.h"
+#include "engine/core/StartOver.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
@@ -223,6 +224,23 @@ TEST(NetWaitingOverlay, CountsShowsAndTheSafetyTimer) {
     for (int i = 0; i < 60 * 12; ++i) engine::World::instance().frame();
     EXPECT_TRUE(overlay.IsShow());
     EXPECT_FALSE(overlay.animationVisible());
+}
+
+TEST(NetWaitingOverlay, StartingOverLeavesNoWaitAndTheOverlayFreeToShow) {
+    NetWaitingUI& overlay = NetWaitingUI::getInstance();
+    overlay.CanShow(false);
+    overlay.Show();
+    overlay.Show();
+    engine::startOver();
+    EXPECT_EQ(overlay.refCount(), 0);
+    EXPECT_FALSE(overlay.IsShow());
+    EXPECT_FALSE(overlay.maskVisible());
+    pushkit::useSteppedClock();
+    overlay.Show();
+    for (int i = 0; i < 40; ++i) engine::World::instance().frame();
+    EXPECT_TRUE(overlay.animationVisible()) << "a wait of the new start shows its animation again";
+    overlay.Hide();
+    EXPECT_FALSE(overlay.IsShow()) << "one hide ends the one wait of the new start";
 }
 
 TEST(HttpServiceLog, SecretQueryValuesAreMasked) {

@@ -134,19 +134,21 @@ TEST(NetData, GrowthLimitFollowsTheFrameKind) {
 }
 
 TEST(NetData, PooledPacketsKeepTheirGrownCapacityAndStartClean) {
+    // Far above the orders the packets of this process are given, which the cases before have counted up.
+    constexpr int32_t kStaleOrder = 1 << 30;
     int capacity = 0;
     {
         NetDataPtr packet = NetData::pop(1);
         Bytes large(10000, 3);
         packet->writeBytes(large.data(), 0, 10000);
-        packet->setClientOder(5);
+        packet->setClientOder(kStaleOrder);
         capacity = packet->getValidSize();
     }
     NetDataPtr again = NetData::pop(2);
     EXPECT_EQ(again->getValidSize(), capacity);
     EXPECT_EQ(again->getDataSize(), 0);
     EXPECT_EQ(again->getProc(), 2);
-    EXPECT_NE(again->getClientOder(), 5);
+    EXPECT_NE(again->getClientOder(), kStaleOrder);
     const int order = again->getClientOder();
     again->makeHead();
     again->makeHead();
