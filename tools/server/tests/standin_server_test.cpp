@@ -2680,6 +2680,43 @@ TEST_F(StandinAccountTest, LifeActivityClaimsFollowTheAccount) {
     EXPECT_EQ(control_->account("7").at("1:2"), gems - 300);
 }
 
+// The young server of the life activities opened two days before the world started: each login names that one
+// moment, an hour later and after a restart of the stand-in a day on, so the opening event's count-downs go on
+// from where they were.
+TEST_F(StandinAccountTest, TheYoungServersOpeningIsOneMomentAtEveryLogin) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info"});
+    const fs::path data = root_ / "data";
+    const std::vector<fs::path> life{corvala_source_path("content/standin/sets/lifecycle")};
+    startWith(data, life);
+    auto opened = [&] {
+        const auto* type =
+            google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("ProtoMessage.MsgLoginResult");
+        EXPECT_NE(type, nullptr);
+        if (!type) return int64_t{0};
+        std::unique_ptr<google::protobuf::Message> login(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+        EXPECT_TRUE(login->ParseFromString(post("lobby/out/passport", {{"passport", "1001"}}).substr(1)));
+        const auto* entries = type->FindFieldByName("entry_list");
+        EXPECT_EQ(login->GetReflection()->FieldSize(*login, entries), 1);
+        const auto& entry = login->GetReflection()->GetRepeatedMessage(*login, entries, 0);
+        return int64_t{entry.GetReflection()->GetInt32(entry, entry.GetDescriptor()->FindFieldByName("open_time"))};
+    };
+    const int64_t first = opened();
+    ASSERT_EQ(code(post("lobby/out/get_user_info_new", {{"uid", "7"}})), 1);
+    const int64_t created = control_->account("7").at("created");
+    EXPECT_GE(first + 2 * 86400, created - 1) << "two days before the world's first call";
+    EXPECT_LE(first + 2 * 86400, created);
+    control_->advanceClock(3600);
+    EXPECT_EQ(opened(), first);
+    server_->stop();
+    startWith(data, life);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(opened(), first);
+    control_->reset();
+    control_->advanceClock(3600);
+    EXPECT_GE(opened(), first + 3600) << "a world started again is young again";
+}
+
 // The first-charge rebate follows the account's top-ups: the sample player's one top-up was rebated in his first
 // week, so a top-up then pays no rebate; in the next week the offer is open until the first top-up, which comes back
 // as its gems once, and its moment is the week's rebate, also after a restart of the stand-in.
