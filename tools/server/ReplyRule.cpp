@@ -391,7 +391,7 @@ size_t expandToken(std::string_view text, size_t i, const RenderContext& context
     int64_t scale = 1;
     if (name == "now_ms")
         scale = 1000;
-    else if (name != "now")
+    else if (name != "now" && name != "started")
         throw TokenError{i, "unknown token $" + std::string(name) + " (write $$ for a $)"};
     int64_t offset = 0;
     if (insert != Insert::Operand && end < text.size() && (text[end] == '+' || text[end] == '-') &&
@@ -424,7 +424,8 @@ size_t expandToken(std::string_view text, size_t i, const RenderContext& context
                (end + 1 >= text.size() || !std::isspace(static_cast<unsigned char>(text[end + 1])))) {
         throw TokenError{i, "a number must follow the sign of $" + std::string(name)};
     }
-    out += std::to_string((context.nowSeconds + offset) * scale);
+    const int64_t moment = name == "started" ? context.startedSeconds : context.nowSeconds;
+    out += std::to_string((moment + offset) * scale);
     return end;
 }
 

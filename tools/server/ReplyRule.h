@@ -46,6 +46,8 @@ struct RenderContext {
     uint16_t tcpPort = 0;
     uint16_t kcpPort = 0;
     uint16_t legacyPort = 0;
+    // When the world started (the first call answered), for $started.
+    int64_t startedSeconds = 0;
     // The answered call's form fields, for $form_NAME; none when a file is only checked.
     const FormFields* fields = nullptr;
     // An account value, for ${NAME}; none when the call has no account (then a token reads its default, or 0).

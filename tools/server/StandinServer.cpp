@@ -190,7 +190,10 @@ void StandinServer::stopClock(bool stop) {
 
 RenderContext StandinServer::renderContext() const {
     PushSide::Ports ports = pushPorts();
-    return RenderContext{nowSeconds(), baseUrl(), ports.tcp, ports.kcp, ports.legacy};
+    RenderContext context{nowSeconds(), baseUrl(), ports.tcp, ports.kcp, ports.legacy};
+    const int64_t started = started_.load();
+    context.startedSeconds = started != 0 ? started : context.nowSeconds;
+    return context;
 }
 
 int StandinServer::push(const std::string& uid, int32_t code, const Payload& payload) {
@@ -234,6 +237,8 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     std::string path = stripSlash(request.path);
     FormFields fields = requestFields(request);
     requests_.add("POST", path, fields);
+    int64_t unstarted = 0;
+    started_.compare_exchange_strong(unstarted, nowSeconds());
     // The caller's account is held from the choice of the rule to the reply, so its selectors, needs and moves
     // see one state.
     const std::string uid = fieldValue(fields, "uid").value_or("");
@@ -664,6 +669,8 @@ void StandinServer::readCallCounts() {
     std::ifstream in(*file);
     json saved = json::parse(in, nullptr, false);
     if (!saved.is_object()) return;
+    if (const json started = saved.value("started", json()); started.is_number_integer())
+        started_ = started.get<int64_t>();
     // By caller, then by path: {"calls": {"uid=7": {"lobby/out/x": 2}}}. Counts of all callers together, as
     // an older stand-in kept them, belong to no one and are left out.
     ReplyBook::CallCounts counts;
@@ -683,6 +690,7 @@ void StandinServer::saveCallCounts() {
     if (!file) return;
     std::lock_guard lock(callsFileMutex_);
     json out{{"calls", json(replies_.callCounts())}};
+    if (const int64_t started = started_.load(); started != 0) out["started"] = started;
     std::error_code error;
     fs::create_directories(file->parent_path(), error);
     fs::path partial = *file;
@@ -861,6 +869,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
         if (verb == "reset") {
             replies_.reset();
             accounts_.reset();
+            started_ = 0;
             saveCallCounts();
             requests_.clear();
             setClockOffset(0);

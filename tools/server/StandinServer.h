@@ -133,6 +133,9 @@ class StandinServer {
     int listenSocket_ = -1;  // the HTTP side's listening socket, once bound
     std::atomic<int64_t> clockOffset_{0};
     std::atomic<int64_t> stoppedAt_{0};  // the wall clock when stopped; 0: it runs
+    // When the world started, for $started: the clock at the first call it answered (0: none yet), kept beside
+    // the call counts, so that a young server opened a while before is as old at every login.
+    std::atomic<int64_t> started_{0};
     std::atomic<int> inFlight_{0};
     std::atomic<int64_t> pushesSent_{0};  // pushes handed to a connection, every one counted
     mutable std::mutex logMutex_;

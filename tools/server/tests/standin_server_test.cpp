@@ -2680,6 +2680,102 @@ TEST_F(StandinAccountTest, LifeActivityClaimsFollowTheAccount) {
     EXPECT_EQ(control_->account("7").at("1:2"), gems - 300);
 }
 
+// The young server of the life activities opened two days before the world started: each login names that one
+// moment, an hour later and after a restart of the stand-in a day on, so the opening event's count-downs go on
+// from where they were.
+TEST_F(StandinAccountTest, TheYoungServersOpeningIsOneMomentAtEveryLogin) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info"});
+    const fs::path data = root_ / "data";
+    const std::vector<fs::path> life{corvala_source_path("content/standin/sets/lifecycle")};
+    startWith(data, life);
+    auto opened = [&] {
+        const auto* type =
+            google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("ProtoMessage.MsgLoginResult");
+        EXPECT_NE(type, nullptr);
+        if (!type) return int64_t{0};
+        std::unique_ptr<google::protobuf::Message> login(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+        EXPECT_TRUE(login->ParseFromString(post("lobby/out/passport", {{"passport", "1001"}}).substr(1)));
+        const auto* entries = type->FindFieldByName("entry_list");
+        EXPECT_EQ(login->GetReflection()->FieldSize(*login, entries), 1);
+        const auto& entry = login->GetReflection()->GetRepeatedMessage(*login, entries, 0);
+        return int64_t{entry.GetReflection()->GetInt32(entry, entry.GetDescriptor()->FindFieldByName("open_time"))};
+    };
+    const int64_t first = opened();
+    ASSERT_EQ(code(post("lobby/out/get_user_info_new", {{"uid", "7"}})), 1);
+    const int64_t created = control_->account("7").at("created");
+    EXPECT_GE(first + 2 * 86400, created - 1) << "two days before the world's first call";
+    EXPECT_LE(first + 2 * 86400, created);
+    control_->advanceClock(3600);
+    EXPECT_EQ(opened(), first);
+    server_->stop();
+    startWith(data, life);
+    server_->setClockOffset(86400);
+    EXPECT_EQ(opened(), first);
+    control_->reset();
+    control_->advanceClock(3600);
+    EXPECT_GE(opened(), first + 3600) << "a world started again is young again";
+}
+
+// The grand opening's hero claim counts the heroes of the grade below the one claimed, the main hero left out, and
+// keeps each grade's claim: once, also after a restart, and the event's info names the grades claimed.
+TEST_F(StandinAccountTest, TheOpeningsHeroClaimCountsTheHeroesBelowAndIsKept) {
+    useSampleReplies({"lobby/out/get_debris_info"});
+    const fs::path data = root_ / "data";
+    // Five grade N heroes beside the grade R main hero; the heroes of the sample world alone hold two.
+    fs::create_directories(root_ / "roster/lobby/out");
+    write("roster/lobby/out/reload_hero_data.txtpb",
+          "#! reply MsgHeroInfoResult\n"
+          "hero_infos { hid: \"7000000000\" cid: 1000 state: 1 position: 1 level: 35 fight_value: 18200 }\n"
+          "hero_infos { hid: \"7000000006\" cid: 1006 level: 20 fight_value: 4000 }\n"
+          "hero_infos { hid: \"7000000012\" cid: 1012 level: 20 fight_value: 4000 }\n"
+          "hero_infos { hid: \"7000000001\" cid: 1006 level: 20 fight_value: 4000 }\n"
+          "hero_infos { hid: \"7000000002\" cid: 1012 level: 20 fight_value: 4000 }\n"
+          "hero_infos { hid: \"7000000003\" cid: 1006 level: 20 fight_value: 4000 }\n"
+          "hero_infos { hid: \"7000000004\" cid: 1005 level: 20 fight_value: 4000 }\n");
+    const std::vector<fs::path> life{corvala_source_path("content/standin/sets/lifecycle"), root_ / "roster"};
+    startWith(data, life);
+    auto claim = [&](const char* grade) {
+        return code(post("lobby/out/activity_tsjl_get_hero", {{"uid", "7"}, {"quality_level", grade}}));
+    };
+    auto claimed = [&] {
+        ProtoMessage::MsgActivityKFHDInfoResult info;
+        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_kfhd_get_info", {{"uid", "7"}}).substr(1)));
+        const auto& got = info.info();
+        return std::string(got.r() ? "R" : "-") + (got.r_plus() ? "R+" : "-") + (got.sr() ? "S" : "-");
+    };
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "7"}})), 1);
+    EXPECT_EQ(claimed(), "---");
+    struct Refused {
+        const char* grade;
+        int code;
+        const char* why;
+    };
+    for (const Refused& refused :
+         {Refused{"3", 4, "one grade R hero besides the main hero"}, Refused{"4", 4, "no grade R+ hero"},
+          Refused{"1", 0, "below R"}, Refused{"8", 0, "above SSR+"}}) {
+        const int got = claim(refused.grade);
+        if (refused.code)
+            EXPECT_EQ(got, refused.code) << refused.why;
+        else
+            EXPECT_NE(got, 1) << refused.why;
+    }
+    EXPECT_EQ(claimed(), "---") << "a refused claim keeps nothing";
+    awaitPushes();
+    const size_t before = sentPushes().size();
+    ASSERT_EQ(claim("2"), 1);
+    awaitPushes();
+    const auto account = control_->account("7");
+    EXPECT_EQ(account.at("hero.7000000102.cid"), 1010) << "the grade R hero joins the roster";
+    EXPECT_GT(sentPushes().size(), before) << "the hero comes in the give-things push";
+    EXPECT_EQ(claim("2"), 40) << "claimed once";
+    EXPECT_EQ(claimed(), "R--");
+    server_->stop();
+    startWith(data, life);
+    EXPECT_EQ(claimed(), "R--");
+    EXPECT_EQ(claim("2"), 40);
+}
+
 // The first-charge rebate follows the account's top-ups: the sample player's one top-up was rebated in his first
 // week, so a top-up then pays no rebate; in the next week the offer is open until the first top-up, which comes back
 // as its gems once, and its moment is the week's rebate, also after a restart of the stand-in.
