@@ -1870,7 +1870,8 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
 // (those after it each a place lower), and the sample player as before.
 TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/add_array_position", "rank/outer/rank_get_top_info",
-                      "rank/outer/rank_zone_get_top_info"});
+                      "rank/outer/rank_zone_get_top_info", "lobby/out/get_arena_rank_list",
+                      "lobby/out/get_user_arena_user_info"});
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto grow = [&](const std::string& sets) {
@@ -1946,6 +1947,22 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).user_id(), "8");
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 0);
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).rank(), 0);
+
+    // The arena ladder holds it below the last player, at its own rank.
+    auto ladder = [&](const char* uid) {
+        ProtoMessage::MsgArenaUserBriefInfoList got;
+        EXPECT_TRUE(got.ParseFromString(
+            post("lobby/out/get_arena_rank_list", {{"uid", uid}, {"begin_rank", "1"}, {"end_rank", "100"}}).substr(1)));
+        return got;
+    };
+    auto arena = ladder("8");
+    ASSERT_GT(arena.user_list_size(), 1);
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 1).uid(), "8");
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 1).rank(), 71);
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 1).level(), 12);
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 2).rank(), 70);
+    const auto others = ladder("7");
+    for (const auto& row : others.user_list()) EXPECT_NE(row.uid(), "8");
 
     // The sample player's lists are his, as they were, with no trace of the new account.
     auto his = list("rank_get_top_info", "7", 1);
