@@ -30,6 +30,7 @@
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
+#include "RankProtocol.pb.h"
 #include "ReplyRule.h"
 #include "ShopProtocol.pb.h"
 #include "SkyTowerProtocol.pb.h"
@@ -1862,6 +1863,118 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
+}
+
+// Every rank list answers the player who asks with his own record: the new account under its own card, by its
+// best team power, its stage and its towers' layers, standing among the listed players where its figures place it
+// (those after it each a place lower), and the sample player as before.
+TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/add_array_position", "rank/outer/rank_get_top_info",
+                      "rank/outer/rank_zone_get_top_info", "lobby/out/get_arena_rank_list",
+                      "lobby/out/get_user_arena_user_info"});
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    auto grow = [&](const std::string& sets) {
+        control_->reply("lobby/out/grow", "#! reply ok\n" + sets);
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    };
+    auto list = [&](const char* path, const char* uid, int type) {
+        ProtoMessage::MsgRankGetTopInfoResult got;
+        EXPECT_TRUE(got.ParseFromString(
+            post(std::string("rank/outer/") + path, {{"uid", uid}, {"rank_type", std::to_string(type)}}).substr(1)));
+        return got;
+    };
+    auto ranks = [](const ProtoMessage::MsgRankGetTopInfoResult& got, auto record) {
+        std::string rows;
+        for (const auto& row : got.rank_infos())
+            rows += record(row).user_id() + ":" + std::to_string(record(row).rank()) + " ";
+        return rows;
+    };
+    auto listsNewAccount = [](const ProtoMessage::MsgRankGetTopInfoResult& got) {
+        return std::any_of(got.rank_infos().begin(), got.rank_infos().end(),
+                           [](const auto& row) { return row.user_info().user_id() == "8"; });
+    };
+    auto power = [](const ProtoMessage::MsgRankInfoAll& row) { return row.battle_fight_value_info(); };
+    auto stage = [](const ProtoMessage::MsgRankInfoAll& row) { return row.dungeon_info(); };
+    auto tower = [](const ProtoMessage::MsgRankInfoAll& row) { return row.sky_tower_layer_info(); };
+    grow("#! set level 12\n#! set dungeon.max 6\n#! set hero.8000000000.fight_value 5000");
+    const int lineup = control_->account("8").at("hero.8000000000.fight_value") +
+                       control_->account("8").at("hero.8000000001.fight_value");
+
+    auto own = list("rank_get_top_info", "8", 1);
+    EXPECT_EQ(own.self_info().user_info().user_id(), "8");
+    EXPECT_EQ(own.self_info().user_info().name(), "Newcomer");
+    EXPECT_EQ(own.self_info().user_info().level(), 12);
+    EXPECT_EQ(own.self_info().user_info().guild_name(), "") << "in no guild yet";
+    EXPECT_EQ(own.self_info().battle_fight_value_info().user_id(), "8");
+    EXPECT_EQ(own.self_info().battle_fight_value_info().battle_fight_value(), lineup);
+    EXPECT_EQ(own.self_info().battle_fight_value_info().rank(), 16 + (138400 - lineup) / 1000) << "below the fifteen";
+    EXPECT_EQ(own.rank_infos_size(), 15);
+    // Grown past the tenth, it stands tenth, and its best power stays its best when its lineup grows weaker.
+    grow("#! set hero.8000000000.fight_value 200000");
+    list("rank_get_top_info", "8", 1);
+    grow("#! set hero.8000000000.fight_value 100");
+    own = list("rank_get_top_info", "8", 1);
+    EXPECT_EQ(own.self_info().battle_fight_value_info().battle_fight_value(), 200000 + lineup - 5000);
+    EXPECT_EQ(own.self_info().battle_fight_value_info().rank(), 10);
+    ASSERT_EQ(own.rank_infos_size(), 16);
+    EXPECT_EQ(own.rank_infos(9).user_info().name(), "Newcomer");
+    EXPECT_EQ(own.rank_infos(9).battle_fight_value_info().battle_fight_value(), 200000 + lineup - 5000);
+    EXPECT_EQ(ranks(own, power),
+              "1301:1 1302:2 1303:3 1304:4 1305:5 1316:6 1307:7 1308:8 1309:9 8:10 1310:11 "
+              "1311:12 1312:13 1313:14 1314:15 1315:16 ");
+
+    // Its stage: after the two who reached stage 6 before it, ahead of those below.
+    own = list("rank_get_top_info", "8", 4);
+    EXPECT_EQ(own.self_info().dungeon_info().dungeon_id(), 6);
+    EXPECT_EQ(own.self_info().dungeon_info().rank(), 9);
+    EXPECT_EQ(ranks(own, stage),
+              "1301:1 1302:2 1303:3 1304:4 1305:5 1316:6 1307:7 1308:8 8:9 1309:10 1310:11 1311:12 1312:13 ");
+    // A tower it has not begun ranks it nowhere and lists it nowhere; a layer cleared ranks it below the listed.
+    own = list("rank_get_top_info", "8", 3);
+    EXPECT_EQ(own.self_info().user_info().user_id(), "8");
+    EXPECT_EQ(own.self_info().sky_tower_layer_info().rank(), 0);
+    EXPECT_EQ(own.rank_infos_size(), 12);
+    grow("#! set sky.layer 4");
+    own = list("rank_get_top_info", "8", 3);
+    EXPECT_EQ(own.self_info().sky_tower_layer_info().tower_layer(), 4);
+    EXPECT_EQ(own.self_info().sky_tower_layer_info().rank(), 13 + 20 - 4);
+    EXPECT_FALSE(listsNewAccount(own));
+    // The activity lists: by its own points, none yet.
+    auto zone = list("rank_zone_get_top_info", "8", 1001);
+    EXPECT_EQ(zone.self_info().user_info().user_id(), "8");
+    ASSERT_EQ(zone.self_info().rpt_zone_rank_info_size(), 1);
+    EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).user_id(), "8");
+    EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 0);
+    EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).rank(), 0);
+
+    // The arena ladder holds it below the last player, at its own rank.
+    auto ladder = [&](const char* uid) {
+        ProtoMessage::MsgArenaUserBriefInfoList got;
+        EXPECT_TRUE(got.ParseFromString(
+            post("lobby/out/get_arena_rank_list", {{"uid", uid}, {"begin_rank", "1"}, {"end_rank", "100"}}).substr(1)));
+        return got;
+    };
+    auto arena = ladder("8");
+    ASSERT_GT(arena.user_list_size(), 1);
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 1).uid(), "8");
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 1).rank(), 71);
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 1).level(), 12);
+    EXPECT_EQ(arena.user_list(arena.user_list_size() - 2).rank(), 70);
+    const auto others = ladder("7");
+    for (const auto& row : others.user_list()) EXPECT_NE(row.uid(), "8");
+
+    // The sample player's lists are his, as they were, with no trace of the new account.
+    auto his = list("rank_get_top_info", "7", 1);
+    EXPECT_EQ(his.self_info().user_info().user_id(), "7");
+    EXPECT_EQ(his.self_info().battle_fight_value_info().rank(), 23);
+    EXPECT_FALSE(listsNewAccount(his));
+    his = list("rank_get_top_info", "7", 4);
+    EXPECT_EQ(his.self_info().dungeon_info().rank(), 31);
+    EXPECT_FALSE(listsNewAccount(his));
+    zone = list("rank_zone_get_top_info", "7", 1001);
+    EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).user_id(), "7");
+    EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
