@@ -3716,13 +3716,18 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
           "#! move xp $AMOUNT\n"
           "#! use pass_level\n"
           "#! use pass_level\n"
-          "#! push 5 MsgStandinItem { id: ${level} name: \"$AMOUNT\" }\n");
-    write("replies/lobby/out/win.txtpb", "#! reply MsgStandinItem { id: ${xp} }\n#! use gain_xp 1250\n");
+          "#! push 5 MsgStandinItem { id: ${level} name: \"$AMOUNT\" }\n"
+          "#! define win_mark\n"
+          "#! set mark 1\n");
+    write("replies/lobby/out/win.txtpb",
+          "#! reply MsgStandinItem { id: ${xp} }\n#! use gain_xp 1250\n#! use win_mark\n");
     write("replies/lobby/out/chest.txtpb",
           "#! reply ok\n#! cost 1:1:10\n#! use gain_xp $(10 * $form_count)\n#! move chests 1\n");
     // A folder loaded later (a journey's) uses the blocks of those before it.
     fs::create_directories(root_ / "later/lobby/out");
     write("later/lobby/out/fast.txtpb", "#! reply ok\n#! use gain_xp 5\n");
+    // and may write one of their blocks anew, for the earlier folders' files too.
+    write("later/mark.rules", "#! define win_mark\n#! set mark 2\n");
     StandinOptions options;
     options.replyFolders = {root_ / "replies", root_ / "later"};
     options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
@@ -3736,6 +3741,7 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
     ASSERT_TRUE(won.ParseFromString(post("lobby/out/win", {{"uid", "7"}}).substr(1)));
     EXPECT_EQ(won.id(), 50);
     EXPECT_EQ(control_->account("7")["level"], 13);
+    EXPECT_EQ(control_->account("7")["mark"], 2);
     awaitPushes();
     const auto push = pushed<ProtoMessage::MsgStandinItem>(0);
     EXPECT_EQ(push.id(), 13);
