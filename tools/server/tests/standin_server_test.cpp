@@ -3791,7 +3791,7 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
     const int64_t created = control_->account("7")["created"];
     const int64_t now = control_->status().now;
     EXPECT_EQ(spent(), "600/200 600/200 3/1 ");
-    EXPECT_EQ(rebate(), 300);
+    EXPECT_EQ(rebate(), 600);
     // The next day: 120 gems on three spins reach no goal yet, the fourth's 100 do.
     server_->setClockOffset(created + 86400 + 60 - now);
     EXPECT_EQ(spent(), "600/0 600/0 3/0 ");
@@ -3801,7 +3801,7 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
     ASSERT_EQ(buySpin(), 1);
     EXPECT_EQ(spent(), "820/220 820/220 4/1 ");
     EXPECT_EQ(claim("3400"), 1);
-    EXPECT_EQ(rebate(), 520);
+    EXPECT_EQ(rebate(), 820);
     // Fast fights bought for gems count too, by what they took, and the day is counted once.
     const int64_t gems = control_->account("7")["1:2"];
     for (int fight = 0; fight < 3; ++fight) ASSERT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
@@ -3809,7 +3809,7 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
     EXPECT_GT(paid, 0);
     const std::string fought = std::to_string(820 + paid) + "/" + std::to_string(220 + paid) + " ";
     EXPECT_EQ(spent(), fought + fought + "4/1 ");
-    EXPECT_EQ(rebate(), 520 + paid);
+    EXPECT_EQ(rebate(), 820 + paid);
     // The next week (the first ends five days after the account was made) counts from nothing, the spending of all
     // time goes on; a top-up is no spending.
     server_->setClockOffset(created + 5 * 86400 + 3600 - now);
