@@ -28,26 +28,33 @@ std::string readFile(const fs::path& file) {
 
 }  // namespace
 
-void ReplyBook::loadFolder(const fs::path& root) {
-    if (!fs::is_directory(root)) throw ReplyError(root.string() + ": no such reply folder");
-    std::vector<fs::path> files;
-    std::vector<fs::path> sharedFiles;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        if (entry.path().extension() == kReplyExtension) files.push_back(entry.path());
-        if (entry.path().extension() == kSharedExtension) sharedFiles.push_back(entry.path());
-    }
-    // Sorted, so that two files naming the same path are tried in a fixed order.
-    std::sort(files.begin(), files.end());
-    std::sort(sharedFiles.begin(), sharedFiles.end());
+void ReplyBook::loadFolder(const fs::path& root) { loadFolders({root}); }
+
+void ReplyBook::loadFolders(const std::vector<fs::path>& roots) {
+    std::vector<std::vector<fs::path>> files(roots.size());
     SharedBlocks shared = sharedBlocks();
-    for (const auto& file : sharedFiles) parseSharedFile(readFile(file), file.string(), shared);
-    for (const auto& file : files) {
-        RuleFile parsed = parseRuleFile(readFile(file), file.string(), &shared);
-        std::string path = parsed.path ? *parsed.path : fs::relative(file, root).replace_extension().generic_string();
-        addRules(path, std::move(parsed.rules));
-        std::lock_guard lock(mutex_);
-        starts_.insert(starts_.end(), parsed.starts.begin(), parsed.starts.end());
+    for (size_t k = 0; k < roots.size(); ++k) {
+        if (!fs::is_directory(roots[k])) throw ReplyError(roots[k].string() + ": no such reply folder");
+        std::vector<fs::path> sharedFiles;
+        for (const auto& entry : fs::recursive_directory_iterator(roots[k])) {
+            if (!entry.is_regular_file()) continue;
+            if (entry.path().extension() == kReplyExtension) files[k].push_back(entry.path());
+            if (entry.path().extension() == kSharedExtension) sharedFiles.push_back(entry.path());
+        }
+        // Sorted, so that two files naming the same path are tried in a fixed order.
+        std::sort(files[k].begin(), files[k].end());
+        std::sort(sharedFiles.begin(), sharedFiles.end());
+        for (const auto& file : sharedFiles) parseSharedFile(readFile(file), file.string(), shared);
+    }
+    for (size_t k = 0; k < roots.size(); ++k) {
+        for (const auto& file : files[k]) {
+            RuleFile parsed = parseRuleFile(readFile(file), file.string(), &shared);
+            std::string path =
+                parsed.path ? *parsed.path : fs::relative(file, roots[k]).replace_extension().generic_string();
+            addRules(path, std::move(parsed.rules));
+            std::lock_guard lock(mutex_);
+            starts_.insert(starts_.end(), parsed.starts.begin(), parsed.starts.end());
+        }
     }
     std::lock_guard lock(mutex_);
     shared_ = std::move(shared);

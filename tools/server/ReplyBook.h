@@ -24,6 +24,9 @@ class ReplyBook {
     // serve the reply files of this folder and of the folders loaded after it. Throws ReplyError naming file
     // and line.
     void loadFolder(const std::filesystem::path& root);
+    // Reads the folders in order, the shared rule files of all of them before any reply file, so that a block a
+    // later folder writes anew (a reply set's) serves the reply files of every folder.
+    void loadFolders(const std::vector<std::filesystem::path>& roots);
     // The shared blocks read so far, for the rules given at run time.
     SharedBlocks sharedBlocks() const;
     void addRules(std::string path, std::vector<ReplyRule> rules);

@@ -96,7 +96,7 @@ int64_t numberField(const FormFields& fields, std::string_view name, int64_t fal
 }  // namespace
 
 StandinServer::StandinServer(StandinOptions options) : options_(std::move(options)), accounts_(options_.dataFolder) {
-    for (const auto& folder : options_.replyFolders) replies_.loadFolder(folder);
+    replies_.loadFolders(options_.replyFolders);
     for (const auto& start : replies_.starts()) {
         if (start.text)
             accounts_.starts().addText(start.uid, start.name, *start.text);

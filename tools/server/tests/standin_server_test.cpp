@@ -3925,13 +3925,18 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
           "#! move xp $AMOUNT\n"
           "#! use pass_level\n"
           "#! use pass_level\n"
-          "#! push 5 MsgStandinItem { id: ${level} name: \"$AMOUNT\" }\n");
-    write("replies/lobby/out/win.txtpb", "#! reply MsgStandinItem { id: ${xp} }\n#! use gain_xp 1250\n");
+          "#! push 5 MsgStandinItem { id: ${level} name: \"$AMOUNT\" }\n"
+          "#! define win_mark\n"
+          "#! set mark 1\n");
+    write("replies/lobby/out/win.txtpb",
+          "#! reply MsgStandinItem { id: ${xp} }\n#! use gain_xp 1250\n#! use win_mark\n");
     write("replies/lobby/out/chest.txtpb",
           "#! reply ok\n#! cost 1:1:10\n#! use gain_xp $(10 * $form_count)\n#! move chests 1\n");
     // A folder loaded later (a journey's) uses the blocks of those before it.
     fs::create_directories(root_ / "later/lobby/out");
     write("later/lobby/out/fast.txtpb", "#! reply ok\n#! use gain_xp 5\n");
+    // and may write one of their blocks anew, for the earlier folders' files too.
+    write("later/mark.rules", "#! define win_mark\n#! set mark 2\n");
     StandinOptions options;
     options.replyFolders = {root_ / "replies", root_ / "later"};
     options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
@@ -3945,6 +3950,7 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
     ASSERT_TRUE(won.ParseFromString(post("lobby/out/win", {{"uid", "7"}}).substr(1)));
     EXPECT_EQ(won.id(), 50);
     EXPECT_EQ(control_->account("7")["level"], 13);
+    EXPECT_EQ(control_->account("7")["mark"], 2);
     awaitPushes();
     const auto push = pushed<ProtoMessage::MsgStandinItem>(0);
     EXPECT_EQ(push.id(), 13);
@@ -3972,12 +3978,13 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
                       "lobby/out/pelmsdk/standin_paid"});
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
-    auto spent = [&] {  // the week's gems spent, and its days that reached the goal, each with today's figure
+    // The gems spent in all, the week's gems spent and its days that reached the goal, each with today's figure.
+    auto spent = [&] {
         ProtoMessage::MsgTaskConditionResult out;
         EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
         std::string figures;
         for (const auto& condition : out.task_conditions())
-            if (condition.type() == 1100 || condition.type() == 1101)
+            if (condition.type() == 134 || condition.type() == 1100 || condition.type() == 1101)
                 figures += std::to_string(condition.value_all()) + "/" + std::to_string(condition.value_today()) + " ";
         return figures;
     };
@@ -3992,32 +3999,33 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
     };
     const int64_t created = control_->account("7")["created"];
     const int64_t now = control_->status().now;
-    EXPECT_EQ(spent(), "600/200 3/1 ");
-    EXPECT_EQ(rebate(), 300);
+    EXPECT_EQ(spent(), "600/200 600/200 3/1 ");
+    EXPECT_EQ(rebate(), 600);
     // The next day: 120 gems on three spins reach no goal yet, the fourth's 100 do.
     server_->setClockOffset(created + 86400 + 60 - now);
-    EXPECT_EQ(spent(), "600/0 3/0 ");
+    EXPECT_EQ(spent(), "600/0 600/0 3/0 ");
     for (int spin = 0; spin < 3; ++spin) ASSERT_EQ(buySpin(), 1);
-    EXPECT_EQ(spent(), "720/120 3/0 ");
+    EXPECT_EQ(spent(), "720/120 720/120 3/0 ");
     EXPECT_EQ(claim("3400"), 39);
     ASSERT_EQ(buySpin(), 1);
-    EXPECT_EQ(spent(), "820/220 4/1 ");
+    EXPECT_EQ(spent(), "820/220 820/220 4/1 ");
     EXPECT_EQ(claim("3400"), 1);
-    EXPECT_EQ(rebate(), 520);
+    EXPECT_EQ(rebate(), 820);
     // Fast fights bought for gems count too, by what they took, and the day is counted once.
     const int64_t gems = control_->account("7")["1:2"];
     for (int fight = 0; fight < 3; ++fight) ASSERT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
     const int64_t paid = gems - control_->account("7")["1:2"];
     EXPECT_GT(paid, 0);
-    EXPECT_EQ(spent(), std::to_string(820 + paid) + "/" + std::to_string(220 + paid) + " 4/1 ");
-    EXPECT_EQ(rebate(), 520 + paid);
-    // The next week (the first ends five days after the account was made) counts from nothing; a top-up is no
-    // spending.
+    const std::string fought = std::to_string(820 + paid) + "/" + std::to_string(220 + paid) + " ";
+    EXPECT_EQ(spent(), fought + fought + "4/1 ");
+    EXPECT_EQ(rebate(), 820 + paid);
+    // The next week (the first ends five days after the account was made) counts from nothing, the spending of all
+    // time goes on; a top-up is no spending.
     server_->setClockOffset(created + 5 * 86400 + 3600 - now);
     post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
-    EXPECT_EQ(spent(), "0/0 0/0 ");
+    EXPECT_EQ(spent(), std::to_string(820 + paid) + "/0 0/0 0/0 ");
     for (int spin = 0; spin < 4; ++spin) ASSERT_EQ(buySpin(), 1);
-    EXPECT_EQ(spent(), "220/220 1/1 ");
+    EXPECT_EQ(spent(), std::to_string(1040 + paid) + "/220 220/220 1/1 ");
     EXPECT_EQ(claim("3401"), 1);
 }
 
