@@ -2608,6 +2608,61 @@ std::string dayGifts(const std::string& body) {
     return info.every_day_gift_buy();
 }
 
+// What an event's state says of its summon score and the summon prizes claimed.
+template <class Info>
+std::pair<int, std::string> summonPrizes(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return {info.summon_score(), info.summon_exchange()};
+}
+
+// The holidays' summon prizes follow the account's summon score: a prize within it pays once and stays claimed,
+// after a restart of the stand-in too; one past the score, or claimed already, is refused and pays nothing; the new
+// account, with no score, claims none; the next edition starts with none claimed.
+TEST_F(StandinAccountTest, AHolidaysSummonPrizesFollowTheScoreAndAreKept) {
+    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_summon_score_exchange",
+                      "lobby/out/activity_holiday_copy_get_info",
+                      "lobby/out/activity_holiday_copy_get_summon_score_exchange"});
+    const fs::path data = root_ / "data";
+    struct Holiday {
+        const char* info;
+        const char* claim;
+        std::pair<int, std::string> (*prizes)(const std::string& body);
+    };
+    const Holiday holidays[] = {
+        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_summon_score_exchange",
+         summonPrizes<ProtoMessage::MsgActivityHolidayInfoResult>},
+        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_get_summon_score_exchange",
+         summonPrizes<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+    for (const Holiday& h : holidays) {
+        SCOPED_TRACE(h.claim);
+        if (server_) server_->stop();
+        fs::remove_all(data);
+        startWith(data);
+        auto state = [&](const char* uid) { return h.prizes(post(h.info, {{"uid", uid}})); };
+        auto claim = [&](const char* uid, const char* row) {
+            return code(post(h.claim, {{"uid", uid}, {"cfg_id", row}}));
+        };
+        EXPECT_EQ(state("7"), std::make_pair(120, std::string("1:1|2:1|3:0|4:0|5:0|6:0|7:0|8:0")));
+        for (int call = 0; call < 3; ++call) EXPECT_EQ(state("7").second, "1:1|2:1|3:0|4:0|5:0|6:0|7:0|8:0");
+        const int64_t gems = control_->account("7")["1:2"];
+        ASSERT_EQ(claim("7", "3"), 1);
+        EXPECT_EQ(control_->account("7")["1:2"], gems + 50);
+        EXPECT_EQ(claim("7", "3"), 40);
+        EXPECT_EQ(claim("7", "4"), 73);
+        EXPECT_EQ(control_->account("7")["1:2"], gems + 50);
+        server_->stop();
+        startWith(data);
+        EXPECT_EQ(state("7").second, "1:1|2:1|3:1|4:0|5:0|6:0|7:0|8:0");
+        EXPECT_EQ(state("8"), std::make_pair(0, std::string("1:0|2:0|3:0|4:0|5:0|6:0|7:0|8:0")));
+        EXPECT_EQ(claim("8", "1"), 73);
+        server_->setClockOffset(14 * 86400);
+        EXPECT_EQ(state("7").second, "1:0|2:0|3:0|4:0|5:0|6:0|7:0|8:0");
+        EXPECT_EQ(claim("7", "3"), 1);
+        server_->setClockOffset(0);
+    }
+}
+
 // The holidays' free day gifts are taken once a day: the state shows the day's taken, a second claim that day is
 // refused and pays nothing, and the next day it is free again.
 TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
