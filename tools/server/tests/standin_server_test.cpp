@@ -977,8 +977,9 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                       "lobby/out/add_array_position", "lobby/out/remove_array_position",
                       "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
-                      "lobby/out/get_user_arena_user_info", "rank/outer/honor_arena_get_info",
-                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report"});
+                      "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
+                      "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
+                      "rank/outer/honor_arena_fetch_point_report"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -1045,6 +1046,13 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
     EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1002:18:6600"}));
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
+    // Corwin Ashford stands at the rank the player left for his, and Ysolde at the one the player left for hers; the
+    // list shows them in rank order.
+    ProtoMessage::MsgArenaUserBriefInfoList challengers;
+    ASSERT_TRUE(challengers.ParseFromString(post("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}}).substr(1)));
+    std::vector<std::string> standing;
+    for (const auto& row : challengers.user_list()) standing.push_back(row.uid() + "@" + std::to_string(row.rank()));
+    EXPECT_EQ(standing, (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "1202@57", "npc_60@60"}));
     // The main hero alone (18,200) loses to Theron (20,500): the rank stays, and the loss pays 5 medals.
     for (const char* hero : {"7000000001", "7000000004", "7000000007", "7000000008"})
         ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "7"}, {"hid", hero}})), 1);
