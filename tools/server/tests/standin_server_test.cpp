@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <google/protobuf/descriptor.h>
@@ -1087,7 +1088,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(replays(), fought);
 
     // The honor arena's point fights: its team against the opponent's hero, level and team fight value as its list
-    // shows them; the points move as before, and the newest report replays the fight.
+    // shows them. The team beats Brann and Dorn, the strongest of the sample world; a Dorn ten times as strong beats
+    // it. A win gains 32 points, a loss takes 16, and the newest report shows the last fight's result and replays it.
     const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
     auto honor = [&](const char* enemy) {
         ProtoMessage::MsgHonorArenaFightResult result;
@@ -1099,11 +1101,14 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     const int64_t points = control_->account("7").at("honor.point");
     const auto beaten = honor("201");
     expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_TRUE(attackersStand(beaten.battle_report()));
+    EXPECT_EQ(beaten.point_change(), 32);
     EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:5266"}));
-    const auto beatenBy = honor("203");
-    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
-    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
-    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
+    const auto strongest = honor("203");
+    expectFoughtBy(strongest.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_TRUE(attackersStand(strongest.battle_report()));
+    EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 + 32);
     auto honorReplay = [&] {
         ProtoMessage::MsgHonorArenaPointReportList list;
         EXPECT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
@@ -1113,11 +1118,37 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                 decodeBase64(ServerShared::GameUtils::DecompressString(list.report(0).fight_data(), 1u << 20))));
         return battle.SerializeAsString();
     };
-    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+    EXPECT_EQ(honorReplay(), strongest.battle_report().SerializeAsString());
 
     server_->stop();
     startWith(data);
     EXPECT_EQ(replays(), fought);
+    EXPECT_EQ(honorReplay(), strongest.battle_report().SerializeAsString());
+
+    // A Dorn whose team fight value is ten times his list's.
+    const fs::path fight = root_ / "replies/rank/outer/honor_arena_fight.txtpb";
+    std::stringstream sample;
+    sample << std::ifstream(fight).rdbuf();
+    std::string stronger = sample.str();
+    const std::string power = "#! start honor.foe.203.power 17300";
+    ASSERT_NE(stronger.find(power), std::string::npos);
+    stronger.replace(stronger.find(power), power.size(), power + "0");
+    std::ofstream(fight, std::ios::binary) << stronger;
+    server_->stop();
+    fs::remove_all(data);
+    startWith(data);
+    const int64_t before = control_->account("7").at("honor.point");
+    const auto beatenBy = honor("203");
+    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
+    EXPECT_FALSE(attackersStand(beatenBy.battle_report()));
+    EXPECT_EQ(beatenBy.point_change(), -16);
+    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:57666"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), before - 16);
+    ProtoMessage::MsgHonorArenaPointReportList list;
+    ASSERT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
+    ASSERT_GT(list.report_size(), 0);
+    EXPECT_FALSE(list.report(0).is_attack_win());
+    EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), -16);
     EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
 }
 
