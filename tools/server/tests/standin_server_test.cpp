@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <google/protobuf/descriptor.h>
@@ -970,12 +971,14 @@ TEST_F(StandinAccountTest, TheAbyssRunIsTheAccounts) {
 }
 
 // An arena challenge is fought by the lineup the account keeps against the rival's team as the challenger list shows
-// it, and an honor arena fight by its team against the opponent's as its list shows it; their reports replay those
-// very fights, after a restart of the stand-in too; the ranks, points and medals move as before.
+// it, and an honor arena fight by its team against the opponent's as its list shows it: the side whose fight value
+// is the greater wins, and the result, the ranks, points and medals follow the fight. Their reports replay those very
+// fights, after a restart of the stand-in too.
 TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndTheirReportsReplayThem) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
-                      "lobby/out/get_arena_challenge_report_list", "lobby/out/get_user_arena_user_info",
+                      "lobby/out/add_array_position", "lobby/out/remove_array_position",
+                      "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
+                      "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
                       "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
                       "rank/outer/honor_arena_fetch_point_report"});
     const fs::path data = root_ / "data";
@@ -1002,36 +1005,91 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         }
         return out;
     };
+    // Whether the attackers are the side left standing once every blow of the fight has been dealt; the other side
+    // has fallen whole.
+    auto attackersStand = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        std::map<int64_t, int64_t> health;
+        std::set<int64_t> attackers;
+        auto enter = [&](const auto& entity) {
+            for (const auto& attr : entity.attr_all().attr_fight())
+                if (attr.attr_type() == 1) health[entity.entity_id()] = attr.attr_value();
+        };
+        for (const auto& hero : battle.entity_attack()) {
+            attackers.insert(hero.entity_id());
+            enter(hero);
+        }
+        for (const auto& enemy : battle.entity_defend()) enter(enemy);
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) health[hit.entity_idx()] += hit.damage();
+        int attacking = 0, defending = 0;
+        for (const auto& [id, left] : health)
+            if (left > 0) ++(attackers.count(id) ? attacking : defending);
+        EXPECT_NE(attacking > 0, defending > 0) << "one side falls whole";
+        EXPECT_EQ(battle.report().is_attack_win(), attacking > 0) << "the side left standing wins";
+        return attacking > 0;
+    };
+    // The lineup (127,782 in all) beats a weaker rival and a stronger one than its main hero alone: a win over a
+    // player ranked above takes his rank, and pays 20 medals.
+    auto medals = [&] {
+        const auto held = control_->account("7");
+        return held.count("1:9") ? held.at("1:9") : 0;
+    };
+    const int64_t medalsBefore = medals();
     const auto won = challenge("1202", "50");
     expectFoughtBy(won.battle_report(), lineup, Outcome::Won);
+    EXPECT_TRUE(attackersStand(won.battle_report()));
     EXPECT_EQ(won.opponent_name(), "Corwin Ashford");
     EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1001:15:5350"}));
-    const auto lost = challenge("1201", "40");
-    expectFoughtBy(lost.battle_report(), lineup, Outcome::Lost);
-    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1002:18:6600"}));
+    const auto wonAbove = challenge("1201", "40");
+    expectFoughtBy(wonAbove.battle_report(), lineup, Outcome::Won);
+    EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
+    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1002:18:6600"}));
+    EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
+    // Corwin Ashford stands at the rank the player left for his, and Ysolde at the one the player left for hers; the
+    // list shows them in rank order.
+    ProtoMessage::MsgArenaUserBriefInfoList challengers;
+    ASSERT_TRUE(challengers.ParseFromString(post("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}}).substr(1)));
+    std::vector<std::string> standing;
+    for (const auto& row : challengers.user_list()) standing.push_back(row.uid() + "@" + std::to_string(row.rank()));
+    EXPECT_EQ(standing, (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "1202@57", "npc_60@60"}));
+    // The main hero alone (18,200) loses to Theron (20,500): the rank stays, and the loss pays 5 medals.
+    for (const char* hero : {"7000000001", "7000000004", "7000000007", "7000000008"})
+        ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "7"}, {"hid", hero}})), 1);
+    const auto lost = challenge("1204", "38");
+    expectFoughtBy(lost.battle_report(), "7000000000", Outcome::Lost);
+    EXPECT_FALSE(attackersStand(lost.battle_report()));
+    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1002:19:6833"}));
     auto account = control_->account("7");
-    EXPECT_EQ(account.at("arena.rank"), 50) << "the win took the beaten player's rank, the loss kept it";
-    EXPECT_EQ(account.at("arena.fights_left"), 1);
+    EXPECT_EQ(account.at("arena.rank"), 40) << "the loss kept the rank";
+    EXPECT_EQ(account.at("arena.fights_left"), 0);
+    EXPECT_EQ(medals(), medalsBefore + 20 + 20 + 5);
 
-    // The list's two newest reports replay the two fights, as fought, also once the stand-in has started again.
+    // The list's three newest reports show each fight's result and replay it, as fought, also once the stand-in has
+    // started again.
     auto replays = [&] {
         ProtoMessage::MsgArenaReportList list;
         EXPECT_TRUE(list.ParseFromString(post("lobby/out/get_arena_challenge_report_list", {{"uid", "7"}}).substr(1)));
         std::vector<std::string> out;
-        for (int i = 0; i < 2 && i < list.report_list_size(); ++i) {
+        for (int i = 0; i < 3 && i < list.report_list_size(); ++i) {
             ProtoMessage::MsgLobbyBattleReport battle;
             EXPECT_TRUE(battle.ParseFromString(
                 decodeBase64(ServerShared::GameUtils::DecompressString(list.report_list(i).fightdata(), 1u << 20))));
-            out.push_back(list.report_list(i).rid() + " " + battle.SerializeAsString());
+            out.push_back(list.report_list(i).rid() + " " + std::to_string(list.report_list(i).result()) + " " +
+                          std::to_string(list.report_list(i).before_rank()) + ">" +
+                          std::to_string(list.report_list(i).after_rank()) + " " + battle.SerializeAsString());
         }
         return out;
     };
-    const std::vector<std::string> fought{"c2 " + lost.battle_report().SerializeAsString(),
-                                          "c1 " + won.battle_report().SerializeAsString()};
+    const std::vector<std::string> fought{"c3 0 40>40 " + lost.battle_report().SerializeAsString(),
+                                          "c2 1 50>40 " + wonAbove.battle_report().SerializeAsString(),
+                                          "c1 1 57>50 " + won.battle_report().SerializeAsString()};
     EXPECT_EQ(replays(), fought);
 
     // The honor arena's point fights: its team against the opponent's hero, level and team fight value as its list
-    // shows them; the points move as before, and the newest report replays the fight.
+    // shows them. The team beats Brann and Dorn, the strongest of the sample world; a Dorn ten times as strong beats
+    // it. A win gains 32 points, a loss takes 16, and the newest report shows the last fight's result and replays it.
     const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
     auto honor = [&](const char* enemy) {
         ProtoMessage::MsgHonorArenaFightResult result;
@@ -1043,11 +1101,14 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     const int64_t points = control_->account("7").at("honor.point");
     const auto beaten = honor("201");
     expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_TRUE(attackersStand(beaten.battle_report()));
+    EXPECT_EQ(beaten.point_change(), 32);
     EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:5266"}));
-    const auto beatenBy = honor("203");
-    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
-    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
-    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
+    const auto strongest = honor("203");
+    expectFoughtBy(strongest.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_TRUE(attackersStand(strongest.battle_report()));
+    EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 + 32);
     auto honorReplay = [&] {
         ProtoMessage::MsgHonorArenaPointReportList list;
         EXPECT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
@@ -1057,11 +1118,37 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                 decodeBase64(ServerShared::GameUtils::DecompressString(list.report(0).fight_data(), 1u << 20))));
         return battle.SerializeAsString();
     };
-    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+    EXPECT_EQ(honorReplay(), strongest.battle_report().SerializeAsString());
 
     server_->stop();
     startWith(data);
     EXPECT_EQ(replays(), fought);
+    EXPECT_EQ(honorReplay(), strongest.battle_report().SerializeAsString());
+
+    // A Dorn whose team fight value is ten times his list's.
+    const fs::path fight = root_ / "replies/rank/outer/honor_arena_fight.txtpb";
+    std::stringstream sample;
+    sample << std::ifstream(fight).rdbuf();
+    std::string stronger = sample.str();
+    const std::string power = "#! start honor.foe.203.power 17300";
+    ASSERT_NE(stronger.find(power), std::string::npos);
+    stronger.replace(stronger.find(power), power.size(), power + "0");
+    std::ofstream(fight, std::ios::binary) << stronger;
+    server_->stop();
+    fs::remove_all(data);
+    startWith(data);
+    const int64_t before = control_->account("7").at("honor.point");
+    const auto beatenBy = honor("203");
+    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
+    EXPECT_FALSE(attackersStand(beatenBy.battle_report()));
+    EXPECT_EQ(beatenBy.point_change(), -16);
+    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:57666"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), before - 16);
+    ProtoMessage::MsgHonorArenaPointReportList list;
+    ASSERT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
+    ASSERT_GT(list.report_size(), 0);
+    EXPECT_FALSE(list.report(0).is_attack_win());
+    EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), -16);
     EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
 }
 
