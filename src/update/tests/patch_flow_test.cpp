@@ -8,6 +8,7 @@
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/DynamicCode.h"
 #include "framework/net/GameService.h"
+#include "framework/ui/tests/UITestKit.h"
 #include "platform/AppInfo.h"
 #include "platform/HostActivity.h"
 #include "platform/PlatformPrompt.h"
@@ -219,7 +220,12 @@ TEST_F(PatchFlow, ErrorDialogConfirmRepeatsTheCheck) {
     EXPECT_EQ(dialog->c_text_content, VersionLang::get("VERSION_CHECK_WEB_DATA_ERROR"));
     EXPECT_EQ(dialog->c_text_title, VersionLang::get("ALERT"));
     server.answer("version/outer/check_version", testing_loopback::okBody(ProtoMessage::MsgCheckVersionResult()));
+    auto owned = std::make_unique<uitest::RecordingHost>();
+    auto* host = owned.get();
+    Tavrel::setUIHost(std::move(owned));
     dialog->_OnClickButton_confirm();
+    EXPECT_EQ(host->sounds, std::vector<std::string>{"btn_click"}) << "the click is heard";
+    Tavrel::setUIHost(std::make_unique<Tavrel::UIHost>());
     EXPECT_FALSE(dialog->isOpen());
     ASSERT_TRUE(pumpUntil([this] { return reported.has_value(); }));
     EXPECT_EQ(reported, false);
