@@ -6,6 +6,7 @@
 #include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/core/DynamicCode.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/Platform.h"
 #include "framework/net/LogService.h"
@@ -36,6 +37,10 @@ UpdateClient& UpdateClient::Instance() {
 
 void UpdateClient::Init() {
     Tavrel::VersionSystem::ResumePendingInstall();
+    // A code module loads only with the digest its patch install recorded. Patch files are stored as packed,
+    // so their unscrambling leaves the bytes as they are.
+    Tavrel::DynamicDLL::setDigestLookup(&Tavrel::VersionSystem::RecordedCodeDigest);
+    Tavrel::DynamicDLL::setUnscrambler([](std::vector<unsigned char>&) {});
     Tavrel::AssetsHost::setPatchInfo(&Tavrel::UpdatePatchInfo::Instance());
     static const ReviewFlag review;
     Tavrel::AssetsHost::setReviewFlag(&review);

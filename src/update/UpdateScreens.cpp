@@ -8,6 +8,7 @@
 
 #include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
+#include "framework/ui/UIHost.h"
 #include "update/UpdateViews.h"
 #include "update/VersionLang.h"
 #include "update/VersionSystem.h"
@@ -209,22 +210,7 @@ void ExtraVersionDownloadUIDialog::UpdateProgress(float progress, float cur_size
 }
 
 namespace UpdateSounds {
-namespace {
-std::vector<std::string>& list() {
-    static std::vector<std::string> l;
-    return l;
-}
-std::function<void(const std::string&)>& player() {
-    static std::function<void(const std::string&)> p;
-    return p;
-}
-}  // namespace
-void play(const std::string& event) {
-    list().push_back(event);
-    if (player()) player()(event);
-}
-const std::vector<std::string>& played() { return list(); }
-void setPlayer(std::function<void(const std::string&)> p) { player() = std::move(p); }
+void play(const std::string& event) { uiHost().postSound(event, nullptr); }
 }  // namespace UpdateSounds
 
 }  // namespace Tavrel

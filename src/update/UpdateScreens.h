@@ -105,11 +105,9 @@ class ExtraVersionDownloadUIDialog : public IVersionLoadingUI {
     int max_file_count = 0;
 };
 
-// The click sounds of these screens, for tests; the audio layer plugs a player.
+// The click sounds of these screens go where every screen's sounds go, the game's UI host.
 namespace UpdateSounds {
 void play(const std::string& event);
-const std::vector<std::string>& played();
-void setPlayer(std::function<void(const std::string&)> player);
 }  // namespace UpdateSounds
 
 }  // namespace Tavrel

@@ -7,6 +7,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/StartOver.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/core/DynamicCode.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Platform.h"
@@ -28,6 +29,18 @@ namespace Tavrel {
 namespace {
 constexpr const char* kNativeLibrary = "libhalvik.so";
 constexpr const char* kExtraResKey = "extra_res";
+
+std::string codeDigestsPath() { return FilePathHelper::PATCH_ROOT_DIR() + "code_digests.txt"; }
+
+// File name in the code folder -> hexadecimal SHA-256 of the bytes installed there.
+InsertionMap<std::string, std::string> readCodeDigests() {
+    InsertionMap<std::string, std::string> digests;
+    for (const auto& line : recordLines(FileUtil::loadUTF8String(codeDigestsPath()))) {
+        auto fields = splitFields(line);
+        if (fields.size() == 2) digests.set(fields[0], fields[1]);
+    }
+    return digests;
+}
 constexpr float kUnzipAlmostDone = 0.992f;
 }  // namespace
 
@@ -196,15 +209,34 @@ bool VersionSystem::UpdateDynamicDll(const std::string& file) {
     if (!fs::exists(file, ec)) return true;
     const fs::path folder = DynamicDllFolder();
     if (!FileUtil::ensureDir(folder.string())) return false;
-    // Only stored for a later use: nothing here loads or runs it.
+    // Only stored for a later use: nothing here loads or runs it. The code loader checks the stored bytes
+    // against the digest recorded here, so a file changed or added later is refused.
     auto bytes = FileUtil::loadFile(file);
-    return FileUtil::saveFile((folder / fs::path(file).filename()).string(), bytes);
+    const std::string name = fs::path(file).filename().string();
+    if (!FileUtil::saveFile((folder / name).string(), bytes)) return false;
+    InsertionMap<std::string, std::string> digests = readCodeDigests();
+    digests.set(name, DynamicDLL::digestOf(bytes));
+    std::string text;
+    for (const auto& [file_name, digest] : digests) text += file_name + "," + digest + "\n";
+    return FileUtil::saveFileString(codeDigestsPath(), text);
 }
 
 bool VersionSystem::ClearDynamicDll() {
     std::error_code ec;
+    fs::remove(codeDigestsPath(), ec);
+    if (ec) return false;
     fs::remove_all(DynamicDllFolder(), ec);
     return !ec;
+}
+
+std::optional<std::string> VersionSystem::RecordedCodeDigest(const std::string& path) {
+    std::error_code ec;
+    const fs::path file = fs::weakly_canonical(path, ec);
+    if (ec || file.parent_path() != fs::weakly_canonical(DynamicDllFolder(), ec) || ec) return std::nullopt;
+    const InsertionMap<std::string, std::string> digests = readCodeDigests();
+    const std::string* digest = digests.find(file.filename().string());
+    if (!digest || digest->empty()) return std::nullopt;
+    return *digest;
 }
 
 bool VersionSystem::UpdateBit64PatchBin(const std::string& binPath, const std::string& version) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Task.h"
@@ -43,9 +44,15 @@ class VersionSystem {
     static bool RemoveAllPatch(bool resetVersions, VersionSystem* system = nullptr);
     // Installs the native library from a digest-checked native patch file; false on failure.
     static bool UpdateBit64PatchBin(const std::string& binPath, const std::string& version);
+    // Copies a code file into the code folder and records the SHA-256 of the bytes stored there in
+    // "code_digests.txt" of the patch root, one "name,digest" line per file; false when either write failed.
     static bool UpdateDynamicDll(const std::string& file);
+    // Deletes the code folder and the digests recorded for it.
     static bool ClearDynamicDll();
     static std::string DynamicDllFolder();
+    // The digest recorded for a file of the code folder when its patch was installed; none for a file that no
+    // install recorded or one outside the code folder. Read anew on every call, so it follows the folder.
+    static std::optional<std::string> RecordedCodeDigest(const std::string& path);
 
     // Finishes an install that a kill interrupted; run once at start-up.
     static void ResumePendingInstall();

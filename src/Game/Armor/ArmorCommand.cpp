@@ -66,7 +66,10 @@ GameService::LocalFailCallBack guide() { return {&GuideSignals::onHttpFail}; }
 void ArmorCommand::initialize() {
     if (_init) return;
     _init = true;
-    UserParts::setInfoReceiver(UserParts::InfoHolder::Armor, {&store(), &ArmorProxy::onUserInfoResult});
+    // It reaches the holder at each reply, not the one of the first login, which starting over replaces.
+    UserParts::setInfoReceiver(
+        UserParts::InfoHolder::Armor,
+        +[](const ProtoMessage::MsgLobbyUserInfoResult& r) { store().onUserInfoResult(r); });
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::LOBBY_NOTIFY_ARMOR_CHANGE,
                                           {&onArmorChangeNotify});
 }

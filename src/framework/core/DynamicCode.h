@@ -66,7 +66,9 @@ class DynamicModule {
 
 namespace DynamicDLL {
 
-// The patch machinery plugs in the recorded digest of a file (hexadecimal SHA-256), and its unscrambling.
+// The patch machinery plugs in the recorded digest of a file (hexadecimal SHA-256), and its unscrambling, when
+// the game starts its updater: the digest is the one recorded when the patch installed the file into the code
+// folder. Without a lookup every module is refused, and without an unscrambler every scrambled one.
 void setDigestLookup(std::function<std::optional<std::string>(const std::string& path)> lookup);
 void setUnscrambler(std::function<void(std::vector<unsigned char>& bytes)> unscramble);
 

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -5,7 +6,9 @@
 
 #include "VersionProtocol.pb.h"
 #include "framework/assets/FilePathHelper.h"
+#include "framework/core/DynamicCode.h"
 #include "framework/net/GameService.h"
+#include "framework/ui/tests/UITestKit.h"
 #include "platform/AppInfo.h"
 #include "platform/HostActivity.h"
 #include "platform/PlatformPrompt.h"
@@ -100,6 +103,48 @@ TEST_F(PatchFlow, PatchIsUnpackedInstalledAndUsedAfterRestart) {
     EXPECT_EQ(server.requests("version/outer/check_version").back().field("res_version"), "1.16.0.3");
 }
 
+// A code module that a patch brings loads as it was installed; one that no install recorded, or one changed
+// after the install, is refused, and a later patch without code leaves nothing to load.
+TEST_F(PatchFlow, ACodeModuleLoadsOnlyAsItsPatchInstalledIt) {
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&zip_open_from_source), &info), 0);
+    const std::string module = readText(info.dli_fname);  // a real shared library stands in for the module
+    ASSERT_FALSE(module.empty());
+    announce(makeZip({{"Code/Logic.dll", module}}));
+    Game::UpdateClient::Instance().Init();
+    check();
+    ASSERT_EQ(reported, true);
+    const fs::path installed = root / "dynamic_dll/Logic.dll";
+    auto loaded = Tavrel::DynamicDLL::create(installed.string(), true);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_NE(loaded->symbol("zip_open_from_source"), nullptr);
+
+    writeText(root / "dynamic_dll/Other.dll", module);  // same bytes, but no install recorded them
+    writeText(root / "Logic.dll", module);              // the recorded name outside the code folder
+    for (const fs::path& unrecorded : {root / "dynamic_dll/Other.dll", root / "Logic.dll"})
+        EXPECT_THROW(Tavrel::DynamicDLL::create(unrecorded.string(), true), Tavrel::DynamicCodeError) << unrecorded;
+    std::ofstream(installed, std::ios::binary | std::ios::app) << "x";
+    EXPECT_THROW(Tavrel::DynamicClass::create(installed.string(), "Patch.Fixes"), Tavrel::DynamicCodeError);
+
+    // A newer patch without code files empties the code folder and its record.
+    writeText(installed, module);
+    ProtoMessage::MsgCheckVersionResult next;
+    const std::string archive = makeZip({{"ui/a.ab", "newer"}});
+    server.file("patch/1.16.0.4.zip", archive);
+    next.set_is_need_download_res(true);
+    next.set_patch_url(server.base() + "patch/1.16.0.4.zip");
+    next.set_patch_size(static_cast<int32_t>(archive.size()));
+    next.set_patch_md5(platform::md5Hex(archive, false));
+    next.set_last_res_version("1.16.0.4");
+    next.set_login_server_address(server.base());
+    server.answer("version/outer/check_version", testing_loopback::okBody(next));
+    check();
+    ASSERT_EQ(reported, true);
+    EXPECT_FALSE(fs::exists(installed));
+    writeText(installed, module);
+    EXPECT_THROW(Tavrel::DynamicDLL::create(installed.string(), true), Tavrel::DynamicCodeError);
+}
+
 TEST_F(PatchFlow, BadPatchesChangeNothingAndConfirmRetriesUntilAGoodOneInstalls) {
     writeText(patch() / "gameres/ui/a.ab", "old");
     const std::string good = makeZip({{"ui/a.ab", "new"}});
@@ -175,7 +220,12 @@ TEST_F(PatchFlow, ErrorDialogConfirmRepeatsTheCheck) {
     EXPECT_EQ(dialog->c_text_content, VersionLang::get("VERSION_CHECK_WEB_DATA_ERROR"));
     EXPECT_EQ(dialog->c_text_title, VersionLang::get("ALERT"));
     server.answer("version/outer/check_version", testing_loopback::okBody(ProtoMessage::MsgCheckVersionResult()));
+    auto owned = std::make_unique<uitest::RecordingHost>();
+    auto* host = owned.get();
+    Tavrel::setUIHost(std::move(owned));
     dialog->_OnClickButton_confirm();
+    EXPECT_EQ(host->sounds, std::vector<std::string>{"btn_click"}) << "the click is heard";
+    Tavrel::setUIHost(std::make_unique<Tavrel::UIHost>());
     EXPECT_FALSE(dialog->isOpen());
     ASSERT_TRUE(pumpUntil([this] { return reported.has_value(); }));
     EXPECT_EQ(reported, false);

@@ -4,6 +4,7 @@
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Player/User.h"
 #include "UserProtocol.pb.h"
+#include "engine/core/StartOver.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
@@ -134,3 +135,18 @@ TEST_F(ArmorRequests, IllusionRequestsStayHomeWhileTheFeatureIsClosed) {
 }
 
 }  // namespace
+
+// The login's user data reaches the armour holder of the current start, not the one an earlier start made.
+using ArmorLogin = armortest::ArmorWorld;
+
+TEST_F(ArmorLogin, TheLoginsArmoursReachTheHolderOfTheCurrentStart) {
+    ArmorCommand::initialize();
+    engine::startOver();
+    ArmorCommand::initialize();
+    ProtoMessage::MsgLobbyUserInfoResult info;
+    *info.add_armor_info_list() = armor("a1", 1002, 80);
+    *info.add_armor_info_list() = armor("a2", 1002, 80);
+    info.mutable_user_info();
+    User::_onGetUserInfo(info);
+    EXPECT_EQ(ArmorProxy::getInstance().getArmorCount(), 2u);
+}
