@@ -1983,7 +1983,6 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     };
     auto power = [](const ProtoMessage::MsgRankInfoAll& row) { return row.battle_fight_value_info(); };
     auto stage = [](const ProtoMessage::MsgRankInfoAll& row) { return row.dungeon_info(); };
-    auto tower = [](const ProtoMessage::MsgRankInfoAll& row) { return row.sky_tower_layer_info(); };
     grow("#! set level 12\n#! set dungeon.max 6\n#! set hero.8000000000.fight_value 5000");
     const int lineup = control_->account("8").at("hero.8000000000.fight_value") +
                        control_->account("8").at("hero.8000000001.fight_value");
