@@ -106,7 +106,14 @@ class ColdStart : public testing::Test {
                     "--port-file", portFile.c_str(), static_cast<char*>(nullptr));
             std::_Exit(127);
         }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
+        // The stand-in reads its whole world before it listens: a few seconds under the sanitizers, more on a
+        // busy machine. Wait while it is alive, up to a minute.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (port_ == 0 && std::chrono::steady_clock::now() < giveUp) {
+            if (::waitpid(server_, nullptr, WNOHANG) == server_) {
+                server_ = 0;  // it ended: nothing to wait for, nor to end at tear-down
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
             std::ifstream in(portFile);
             std::string line;
