@@ -130,6 +130,20 @@ class StandinServerTest : public testing::Test {
         return result->body;
     }
 
+    // The message a call answers with, read past its leading code.
+    template <class Message>
+    Message reply(const std::string& path, const FormFields& fields = {}) {
+        Message out;
+        EXPECT_TRUE(out.ParseFromString(post(path, fields).substr(1))) << path;
+        return out;
+    }
+
+    // Moves the stand-in's clock to a minute past its next midnight, from a clock not moved yet.
+    void toNextDay() {
+        const int64_t now = control_->status().now;
+        server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    }
+
     // The list a path answers with code 1 (by default the sample list's).
     ProtoMessage::MsgStandinList list(const FormFields& fields = {}, const std::string& path = "lobby/out/get_list") {
         std::string body = post(path, fields);
@@ -542,8 +556,7 @@ class StandinAccountTest : public StandinServerTest {
 
     // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
     std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
-        ProtoMessage::MsgHeroInfoResult heroes;
-        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+        const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
         std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> out;
         EXPECT_TRUE(
             out.second.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hid}}).substr(1)));
@@ -609,8 +622,7 @@ TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
     std::map<int32_t, int32_t> synced, listed;
     for (const auto& info : sync.debris().debris_infos()) synced[info.cfg_id()] = info.count();
     EXPECT_EQ(synced, (std::map<int32_t, int32_t>{{1001, 39}, {1007, 5}}));
-    ProtoMessage::MsgDebrisChangedResult list;
-    ASSERT_TRUE(list.ParseFromString(post("lobby/out/get_debris_info", {{"uid", "7"}}).substr(1)));
+    const auto list = reply<ProtoMessage::MsgDebrisChangedResult>("lobby/out/get_debris_info", {{"uid", "7"}});
     for (const auto& info : list.debris_infos()) listed[info.cfg_id()] = info.count();
     EXPECT_EQ(listed, synced);
 }
@@ -648,8 +660,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     startWith(std::nullopt);
     auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
     auto info = [&](const char* uid) {
-        ProtoMessage::MsgActivitySignInInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_get_sign_in_info", {{"uid", uid}}).substr(1)));
+        const auto out =
+            reply<ProtoMessage::MsgActivitySignInInfoResult>("lobby/out/activity_get_sign_in_info", {{"uid", uid}});
         return out.info();
     };
     auto sign = [&](const char* uid, int day) {
@@ -1049,8 +1061,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
     // Corwin Ashford stands at the rank the player left for his, and Ysolde at the one the player left for hers; the
     // list shows them in rank order.
-    ProtoMessage::MsgArenaUserBriefInfoList challengers;
-    ASSERT_TRUE(challengers.ParseFromString(post("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}}).substr(1)));
+    const auto challengers =
+        reply<ProtoMessage::MsgArenaUserBriefInfoList>("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}});
     std::vector<std::string> standing;
     for (const auto& row : challengers.user_list()) standing.push_back(row.uid() + "@" + std::to_string(row.rank()));
     EXPECT_EQ(standing, (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "1202@57", "npc_60@60"}));
@@ -1069,8 +1081,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     // The list's three newest reports show each fight's result and replay it, as fought, also once the stand-in has
     // started again.
     auto replays = [&] {
-        ProtoMessage::MsgArenaReportList list;
-        EXPECT_TRUE(list.ParseFromString(post("lobby/out/get_arena_challenge_report_list", {{"uid", "7"}}).substr(1)));
+        const auto list =
+            reply<ProtoMessage::MsgArenaReportList>("lobby/out/get_arena_challenge_report_list", {{"uid", "7"}});
         std::vector<std::string> out;
         for (int i = 0; i < 3 && i < list.report_list_size(); ++i) {
             ProtoMessage::MsgLobbyBattleReport battle;
@@ -1110,8 +1122,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 + 32);
     auto honorReplay = [&] {
-        ProtoMessage::MsgHonorArenaPointReportList list;
-        EXPECT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
+        const auto list = reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report",
+                                                                            {{"uid", "7"}});
         ProtoMessage::MsgLobbyBattleReport battle;
         if (list.report_size() > 0)
             EXPECT_TRUE(battle.ParseFromString(
@@ -1144,8 +1156,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(beatenBy.point_change(), -16);
     EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:57666"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), before - 16);
-    ProtoMessage::MsgHonorArenaPointReportList list;
-    ASSERT_TRUE(list.ParseFromString(post("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}}).substr(1)));
+    const auto list =
+        reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}});
     ASSERT_GT(list.report_size(), 0);
     EXPECT_FALSE(list.report(0).is_attack_win());
     EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), -16);
@@ -1243,8 +1255,8 @@ TEST_F(StandinAccountTest, LegendTalesAreFoughtByTheTeamSentAndPaidOnce) {
     ASSERT_TRUE(next.ParseFromString(claim("96201").substr(1)));
     EXPECT_EQ(next.hero_legend_reward_get(), "96101|96201");
     EXPECT_EQ(next.reward(0).count(), 200);
-    ProtoMessage::MsgActivityHeroPracticeInfoResult info;
-    ASSERT_TRUE(info.ParseFromString(post("lobby/out/activity_hero_practice_get_info", {{"uid", "7"}}).substr(1)));
+    const auto info = reply<ProtoMessage::MsgActivityHeroPracticeInfoResult>(
+        "lobby/out/activity_hero_practice_get_info", {{"uid", "7"}});
     EXPECT_EQ(info.info().hero_legend_reward_get(), "96101|96201");
     EXPECT_EQ(code(post("lobby/out/activity_hero_practice_play_legend_challenge_boss",
                         {{"uid", "7"}, {"cfg_id", "99999"}, {"team", lentTeam}})),
@@ -1259,8 +1271,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsEventsEndWhereTheyEndedAtTheFirstLogin
     const fs::path data = root_ / "data";
     startWith(data);
     auto ends = [&] {
-        ProtoMessage::MsgEventAllResult all;
-        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", {{"uid", "7"}}).substr(1)));
+        const auto all = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", {{"uid", "7"}});
         std::vector<std::pair<int64_t, int64_t>> out;
         for (const auto& event : all.config_info().event_config_list())
             out.emplace_back(event.start_time(), event.end_time());
@@ -1393,8 +1404,8 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     useSampleReplies({"lobby/out/load_gift_bounty_society"});
     startWith(std::nullopt);
     auto start = [&] {
-        ProtoMessage::MsgGiftBountySociety out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_bounty_society", {{"uid", "7"}}).substr(1)));
+        const auto out =
+            reply<ProtoMessage::MsgGiftBountySociety>("lobby/out/load_gift_bounty_society", {{"uid", "7"}});
         return static_cast<int64_t>(out.period_start_timestamp());
     };
     const int64_t first = start();
@@ -1415,8 +1426,8 @@ TEST_F(StandinAccountTest, APassRowIsClaimedOnceAPeriod) {
     startWith(data);
     const FormFields row1{{"uid", "7"}, {"id", "1"}};
     auto pass = [&] {
-        ProtoMessage::MsgGiftHolyCoreHunter out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_holycore_hunter", {{"uid", "7"}}).substr(1)));
+        const auto out =
+            reply<ProtoMessage::MsgGiftHolyCoreHunter>("lobby/out/load_gift_holycore_hunter", {{"uid", "7"}});
         return out;
     };
     const int64_t coins = control_->account("7")["1:1"];
@@ -1455,16 +1466,14 @@ TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto counted = [&](int type) {
-        ProtoMessage::MsgTaskConditionResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
         for (const auto& condition : out.task_conditions())
             if (condition.type() == type) return static_cast<int64_t>(condition.value_all());
         ADD_FAILURE() << "no counter of type " << type;
         return int64_t{-1};
     };
     auto claimed = [&](int64_t task) {
-        ProtoMessage::MsgTaskInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_info_all", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven);
         for (const auto& info : out.task_infos())
             if (static_cast<int64_t>(info.task_id()) == task) return info.state() == 3;
         return false;
@@ -1513,16 +1522,14 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto spent = [&] {
-        ProtoMessage::MsgTaskConditionResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
         for (const auto& condition : out.task_conditions())
             if (condition.type() == 1101)
                 return std::to_string(condition.value_all()) + "/" + std::to_string(condition.value_today());
         return std::string("none");
     };
     auto claimed = [&] {
-        ProtoMessage::MsgTaskInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_info_all", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven);
         std::string ids;
         for (const auto& info : out.task_infos())
             if (info.task_id() >= 3200 && info.task_id() < 3500 && info.state() == 3)
@@ -1636,8 +1643,8 @@ TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentT
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
                       "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
     startWith(std::nullopt);
-    ProtoMessage::MsgGuildApplePKInfoList list;
-    ASSERT_TRUE(list.ParseFromString(post("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}}).substr(1)));
+    const auto list =
+        reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}});
     int fought = 0;
     for (const auto& pk : list.pk_list()) {
         const bool attacker = pk.attack_guild_id() == "g-1001";
@@ -1684,8 +1691,8 @@ TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHol
         return total;
     };
     auto row = [&] {
-        ProtoMessage::MsgGuildWarMemberInfoList list;
-        EXPECT_TRUE(list.ParseFromString(post("lobby/out/guild_war_get_member_list", {{"uid", "7"}}).substr(1)));
+        const auto list =
+            reply<ProtoMessage::MsgGuildWarMemberInfoList>("lobby/out/guild_war_get_member_list", {{"uid", "7"}});
         for (const auto& member : list.member_list())
             if (member.uid() == "7") return std::make_pair(member.fight_value(), member.team());
         ADD_FAILURE() << "no row of the player";
@@ -1834,8 +1841,8 @@ TEST_F(StandinAccountTest, ArmourSecondaryAttributesGrantFightAttributesAndPower
     startWith(std::nullopt);
     const std::string hero = "7000000005";
     auto sheet = [&] {
-        ProtoMessage::MsgHeroAttributeResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hero}}).substr(1)));
+        const auto out =
+            reply<ProtoMessage::MsgHeroAttributeResult>("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hero}});
         std::map<int, int64_t> values;
         for (const auto& attr : out.attr_all().attr_base()) values[-attr.attr_type()] = attr.attr_value();
         for (const auto& attr : out.attr_all().attr_fight()) values[attr.attr_type()] = attr.attr_value();
@@ -1876,10 +1883,9 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
     // The guild its own card names: its arena profile and its login (the player info and its own rank rows).
     auto guildShown = [&] {
-        ProtoMessage::MsgArenaUserDetailInfo arena;
-        EXPECT_TRUE(arena.ParseFromString(post("lobby/out/get_user_arena_user_info", {{"uid", "8"}}).substr(1)));
-        ProtoMessage::MsgLobbyUserInfoResult login;
-        EXPECT_TRUE(login.ParseFromString(post("lobby/out/get_user_info_new", {{"uid", "8"}}).substr(1)));
+        const auto arena =
+            reply<ProtoMessage::MsgArenaUserDetailInfo>("lobby/out/get_user_arena_user_info", {{"uid", "8"}});
+        const auto login = reply<ProtoMessage::MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", {{"uid", "8"}});
         return arena.brief_info().guild_name() + "|" + login.user_info().guild_name();
     };
     EXPECT_EQ(guildShown(), "|");
@@ -1901,8 +1907,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     grow(12, 19000);
     ASSERT_GE(lineup(), 20000);
     ASSERT_EQ(join("g-1001"), 1);
-    ProtoMessage::MsgMyGuildModelResult page;
-    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    auto page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
     EXPECT_EQ(page.guild_model().gid(), "g-1001");
     EXPECT_EQ(page.guild_model().name(), "Dawnguard");
     EXPECT_EQ(page.guild_model().cur_player_num(), 7);
@@ -1912,32 +1917,29 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.self_model().fight_value(), lineup());
     EXPECT_EQ(page.self_model().postion(), 0) << "an ordinary member";
     EXPECT_EQ(guildShown(), "Dawnguard|Dawnguard");
-    ProtoMessage::MsgGuildMemberListResult members;
-    ASSERT_TRUE(members.ParseFromString(post("guild/outer/get_member_list", {{"uid", "8"}}).substr(1)));
+    const auto members = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", {{"uid", "8"}});
     ASSERT_EQ(members.member_list_size(), page.guild_model().cur_player_num());
     EXPECT_EQ(members.member_list(0).uid(), "7");
     EXPECT_EQ(members.member_list(6).uid(), "8");
     EXPECT_EQ(members.member_list(6).fight_value(), lineup());
-    ProtoMessage::MsgGuildListResult list;
-    ASSERT_TRUE(list.ParseFromString(post("guild/outer/get_guild_list", {{"uid", "8"}}).substr(1)));
+    const auto list = reply<ProtoMessage::MsgGuildListResult>("guild/outer/get_guild_list", {{"uid", "8"}});
     EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
     EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
     EXPECT_EQ(list.guild_list(2).cur_player_num(), 9) << "Moonwell as it was";
     // A member joins nothing else and founds nothing; it signs in to its guild.
     EXPECT_EQ(join("g-1003"), 205);
     EXPECT_EQ(code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Mine"}, {"announcement", ""}})), 205);
-    ProtoMessage::MsgGuildSignInResult signIn;
-    ASSERT_TRUE(signIn.ParseFromString(post("lobby/out/guild_sign_in", {{"uid", "8"}}).substr(1)));
+    const auto signIn = reply<ProtoMessage::MsgGuildSignInResult>("lobby/out/guild_sign_in", {{"uid", "8"}});
     EXPECT_EQ(signIn.guild_model().gid(), "g-1001");
     EXPECT_EQ(signIn.self().uid(), "8");
     // Once it has left, it may join another.
     ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
-    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
     EXPECT_FALSE(page.has_guild_model());
     EXPECT_EQ(guildShown(), "|");
     EXPECT_EQ(join("g-1003"), 1);
     EXPECT_EQ(guildShown(), "Moonwell|Moonwell");
-    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "8"}}).substr(1)));
+    page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
     EXPECT_EQ(page.guild_model().name(), "Moonwell");
     EXPECT_EQ(page.guild_model().cur_player_num(), 10);
     // One it founds itself, under the name it sent.
@@ -1948,7 +1950,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
-    ASSERT_TRUE(page.ParseFromString(post("guild/outer/load_my_guild", {{"uid", "7"}}).substr(1)));
+    page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
 }
 
@@ -2070,8 +2072,7 @@ TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
                       "lobby/out/get_task_condition", "lobby/out/add_array_position"});
     startWith(std::nullopt);
     auto counted = [&](int type) {
-        ProtoMessage::MsgTaskConditionResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", {{"uid", "7"}}).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", {{"uid", "7"}});
         for (const auto& condition : out.task_conditions())
             if (condition.type() == type)
                 return std::pair<int64_t, int64_t>(condition.value_all(), condition.value_today());
@@ -2110,8 +2111,8 @@ TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
     const fs::path data = root_ / "data";
     startWith(data);
     auto wish = [&] {
-        ProtoMessage::MsgActivityHotInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_hot_get_info", {{"uid", "7"}}).substr(1)));
+        const auto info =
+            reply<ProtoMessage::MsgActivityHotInfoResult>("lobby/out/activity_hot_get_info", {{"uid", "7"}});
         EXPECT_EQ(info.wish_score_infos_size(), 1);
         return info.wish_score_infos_size() ? info.wish_score_infos(0) : ProtoMessage::MsgActivityHotWishScoreInfo{};
     };
@@ -2152,8 +2153,7 @@ TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
     useSampleReplies({"lobby/out/get_summon_info", "lobby/out/summon_request"});
     startWith(std::nullopt);
     auto place = [&](int id) {
-        ProtoMessage::MsgSummonInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", {{"uid", "7"}}).substr(1)));
+        const auto info = reply<ProtoMessage::MsgSummonInfoResult>("lobby/out/get_summon_info", {{"uid", "7"}});
         for (const auto& one : info.summon_info_list())
             if (one.summon_place() == id) return one;
         ADD_FAILURE() << "no place " << id;
@@ -2184,10 +2184,8 @@ TEST_F(StandinAccountTest, TheSummonGiftsCountForTheirDayAndEdition) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto bought = [&] {
-        ProtoMessage::MsgEventSummonGiftInfo panel;
-        EXPECT_TRUE(panel.ParseFromString(post("lobby/out/event_summon_gift_get_info", seven).substr(1)));
-        ProtoMessage::MsgEventAllResult login;
-        EXPECT_TRUE(login.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        const auto panel = reply<ProtoMessage::MsgEventSummonGiftInfo>("lobby/out/event_summon_gift_get_info", seven);
+        const auto login = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", seven);
         EXPECT_EQ(login.summon_gift_info().limit_gift_buy_str(), panel.limit_gift_buy_str());
         EXPECT_EQ(login.summon_gift_info().day_gift_buy_str(), panel.day_gift_buy_str());
         return panel.limit_gift_buy_str() + " " + panel.day_gift_buy_str();
@@ -2230,8 +2228,7 @@ TEST_F(StandinAccountTest, TheTurntablesSpinsAreTheDays) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto counts = [&] {
-        ProtoMessage::MsgTurntableInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_turntable_info", seven).substr(1)));
+        const auto info = reply<ProtoMessage::MsgTurntableInfoResult>("lobby/out/get_turntable_info", seven);
         return std::to_string(info.freecount()) + " " + std::to_string(info.advcount()) + " " +
                std::to_string(info.buynum());
     };
@@ -2251,8 +2248,7 @@ TEST_F(StandinAccountTest, TheTurntablesSpinsAreTheDays) {
     ASSERT_EQ(code(post("lobby/out/buy_turntable_num", buyOne)), 1);
     EXPECT_EQ(counts(), "0 4 2");
     EXPECT_EQ(control_->account("7")["1:2"], gems - 60);
-    const int64_t now = control_->status().now;
-    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    toNextDay();
     EXPECT_EQ(counts(), "1 4 0");
     EXPECT_EQ(spin(), 3u);
     EXPECT_EQ(spin(), 5u);  // an ad spin: the free one is spent
@@ -2270,8 +2266,7 @@ TEST_F(StandinAccountTest, TheLuckyWheelsGiftsStartAgainInItsNextEdition) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto wheel = [&] {
-        ProtoMessage::MsgEventAllResult all;
-        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        const auto all = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", seven);
         return std::to_string(all.lucky_place_info().wheel_gift_id()) + ":" +
                std::to_string(all.lucky_place_info().wheel_gift_progress());
     };
@@ -2307,10 +2302,9 @@ TEST_F(StandinAccountTest, TheDailyShopsSellAgainTheNextDay) {
     const FormFields seven{{"uid", "7"}};
     post("lobby/out/fund", seven);
     auto sold = [&] {
-        ProtoMessage::MsgEventAllResult all;
-        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
-        ProtoMessage::MsgEventGodShopDailyInfoResult shop;
-        EXPECT_TRUE(shop.ParseFromString(post("lobby/out/event_shop_daily_get_info", seven).substr(1)));
+        const auto all = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", seven);
+        const auto shop =
+            reply<ProtoMessage::MsgEventGodShopDailyInfoResult>("lobby/out/event_shop_daily_get_info", seven);
         EXPECT_EQ(shop.info().buy_str(), all.god_info().god_shop_daily_info().buy_str());
         return shop.info().buy_str().substr(0, 11) + " " + all.lucky_place_info().shop_daily_buy_str();
     };
@@ -2325,8 +2319,7 @@ TEST_F(StandinAccountTest, TheDailyShopsSellAgainTheNextDay) {
     EXPECT_EQ(buy(lucky, "2"), 81);
     EXPECT_EQ(sold(), "1:1|2:0|3:1 1:0|2:2|3:0");
     EXPECT_EQ(control_->account("7")["1:1"], coins - 35000);
-    const int64_t now = control_->status().now;
-    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    toNextDay();
     EXPECT_EQ(sold(), "1:0|2:0|3:0 1:0|2:0|3:0");
     EXPECT_EQ(buy(goddess, "3"), 1);
     EXPECT_EQ(buy(goddess, "3"), 81);
@@ -2344,8 +2337,7 @@ TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
                       "lobby/out/buy_coin_shop_all"});
     startWith(std::nullopt);
     auto left = [&](const char* uid) {
-        ProtoMessage::MsgShopCoinInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_coin_shop_info", {{"uid", uid}}).substr(1)));
+        const auto info = reply<ProtoMessage::MsgShopCoinInfoResult>("lobby/out/get_coin_shop_info", {{"uid", uid}});
         return info.coin_buy_count_left();
     };
     const int64_t gems = control_->account("7")["1:2"];
@@ -2354,8 +2346,7 @@ TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
     ASSERT_EQ(code(post("lobby/out/buy_coin_shop_all", {{"uid", "7"}})), 1);
     EXPECT_EQ(left("7"), 0);
     EXPECT_EQ(code(post("lobby/out/buy_coin_shop_once", {{"uid", "7"}})), 81);
-    const int64_t now = control_->status().now;
-    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    toNextDay();
     EXPECT_EQ(left("7"), 4);
     EXPECT_EQ(left("8"), 2);
     const int64_t coins = control_->account("7")["1:1"];
@@ -2373,8 +2364,7 @@ TEST_F(StandinAccountTest, TheLuckyWheelsRecordHoldsTheEditionsSpins) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto record = [&] {
-        ProtoMessage::MsgEventAllResult all;
-        EXPECT_TRUE(all.ParseFromString(post("lobby/out/event_get_all", seven).substr(1)));
+        const auto all = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", seven);
         return all.lucky_place_info().wheel_record_str();
     };
     auto spin = [&](const char* count) {
@@ -2406,13 +2396,11 @@ TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefre
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto info = [&] {
-        ProtoMessage::MsgTurntableInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_turntable_info", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTurntableInfoResult>("lobby/out/get_turntable_info", seven);
         return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
     };
     auto refresh = [&] {
-        ProtoMessage::MsgTurntableCountResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/refresh_turntable_time", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTurntableCountResult>("lobby/out/refresh_turntable_time", seven);
         return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
     };
     auto spin = [&] {
@@ -2450,8 +2438,7 @@ TEST_F(StandinAccountTest, TheHotShopsCountsFollowItsPurchasesAndLimits) {
     const FormFields seven{{"uid", "7"}};
     post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
     auto bought = [&] {
-        ProtoMessage::MsgActivityHotShopResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_hot_get_shop_info", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgActivityHotShopResult>("lobby/out/activity_hot_get_shop_info", seven);
         return out.shop_infos_size() == 1 ? out.shop_infos(0).item_buy() : std::string("none");
     };
     auto buy = [&](const char* good) {
@@ -2494,8 +2481,7 @@ TEST_F(StandinAccountTest, TheSummonEventsPaidGiftsAreSoldAsOftenAsTheirRowsAllo
     for (int n = 0; n < 3; ++n) EXPECT_EQ(pay("corvala.pack.sgift2"), 1);
     EXPECT_EQ(pay("corvala.pack.sgift2"), 4);
     EXPECT_EQ(control_->account("7")["5:3000048"], tickets + 2 * 10 + 3 * 5);
-    const int64_t now = control_->status().now;
-    server_->setClockOffset(now - now % 86400 + 86400 - now + 60);
+    toNextDay();
     EXPECT_EQ(pay("corvala.pack.sgift2"), 1);
     EXPECT_EQ(pay("corvala.pack.sgift1"), 4);
 }
@@ -2509,16 +2495,14 @@ TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
     auto floors = [&] {
-        ProtoMessage::MsgSummonInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_summon_info", seven).substr(1)));
+        const auto info = reply<ProtoMessage::MsgSummonInfoResult>("lobby/out/get_summon_info", seven);
         for (const auto& one : info.summon_info_list())
             if (one.summon_place() == 200) return one.count_floors();
         ADD_FAILURE() << "no fountain place";
         return -1;
     };
     auto season = [&] {
-        ProtoMessage::MsgActivityTreviFountainInfo info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
+        const auto info = reply<ProtoMessage::MsgActivityTreviFountainInfo>("lobby/out/trevi_fountain_get_info", seven);
         return std::to_string(info.wish_times()) + " [" + info.reward_got() + "]";
     };
     auto claim = [&](const char* reward) {
@@ -2563,10 +2547,9 @@ TEST_F(StandinAccountTest, TheFountainsPacksPayTheirGoodsAsOftenAsTheirRowsAllow
                       "lobby/out/trevi_fountain_get_info", "lobby/out/pelmsdk/standin_paid"});
     startWith(std::nullopt);
     const FormFields seven{{"uid", "7"}};
-    ProtoMessage::MsgChargeProductInfoResult store;
-    ASSERT_TRUE(store.ParseFromString(post("lobby/out/charge_get_products", seven).substr(1)));
-    ProtoMessage::MsgActivityTreviFountainConfigResult config;
-    ASSERT_TRUE(config.ParseFromString(post("lobby/out/trevi_fountain_get_config", seven).substr(1)));
+    const auto store = reply<ProtoMessage::MsgChargeProductInfoResult>("lobby/out/charge_get_products", seven);
+    const auto config =
+        reply<ProtoMessage::MsgActivityTreviFountainConfigResult>("lobby/out/trevi_fountain_get_config", seven);
     std::map<int, std::string> product;  // gift id -> the store product that sells it
     for (const auto& gift : config.config_gift())
         for (const auto& one : store.products())
@@ -2576,8 +2559,7 @@ TEST_F(StandinAccountTest, TheFountainsPacksPayTheirGoodsAsOftenAsTheirRowsAllow
             }
     ASSERT_EQ(product.size(), 3u);
     auto bought = [&] {
-        ProtoMessage::MsgActivityTreviFountainInfo info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/trevi_fountain_get_info", seven).substr(1)));
+        const auto info = reply<ProtoMessage::MsgActivityTreviFountainInfo>("lobby/out/trevi_fountain_get_info", seven);
         return info.gift_buy() + " " + info.every_day_gift_buy();
     };
     auto pay = [&](int gift) {
@@ -2623,8 +2605,8 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
                       "lobby/out/activity_holiday_exchange"});
     startWith(std::nullopt);
     auto state = [&] {
-        ProtoMessage::MsgActivityHolidayInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_holiday_get_info", {{"uid", "7"}}).substr(1)));
+        const auto info =
+            reply<ProtoMessage::MsgActivityHolidayInfoResult>("lobby/out/activity_holiday_get_info", {{"uid", "7"}});
         return info;
     };
     EXPECT_EQ(state().login_count(), 3);
@@ -2657,8 +2639,7 @@ TEST_F(StandinAccountTest, TheEventsLoginTasksAreClaimedOnceADay) {
     const fs::path data = root_ / "data";
     startWith(data);
     auto state = [&](int task) {
-        ProtoMessage::MsgTaskInfoResult list;
-        EXPECT_TRUE(list.ParseFromString(post("lobby/out/get_task_info_all", {{"uid", "7"}}).substr(1)));
+        const auto list = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", {{"uid", "7"}});
         for (const auto& info : list.task_infos())
             if (info.task_id() == task) return info.state();
         return -1;
@@ -2794,8 +2775,7 @@ TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
     EXPECT_EQ(control_->account("7")["1:2"], gems + 80);
     server_->stop();
     startWith(data);
-    ProtoMessage::MsgGiftWeekInfo week;
-    ASSERT_TRUE(week.ParseFromString(post("lobby/out/load_gift_week", {{"uid", "7"}}).substr(1)));
+    const auto week = reply<ProtoMessage::MsgGiftWeekInfo>("lobby/out/load_gift_week", {{"uid", "7"}});
     ASSERT_EQ(week.detail_list_size(), 1);
     const int64_t now = control_->status().now;
     EXPECT_GE(week.detail_list(0).get_award_time(), now - now % 86400);
@@ -2813,8 +2793,8 @@ TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
                       "lobby/out/get_task_condition"});
     startWith(std::nullopt);
     auto state = [&] {
-        ProtoMessage::MsgActivityTplInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_tpl_get_info", {{"uid", "7"}}).substr(1)));
+        const auto info =
+            reply<ProtoMessage::MsgActivityTplInfoResult>("lobby/out/activity_tpl_get_info", {{"uid", "7"}});
         return info;
     };
     const FormFields claim{{"uid", "7"}, {"task_id", "1"}};
@@ -2838,8 +2818,8 @@ TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
         post("lobby/out/guild_war_guess", {{"uid", "7"}, {"guess_winner", guild}});
         server_->stop();
         startWith(data);
-        ProtoMessage::MsgGuildWarGuessInfoList guesses;
-        EXPECT_TRUE(guesses.ParseFromString(post("lobby/out/guild_war_get_guess_info", {{"uid", "7"}}).substr(1)));
+        const auto guesses =
+            reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
         ASSERT_EQ(guesses.guess_list_size(), 2);
         EXPECT_EQ(guesses.guess_list(1).step(), 3);
         EXPECT_EQ(guesses.guess_list(1).guess_winner(), guild);
@@ -2868,8 +2848,7 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     startWith(std::nullopt);
     server_->setClockOffset(1798718400 - static_cast<int64_t>(std::time(nullptr)));
     auto bonus = [&] {
-        ProtoMessage::MsgGiftVipBonusInfo out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/load_gift_vip_bonus", {{"uid", "7"}}).substr(1)));
+        const auto out = reply<ProtoMessage::MsgGiftVipBonusInfo>("lobby/out/load_gift_vip_bonus", {{"uid", "7"}});
         return out;
     };
     auto claim = [&] { return post("lobby/out/gift_vip_bonus_get_award", {{"uid", "7"}, {"target_vip_level", "2"}}); };
@@ -2902,8 +2881,7 @@ TEST_F(StandinAccountTest, LifeActivityClaimsFollowTheAccount) {
             post("lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", type}, {"active_cfg_id", cfg}}));
     };
     auto newbie = [&] {
-        ProtoMessage::MsgTaskInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/get_task_info_all", {{"uid", "7"}}).substr(1)));
+        const auto info = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", {{"uid", "7"}});
         std::string states;
         for (const auto& task : info.task_infos())
             if (task.task_id() / 100 == 11003)
@@ -2993,8 +2971,8 @@ TEST_F(StandinAccountTest, TheOpeningsHeroClaimCountsTheHeroesBelowAndIsKept) {
         return code(post("lobby/out/activity_tsjl_get_hero", {{"uid", "7"}, {"quality_level", grade}}));
     };
     auto claimed = [&] {
-        ProtoMessage::MsgActivityKFHDInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/activity_kfhd_get_info", {{"uid", "7"}}).substr(1)));
+        const auto info =
+            reply<ProtoMessage::MsgActivityKFHDInfoResult>("lobby/out/activity_kfhd_get_info", {{"uid", "7"}});
         const auto& got = info.info();
         return std::string(got.r() ? "R" : "-") + (got.r_plus() ? "R+" : "-") + (got.sr() ? "S" : "-");
     };
@@ -3101,8 +3079,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
                       "lobby/out/summon_request", "lobby/out/compose_hero", "lobby/out/get_hero_attribute"});
     startWith(std::nullopt);
     auto roster = [&]() {
-        ProtoMessage::MsgHeroInfoResult heroes;
-        EXPECT_TRUE(heroes.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+        const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
         std::string out;
         for (const auto& hero : heroes.hero_infos())
             if (hero.cid() == 2041)
@@ -3187,8 +3164,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_TRUE(
         sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000000"}}).substr(1)));
     EXPECT_EQ(sheet.attr_all().attr_base(0).attr_value(), 28);
-    ProtoMessage::MsgHeroInfoResult login;
-    ASSERT_TRUE(login.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "8"}}).substr(1)));
+    const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
     ASSERT_GT(login.hero_infos_size(), 0);
     EXPECT_EQ(login.hero_infos(0).level(), 2);
     EXPECT_EQ(login.hero_infos(0).attr_all().attr_base(0).attr_value(), 28);
@@ -3310,8 +3286,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesFightAttributesAndFight
     EXPECT_EQ(account["battr.7000000001.1"], 142) << "280, -52 for the level's part, -86 trained";
     EXPECT_GT(shown("7000000002").physc_def, borin.physc_def);
     EXPECT_LT(shown("7000000001").physc_def, lia.physc_def);
-    ProtoMessage::MsgHeroTrainInfoListResult trained;
-    ASSERT_TRUE(trained.ParseFromString(post("lobby/out/get_hero_train_info_list", {{"uid", "7"}}).substr(1)));
+    const auto trained =
+        reply<ProtoMessage::MsgHeroTrainInfoListResult>("lobby/out/get_hero_train_info_list", {{"uid", "7"}});
     std::map<std::string, int32_t> strength;
     for (const auto& one : trained.results()) strength[one.hid()] = one.result().strength();
     EXPECT_EQ(strength, (std::map<std::string, int32_t>{{"7000000000", 40}, {"7000000002", 86}}))
@@ -3327,8 +3303,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsDefenceTeamIsKeptWithItsPower) {
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/goods", {{"uid", "7"}})), 1);
     auto own = [&]() {
-        ProtoMessage::MsgZSZZInfoResult info;
-        EXPECT_TRUE(info.ParseFromString(post("lobby/out/zszz_get_info", {{"uid", "7"}}).substr(1)));
+        const auto info = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", {{"uid", "7"}});
         int64_t power = -1;
         for (const auto& user : info.group_info().user_infos())
             if (user.uid() == "7") power = user.fight_power();
@@ -3408,8 +3383,7 @@ TEST_F(StandinAccountTest, TheSkyTowersFreeStonesComeBackByTheHour) {
     startWith(std::nullopt);
     control_->stopClock(true);
     auto stones = [&](const char* uid) {
-        ProtoMessage::MsgSkyTowerInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/sky_tower_get_info", {{"uid", uid}}).substr(1)));
+        const auto out = reply<ProtoMessage::MsgSkyTowerInfoResult>("lobby/out/sky_tower_get_info", {{"uid", uid}});
         return out.stone_info();
     };
     auto sweep = [&](const char* uid) { return code(post("lobby/out/sky_tower_sweep", {{"uid", uid}})); };
@@ -3585,17 +3559,14 @@ TEST_F(StandinAccountTest, AUidThatIsNoPlainNameIsKeptInMemoryOnly) {
 TEST_F(StandinAccountTest, SelectorsAndTokensReadTheAccountAndItOutlivesARestart) {
     fs::path data = root_ / "data";
     startWith(data);
-    ProtoMessage::MsgStandinItem first;
-    ASSERT_TRUE(first.ParseFromString(post("lobby/out/count", {{"uid", "7"}}).substr(1)));
+    const auto first = reply<ProtoMessage::MsgStandinItem>("lobby/out/count", {{"uid", "7"}});
     EXPECT_EQ(first.id(), 5);
     EXPECT_EQ(first.expire_time(), control_->account("7")["created"] + 3600);
-    ProtoMessage::MsgStandinItem second;
-    ASSERT_TRUE(second.ParseFromString(post("lobby/out/count", {{"uid", "7"}}).substr(1)));
+    const auto second = reply<ProtoMessage::MsgStandinItem>("lobby/out/count", {{"uid", "7"}});
     EXPECT_EQ(second.id(), 9);
     EXPECT_EQ(post("lobby/out/claim", {{"uid", "7"}, {"task_id", "1"}}), "\x01");
     // uid 8 starts its counter elsewhere.
-    ProtoMessage::MsgStandinItem other;
-    ASSERT_TRUE(other.ParseFromString(post("lobby/out/count", {{"uid", "8"}}).substr(1)));
+    const auto other = reply<ProtoMessage::MsgStandinItem>("lobby/out/count", {{"uid", "8"}});
     EXPECT_EQ(other.id(), 9);
     // The first greeting is had: a restart finds the call counted, as the account is.
     EXPECT_EQ(post("lobby/out/greet", {{"uid", "7"}}), std::string("\x01\x01"));
@@ -3745,16 +3716,14 @@ TEST_F(StandinAccountTest, AccountsKeepWhatWasSentAndRepliesRepeatForIt) {
     EXPECT_EQ(sync.heros().hero_infos(0).state(), 3);
     EXPECT_EQ(sync.heros().hero_infos(0).cid(), 1000);
     EXPECT_EQ(sync.heros().hero_infos(0).gem_attr(), "1:102");
-    ProtoMessage::MsgHeroInfoResult roster;
-    ASSERT_TRUE(roster.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+    auto roster = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
     EXPECT_EQ(roster.hero_infos(0).state(), 3) << "the roster shows the hero away";
     EXPECT_EQ(roster.hero_infos(1).state(), 0);
     // Back again: free, in the block and in the roster.
-    ProtoMessage::MsgUserSyncData back;
-    ASSERT_TRUE(back.ParseFromString(post("lobby/out/come_back", {{"uid", "7"}, {"hid", "71"}}).substr(1)));
+    const auto back = reply<ProtoMessage::MsgUserSyncData>("lobby/out/come_back", {{"uid", "7"}, {"hid", "71"}});
     ASSERT_EQ(back.heros().hero_infos_size(), 1);
     EXPECT_EQ(back.heros().hero_infos(0).state(), 1);
-    ASSERT_TRUE(roster.ParseFromString(post("lobby/out/reload_hero_data", {{"uid", "7"}}).substr(1)));
+    roster = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
     EXPECT_EQ(roster.hero_infos(0).state(), 1);
 
     // A rule that fails part-way answers with its error and moves nothing.
@@ -3874,8 +3843,7 @@ TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
     EXPECT_EQ(sell("9999"), 37);
     EXPECT_EQ(control_->account("7")["god_debris.1011"], 20);
     EXPECT_EQ(control_->account("7")["1:12"], 150 * (80 + 30));
-    ProtoMessage::MsgGodDebrisChangedResult list;
-    ASSERT_TRUE(list.ParseFromString(post("lobby/out/get_god_debris_info", {{"uid", "7"}}).substr(1)));
+    const auto list = reply<ProtoMessage::MsgGodDebrisChangedResult>("lobby/out/get_god_debris_info", {{"uid", "7"}});
     std::map<int32_t, int32_t> held;
     for (const auto& info : list.god_debris_infos()) held[info.cfg_id()] = info.count();
     EXPECT_EQ(held, (std::map<int32_t, int32_t>{{1007, 0}, {1008, 0}, {1011, 20}}));
@@ -3888,8 +3856,8 @@ TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
     startWith(std::nullopt);
     auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
     auto info = [&] {
-        ProtoMessage::MsgGuildDungeonInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/guild_dungeon_get_info", {{"uid", "7"}}).substr(1)));
+        const auto out =
+            reply<ProtoMessage::MsgGuildDungeonInfoResult>("lobby/out/guild_dungeon_get_info", {{"uid", "7"}});
         return out.info();
     };
     auto fight = [&] { return code(post("lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "71"}})); };
@@ -4087,8 +4055,7 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
     control_ = std::make_unique<StandinControl>(server_->baseUrl());
 
     // Level 12 and no experience: 1250 passes 12 (1200) and stops short of 13, the reply reads what is left.
-    ProtoMessage::MsgStandinItem won;
-    ASSERT_TRUE(won.ParseFromString(post("lobby/out/win", {{"uid", "7"}}).substr(1)));
+    const auto won = reply<ProtoMessage::MsgStandinItem>("lobby/out/win", {{"uid", "7"}});
     EXPECT_EQ(won.id(), 50);
     EXPECT_EQ(control_->account("7")["level"], 13);
     EXPECT_EQ(control_->account("7")["mark"], 2);
@@ -4121,8 +4088,7 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
     const FormFields seven{{"uid", "7"}};
     // The gems spent in all, the week's gems spent and its days that reached the goal, each with today's figure.
     auto spent = [&] {
-        ProtoMessage::MsgTaskConditionResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/get_task_condition", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
         std::string figures;
         for (const auto& condition : out.task_conditions())
             if (condition.type() == 134 || condition.type() == 1100 || condition.type() == 1101)
@@ -4130,8 +4096,7 @@ TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
         return figures;
     };
     auto rebate = [&] {
-        ProtoMessage::MsgActivityTplInfoResult out;
-        EXPECT_TRUE(out.ParseFromString(post("lobby/out/activity_tpl_get_info", seven).substr(1)));
+        const auto out = reply<ProtoMessage::MsgActivityTplInfoResult>("lobby/out/activity_tpl_get_info", seven);
         return out.cost_count();
     };
     auto buySpin = [&] { return code(post("lobby/out/buy_turntable_num", {{"uid", "7"}, {"count", "1"}})); };
