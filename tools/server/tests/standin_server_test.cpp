@@ -2410,6 +2410,7 @@ TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefre
         EXPECT_TRUE(out.ParseFromString(body.substr(1)));
         return std::to_string(out.advcount()) + "@" + std::to_string(out.refreshtime());
     };
+    control_->stopClock(true);  // the refresh moments are compared to the second
     const std::string created = std::to_string(control_->account("7")["created"]);
     const int64_t start = control_->account("7")["created"];
     const int64_t now = control_->status().now;
