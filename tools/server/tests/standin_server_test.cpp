@@ -991,8 +991,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                       "lobby/out/add_array_position", "lobby/out/remove_array_position",
                       "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
                       "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
-                      "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
-                      "rank/outer/honor_arena_fetch_point_report"});
+                      "lobby/out/get_arena_rank_list", "rank/outer/honor_arena_get_info",
+                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -1065,7 +1065,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         reply<ProtoMessage::MsgArenaUserBriefInfoList>("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}});
     std::vector<std::string> standing;
     for (const auto& row : challengers.user_list()) standing.push_back(row.uid() + "@" + std::to_string(row.rank()));
-    EXPECT_EQ(standing, (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "1202@57", "npc_60@60"}));
+    EXPECT_EQ(standing,
+              (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "npc_52@52", "1202@57", "npc_60@60"}));
     // The main hero alone (18,200) loses to Theron (20,500): the rank stays, and the loss pays 5 medals.
     for (const char* hero : {"7000000001", "7000000004", "7000000007", "7000000008"})
         ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "7"}, {"hid", hero}})), 1);
@@ -1162,6 +1163,96 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_FALSE(list.report(0).is_attack_win());
     EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), -16);
     EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+}
+
+// The arena is one ladder for each account: its rank list, its challenger lists and the player's own record show
+// every player at the same rank, and the new account's challenges are fought as the sample player's are, so once
+// it has grown stronger it climbs, each rival it beats from below standing at the rank it left.
+TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
+                      "lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list",
+                      "lobby/out/get_arena_rank_list", "lobby/out/get_user_arena_user_info",
+                      "lobby/out/get_arena_challenge_report_list"});
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    using Rows = std::vector<std::string>;
+    auto rows = [](const ProtoMessage::MsgArenaUserBriefInfoList& list) {
+        Rows out;
+        for (const auto& row : list.user_list())
+            out.push_back(row.uid() + "@" + std::to_string(row.rank()) + ":" + std::to_string(row.fight_power()));
+        return out;
+    };
+    // The first hundred ranks, the challengers, and the rank the own record shows, each checked against the others:
+    // the ladder holds each player once, in rank order, the player at his own rank, and every challenger at the rank
+    // and fight value the ladder gives him.
+    auto ladder = [&](const char* uid) {
+        const auto top = reply<ProtoMessage::MsgArenaUserBriefInfoList>(
+            "lobby/out/get_arena_rank_list", {{"uid", uid}, {"begin_rank", "1"}, {"end_rank", "100"}});
+        const auto own =
+            reply<ProtoMessage::MsgArenaUserDetailInfo>("lobby/out/get_user_arena_user_info", {{"uid", uid}});
+        std::set<std::string> seen;
+        uint32_t last = 0;
+        for (const auto& row : top.user_list()) {
+            EXPECT_GT(row.rank(), last) << uid << ": in rank order, one player a rank";
+            EXPECT_TRUE(seen.insert(row.uid()).second) << uid << ": " << row.uid() << " once";
+            last = row.rank();
+            if (row.uid() == uid) EXPECT_EQ(row.rank(), own.brief_info().rank()) << uid << ": at his own rank";
+        }
+        EXPECT_TRUE(seen.count(uid)) << uid << " on his ladder";
+        const Rows all = rows(top);
+        for (const char* path : {"lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list"})
+            for (const std::string& row : rows(reply<ProtoMessage::MsgArenaUserBriefInfoList>(path, {{"uid", uid}}))) {
+                EXPECT_NE(std::find(all.begin(), all.end(), row), all.end()) << uid << ": " << row << " of " << path;
+                EXPECT_NE(row.substr(0, row.find('@')), uid) << uid << " challenges no one but rivals";
+            }
+        Rows around;  // the ladder from rank 40 on
+        for (const std::string& row : all)
+            if (std::stoi(row.substr(row.find('@') + 1)) >= 40) around.push_back(row.substr(0, row.find(':')));
+        return around;
+    };
+    EXPECT_EQ(ladder("8"),
+              (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "7@57", "npc_60@60", "1203@70", "8@71"}));
+    EXPECT_EQ(ladder("7"), (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "7@57", "npc_60@60", "1203@70"}));
+
+    auto challenge = [&](const char* uid, const char* target, const char* rank) {
+        ProtoMessage::MsgArenaChallengeResult result;
+        const std::string body =
+            post("lobby/out/start_arena_challenge", {{"uid", uid}, {"target_uid", target}, {"target_rank", rank}});
+        if (code(body) != 1) return std::string("refused ") + std::to_string(code(body));
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return std::string(result.battle_report().report().is_attack_win() ? "won" : "lost");
+    };
+    // At its first lineup (4,400) the new account loses to Mira (11,020) and keeps its rank.
+    EXPECT_EQ(challenge("8", "1203", "70"), "lost");
+    // Grown stronger than the three above it (its main hero at 15,300), with challenges bought, it beats each.
+    control_->reply("lobby/out/grow",
+                    "#! reply ok\n#! set hero.8000000000.fight_value 15300\n#! set arena.fights_left 3");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    EXPECT_EQ(challenge("8", "1203", "70"), "won");
+    EXPECT_EQ(challenge("8", "1203", "70"), "refused 47") << "Mira stands at 71 now";
+    EXPECT_EQ(challenge("8", "npc_60", "60"), "won");
+    EXPECT_EQ(challenge("8", "1301", "1"), "refused 48") << "the first is far above it";
+    EXPECT_EQ(challenge("8", "1306", "12"), "refused 48");
+    EXPECT_EQ(challenge("8", "7", "57"), "won");
+    auto account = control_->account("8");
+    EXPECT_EQ(account.at("arena.rank"), 57);
+    EXPECT_EQ(account.at("arena.fights_left"), 0);
+    EXPECT_EQ(account.at("1:9"), 5 + 20 + 20 + 20);
+    EXPECT_EQ(ladder("8"),
+              (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "8@57", "7@60", "npc_60@70", "1203@71"}));
+    // Its reports show each fight as fought, the ranks before and after.
+    Rows reports;
+    const auto kept =
+        reply<ProtoMessage::MsgArenaReportList>("lobby/out/get_arena_challenge_report_list", {{"uid", "8"}});
+    for (const auto& report : kept.report_list())
+        reports.push_back(report.opponent_name() + " " + std::to_string(report.result()) + " " +
+                          std::to_string(report.before_rank()) + ">" + std::to_string(report.after_rank()));
+    EXPECT_EQ(reports, (Rows{"Sample Player 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
+
+    // The sample player's ladder is his own: a win over Corwin Ashford from below swaps the two there.
+    EXPECT_EQ(challenge("7", "1202", "50"), "won");
+    EXPECT_EQ(ladder("7"), (Rows{"1201@40", "npc_45@45", "7@50", "npc_52@52", "1202@57", "npc_60@60", "1203@70"}));
 }
 
 // The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
