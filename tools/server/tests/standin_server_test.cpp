@@ -1728,6 +1728,58 @@ TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsT
     EXPECT_TRUE(after.agrees);
 }
 
+// The golden apple's record of the player's guild follows what it did: its qualifying points are 3 for each of
+// its qualifying duels it won, as those duels came out, and its members signed up are those still in the guild,
+// in every answer that gives them, and in the member count of the match still to come.
+TEST_F(StandinAccountTest, TheGoldenApplePointsAndSignUpsFollowTheDuelsAndTheMembers) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_get_info",
+                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
+                      "lobby/out/guild_apple_get_pk_list", "guild/outer/get_member_list", "guild/outer/kick_out"});
+    startWith(std::nullopt);
+    // The duels won, by the winners of the qualifying list.
+    auto won = [&] {
+        const auto list = reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list",
+                                                                       {{"uid", "7"}});
+        int count = 0;
+        for (const auto& pk : list.pk_list()) count += pk.winner() == "g-1001";
+        return count;
+    };
+    // The guild's points and sign-ups as each answer gives them, and the next match's member count.
+    auto tally = [&] {
+        std::vector<std::string> out;
+        auto add = [&](const ProtoMessage::MsgGuildAppleGuildInfo& guild) {
+            out.push_back(std::to_string(guild.point()) + "/" + std::to_string(guild.sign_up_count()));
+        };
+        add(reply<ProtoMessage::MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", {{"uid", "7"}}).guild_info());
+        add(reply<ProtoMessage::MsgGuildAppleLoginResult>("lobby/out/guild_apple_login_info", {{"uid", "7"}})
+                .info()
+                .guild_info());
+        const auto ranking = reply<ProtoMessage::MsgGuildAppleQualifyingRankInfoList>(
+            "lobby/out/guild_apple_get_qualifying_rank", {{"uid", "7"}});
+        for (const auto& guild : ranking.guild_list())
+            if (guild.gid() == "g-1001") add(guild);
+        const auto matches = reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_pk_list",
+                                                                          {{"uid", "7"}, {"step", "3"}});
+        for (const auto& pk : matches.pk_list())
+            if (pk.status() == 0 && pk.attack_guild_id() == "g-1001")
+                out.push_back("next " + std::to_string(pk.attack_guild_member_count()));
+        return out;
+    };
+    const int before = won();
+    EXPECT_EQ(before, 8);
+    const std::string shown = std::to_string(3 * before) + "/6";
+    EXPECT_EQ(tally(), (std::vector<std::string>{shown, shown, shown, "next 6"}));
+    // Hero 7000000002, who lost the sixth duel to Ironhold, grown until it wins it.
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set hero.7000000002.fight_value 31600");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    EXPECT_EQ(won(), before + 1);
+    // A member removed leaves the sign-ups.
+    ASSERT_EQ(code(post("guild/outer/kick_out", {{"uid", "7"}, {"member_uid", "113"}})), 1);
+    const std::string later = std::to_string(3 * (before + 1)) + "/5";
+    EXPECT_EQ(tally(), (std::vector<std::string>{later, later, later, "next 5"}));
+}
+
 // Every qualifying golden-apple duel his guild fought has its report, and the hero his round lineup sent to that
 // round fights in it for his guild, at the fight value his account holds.
 TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentToItsRound) {
