@@ -1780,6 +1780,71 @@ TEST_F(StandinAccountTest, TheGoldenApplePointsAndSignUpsFollowTheDuelsAndTheMem
     EXPECT_EQ(tally(), (std::vector<std::string>{later, later, later, "next 5"}));
 }
 
+// The new account's country war, golden apple and war of the gods are its own: in no guild, in the guild it founded
+// (which signed up for neither) and as Dawnguard's member (who joined when both were under way) it sees its own
+// guild's record, no season its guild is not in, no member record, team or hero of the sample player's, and is
+// refused what it takes no part in.
+TEST_F(StandinAccountTest, TheNewAccountsGuildWarsAreItsOwn) {
+    useSampleReplies({"lobby/out/country_war_login", "lobby/out/country_war_get_info",
+                      "lobby/out/country_war_edit_team", "lobby/out/country_war_get_maps",
+                      "lobby/out/country_war_get_team_list", "lobby/out/guild_apple_get_info",
+                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_set_hero",
+                      "lobby/out/guild_apple_line_up_info", "lobby/out/guild_apple_get_qualifying_pk_list",
+                      "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "guild/outer/get_guild_list"});
+    startWith(std::nullopt);
+    const FormFields uid{{"uid", "8"}};
+    struct Seen {
+        std::string guild;  // the country war's and the golden apple's guild records, by gid
+        bool season = false;
+        int64_t codes = 0;  // the refusals, added up
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [&] {
+        Seen out;
+        const auto login = reply<ProtoMessage::MsgCountryWarLoginResult>("lobby/out/country_war_login", uid);
+        const auto info = reply<ProtoMessage::MsgCountryWarInfoResult>("lobby/out/country_war_get_info", uid);
+        EXPECT_EQ(login.info().member().uid(), "8");
+        EXPECT_EQ(login.team_result().member_info().uid(), "8");
+        EXPECT_EQ(login.team_result().team_list_size(), 0) << "it has sent no team";
+        EXPECT_EQ(info.info().guild().gid(), login.info().guild().gid());
+        EXPECT_EQ(info.info().has_season(), login.info().has_season());
+        EXPECT_EQ(reply<ProtoMessage::MsgCountryWarMemberTeamResult>("lobby/out/country_war_get_team_list", uid)
+                      .member_info()
+                      .uid(),
+                  "8");
+        const auto apple = reply<ProtoMessage::MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", uid);
+        const auto appleLogin = reply<ProtoMessage::MsgGuildAppleLoginResult>("lobby/out/guild_apple_login_info", uid);
+        EXPECT_FALSE(apple.has_member_info()) << "it did not sign up";
+        EXPECT_FALSE(appleLogin.info().has_member_info());
+        EXPECT_TRUE(apple.has_season_info());
+        EXPECT_EQ(appleLogin.info().guild_info().gid(), apple.guild_info().gid());
+        const auto duels =
+            reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list", uid);
+        EXPECT_EQ(duels.pk_list_size() > 0, apple.guild_info().gid() == "g-1001") << "its guild's duels only";
+        const auto gods = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", uid);
+        EXPECT_EQ(gods.user_info().uid(), "8");
+        EXPECT_EQ(gods.user_info().state(), 0) << "it came after the sign-up";
+        EXPECT_FALSE(gods.has_group_info());
+        out.guild = login.info().guild().gid() + "|" + apple.guild_info().gid();
+        out.season = login.info().has_season();
+        out.codes = longCode(post("lobby/out/country_war_edit_team", {{"uid", "8"}, {"team_no", "1"}})) +
+                    longCode(post("lobby/out/country_war_get_maps", uid)) +
+                    longCode(post("lobby/out/guild_apple_set_hero", {{"uid", "8"}, {"round", "13"}, {"cid", "1000"}})) +
+                    longCode(post("lobby/out/guild_apple_line_up_info", {{"uid", "8"}, {"round", "13"}})) +
+                    longCode(post("lobby/out/zszz_fight", {{"uid", "8"}, {"target_rank_show", "5"}}));
+        return out;
+    };
+    constexpr int notSignedUp = 1702, joinedLate = 1719, notInBattle = 1501, notInSeason = 131;
+    EXPECT_EQ(seen(), (Seen{"|", false, notSignedUp * 2 + notInBattle * 2 + notInSeason}));
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set guild.founded 1\n#! set guild.name \"Owlridge\"");
+    ASSERT_EQ(code(post("lobby/out/grow", uid)), 1);
+    EXPECT_EQ(seen(), (Seen{"g-3001|", false, notSignedUp * 2 + notInBattle * 2 + notInSeason}));
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set guild.founded 0\n#! set guild.joined 1001");
+    ASSERT_EQ(code(post("lobby/out/grow", uid)), 1);
+    // Dawnguard's member sees its war map, and is refused a team as one who joined after the war began.
+    EXPECT_EQ(seen(), (Seen{"g-1001|g-1001", true, joinedLate + 1 + notInBattle * 2 + notInSeason}));
+}
+
 // Every qualifying golden-apple duel his guild fought has its report, and the hero his round lineup sent to that
 // round fights in it for his guild, at the fight value his account holds.
 TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentToItsRound) {
