@@ -1825,6 +1825,7 @@ TEST_F(StandinAccountTest, TheNewAccountsGuildWarsAreItsOwn) {
         EXPECT_EQ(gods.user_info().uid(), "8");
         EXPECT_EQ(gods.user_info().state(), 0) << "it came after the sign-up";
         EXPECT_FALSE(gods.has_group_info());
+        EXPECT_FALSE(gods.has_arena_info()) << "no season is open to its sign-up";
         out.guild = login.info().guild().gid() + "|" + apple.guild_info().gid();
         out.season = login.info().has_season();
         out.codes = longCode(post("lobby/out/country_war_edit_team", {{"uid", "8"}, {"team_no", "1"}})) +
