@@ -991,8 +991,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                       "lobby/out/add_array_position", "lobby/out/remove_array_position",
                       "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
                       "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
-                      "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
-                      "rank/outer/honor_arena_fetch_point_report"});
+                      "lobby/out/get_arena_rank_list", "rank/outer/honor_arena_get_info",
+                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -1065,7 +1065,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         reply<ProtoMessage::MsgArenaUserBriefInfoList>("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}});
     std::vector<std::string> standing;
     for (const auto& row : challengers.user_list()) standing.push_back(row.uid() + "@" + std::to_string(row.rank()));
-    EXPECT_EQ(standing, (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "1202@57", "npc_60@60"}));
+    EXPECT_EQ(standing,
+              (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "npc_52@52", "1202@57", "npc_60@60"}));
     // The main hero alone (18,200) loses to Theron (20,500): the rank stays, and the loss pays 5 medals.
     for (const char* hero : {"7000000001", "7000000004", "7000000007", "7000000008"})
         ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "7"}, {"hid", hero}})), 1);
@@ -1162,6 +1163,96 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_FALSE(list.report(0).is_attack_win());
     EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), -16);
     EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+}
+
+// The arena is one ladder for each account: its rank list, its challenger lists and the player's own record show
+// every player at the same rank, and the new account's challenges are fought as the sample player's are, so once
+// it has grown stronger it climbs, each rival it beats from below standing at the rank it left.
+TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                      "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
+                      "lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list",
+                      "lobby/out/get_arena_rank_list", "lobby/out/get_user_arena_user_info",
+                      "lobby/out/get_arena_challenge_report_list"});
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    using Rows = std::vector<std::string>;
+    auto rows = [](const ProtoMessage::MsgArenaUserBriefInfoList& list) {
+        Rows out;
+        for (const auto& row : list.user_list())
+            out.push_back(row.uid() + "@" + std::to_string(row.rank()) + ":" + std::to_string(row.fight_power()));
+        return out;
+    };
+    // The first hundred ranks, the challengers, and the rank the own record shows, each checked against the others:
+    // the ladder holds each player once, in rank order, the player at his own rank, and every challenger at the rank
+    // and fight value the ladder gives him.
+    auto ladder = [&](const char* uid) {
+        const auto top = reply<ProtoMessage::MsgArenaUserBriefInfoList>(
+            "lobby/out/get_arena_rank_list", {{"uid", uid}, {"begin_rank", "1"}, {"end_rank", "100"}});
+        const auto own =
+            reply<ProtoMessage::MsgArenaUserDetailInfo>("lobby/out/get_user_arena_user_info", {{"uid", uid}});
+        std::set<std::string> seen;
+        uint32_t last = 0;
+        for (const auto& row : top.user_list()) {
+            EXPECT_GT(row.rank(), last) << uid << ": in rank order, one player a rank";
+            EXPECT_TRUE(seen.insert(row.uid()).second) << uid << ": " << row.uid() << " once";
+            last = row.rank();
+            if (row.uid() == uid) EXPECT_EQ(row.rank(), own.brief_info().rank()) << uid << ": at his own rank";
+        }
+        EXPECT_TRUE(seen.count(uid)) << uid << " on his ladder";
+        const Rows all = rows(top);
+        for (const char* path : {"lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list"})
+            for (const std::string& row : rows(reply<ProtoMessage::MsgArenaUserBriefInfoList>(path, {{"uid", uid}}))) {
+                EXPECT_NE(std::find(all.begin(), all.end(), row), all.end()) << uid << ": " << row << " of " << path;
+                EXPECT_NE(row.substr(0, row.find('@')), uid) << uid << " challenges no one but rivals";
+            }
+        Rows around;  // the ladder from rank 40 on
+        for (const std::string& row : all)
+            if (std::stoi(row.substr(row.find('@') + 1)) >= 40) around.push_back(row.substr(0, row.find(':')));
+        return around;
+    };
+    EXPECT_EQ(ladder("8"),
+              (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "7@57", "npc_60@60", "1203@70", "8@71"}));
+    EXPECT_EQ(ladder("7"), (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "7@57", "npc_60@60", "1203@70"}));
+
+    auto challenge = [&](const char* uid, const char* target, const char* rank) {
+        ProtoMessage::MsgArenaChallengeResult result;
+        const std::string body =
+            post("lobby/out/start_arena_challenge", {{"uid", uid}, {"target_uid", target}, {"target_rank", rank}});
+        if (code(body) != 1) return std::string("refused ") + std::to_string(code(body));
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return std::string(result.battle_report().report().is_attack_win() ? "won" : "lost");
+    };
+    // At its first lineup (4,400) the new account loses to Mira (11,020) and keeps its rank.
+    EXPECT_EQ(challenge("8", "1203", "70"), "lost");
+    // Grown stronger than the three above it (its main hero at 15,300), with challenges bought, it beats each.
+    control_->reply("lobby/out/grow",
+                    "#! reply ok\n#! set hero.8000000000.fight_value 15300\n#! set arena.fights_left 3");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    EXPECT_EQ(challenge("8", "1203", "70"), "won");
+    EXPECT_EQ(challenge("8", "1203", "70"), "refused 47") << "Mira stands at 71 now";
+    EXPECT_EQ(challenge("8", "npc_60", "60"), "won");
+    EXPECT_EQ(challenge("8", "1301", "1"), "refused 48") << "the first is far above it";
+    EXPECT_EQ(challenge("8", "1306", "12"), "refused 48");
+    EXPECT_EQ(challenge("8", "7", "57"), "won");
+    auto account = control_->account("8");
+    EXPECT_EQ(account.at("arena.rank"), 57);
+    EXPECT_EQ(account.at("arena.fights_left"), 0);
+    EXPECT_EQ(account.at("1:9"), 5 + 20 + 20 + 20);
+    EXPECT_EQ(ladder("8"),
+              (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "8@57", "7@60", "npc_60@70", "1203@71"}));
+    // Its reports show each fight as fought, the ranks before and after.
+    Rows reports;
+    const auto kept =
+        reply<ProtoMessage::MsgArenaReportList>("lobby/out/get_arena_challenge_report_list", {{"uid", "8"}});
+    for (const auto& report : kept.report_list())
+        reports.push_back(report.opponent_name() + " " + std::to_string(report.result()) + " " +
+                          std::to_string(report.before_rank()) + ">" + std::to_string(report.after_rank()));
+    EXPECT_EQ(reports, (Rows{"Sample Player 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
+
+    // The sample player's ladder is his own: a win over Corwin Ashford from below swaps the two there.
+    EXPECT_EQ(challenge("7", "1202", "50"), "won");
+    EXPECT_EQ(ladder("7"), (Rows{"1201@40", "npc_45@45", "7@50", "npc_52@52", "1202@57", "npc_60@60", "1203@70"}));
 }
 
 // The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
@@ -1635,6 +1726,124 @@ TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsT
     EXPECT_EQ(after.shown, after.value);
     EXPECT_GT(after.dealt, before.dealt) << "the stronger hero deals more";
     EXPECT_TRUE(after.agrees);
+}
+
+// The golden apple's record of the player's guild follows what it did: its qualifying points are 3 for each of
+// its qualifying duels it won, as those duels came out, and its members signed up are those still in the guild,
+// in every answer that gives them, and in the member count of the match still to come.
+TEST_F(StandinAccountTest, TheGoldenApplePointsAndSignUpsFollowTheDuelsAndTheMembers) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_get_info",
+                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
+                      "lobby/out/guild_apple_get_pk_list", "guild/outer/get_member_list", "guild/outer/kick_out"});
+    startWith(std::nullopt);
+    // The duels won, by the winners of the qualifying list.
+    auto won = [&] {
+        const auto list = reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list",
+                                                                       {{"uid", "7"}});
+        int count = 0;
+        for (const auto& pk : list.pk_list()) count += pk.winner() == "g-1001";
+        return count;
+    };
+    // The guild's points and sign-ups as each answer gives them, and the next match's member count.
+    auto tally = [&] {
+        std::vector<std::string> out;
+        auto add = [&](const ProtoMessage::MsgGuildAppleGuildInfo& guild) {
+            out.push_back(std::to_string(guild.point()) + "/" + std::to_string(guild.sign_up_count()));
+        };
+        add(reply<ProtoMessage::MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", {{"uid", "7"}}).guild_info());
+        add(reply<ProtoMessage::MsgGuildAppleLoginResult>("lobby/out/guild_apple_login_info", {{"uid", "7"}})
+                .info()
+                .guild_info());
+        const auto ranking = reply<ProtoMessage::MsgGuildAppleQualifyingRankInfoList>(
+            "lobby/out/guild_apple_get_qualifying_rank", {{"uid", "7"}});
+        for (const auto& guild : ranking.guild_list())
+            if (guild.gid() == "g-1001") add(guild);
+        const auto matches = reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_pk_list",
+                                                                          {{"uid", "7"}, {"step", "3"}});
+        for (const auto& pk : matches.pk_list())
+            if (pk.status() == 0 && pk.attack_guild_id() == "g-1001")
+                out.push_back("next " + std::to_string(pk.attack_guild_member_count()));
+        return out;
+    };
+    const int before = won();
+    EXPECT_EQ(before, 8);
+    const std::string shown = std::to_string(3 * before) + "/6";
+    EXPECT_EQ(tally(), (std::vector<std::string>{shown, shown, shown, "next 6"}));
+    // Hero 7000000002, who lost the sixth duel to Ironhold, grown until it wins it.
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set hero.7000000002.fight_value 31600");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    EXPECT_EQ(won(), before + 1);
+    // A member removed leaves the sign-ups.
+    ASSERT_EQ(code(post("guild/outer/kick_out", {{"uid", "7"}, {"member_uid", "113"}})), 1);
+    const std::string later = std::to_string(3 * (before + 1)) + "/5";
+    EXPECT_EQ(tally(), (std::vector<std::string>{later, later, later, "next 5"}));
+}
+
+// The new account's country war, golden apple and war of the gods are its own: in no guild, in the guild it founded
+// (which signed up for neither) and as Dawnguard's member (who joined when both were under way) it sees its own
+// guild's record, no season its guild is not in, no member record, team or hero of the sample player's, and is
+// refused what it takes no part in.
+TEST_F(StandinAccountTest, TheNewAccountsGuildWarsAreItsOwn) {
+    useSampleReplies({"lobby/out/country_war_login", "lobby/out/country_war_get_info",
+                      "lobby/out/country_war_edit_team", "lobby/out/country_war_get_maps",
+                      "lobby/out/country_war_get_team_list", "lobby/out/guild_apple_get_info",
+                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_set_hero",
+                      "lobby/out/guild_apple_line_up_info", "lobby/out/guild_apple_get_qualifying_pk_list",
+                      "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "guild/outer/get_guild_list"});
+    startWith(std::nullopt);
+    const FormFields uid{{"uid", "8"}};
+    struct Seen {
+        std::string guild;  // the country war's and the golden apple's guild records, by gid
+        bool season = false;
+        int64_t codes = 0;  // the refusals, added up
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [&] {
+        Seen out;
+        const auto login = reply<ProtoMessage::MsgCountryWarLoginResult>("lobby/out/country_war_login", uid);
+        const auto info = reply<ProtoMessage::MsgCountryWarInfoResult>("lobby/out/country_war_get_info", uid);
+        EXPECT_EQ(login.info().member().uid(), "8");
+        EXPECT_EQ(login.team_result().member_info().uid(), "8");
+        EXPECT_EQ(login.team_result().team_list_size(), 0) << "it has sent no team";
+        EXPECT_EQ(info.info().guild().gid(), login.info().guild().gid());
+        EXPECT_EQ(info.info().has_season(), login.info().has_season());
+        EXPECT_EQ(reply<ProtoMessage::MsgCountryWarMemberTeamResult>("lobby/out/country_war_get_team_list", uid)
+                      .member_info()
+                      .uid(),
+                  "8");
+        const auto apple = reply<ProtoMessage::MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", uid);
+        const auto appleLogin = reply<ProtoMessage::MsgGuildAppleLoginResult>("lobby/out/guild_apple_login_info", uid);
+        EXPECT_FALSE(apple.has_member_info()) << "it did not sign up";
+        EXPECT_FALSE(appleLogin.info().has_member_info());
+        EXPECT_TRUE(apple.has_season_info());
+        EXPECT_EQ(appleLogin.info().guild_info().gid(), apple.guild_info().gid());
+        const auto duels =
+            reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list", uid);
+        EXPECT_EQ(duels.pk_list_size() > 0, apple.guild_info().gid() == "g-1001") << "its guild's duels only";
+        const auto gods = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", uid);
+        EXPECT_EQ(gods.user_info().uid(), "8");
+        EXPECT_EQ(gods.user_info().state(), 0) << "it came after the sign-up";
+        EXPECT_FALSE(gods.has_group_info());
+        EXPECT_FALSE(gods.has_arena_info()) << "no season is open to its sign-up";
+        out.guild = login.info().guild().gid() + "|" + apple.guild_info().gid();
+        out.season = login.info().has_season();
+        out.codes = longCode(post("lobby/out/country_war_edit_team", {{"uid", "8"}, {"team_no", "1"}})) +
+                    longCode(post("lobby/out/country_war_get_maps", uid)) +
+                    longCode(post("lobby/out/guild_apple_set_hero", {{"uid", "8"}, {"round", "13"}, {"cid", "1000"}})) +
+                    longCode(post("lobby/out/guild_apple_line_up_info", {{"uid", "8"}, {"round", "13"}})) +
+                    longCode(post("lobby/out/zszz_fight", {{"uid", "8"}, {"target_rank_show", "5"}}));
+        return out;
+    };
+    constexpr int notSignedUp = 1702, joinedLate = 1719, notInBattle = 1501, notInSeason = 131;
+    EXPECT_EQ(seen(), (Seen{"|", false, notSignedUp * 2 + notInBattle * 2 + notInSeason}));
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set guild.founded 1\n#! set guild.name \"Owlridge\"");
+    ASSERT_EQ(code(post("lobby/out/grow", uid)), 1);
+    EXPECT_EQ(seen(), (Seen{"g-3001|", false, notSignedUp * 2 + notInBattle * 2 + notInSeason}));
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set guild.founded 0\n#! set guild.joined 1001");
+    ASSERT_EQ(code(post("lobby/out/grow", uid)), 1);
+    // Dawnguard's member sees its war map, and is refused a team as one who joined after the war began.
+    EXPECT_EQ(seen(), (Seen{"g-1001|g-1001", true, joinedLate + 1 + notInBattle * 2 + notInSeason}));
 }
 
 // Every qualifying golden-apple duel his guild fought has its report, and the hero his round lineup sent to that
