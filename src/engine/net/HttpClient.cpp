@@ -112,6 +112,8 @@ struct HttpClient::Impl {
     std::vector<Answered> answered;
     std::chrono::milliseconds whole = kDefaultWhole;
     std::chrono::milliseconds connect = kDefaultConnect;
+    // Counts cancelAll(), so that a poll handing over replies stops when a callback cancels the rest.
+    std::uint64_t cancels = 0;
 
     Impl() {
         initialiseCurlOnce();
@@ -276,9 +278,12 @@ void HttpClient::poll() {
         std::stable_sort(finished.begin(), finished.end(),
                          [](const Impl::Answered& a, const Impl::Answered& b) { return a.started < b.started; });
     }
-    // Every finished transfer gets its callback even when an earlier one throws; the first error goes on.
+    // Every finished transfer gets its callback even when an earlier one throws, unless one cancels the rest; the
+    // first error goes on.
     std::exception_ptr first;
+    const std::uint64_t cancels = impl_->cancels;
     for (auto& item : finished) {
+        if (impl_->cancels != cancels) break;
         try {
             if (item.done) item.done(std::move(item.result));
         } catch (...) {
@@ -289,6 +294,15 @@ void HttpClient::poll() {
 }
 
 size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->answered.size(); }
+
+void HttpClient::cancelAll() {
+    ++impl_->cancels;
+    everywhere -= impl_->transfers.size() + impl_->answered.size();
+    for (auto& [easy, transfer] : impl_->transfers) impl_->release(*transfer);
+    impl_->transfers.clear();
+    impl_->answered.clear();
+    impl_->done.clear();
+}
 
 size_t HttpClient::inFlightEverywhere() { return everywhere; }
 
