@@ -112,8 +112,9 @@ struct HttpClient::Impl {
     std::vector<Answered> answered;
     std::chrono::milliseconds whole = kDefaultWhole;
     std::chrono::milliseconds connect = kDefaultConnect;
-    // Counts cancelAll(), so that a poll handing over replies stops when a callback cancels the rest.
-    std::uint64_t cancels = 0;
+    // Counts cancelAll(), so that a poll handing over replies stops when a callback cancels the rest; shared, so
+    // that the poll still reads it when a callback ends the client.
+    std::shared_ptr<std::uint64_t> cancels = std::make_shared<std::uint64_t>(0);
 
     Impl() {
         initialiseCurlOnce();
@@ -281,9 +282,10 @@ void HttpClient::poll() {
     // Every finished transfer gets its callback even when an earlier one throws, unless one cancels the rest; the
     // first error goes on.
     std::exception_ptr first;
-    const std::uint64_t cancels = impl_->cancels;
+    const std::shared_ptr<std::uint64_t> cancels = impl_->cancels;
+    const std::uint64_t before = *cancels;
     for (auto& item : finished) {
-        if (impl_->cancels != cancels) break;
+        if (*cancels != before) break;
         try {
             if (item.done) item.done(std::move(item.result));
         } catch (...) {
@@ -296,7 +298,7 @@ void HttpClient::poll() {
 size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->answered.size(); }
 
 void HttpClient::cancelAll() {
-    ++impl_->cancels;
+    ++*impl_->cancels;
     everywhere -= impl_->transfers.size() + impl_->answered.size();
     for (auto& [easy, transfer] : impl_->transfers) impl_->release(*transfer);
     impl_->transfers.clear();
