@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
@@ -14,8 +15,11 @@
 #include "platform/PlatformPrompt.h"
 
 namespace {
+// Plugged in by the app as it starts, and again after starting over.
 std::function<AdPlayerInfo()>& playerInfo() {
     static std::function<AdPlayerInfo()> p;
+    static const bool named = engine::onStartOver([] { p = nullptr; });
+    (void)named;
     return p;
 }
 AdPlayerInfo currentPlayer() { return playerInfo() ? playerInfo()() : AdPlayerInfo{}; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "engine/platform/Device.h"
 #include "framework/core/GameHelper.h"
@@ -18,6 +19,11 @@ StandinAnalytics& standin() {
     return s;
 }
 IAnalyticsService* current = nullptr;
+// Starting over forgets what the stand-in heard and the service plugged in instead of it.
+const bool kStartsOver = engine::onStartOver([] {
+    standin() = StandinAnalytics{};
+    current = nullptr;
+});
 }  // namespace
 
 IAnalyticsService::Properties StandinAnalytics::presetProperties() const {
@@ -45,8 +51,11 @@ StandinAnalytics* standinAnalytics() { return current ? dynamic_cast<StandinAnal
 }  // namespace platform
 
 namespace {
+// The facts the layers' static initialisers plugged in stay; those plugged in later go with their start.
 AnalyticsFacts& facts() {
     static AnalyticsFacts f;
+    static const bool named = engine::backToItsStart(f);
+    (void)named;
     return f;
 }
 constexpr int kDefaultRegion = 2;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StartOver.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/ChargeManager.h"
 #include "platform/PlatformPrompt.h"
@@ -111,6 +112,12 @@ StandinHost& standin() {
     return s;
 }
 IHostActivity* current = nullptr;
+// Starting over forgets the stand-in's calls, its answers and the callbacks it holds, and the host plugged in
+// instead of it.
+const bool kStartsOver = engine::onStartOver([] {
+    standin() = StandinHost{};
+    current = nullptr;
+});
 }  // namespace
 
 IHostActivity& host() { return current ? *current : standin(); }

@@ -1,6 +1,7 @@
 #include "platform/PlatformPrompt.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 
 namespace platform {
 namespace Prompts {
@@ -11,6 +12,12 @@ std::vector<PromptRecord>& prompts() {
     static std::vector<PromptRecord> p;
     return p;
 }
+// Starting over forgets the prompts of the run it ends, whose buttons hold what that run made, and the presenter,
+// which the app plugs in again as it starts.
+const bool kStartsOver = engine::onStartOver([] {
+    prompts().clear();
+    presenter = nullptr;
+});
 void add(PromptRecord record) {
     engine::log::info("prompt: {}", record.text);
     if (record.kind == PromptRecord::Kind::Toast) record.open = false;
@@ -65,7 +72,9 @@ bool answerAt(std::size_t index, bool ok) { return index < prompts().size() && p
 namespace Waiting {
 namespace {
 int count = 0;
-}
+// A hold the ended run left blocks no input of the next.
+const bool kStartsOver = engine::onStartOver([] { count = 0; });
+}  // namespace
 void show() { ++count; }
 void hide() {
     if (count > 0) --count;

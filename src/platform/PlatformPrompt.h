@@ -36,7 +36,7 @@ void alertOKCancel(const std::string& text, const std::string& okText, const std
                    std::function<void()> onOk, std::function<void()> onCancel = {});
 void networkError(const std::string& text, std::function<void()> onConfirm);
 
-// Recorded prompts, oldest first; the recorder keeps every prompt of the process.
+// Recorded prompts, oldest first; the recorder keeps every prompt since the game started (or started over).
 const std::vector<PromptRecord>& record();
 // The newest prompt still open, or null.
 PromptRecord* open();

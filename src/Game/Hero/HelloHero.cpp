@@ -3,12 +3,15 @@
 #include "Game/Hero/HeroTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartOver.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/core/Global.h"
 #include "framework/ui/PopUpManager.h"
 
 namespace {
+// Once a start: starting over greets the player again.
 bool _showed_hello_sound = false;
+const bool kStartsOver = engine::onStartOver([] { _showed_hello_sound = false; });
 
 // The timer needs an owner that lives for the process.
 struct Greeter : engine::Object {

@@ -1,7 +1,7 @@
 #pragma once
 // The greeting voice, played once per start of the application when the campaign scene first shows: a line
 // drawn by weight from the greeting table, held back while a pop-up is open and tried again each second.
-// Once played (or attempted) it never plays again in this process.
+// Once played (or attempted) it never plays again in this start; starting the game over greets again.
 
 namespace HelloHero {
 constexpr float kRetrySeconds = 1.0f;

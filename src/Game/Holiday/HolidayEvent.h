@@ -1,6 +1,6 @@
 #pragma once
 // One holiday event: its row of the variant table and its own store, holder, requests and helpers. There are
-// two, made on first use and kept for the process.
+// two, made on first use and made afresh on the first use after starting over.
 
 #include "Game/Holiday/ActivityHolidayCommand.h"
 #include "Game/Holiday/ActivityHolidayConfigManager.h"

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/StartOver.h"
+
 namespace lobby {
 namespace {
+// The registries below are filled by the features' static initialisers; what is registered later goes when the
+// game starts over, and a feature's own rule that it replaced comes back.
 std::map<std::string, EntryRule, std::less<>>& rules() {
     static std::map<std::string, EntryRule, std::less<>> registered;
+    static const bool named = engine::backToItsStart(registered);
+    (void)named;
     return registered;
 }
 }  // namespace
@@ -39,6 +45,8 @@ void open(std::string_view name) {
 namespace {
 std::vector<void (*)()>& firstShows() {
     static std::vector<void (*)()> requests;
+    static const bool named = engine::backToItsStart(requests);
+    (void)named;
     return requests;
 }
 }  // namespace
@@ -52,6 +60,8 @@ void firstShow() {
 namespace {
 EventBoard& board() {
     static EventBoard registered;
+    static const bool named = engine::backToItsStart(registered);
+    (void)named;
     return registered;
 }
 }  // namespace

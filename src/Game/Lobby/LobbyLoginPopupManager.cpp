@@ -9,6 +9,7 @@
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "framework/core/Global.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -35,8 +36,12 @@ struct LobbyLoginPopupManager::Again : engine::Object {
 LobbyLoginPopupManager::LobbyLoginPopupManager() = default;
 LobbyLoginPopupManager::~LobbyLoginPopupManager() = default;
 
+// The greetings, their scenes and the hooks before them are registered by the features' static initialisers;
+// what is registered later goes when the game starts over.
 std::vector<LobbyLoginPopupManager::Greeting>& LobbyLoginPopupManager::registered() {
     static std::vector<Greeting> greetings;
+    static const bool named = engine::backToItsStart(greetings);
+    (void)named;
     return greetings;
 }
 
@@ -47,6 +52,8 @@ bool LobbyLoginPopupManager::AddGreeting(Greeting greeting) {
 
 std::vector<std::string_view>& LobbyLoginPopupManager::scenes() {
     static std::vector<std::string_view> names{LobbyScreen::kClass};
+    static const bool named = engine::backToItsStart(names);
+    (void)named;
     return names;
 }
 
@@ -57,6 +64,8 @@ bool LobbyLoginPopupManager::AddGreetingScene(std::string_view scene_class) {
 
 std::vector<void (*)()>& LobbyLoginPopupManager::beforeGreeting() {
     static std::vector<void (*)()> hooks;
+    static const bool named = engine::backToItsStart(hooks);
+    (void)named;
     return hooks;
 }
 

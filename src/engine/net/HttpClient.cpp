@@ -112,6 +112,9 @@ struct HttpClient::Impl {
     std::vector<Answered> answered;
     std::chrono::milliseconds whole = kDefaultWhole;
     std::chrono::milliseconds connect = kDefaultConnect;
+    // Counts cancelAll(), so that a poll handing over replies stops when a callback cancels the rest; shared, so
+    // that the poll still reads it when a callback ends the client.
+    std::shared_ptr<std::uint64_t> cancels = std::make_shared<std::uint64_t>(0);
 
     Impl() {
         initialiseCurlOnce();
@@ -276,9 +279,13 @@ void HttpClient::poll() {
         std::stable_sort(finished.begin(), finished.end(),
                          [](const Impl::Answered& a, const Impl::Answered& b) { return a.started < b.started; });
     }
-    // Every finished transfer gets its callback even when an earlier one throws; the first error goes on.
+    // Every finished transfer gets its callback even when an earlier one throws, unless one cancels the rest; the
+    // first error goes on.
     std::exception_ptr first;
+    const std::shared_ptr<std::uint64_t> cancels = impl_->cancels;
+    const std::uint64_t before = *cancels;
     for (auto& item : finished) {
+        if (*cancels != before) break;
         try {
             if (item.done) item.done(std::move(item.result));
         } catch (...) {
@@ -289,6 +296,15 @@ void HttpClient::poll() {
 }
 
 size_t HttpClient::inFlight() const { return impl_->transfers.size() + impl_->answered.size(); }
+
+void HttpClient::cancelAll() {
+    ++*impl_->cancels;
+    everywhere -= impl_->transfers.size() + impl_->answered.size();
+    for (auto& [easy, transfer] : impl_->transfers) impl_->release(*transfer);
+    impl_->transfers.clear();
+    impl_->answered.clear();
+    impl_->done.clear();
+}
 
 size_t HttpClient::inFlightEverywhere() { return everywhere; }
 

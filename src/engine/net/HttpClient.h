@@ -60,6 +60,10 @@ class HttpClient {
     void start(HttpRequest request, Done done);
     void poll();
     size_t inFlight() const;
+    // Drops every transfer in flight and every reply not yet handed over, closing their connections: no callback
+    // of theirs runs, not even one left in the poll under way. For the end of a run, whose callbacks would reach
+    // what it made and is gone.
+    void cancelAll();
     // Transfers in flight in every client of the process, for a test driver that waits for the network to settle.
     static size_t inFlightEverywhere();
     // For a test driver that steps time: moves every client's transfers on, without running a callback, until

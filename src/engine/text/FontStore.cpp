@@ -25,6 +25,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/Versions.h"
 #include "engine/text/TextLayout.h"
 
@@ -570,7 +571,24 @@ std::size_t GlyphKeyHash::operator()(const GlyphKey& k) const {
 
 FontStore& FontStore::instance() {
     static FontStore* store = new FontStore;
+    static const bool named = onStartOver([] { store->startOver(); });
+    (void)named;
     return *store;
+}
+
+void FontStore::startOver() {
+    settleAhead();
+    if (defaultsDone_) fallbacks_ = defaultFallbacks_;
+    forgetChains();
+    ++fontsGeneration_;
+    glyphs_.clear();
+    prepared_.clear();
+    foreseen_.clear();
+    recent_.fill({});
+    atlas_ = Shared<Texture>::make(kAtlasSize, kAtlasFirstRows, "glyph atlas");
+    shelfX_ = shelfY_ = shelfH_ = 0;
+    ++generation_;
+    versions::sharedDrawingChanged();
 }
 
 FontStore::FontStore() {
@@ -616,6 +634,7 @@ void FontStore::ensureDefaults() {
         if (faces_.find(f.name) == faces_.end() && !add(f.name, f.path, {}, f.index)) continue;
         names.push_back(f.name);
     }
+    defaultFallbacks_ = names;
     if (fallbacks_.empty()) fallbacks_ = std::move(names);
     forgetChains();
 }

@@ -169,6 +169,9 @@ class FontStore {
     FontStore();
     ~FontStore();
     void ensureDefaults();
+    // Back to the fallbacks the defaults set (the Han form with them) and to an empty atlas of its first size.
+    // The faces stay open: shapings and the painter threads hold them, and a name once loaded reads the same.
+    void startOver();
     // The glyphs among `wanted` that the atlas lacks, drawn ahead into prepared_.
     void prepare(const std::vector<GlyphKey>& wanted);
     std::optional<DrawnGlyph> drawHere(const GlyphKey& key);
@@ -179,6 +182,7 @@ class FontStore {
     FT_Library library_ = nullptr;
     std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
     std::vector<std::string> fallbacks_;
+    std::vector<std::string> defaultFallbacks_;  // as ensureDefaults() set them
     std::map<std::string, std::vector<FontFace*>, std::less<>> chains_;
     std::uint64_t chainsVersion_ = 1;  // bumped whenever chains_ is emptied
     void forgetChains() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/net/HttpClient.h"
 #include "framework/net/NetFrame.h"
 #include "framework/net/NetHost.h"
@@ -24,6 +25,9 @@ std::string bodyText(const std::vector<uint8_t>& body) { return std::string(body
 
 HttpService& HttpService::Instance() {
     static HttpService instance;
+    // The calls of an ended run answer no one: their callbacks hold what that run made.
+    static const bool named = engine::onStartOver([] { instance.client_->cancelAll(); });
+    (void)named;
     return instance;
 }
 

@@ -13,9 +13,10 @@ namespace Tavrel {
 
 // The client's HTTP transfers: GET, form POST, image upload and download. A call returns at once; its transfer
 // runs beside the game and its callback runs on the main thread in the frame that sees it finish. Any number
-// run at once, in any order, and nothing cancels them. A failure (no connection, time-out, HTTP status of 400
-// or above) is one debug line and the callback's failure form; nothing is raised. Query values named like
-// secrets (token, sign) are masked in those lines.
+// run at once, in any order. Starting the game over (engine/core/StartOver.h) cancels every call of the run it
+// ends: no callback of theirs runs, so no answer of an ended run reaches the objects of the next. A failure (no
+// connection, time-out, HTTP status of 400 or above) is one debug line and the callback's failure form; nothing is
+// raised. Query values named like secrets (token, sign) are masked in those lines.
 class HttpService {
   public:
     using HttpStringCallback = std::function<void(std::optional<std::string> result)>;

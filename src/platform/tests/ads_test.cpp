@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/text/Lang.h"
@@ -106,6 +107,36 @@ TEST(PlatformPrompts, AShownPromptIsAnsweredByItsOwnPlaceEvenWhenANewerOneIsOpen
     EXPECT_FALSE(platform::Prompts::answerAt(99, true));
     EXPECT_TRUE(platform::Prompts::answer(false));
     EXPECT_EQ(pressed, (std::vector<std::string>{"first ok", "second no"}));
+}
+
+// What one start showed, held and was told ends with it: no later start counts its prompts, answers them, shows
+// them through its presenter, waits on its holds or reads its player's ads switch.
+TEST(PlatformPrompts, StartingOverForgetsThePromptsTheHoldsThePresenterAndTheAdsPlayer) {
+    struct Shown : platform::IPromptPresenter {
+        int count = 0;
+        void show(const platform::PromptRecord&) override { ++count; }
+    };
+    static Shown shown;  // outlives the case, as the app's presenter does
+    shown.count = 0;
+    platform::Prompts::setPresenter(&shown);
+    bool pressed = false;
+    platform::Prompts::networkError("lost", [&] { pressed = true; });
+    platform::Waiting::show();
+    AdsManager::setPlayerInfo([] { return AdPlayerInfo{3, "77", "Ana", false}; });
+
+    engine::startOver();
+    EXPECT_TRUE(platform::Prompts::record().empty());
+    EXPECT_FALSE(platform::Prompts::answer(true));
+    EXPECT_FALSE(pressed);
+    EXPECT_FALSE(platform::Waiting::inputBlocked());
+    platform::Prompts::toast("next");
+    EXPECT_EQ(shown.count, 1) << "the ended start's presenter showed the next start's prompt";
+    EXPECT_FALSE(AdsManager::Instance().IsAdsOpen()) << "no entry known yet";
+    Gift gift;
+    AdWatch::watch("AdLogin", 1000, 1, 1000, {&gift, [&gift] { ++gift.rewarded; }});
+    EXPECT_TRUE(platform::Waiting::inputBlocked()) << "the video plays: the ended start's ads switch is gone";
+    frames(8);
+    EXPECT_EQ(gift.rewarded, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 #include "platform/Analytics.h"
 
 namespace {
@@ -33,6 +34,25 @@ TEST(Analytics, EventsCarryTheSuperPropertiesInOrder) {
     EXPECT_EQ(props["client_version"], "3.21.0.4");
     EXPECT_EQ(props["location"], 7);
     EXPECT_EQ(props["step_id"], "start");
+}
+
+// A service plugged in, what the stand-in heard and a fact plugged in after the start end with their start.
+TEST(Analytics, StartingOverForgetsTheEventsTheServiceAndTheFactsOfTheEndedStart) {
+    platform::standinAnalytics()->events.push_back({"heard"});
+    platform::StandinAnalytics other;
+    platform::setAnalytics(&other);
+    ThinkingSDKManager::setFacts({[] { return std::string("9.9.9.9"); }, [] { return 5; }});
+    engine::startOver();
+    EXPECT_NE(platform::standinAnalytics(), &other);
+    EXPECT_TRUE(platform::standinAnalytics()->events.empty());
+
+    engine::Settings::instance().set("app.version", "3.21.0.0");
+    ThinkingSDKManager::getInstance().Initialize();
+    auto& events = platform::standinAnalytics()->events;
+    ASSERT_EQ(events.size(), 2u);
+    auto props = nlohmann::ordered_json::parse(events[1].properties);
+    EXPECT_NE(props["client_version"], "9.9.9.9");
+    EXPECT_NE(props["location"], 5);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "framework/core/LocalData.h"
 #include "framework/net/tests/RecordingHost.h"
@@ -317,6 +318,27 @@ TEST_F(Purchase, StorePricesFromThePublisherConvertDollarAmounts) {
     EXPECT_EQ(charge.GetLocalizationPriceTextOfText(product, "$19.99"), "¥2,443.67");
     EXPECT_EQ(charge.GetLocalizationPriceTextOfText(product, "soon"), "soon");
     EXPECT_EQ(charge.localizationPrice("other")->price, -1);
+}
+
+// The stand-in host of one start records, answers and delivers nothing in the next.
+TEST(StandinHost, StartingOverForgetsItsCallsAnswersAndQueuedCallbacks) {
+    auto& host = *platform::standinHost();
+    host.setAnswer("getChannel", "store");
+    host.setFailing("getDeviceId", true);
+    host.answerNextCall("autoLogin", "PelmoraAutoLoginSuccess", "{}");
+    host.inject("OnGoogleQueryInventoryFinished", "{}");
+    host.call("requestHuaWeiProductInfos", {"h1"});
+    platform::StandinHost other;
+    platform::setHost(&other);
+
+    engine::startOver();
+    ASSERT_EQ(platform::standinHost(), &host) << "the host plugged in ends with its start";
+    EXPECT_TRUE(host.calls().empty());
+    EXPECT_FALSE(host.hasPending());
+    EXPECT_EQ(host.call("getChannel", {}), std::nullopt);
+    EXPECT_NO_THROW(host.call("getDeviceId", {}));
+    host.call("autoLogin", {});
+    EXPECT_FALSE(host.hasPending()) << "an answer armed by the ended start";
 }
 
 TEST(HuaweiBuild, AProductListAsksForUndeliveredPurchasesAndStorePrices) {

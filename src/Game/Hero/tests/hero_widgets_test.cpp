@@ -16,6 +16,7 @@
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "Game/Item/ThingFactory.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AudioManager.h"
@@ -304,6 +305,14 @@ TEST_F(HeroWidgets, RowsUnderAHiddenPaneAreFilledBeforeThePaneShows) {
     };
     EXPECT_EQ(texts(row), (std::pair<std::string, std::string>{"Attack", "+12"}));
     EXPECT_EQ(texts(copy.get()), (std::pair<std::string, std::string>{"HP", "30"}));
+}
+
+// Once a start: a game started over greets again.
+TEST(HelloHeroStarts, AStartOverGreetsAgain) {
+    HelloHero::SayHello();
+    ASSERT_TRUE(HelloHero::ShowedHello());
+    engine::startOver();
+    EXPECT_FALSE(HelloHero::ShowedHello());
 }
 
 }  // namespace

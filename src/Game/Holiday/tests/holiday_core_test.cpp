@@ -26,6 +26,7 @@
 #include "Game/Summon/SummonCommand.h"
 #include "GoodsProtocol.pb.h"
 #include "VersionProtocol.pb.h"
+#include "engine/core/StartOver.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TimeUtil.h"
@@ -414,6 +415,22 @@ TEST_F(HolidayCore, AGoldGiftOrBossReplyWithoutItsInnerSuccessChangesNothing) {
         proxy.OnBuyHeiwuZhuanshiLibao(gold);
         EXPECT_EQ(proxy.sell_gift_by_gold, "1|2");
     }
+}
+
+// Both events are made afresh after starting over: no config, pick or round of the ended start shows, and the
+// holder left behind hears nothing more.
+TEST_F(HolidayCore, AStartOverMakesBothEventsAfresh) {
+    HolidayProxy& copy = HolidayEvent::copy().proxy;
+    copy.SetCustomSelect(5, "1:2:300", "5:10002:5");
+    store(HolidayEventId::HOLIDAY, config({{Tab::LOGIN, 1}}));
+    ASSERT_TRUE(HolidayEvent::holiday().config.CheckOpen(Tab::LOGIN));
+    const engine::Ref<HolidayProxy> left(&copy);
+    engine::startOver();
+    Tavrel::TimeUtil::onServerTime({kNow, 0, 0, 0});
+    EXPECT_NE(&HolidayEvent::copy().proxy, &copy);
+    EXPECT_FALSE(left) << "the ended start's holder still listens";
+    EXPECT_FALSE(HolidayEvent::copy().proxy._custom_selects.contains(5));
+    EXPECT_FALSE(HolidayEvent::holiday().config.CheckOpen(Tab::LOGIN));
 }
 
 TEST_F(HolidayCore, ACustomGiftIsBoughtOnlyWithBothPicks) {

@@ -19,6 +19,7 @@
 #include "Game/TreviFountain/TreviFountainProxy.h"
 #include "LobbyKit.h"
 #include "VersionProtocol.pb.h"
+#include "engine/core/StartOver.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -285,13 +286,15 @@ TEST_F(Lobby, EveryEntryOfAnotherFeatureHasItsRuleAndATap) {
 
 // An entry takes its place, red point, label and countdown from its feature's rule, is asked again when a code
 // it names fires, and its tap runs the feature's.
-// The rules stand in for the features' own for the rest of the process, so what they read outlives the test.
+// The rules stand in for the features' own until the game starts over, so what they read outlives the test.
 bool practiceOpen = false;
 int practiceTaps = 0;
 
 TEST_F(Lobby, AnotherFeaturesEntryFollowsItsRule) {
     bool& open = practiceOpen;
     int& taps = practiceTaps;
+    open = false;  // as an earlier run of this case in the process may have left them
+    taps = 0;
     const lobby::Entry practice{"hero_practice",
                                 {.shown = [] { return practiceOpen; },
                                  .red = [] { return practiceOpen; },
@@ -378,6 +381,20 @@ TEST_F(LobbyWithoutCache, BarsOutliveTheSceneThatHostsThem) {
     openLobby();
     EXPECT_TRUE(MainMenuUITpl::Instance()->IsShow()) << "the same bar docks into the new lobby";
     EXPECT_EQ(MainMenuUITpl::Instance(), menu);
+}
+
+// An entry rule registered after the start, over a feature's own or beside them, ends with its start.
+TEST(LobbyEntryRules, AStartOverBringsBackTheFeaturesOwnRules) {
+    ASSERT_TRUE(lobby::entryRule("update_notice"));
+    ASSERT_TRUE(lobby::entryRule("update_notice")->shown) << "the feature's own rule";
+    {
+        const lobby::Entry replaced{"update_notice", {}};
+        const lobby::Entry added{"test_only_entry", {}};
+    }
+    ASSERT_FALSE(lobby::entryRule("update_notice")->shown);
+    engine::startOver();
+    EXPECT_TRUE(lobby::entryRule("update_notice")->shown);
+    EXPECT_EQ(lobby::entryRule("test_only_entry"), nullptr);
 }
 
 }  // namespace

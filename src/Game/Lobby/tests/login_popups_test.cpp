@@ -132,7 +132,7 @@ TEST_F(LoginPopups, ASkippedStoryCollectsNothing) {
 // A greeting a feature registers that waits for a code of its own: looked at each time the code fires, unless
 // it is guarded, which is looked at once and not while the guide runs; a daily one greets once a day.
 TEST_F(LoginPopups, AGreetingOnACodeOfItsOwnIsLookedAtAsItsFeatureAsks) {
-    static int asked = 0;  // the registry outlives the test
+    static int asked = 0;  // the greeting stays registered until the game starts over
     asked = 0;
     LobbyLoginPopupManager::AddGreeting({.dialog = "TestDailyUIDialog",
                                          .level = Tavrel::DialogExclusiveLevel::CONFIRM_DEFAULT,

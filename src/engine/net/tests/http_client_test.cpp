@@ -217,4 +217,38 @@ TEST(HttpClient, AnswersMadeInTheProcessPassTheWiresChecksAtTheNextPoll) {
                                               "/fits ok xxx", "/form ok ok:a=1"}));
 }
 
+// Cancelling ends the run's transfers, on the wire or answered, without their callbacks, also those of the poll under
+// way; the client goes on with new transfers.
+TEST(HttpClient, CancellingDropsEveryTransferAndItsCallback) {
+    Server server;
+    HttpClient client;
+    std::vector<std::string> seen;
+    auto note = [&seen](std::string name) { return [&seen, name](HttpResult&&) { seen.push_back(name); }; };
+    client.start({HttpRequest::Method::Get, server.url("/slow"), {}, {}}, note("slow"));
+    client.start({HttpRequest::Method::PostForm, server.url("/form"), {{"a", "1"}}, {}}, note("form"));
+    client.cancelAll();
+    EXPECT_EQ(client.inFlight(), 0u);
+    EXPECT_EQ(HttpClient::inFlightEverywhere(), 0u);
+    for (int frame = 0; frame < 200; ++frame) {
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(seen.empty()) << "a cancelled transfer answered";
+
+    // Both replies are handed over in one poll; the first one's callback cancels the second.
+    http::setPollWait(std::chrono::seconds(10));
+    client.start({HttpRequest::Method::PostForm, server.url("/form"), {{"a", "1"}}, {}}, [&](HttpResult&&) {
+        seen.push_back("first");
+        client.cancelAll();
+    });
+    client.start({HttpRequest::Method::PostForm, server.url("/form"), {{"a", "2"}}, {}}, note("second"));
+    client.poll();
+    http::setPollWait(std::chrono::milliseconds(0));
+    EXPECT_EQ(seen, std::vector<std::string>{"first"});
+
+    client.start({HttpRequest::Method::Get, server.url("/get"), {}, {}}, note("after"));
+    pollUntilDone(client);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "after"}));
+}
+
 }  // namespace

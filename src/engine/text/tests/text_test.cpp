@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
@@ -339,16 +341,19 @@ TEST(Fonts, EveryLanguageHasItsGlyphs) {
 // The chain last asked for is kept between look-ups: a font loaded, or fallbacks changed, shows in the next one.
 TEST(Fonts, ChainFollowsFontsLoadedAndFallbacksChanged) {
     auto& store = FontStore::instance();
-    const std::size_t fallbacksOnly = store.chain("Late").size();  // not loaded yet: the fallbacks alone
+    // A face once loaded stays for the process: a name of this run's own is not loaded yet.
+    static int runs = 0;
+    const std::string late = "Late" + std::to_string(++runs);
+    const std::size_t fallbacksOnly = store.chain(late).size();  // not loaded yet: the fallbacks alone
     ASSERT_GT(fallbacksOnly, 0u);
-    ASSERT_TRUE(store.add("Late", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {}, 0));
-    EXPECT_EQ(store.chain("Late").front(), store.face("Late"));
-    EXPECT_EQ(store.chain("Late").size(), fallbacksOnly + 1);
+    ASSERT_TRUE(store.add(late, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {}, 0));
+    EXPECT_EQ(store.chain(late).front(), store.face(late));
+    EXPECT_EQ(store.chain(late).size(), fallbacksOnly + 1);
     const std::vector<std::string> fallbacks = store.fallbacks();
     store.setFallbacks({});
-    EXPECT_EQ(store.chain("Late").size(), 1u);
+    EXPECT_EQ(store.chain(late).size(), 1u);
     store.setFallbacks(fallbacks);
-    EXPECT_EQ(store.chain("Late").size(), fallbacksOnly + 1);
+    EXPECT_EQ(store.chain(late).size(), fallbacksOnly + 1);
 }
 
 TEST(TextLayout, SameLinesAtEveryScreenSizeWithGlyphsAtScreenResolution) {
@@ -460,6 +465,31 @@ TEST(Fonts, HanFormFollowsThePreferredRegionAndTextsReshape) {
     EXPECT_EQ(t->rebuildCount(), builds + 1);
     fonts::preferHan(fonts::HanForm::Korean);
     EXPECT_EQ(hanFace(), "NotoSansCJK-KR");
+}
+
+// Starting over puts back the Han form and the fallbacks the defaults chose, and an empty atlas of its first size,
+// so that what a case drew or preferred shows in no later one.
+TEST(Fonts, StartingOverPutsBackTheFallbacksAndAnEmptyAtlas) {
+    auto& store = FontStore::instance();
+    makeText("直")->mesh();
+    const std::vector<std::string> defaults = store.fallbacks();
+    const int firstRows = store.atlas()->height();
+    for (int size = 60; store.atlas()->height() == firstRows && size < 200; size += 8) {
+        Text* more = makeText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", {6000, 400});
+        more->setFontSize(size);
+        more->mesh();
+    }
+    ASSERT_GT(store.atlas()->height(), firstRows);
+    fonts::preferHan(fonts::HanForm::Korean);
+    ASSERT_NE(store.fallbacks(), defaults);
+
+    engine::startOver();
+    EXPECT_EQ(store.fallbacks(), defaults);
+    EXPECT_EQ(store.atlas()->height(), firstRows);
+    const auto& px = store.atlas()->pixels();
+    EXPECT_TRUE(std::all_of(px.begin(), px.end(), [](auto p) { return p == 0; })) << "an earlier start's glyphs";
+    const Mesh& again = makeText("直")->mesh();
+    EXPECT_EQ(again.vertices.size(), 4u) << "glyphs are drawn again into the new atlas";
 }
 
 // The middle of the ink of an atlas picture, in pixels from its left edge.

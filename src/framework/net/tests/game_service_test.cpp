@@ -1,6 +1,8 @@
 #include <google/protobuf/wrappers.pb.h>
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "PushTestKit.h"
 #include "RecordingHost.h"
 #include "engine/core/StartOver.h"
@@ -197,6 +199,41 @@ TEST(TransportRetry, ALoadIsAskedAgainASecondLaterAtTheSoonestAndARefusalNever) 
     EXPECT_FALSE(Tavrel::retryAfterTransportFailure(ResultCode::SERVER_ERROR, {&caller, [&asked] { ++asked; }}));
     pushkit::pumpFrames(70);
     EXPECT_EQ(asked, 1);
+}
+
+// A call still waiting for its reply when the game starts over answers no one: neither its callback nor the toast
+// of its refusal reaches the next start, and the next start's calls go on.
+TEST_F(GameServiceTest, ACallInFlightAcrossAStartOverAnswersNoOne) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    struct Release {
+        std::promise<void>& promise;
+        ~Release() {
+            try {
+                promise.set_value();
+            } catch (const std::future_error&) {
+            }
+        }
+    } releaseAtTheEnd{release};
+    server.setResponder([released](const auto& request) {
+        if (request.path.find("slow") != std::string::npos) released.wait();
+        return Reply{200, request.path.find("slow") != std::string::npos ? refusal(17, "") : varint(1)};
+    });
+    Caller earlier;
+    GameService::HttpPost("lobby/out/slow", {}, {&earlier, &Caller::onDone}, {&earlier, &Caller::onFail});
+    GameService::HttpPost("lobby/out/slow", {}, {&earlier, &Caller::onDone});
+    ASSERT_TRUE(pushkit::pumpUntil([&] { return server.seen().size() == 2; }));
+
+    engine::startOver();
+    EXPECT_EQ(HttpService::Instance().inFlight(), 0u);
+    release.set_value();
+    pushkit::useSteppedClock();
+    GameService::HttpPost("lobby/out/next", {}, {&caller, &Caller::onDone});
+    finish();
+    for (int frame = 0; frame < 30; ++frame) engine::World::instance().frame();
+    EXPECT_EQ(caller.seen, std::vector<std::string>{"done"});
+    EXPECT_TRUE(earlier.seen.empty());
+    EXPECT_TRUE(host.toasts.empty()) << "an ended run's refusal was toasted in the next";
 }
 
 TEST(NetWaitingOverlay, CountsShowsAndTheSafetyTimer) {

@@ -13,11 +13,7 @@ using Reply = loopback::LoopbackHttpServer::Reply;
 
 class HttpServiceTest : public ::testing::Test {
   protected:
-    // A report an earlier case left in flight ends before this case counts the ends.
-    void SetUp() override {
-        pushkit::useSteppedClock();
-        finish();
-    }
+    void SetUp() override { pushkit::useSteppedClock(); }
     // The service outlives the test: a hook that holds the test's locals must not reach the next one.
     void TearDown() override { HttpService::Instance().on_end_rpc_callback = nullptr; }
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port) + path; }
