@@ -142,8 +142,14 @@ void Monkey::checkBalances(int step) {
         {"UserInfoTopUITpl(Clone)/Text_coin", "1:1"},
     };
     // The account is read at every step, shown bars or not, so that a bar shown again may take any value a
-    // reply moved the account to while it was hidden.
-    std::map<std::string, int64_t> account = server_.account(player());
+    // reply moved the account to while it was hidden; only the balances shown, since the whole account is
+    // thousands of values.
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (const auto& shown : kShown) names.emplace_back(shown.name);
+        return names;
+    }();
+    std::map<std::string, int64_t> account = server_.account(player(), kNames);
     for (const auto& shown : kShown) {
         auto found = account.find(shown.name);
         int64_t value = found == account.end() ? 0 : found->second;

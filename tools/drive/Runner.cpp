@@ -187,7 +187,7 @@ void Runner::expectation(const Step& step) {
                      asIs(*shown));
     } else if (kind == "account") {
         // The stand-in's account of the player: a value by name, as a reply file names it.
-        auto values = server_.account(playerUid(server_));
+        auto values = server_.account(playerUid(server_), {args[0]});
         auto found = values.find(args[0]);
         int64_t have = found == values.end() ? 0 : found->second;
         if (std::to_string(have) != withAccount(step, args[1]))

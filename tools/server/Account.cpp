@@ -495,9 +495,20 @@ void AccountBook::reset() {
     }
 }
 
-std::string AccountBook::describe(const std::string& uid) {
+std::string AccountBook::describe(const std::string& uid, const std::vector<std::string>& names) {
     auto guard = lock();
     const Account& found = account(uid);
+    if (!names.empty()) {
+        // A few names of an account of thousands of values, asked for at every step of a long run.
+        json values = json::object(), texts = json::object();
+        for (const std::string& name : names) {
+            if (auto value = find(found, name))
+                values[name] = *value;
+            else if (auto shown = text(found, name))
+                texts[name] = *shown;
+        }
+        return json{{"uid", uid}, {"values", values}, {"texts", texts}}.dump();
+    }
     AccountValues values = found.values;
     AccountTexts texts = found.texts;
     for (const auto& [name, value] : starts_.all(uid))

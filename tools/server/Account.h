@@ -107,8 +107,8 @@ class AccountBook {
     void reset();
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
     // {"uid": ..., "values": {...}, "texts": {...}} for the control interface: every value and text, the counters'
-    // starts included.
-    std::string describe(const std::string& uid);
+    // starts included; or, when `names` lists some, only the values and texts of those names that have one.
+    std::string describe(const std::string& uid, const std::vector<std::string>& names = {});
 
   private:
     std::optional<std::filesystem::path> fileOf(const std::string& uid) const;

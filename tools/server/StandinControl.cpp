@@ -64,8 +64,10 @@ void StandinControl::fail(std::string_view path, uint32_t code, std::string_view
 
 void StandinControl::drop(std::string_view path) { reply(path, "drop"); }
 
-std::map<std::string, int64_t> StandinControl::account(std::string_view uid) {
-    auto body = json::parse(call("account", {{"uid", std::string(uid)}}));
+std::map<std::string, int64_t> StandinControl::account(std::string_view uid, const std::vector<std::string>& names) {
+    FormFields fields = {{"uid", std::string(uid)}};
+    for (const std::string& name : names) fields.emplace_back("name", name);
+    auto body = json::parse(call("account", fields));
     std::map<std::string, int64_t> out;
     for (auto& [name, value] : body.at("values").items()) out[name] = value.get<int64_t>();
     return out;

@@ -63,8 +63,9 @@ class StandinControl {
     void faults(uint64_t seed, double rate);
     void reset();
     void stop();
-    // The account of `uid`: its values by name ("1:2" the gems, "arena.fights_left", ...).
-    std::map<std::string, int64_t> account(std::string_view uid);
+    // The account of `uid`: its values by name ("1:2" the gems, "arena.fights_left", ...); with `names`, only
+    // the values of those names (a name the account holds no number for is left out).
+    std::map<std::string, int64_t> account(std::string_view uid, const std::vector<std::string>& names = {});
 
   private:
     std::string call(const std::string& verb, const FormFields& fields);

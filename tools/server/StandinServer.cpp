@@ -860,7 +860,11 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
         if (verb == "account") {
             std::string uid = text("uid");
             if (uid.empty()) return replyError(response, kBadRequest, "account needs a uid");
-            return replyJson(response, json::parse(accounts_.describe(uid)));
+            std::vector<std::string> names;
+            for (const auto& [name, value] : fields)
+                if (name == "name") names.push_back(value);
+            response.set_content(accounts_.describe(uid, names), kJson);
+            return;
         }
         if (verb == "faults") {
             faults_.arm(static_cast<uint64_t>(numberField(fields, "seed", 0)), std::stod(text("rate")));

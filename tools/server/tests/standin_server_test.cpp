@@ -608,6 +608,21 @@ TEST_F(StandinAccountTest, AGrantsPushShowsWhatItPaid) {
     EXPECT_EQ(control_->account("7")["1:1"], 107);
 }
 
+// Asked for by name, the account gives those values as the whole account holds them after a reply moved them,
+// starts included, and leaves out a name that holds a text or nothing.
+TEST_F(StandinAccountTest, AnAccountAskedForByNameHoldsOnlyThoseValues) {
+    write("replies/lobby/out/pay.txtpb",
+          "#! start owed 7\n#! start label \"seven\"\n#! reply ok\n#! grant 1:1:${owed}\n#! set owed 0\n");
+    startWith(std::nullopt);
+    EXPECT_EQ(post("lobby/out/pay", {{"uid", "7"}}), "\x01");
+    awaitPushes();
+    const auto whole = control_->account("7");
+    const auto named = control_->account("7", {"1:1", "owed", "label", "no.such.value"});
+    EXPECT_EQ(named, (std::map<std::string, int64_t>{{"1:1", 107}, {"owed", 0}}));
+    for (const auto& [name, value] : named) EXPECT_EQ(whole.at(name), value) << name;
+    EXPECT_GT(whole.size(), named.size());
+}
+
 // Hero shards are holdings too: the login's shard list starts them, a grant's sync block names the new counts,
 // and the shard list asked for again holds what the account holds, the shards of a new hero with them.
 TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
