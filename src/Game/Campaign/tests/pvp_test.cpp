@@ -161,7 +161,8 @@ TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
     FightResultUIDialog* dialog = result();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(shown(dialog, "group_Damage")) << "the damage line shows while it counts up";
-    for (const char* band : {"Canvas_1", "Canvas_3", "Canvas_4"}) EXPECT_FALSE(shown(dialog, band)) << band;
+    for (const char* band : {"Canvas_1", "Canvas_3", "Canvas_award", "Canvas_4"})
+        EXPECT_FALSE(shown(dialog, band)) << band;
     const float boss_height = dialog->node()->rect().height;
     EXPECT_TRUE(shot("hero_practice_boss_result.png"));
     dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
@@ -174,8 +175,32 @@ TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
     frames(3);
     dialog = result();
     ASSERT_NE(dialog, nullptr);
-    for (const char* band : {"Canvas_3", "Canvas_4", "pvp_award", "Group_Stronger"})
+    for (const char* band : {"Canvas_award", "Canvas_4", "pvp_award", "Group_Stronger"})
         EXPECT_TRUE(shown(dialog, band)) << band;
-    EXPECT_FALSE(shown(dialog, "Canvas_2"));
-    EXPECT_GT(dialog->node()->rect().height, boss_height + 200);
+    for (const char* band : {"Canvas_2", "Canvas_3"}) EXPECT_FALSE(shown(dialog, band)) << band;
+    EXPECT_GT(dialog->node()->rect().height, boss_height + 50);
+}
+
+// An arena win pays its medals and no items: the award line stands right under the banner, with no empty band for
+// rewards between them.
+TEST_F(ReplayScene, AnArenaWinShowsItsAwardLineRightUnderTheBanner) {
+    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+    frames(0.1);
+    FightResultUIDialog::ViewData won;
+    won.result_type = FightResultType::PVP;
+    won.victory = true;
+    won.pvp_award = {PVPFightAward{9, "", 20}};
+    FightResultUIDialog::Open(won);
+    frames(1);
+    FightResultUIDialog* dialog = result();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* banner = dialog->node()->findDeep("Canvas_Layout");
+    engine::Node* line = dialog->node()->findDeep("PvpFightresultAwardUITpl(Clone)");
+    ASSERT_TRUE(banner && line);
+    ASSERT_TRUE(line->activeInHierarchy());
+    const float banner_bottom = banner->worldCorners()[0].y;  // lower left first, upper right third
+    const float line_top = line->worldCorners()[2].y;
+    EXPECT_GT(banner_bottom, line_top) << "the line stands under the banner";
+    EXPECT_LT(banner_bottom - line_top, 40) << "an empty band parts the banner from its award";
+    EXPECT_TRUE(shot("arena_win_result.png"));
 }

@@ -93,7 +93,7 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
 
 // A band of the dialog with nothing shown in it takes no room: the dialog is as tall as what the fight shows.
 void FightResultUIDialog::_foldEmptyBands() {
-    for (const auto& band : {c_canvas_1, c_canvas_2, c_canvas_3, c_canvas_4}) {
+    for (const auto& band : {c_canvas_1, c_canvas_2, c_canvas_3, c_canvas_award, c_canvas_4}) {
         if (!band) continue;
         engine::Node* node = band->node();
         bool shown = false;
