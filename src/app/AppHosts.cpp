@@ -40,9 +40,11 @@
 #include "framework/ui/text/Prompt.h"
 #include "platform/AdsManager.h"
 #include "platform/AppInfo.h"
+#include "platform/DMMManager.h"
 #include "platform/GameSDKBridge.h"
 #include "platform/PlatformPrompt.h"
 #include "platform/ServerCall.h"
+#include "platform/testpelmsdk.h"
 #include "update/UpdatePatchInfo.h"
 #include "update/VersionProxy.h"
 #include "update/VersionSystem.h"
@@ -249,6 +251,12 @@ AdPlayerInfo adPlayerInfo() {
     return info;
 }
 
+// The player the PC store's calls report: the entered server's entry, the game uid, the level and the name.
+DMMPlayer dmmPlayer() { return {std::to_string(User::entry_id), User::uid, User::level, User::name}; }
+
+// The player the publisher's test messages name: the publisher account and the entered server's entry.
+PelmsdkPlayer pelmsdkPlayer() { return {User::passport, static_cast<int>(User::entry_id), User::uid, User::name}; }
+
 }  // namespace
 
 void installHosts() {
@@ -289,6 +297,8 @@ void installHosts() {
     platform::Prompts::setPresenter(&platformPrompts);
     AdWatch::setSoundPoster(&postAdSound);
     AdsManager::setPlayerInfo(&adPlayerInfo);
+    DMMManager::setPlayer(&dmmPlayer);
+    testpelmsdk::setPlayer(&pelmsdkPlayer);
     static AssetsRequests assetsRequests;
     Tavrel::AssetsHost::setCommonFormFields(&assetsRequests);
     Tavrel::AssetsHost::setGameRequests(&assetsRequests);

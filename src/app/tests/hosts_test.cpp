@@ -15,7 +15,10 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "platform/AdsManager.h"
+#include "platform/DMMManager.h"
 #include "platform/ServerCall.h"
+#include "platform/testpelmsdk.h"
+#include "platform/tests/LoopbackServer.h"
 #include "update/VersionProxy.h"
 #include "update/VersionSystem.h"
 
@@ -88,6 +91,26 @@ TEST(AppHosts, AdsFollowTheEnteredServerEntry) {
     EXPECT_TRUE(AdsManager::Instance().IsAdsOpen());
     User::entry_id = 1;
     EXPECT_FALSE(AdsManager::Instance().IsAdsOpen());
+}
+
+// The PC store's calls and the publisher's test messages name the player who logged in and the server entered.
+TEST(AppHosts, ThePlatformsNameThePlayerOfTheLogin) {
+    app::installHosts();
+    User::passport = "1001";
+    User::entry_id = 2;
+    User::uid = "7";
+    User::level = 12;
+    User::name = "Ana";
+    const std::string link = DMMManager::Instance()._GetForward();
+    for (const char* part : {"serverId=2&", "roleId=7&", "roleLevel=12&", "roleName=Ana&"})
+        EXPECT_NE(link.find(part), std::string::npos) << part << " in " << link;
+
+    testing_loopback::LoopbackServer server;
+    engine::Settings::instance().set("server.version_url", server.base());
+    testpelmsdk::TestRequestUserOnlie();
+    const auto sent = server.requests("lobby/out/pelmsdk/online");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find(R"(,1001","serverID":"2")"), std::string::npos) << sent[0].body;
 }
 
 // Whatever a screen loads while a scene is shown is the scene's, released with it; -1 stays nobody's.

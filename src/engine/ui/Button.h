@@ -10,7 +10,7 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
   public:
-    Button() = default;
+    Button() { setGreyWhenDisabled(true); }
     Button(const Button& other) : Selectable(other) {}
 
     Event<> onClick;

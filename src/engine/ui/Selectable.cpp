@@ -2,6 +2,7 @@
 
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ Selectable::Selectable(const Selectable& other)
       transition_(other.transition_),
       target_(other.target_),
       colors_(other.colors_),
-      sprites_(other.sprites_) {}
+      sprites_(other.sprites_),
+      greyWhenDisabled_(other.greyWhenDisabled_) {}
 
 void Selectable::setInteractable(bool on) {
     if (interactable_ == on) return;
@@ -55,10 +57,29 @@ SelectionState Selectable::state() const {
     return SelectionState::Normal;
 }
 
+// A picture or colour set grey from outside stays as it was set; the grey this widget set goes when it is
+// enabled again, back to the material it had.
+void Selectable::applyGrey(Graphic* g, bool disabled) {
+    if (!greyWhenDisabled_) return;
+    if (disabled && !greyed_) {
+        if (g->greyMaterial()) return;
+        materialBeforeGrey_ = g->material();
+        if (auto* image = dynamic_cast<Image*>(g))
+            image->setGrey(true);
+        else
+            g->setMaterial(std::string(material::kGrey));
+        greyed_ = true;
+    } else if (!disabled && greyed_) {
+        greyed_ = false;
+        if (g->greyMaterial()) g->setMaterial(materialBeforeGrey_);
+    }
+}
+
 void Selectable::applyState() {
     Graphic* g = targetGraphic();
     if (!g) return;
     SelectionState s = state();
+    applyGrey(g, s == SelectionState::Disabled);
     if (transition_ == Transition::ColorTint) {
         // The tint multiplies the graphic's own colour. A colour set from outside since our last tint becomes
         // the new base, so code that recolours a button keeps its colour.

@@ -4,6 +4,8 @@
 // graphic by tint or by sprite swap. A widget is interactable only when its own flag is on and no canvas group
 // above it is non-interactable.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
@@ -63,12 +65,16 @@ class Selectable : public Component,
   protected:
     Selectable() = default;
     Selectable(const Selectable& other);
+    // A widget that greys its graphic while disabled: whatever its colour, a disabled one reads as such.
+    void setGreyWhenDisabled(bool on) { greyWhenDisabled_ = on; }
     void onEnable() override;
     void onDisable() override;
     void remapRefs(const CloneMap& map) override { map.remap(target_); }
     void applyState();
 
   private:
+    void applyGrey(Graphic* g, bool disabled);
+
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     Ref<Graphic> target_;
@@ -80,6 +86,9 @@ class Selectable : public Component,
     Color baseColor_;
     Color lastTint_;
     bool tinted_ = false;
+    bool greyWhenDisabled_ = false;
+    bool greyed_ = false;  // the grey is the one this widget set
+    std::string materialBeforeGrey_;
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -20,6 +20,7 @@ namespace testing_loopback {
 struct Recorded {
     std::string path;
     std::vector<std::pair<std::string, std::string>> fields;
+    std::string body;  // a post's body as sent, for one that is not a form
     std::string field(const std::string& name) const {
         for (auto& [n, v] : fields)
             if (n == name) return v;
@@ -52,7 +53,7 @@ class LoopbackServer {
 
     LoopbackServer() {
         server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            Recorded r{req.path.substr(1), {}};
+            Recorded r{req.path.substr(1), {}, req.body};
             for (auto& [k, v] : req.params) r.fields.emplace_back(k, v);
             Answer answer;
             {
@@ -76,7 +77,7 @@ class LoopbackServer {
             std::string body;
             {
                 std::lock_guard<std::mutex> g(lock_);
-                requests_.push_back({req.path.substr(1), {}});
+                requests_.push_back({req.path.substr(1), {}, {}});
                 auto it = files_.find(req.path.substr(1));
                 if (it == files_.end()) {
                     res.status = 404;

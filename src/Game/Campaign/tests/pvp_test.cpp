@@ -9,6 +9,7 @@
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/ui/PVPBattleUIScene.h"
 #include "Game/Campaign/widgets/DungeonEntityAvatarBattleUI.h"
+#include "Game/Item/ThingFactory.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -161,7 +162,8 @@ TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
     FightResultUIDialog* dialog = result();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(shown(dialog, "group_Damage")) << "the damage line shows while it counts up";
-    for (const char* band : {"Canvas_1", "Canvas_3", "Canvas_4"}) EXPECT_FALSE(shown(dialog, band)) << band;
+    for (const char* band : {"Canvas_1", "Canvas_3", "Canvas_award", "Canvas_4"})
+        EXPECT_FALSE(shown(dialog, band)) << band;
     const float boss_height = dialog->node()->rect().height;
     EXPECT_TRUE(shot("hero_practice_boss_result.png"));
     dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
@@ -174,8 +176,56 @@ TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
     frames(3);
     dialog = result();
     ASSERT_NE(dialog, nullptr);
-    for (const char* band : {"Canvas_3", "Canvas_4", "pvp_award", "Group_Stronger"})
+    for (const char* band : {"Canvas_award", "Canvas_4", "pvp_award", "Group_Stronger"})
         EXPECT_TRUE(shown(dialog, band)) << band;
-    EXPECT_FALSE(shown(dialog, "Canvas_2"));
-    EXPECT_GT(dialog->node()->rect().height, boss_height + 200);
+    for (const char* band : {"Canvas_2", "Canvas_3"}) EXPECT_FALSE(shown(dialog, band)) << band;
+    EXPECT_GT(dialog->node()->rect().height, boss_height + 50);
+}
+
+// An arena win pays its medals and no items: the award line stands right under the banner, with no empty band for
+// rewards between them.
+TEST_F(ReplayScene, AnArenaWinShowsItsAwardLineRightUnderTheBanner) {
+    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+    frames(0.1);
+    FightResultUIDialog::ViewData won;
+    won.result_type = FightResultType::PVP;
+    won.victory = true;
+    won.pvp_award = {PVPFightAward{9, "", 20}};
+    FightResultUIDialog::Open(won);
+    frames(1);
+    FightResultUIDialog* dialog = result();
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* banner = dialog->node()->findDeep("Canvas_Layout");
+    engine::Node* line = dialog->node()->findDeep("PvpFightresultAwardUITpl(Clone)");
+    ASSERT_TRUE(banner && line);
+    ASSERT_TRUE(line->activeInHierarchy());
+    // Heights in the dialog's own units, whatever scale it is drawn at.
+    auto unit = [&dialog] {
+        const auto box = dialog->node()->worldCorners();  // lower left first, upper right third
+        return (box[2].y - box[0].y) / dialog->node()->rect().height;
+    };
+    const float banner_bottom = banner->worldCorners()[0].y;
+    const float line_top = line->worldCorners()[2].y;
+    EXPECT_GT(banner_bottom, line_top) << "the line stands under the banner";
+    EXPECT_LT((banner_bottom - line_top) / unit(), 40) << "an empty band parts the banner from its award";
+    EXPECT_TRUE(shot("arena_win_result.png"));
+
+    // With a row of items the line stands right under that row, and a second row has room of its own.
+    for (const char* rewards : {"1:2:120|5:10003:3", "1:2:120|5:10003:3|5:10004:2|5:10005:1|5:10006:1|5:10007:1"}) {
+        dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+        frames(0.5);
+        won.thing_award = *ThingFactory::CreateThings(rewards);
+        FightResultUIDialog::Open(won);
+        frames(3);
+        dialog = result();
+        ASSERT_NE(dialog, nullptr);
+        engine::Node* grid = dialog->node()->findDeep("thing_award");
+        line = dialog->node()->findDeep("PvpFightresultAwardUITpl(Clone)");
+        ASSERT_TRUE(grid && line && grid->childCount() > 0);
+        float icons_bottom = grid->worldCorners()[2].y;
+        for (std::size_t i = 0; i < grid->childCount(); ++i)
+            icons_bottom = std::min(icons_bottom, grid->child(i)->worldCorners()[0].y);
+        EXPECT_LE(grid->worldCorners()[0].y, icons_bottom + unit()) << rewards << ": the band holds every row";
+        EXPECT_LT((icons_bottom - line->worldCorners()[2].y) / unit(), 40) << rewards << ": a gap under the items";
+    }
 }

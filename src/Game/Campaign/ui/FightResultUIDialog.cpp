@@ -17,6 +17,8 @@
 #include "Game/Player/User.h"
 #include "Game/Summon/SummonScreens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -93,7 +95,7 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
 
 // A band of the dialog with nothing shown in it takes no room: the dialog is as tall as what the fight shows.
 void FightResultUIDialog::_foldEmptyBands() {
-    for (const auto& band : {c_canvas_1, c_canvas_2, c_canvas_3, c_canvas_4}) {
+    for (const auto& band : {c_canvas_1, c_canvas_2, c_canvas_3, c_canvas_award, c_canvas_4}) {
         if (!band) continue;
         engine::Node* node = band->node();
         bool shown = false;
@@ -198,6 +200,7 @@ void FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     int64_t exp = 0;
     int64_t coin = 0;
+    int icons = 0;
     const bool holiday = _view_data && _view_data->result_type == FightResultType::ACTIVITY_HOLIDAY_CHALLENGE_BOSS;
     for (const auto& thing : things) {
         if (!thing) continue;
@@ -210,10 +213,23 @@ void FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
             continue;
         }
         UIThing* icon = UIThingClickTipsPool::getInstance().Spawn(c_thing_award->node(), static_cast<int>(id()));
-        if (icon) icon->showThing(thing, false, false, false);
+        if (!icon) continue;
+        icon->showThing(thing, false, false, false);
+        ++icons;
     }
     c_text_exp->setText(std::to_string(exp));
     c_text_money->setText(std::to_string(coin));
+    _fitRewardsBand(icons);
+}
+
+// The rewards band is as tall as the rows of icons it holds, so that a single row leaves no gap under it.
+void FightResultUIDialog::_fitRewardsBand(int icons) {
+    engine::GridLayoutGroup* grid = c_thing_award.get();
+    auto element = c_canvas_3 ? c_canvas_3->node()->getComponent<engine::LayoutElement>() : nullptr;
+    if (!grid || !element || icons == 0) return;
+    const int columns = std::max(grid->constraintCount(), 1);
+    const int rows = (icons + columns - 1) / columns;
+    element->setPreferredHeight(rows * grid->cellSize().y + (rows - 1) * grid->spacing().y);
 }
 
 void FightResultUIDialog::_ShowPvpReward(const std::vector<PVPFightAward>& awards) {

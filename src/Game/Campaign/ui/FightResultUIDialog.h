@@ -63,6 +63,7 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     void _ShowPvpReward(const std::vector<PVPFightAward>& awards);
     void _showLevelAndExp();
     void _foldEmptyBands();
+    void _fitRewardsBand(int icons);
 
     std::shared_ptr<Tongjiinfo> m_tongjiinfo;
     glm::vec2 m_position{0, 0};

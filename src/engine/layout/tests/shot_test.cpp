@@ -11,8 +11,10 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Theme.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Raycast.h"
 #include "engine/render/tests/UiScene.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 
 using namespace engine;
 
@@ -74,5 +76,53 @@ TEST(LayoutShot, ThemedDialogDraws) {
     EXPECT_NEAR(inside.b, panel.b8(), 2);
     Rgba outside = pixel(*shot, {5, 640});
     EXPECT_NE(outside.r, inside.r);
+    Window::close();
+}
+
+// A disabled button reads as disabled whatever its colour: its face turns grey, while an enabled one keeps its
+// colour. One button of each of the theme's button colours, enabled and disabled, side by side.
+TEST(LayoutShot, ADisabledButtonIsGreyOnEveryColour) {
+    Window* window = Window::open({.width = 720, .height = 1280, .headless = true, .installHooks = false});
+    ASSERT_NE(window, nullptr);
+    uitest::UiScene ui;
+    ui.camera->setBackgroundColor(layout::Theme::shared().color("background").value_or(Color::black()));
+    const std::vector<std::string> styles{"primary", "secondary", "danger", "entry.hot", "feature"};
+    std::string text = R"(<Dialog name="Buttons" path="Test/Buttons" style="dialog.tall">)";
+    for (const auto& style : styles)
+        text += R"(<Row gap="40" size="0,84"><Button key="on_)" + style + R"(" style=")" + style +
+                R"(" size="240,80" text="Use"/><Button key="off_)" + style + R"(" style=")" + style +
+                R"(" size="240,80" text="Use" interactable="false"/></Row>)";
+    text += "</Dialog>";
+    Node* dialog = layout::loadText(text, "Test/ui/Buttons.xml", ui.root);
+    ASSERT_TRUE(dialog);
+    // A button that is enabled again shows its colour again.
+    auto again = dialog->findDeep("off_primary")->getComponent<Button>();
+    again->setInteractable(true);
+    World::instance().frame();
+    auto shot = window->capture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->savePng(
+        (std::filesystem::temp_directory_path() / ("layout-buttons-" + std::to_string(::getpid()) + ".png")).string()));
+    // A point of the face clear of the label: a little in from the left edge, halfway up.
+    auto face = [&](const std::string& key) {
+        const Node* button = dialog->findDeep(key);
+        const Rect r = button->rect();
+        return pixel(*shot, localToScreen(*button, glm::vec2{r.x + 30, r.y + r.height / 2}).value());
+    };
+    auto spread = [](Rgba c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+    for (const auto& style : styles) {
+        const Rgba on = face("on_" + style);
+        EXPECT_GT(spread(on), 40) << style << ": an enabled button keeps its colour";
+        if (style == "primary") {
+            const Rgba back = face("off_primary");
+            EXPECT_NEAR(back.r, on.r, 2) << "enabled again, the button has its colour back";
+            EXPECT_NEAR(back.b, on.b, 2);
+            continue;
+        }
+        const Rgba off = face("off_" + style);
+        // Grey, half seen through, so the panel's hue shows a little.
+        EXPECT_LE(spread(off), 16) << style << ": a disabled button is grey (" << off.r << "," << off.g << "," << off.b
+                                   << ")";
+    }
     Window::close();
 }
