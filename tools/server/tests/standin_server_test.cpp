@@ -24,6 +24,7 @@
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
 #include "EventProtocol.pb.h"
+#include "FriendProtocol.pb.h"
 #include "GiftProtocol.pb.h"
 #include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
@@ -1952,6 +1953,51 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
+}
+
+// A new account has no friends, no friend requests either way, nobody blocked and no conversations: the sample
+// player's own social lists stay his. What it does on its friends' screens is its own.
+TEST_F(StandinAccountTest, TheNewAccountStartsWithNoFriendsAndNoConversations) {
+    useSampleReplies({"lobby/out/get_friend_all_info", "lobby/out/get_request_friend_info",
+                      "lobby/out/get_blacklist_info", "lobby/out/chat_private_num_info",
+                      "lobby/out/reqeust_to_be_friend"});
+    startWith(std::nullopt);
+    auto all = [&](const char* uid) {
+        return reply<ProtoMessage::MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", {{"uid", uid}});
+    };
+    auto chats = [&](const char* uid) {
+        return reply<ProtoMessage::MsgChatPrivateMessageNumResult>("lobby/out/chat_private_num_info", {{"uid", uid}});
+    };
+    const auto sample = all("7");
+    EXPECT_EQ(sample.friends_size(), 3);
+    EXPECT_EQ(sample.requests_size(), 1);
+    EXPECT_EQ(sample.be_requests_size(), 1);
+    EXPECT_EQ(sample.blacklists_size(), 1);
+    EXPECT_EQ(chats("7").chatnums_size(), 2);
+
+    const auto fresh = all("8");
+    EXPECT_EQ(fresh.friends_size(), 0);
+    EXPECT_EQ(fresh.requests_size(), 0);
+    EXPECT_EQ(fresh.be_requests_size(), 0);
+    EXPECT_EQ(fresh.blacklists_size(), 0);
+    EXPECT_EQ(reply<ProtoMessage::MsgFriendRequestInfoResult>("lobby/out/get_request_friend_info", {{"uid", "8"}})
+                  .be_requests_size(),
+              0);
+    EXPECT_EQ(
+        reply<ProtoMessage::MsgBlacklistInfoResult>("lobby/out/get_blacklist_info", {{"uid", "8"}}).blacklists_size(),
+        0);
+    EXPECT_EQ(chats("8").chatnums_size(), 0);
+    // Elowen has the sample player's request, not its own: it asks her once, and a second time is a repeat.
+    auto ask = [&](const char* uid) {
+        return code(post("lobby/out/reqeust_to_be_friend", {{"uid", uid}, {"uid_friend", "106"}}));
+    };
+    constexpr int kRepeat = 0xBF;  // the first byte of 703, a repeated request
+    EXPECT_EQ(ask("7"), kRepeat);
+    ASSERT_EQ(ask("8"), 1);
+    EXPECT_EQ(ask("8"), kRepeat);
+    const auto asked = all("8");
+    ASSERT_EQ(asked.requests_size(), 1);
+    EXPECT_EQ(asked.requests(0), "106");
 }
 
 // Every rank list answers the player who asks with his own record: the new account under its own card, by its
