@@ -3215,6 +3215,22 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_GT(login.hero_infos_size(), 0);
     EXPECT_EQ(login.hero_infos(0).level(), 2);
     EXPECT_EQ(login.hero_infos(0).attr_all().attr_base(0).attr_value(), 28);
+    // Lia's levels move what her base attributes grant of her fight attributes too, as her sheet shows them: the
+    // two points of stamina each level gives are 20 hit points, the two of strength, her main attribute, 2 attack.
+    auto liaSheet = [&] {
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        EXPECT_TRUE(sheet.ParseFromString(
+            post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000001"}}).substr(1)));
+        std::map<int, int> fight;
+        for (const auto& attr : sheet.attr_all().attr_fight()) fight[attr.attr_type()] = attr.attr_value();
+        return std::to_string(fight[1]) + " hp " + std::to_string(fight[4]) + " attack";
+    };
+    EXPECT_EQ(liaSheet(), "760 hp 61 attack");
+    const FormFields level_lia{{"uid", "8"}, {"hid", "8000000001"}, {"level_add", "1"}};
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", level_lia)), 1);
+    EXPECT_EQ(liaSheet(), "780 hp 63 attack");
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", level_lia)), 1);
+    EXPECT_EQ(liaSheet(), "800 hp 65 attack");
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
