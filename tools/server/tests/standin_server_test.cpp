@@ -24,6 +24,7 @@
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
 #include "EventProtocol.pb.h"
+#include "FriendProtocol.pb.h"
 #include "GiftProtocol.pb.h"
 #include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
@@ -2178,6 +2179,51 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
 }
 
+// A new account has no friends, no friend requests either way, nobody blocked and no conversations: the sample
+// player's own social lists stay his. What it does on its friends' screens is its own.
+TEST_F(StandinAccountTest, TheNewAccountStartsWithNoFriendsAndNoConversations) {
+    useSampleReplies({"lobby/out/get_friend_all_info", "lobby/out/get_request_friend_info",
+                      "lobby/out/get_blacklist_info", "lobby/out/chat_private_num_info",
+                      "lobby/out/reqeust_to_be_friend"});
+    startWith(std::nullopt);
+    auto all = [&](const char* uid) {
+        return reply<ProtoMessage::MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", {{"uid", uid}});
+    };
+    auto chats = [&](const char* uid) {
+        return reply<ProtoMessage::MsgChatPrivateMessageNumResult>("lobby/out/chat_private_num_info", {{"uid", uid}});
+    };
+    const auto sample = all("7");
+    EXPECT_EQ(sample.friends_size(), 3);
+    EXPECT_EQ(sample.requests_size(), 1);
+    EXPECT_EQ(sample.be_requests_size(), 1);
+    EXPECT_EQ(sample.blacklists_size(), 1);
+    EXPECT_EQ(chats("7").chatnums_size(), 2);
+
+    const auto fresh = all("8");
+    EXPECT_EQ(fresh.friends_size(), 0);
+    EXPECT_EQ(fresh.requests_size(), 0);
+    EXPECT_EQ(fresh.be_requests_size(), 0);
+    EXPECT_EQ(fresh.blacklists_size(), 0);
+    EXPECT_EQ(reply<ProtoMessage::MsgFriendRequestInfoResult>("lobby/out/get_request_friend_info", {{"uid", "8"}})
+                  .be_requests_size(),
+              0);
+    EXPECT_EQ(
+        reply<ProtoMessage::MsgBlacklistInfoResult>("lobby/out/get_blacklist_info", {{"uid", "8"}}).blacklists_size(),
+        0);
+    EXPECT_EQ(chats("8").chatnums_size(), 0);
+    // Elowen has the sample player's request, not its own: it asks her once, and a second time is a repeat.
+    auto ask = [&](const char* uid) {
+        return code(post("lobby/out/reqeust_to_be_friend", {{"uid", uid}, {"uid_friend", "106"}}));
+    };
+    constexpr int kRepeat = 0xBF;  // the first byte of 703, a repeated request
+    EXPECT_EQ(ask("7"), kRepeat);
+    ASSERT_EQ(ask("8"), 1);
+    EXPECT_EQ(ask("8"), kRepeat);
+    const auto asked = all("8");
+    ASSERT_EQ(asked.requests_size(), 1);
+    EXPECT_EQ(asked.requests(0), "106");
+}
+
 // Every rank list answers the player who asks with his own record: the new account under its own card, by its
 // best team power, its stage and its towers' layers, standing among the listed players where its figures place it
 // (those after it each a place lower), and the sample player as before.
@@ -3393,6 +3439,22 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     ASSERT_GT(login.hero_infos_size(), 0);
     EXPECT_EQ(login.hero_infos(0).level(), 2);
     EXPECT_EQ(login.hero_infos(0).attr_all().attr_base(0).attr_value(), 28);
+    // Lia's levels move what her base attributes grant of her fight attributes too, as her sheet shows them: the
+    // two points of stamina each level gives are 20 hit points, the two of strength, her main attribute, 2 attack.
+    auto liaSheet = [&] {
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        EXPECT_TRUE(sheet.ParseFromString(
+            post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000001"}}).substr(1)));
+        std::map<int, int> fight;
+        for (const auto& attr : sheet.attr_all().attr_fight()) fight[attr.attr_type()] = attr.attr_value();
+        return std::to_string(fight[1]) + " hp " + std::to_string(fight[4]) + " attack";
+    };
+    EXPECT_EQ(liaSheet(), "760 hp 61 attack");
+    const FormFields level_lia{{"uid", "8"}, {"hid", "8000000001"}, {"level_add", "1"}};
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", level_lia)), 1);
+    EXPECT_EQ(liaSheet(), "780 hp 63 attack");
+    ASSERT_EQ(code(post("lobby/out/hero_level_up", level_lia)), 1);
+    EXPECT_EQ(liaSheet(), "800 hp 65 attack");
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
