@@ -856,6 +856,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     EXPECT_EQ(enemies(first.fights(0).lobby_report()), (std::vector<Enemy>{{90001, 750, 750}}));
     expectFoughtBy(first.fights(1).lobby_report(), pair, Outcome::Held);
     EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 450}}));
+    EXPECT_EQ(first.damage_value(), 750 + 450) << "the attack's damage is what both of its battles dealt";
     EXPECT_EQ(control_->account("7").at("guild.dungeon.damage"), 1450);
     // Six sent: five fight and the sixth waits, striking nothing, while the five deal what the attack deals.
     const std::string six = "7000000000|7000000001|7000000002|7000000007|7000000008|7000000009";
@@ -863,6 +864,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(second.fights_size(), 1);
     expectFoughtBy(second.fights(0).lobby_report(), six, Outcome::Held);
     EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 2550, 450}}));
+    EXPECT_EQ(second.damage_value(), 450);
     for (const auto& round : second.fights(0).lobby_report().report().rounds())
         for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
 
