@@ -2104,6 +2104,29 @@ TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
     EXPECT_EQ(counted(30).first, best);
 }
 
+// The sample player's guild lists him at the level his account has reached, as the lobby shows it: on the guild's
+// page, in its member list, in the sign-in's answer and in the dungeon's damage ranking.
+TEST_F(StandinAccountTest, TheSamplePlayersGuildListsHimAtHisOwnLevel) {
+    useSampleReplies({"guild/outer/load_my_guild", "guild/outer/get_member_list", "lobby/out/guild_sign_in",
+                      "lobby/out/guild_dungeon_get_rank"});
+    startWith(std::nullopt);
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set level 16");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    const auto page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
+    EXPECT_EQ(page.self_model().level(), 16);
+    auto ownLevel = [](const auto& rows) {
+        const auto self = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.uid() == "7"; });
+        return self == rows.end() ? -1 : self->level();
+    };
+    const auto members = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", {{"uid", "7"}});
+    EXPECT_EQ(ownLevel(members.member_list()), 16);
+    const auto signIn = reply<ProtoMessage::MsgGuildSignInResult>("lobby/out/guild_sign_in", {{"uid", "7"}});
+    EXPECT_EQ(signIn.self().level(), 16);
+    const auto rank =
+        reply<ProtoMessage::MsgGuildDungeonRankResult>("lobby/out/guild_dungeon_get_rank", {{"uid", "7"}});
+    EXPECT_EQ(ownLevel(rank.rank_list()), 16);
+}
+
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
 // reached since the last one on its track, once, and the hot activities' next period starts from nothing.
 TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
