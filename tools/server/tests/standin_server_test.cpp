@@ -24,6 +24,7 @@
 #include "CountryWarProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
 #include "EventProtocol.pb.h"
+#include "FriendProtocol.pb.h"
 #include "GiftProtocol.pb.h"
 #include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
@@ -2865,6 +2866,31 @@ TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
     appendVarint(expected, static_cast<uint64_t>(talked));
     server_->setClockOffset(3600);
     EXPECT_EQ(info(), expected);
+}
+
+// A friend's chat dot on the friend list shows what the private chat counts unread of that friend's lines: Aria's
+// two at first and none of Cyra's, and once the player reads Aria's lines, none of hers either.
+TEST_F(StandinAccountTest, AFriendsChatDotShowsTheLinesThePrivateChatCountsUnread) {
+    useSampleReplies(
+        {"lobby/out/get_friend_all_info", "lobby/out/chat_private_num_info", "lobby/out/chat_get_private_message"});
+    startWith(std::nullopt);
+    // For each friend: the dot on the friend list, and the lines the private chat counts unread.
+    auto shown = [&](const std::string& uid) {
+        std::pair<bool, int64_t> seen{false, -1};
+        const auto friends =
+            reply<ProtoMessage::MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", {{"uid", "7"}});
+        for (const auto& entry : friends.friends())
+            if (entry.user_info().uid() == uid) seen.first = entry.chat_red_point();
+        const auto counts =
+            reply<ProtoMessage::MsgChatPrivateMessageNumResult>("lobby/out/chat_private_num_info", {{"uid", "7"}});
+        for (const auto& count : counts.chatnums())
+            if (count.uid_sender() == uid) seen.second = count.no_read_num();
+        return seen;
+    };
+    EXPECT_EQ(shown("101"), std::make_pair(true, int64_t{2}));
+    EXPECT_EQ(shown("104"), std::make_pair(false, int64_t{0}));
+    ASSERT_EQ(code(post("lobby/out/chat_get_private_message", {{"uid", "7"}, {"uid_private", "101"}})), 1);
+    EXPECT_EQ(shown("101"), std::make_pair(false, int64_t{0}));
 }
 
 // The sample world's VIP bonuses: the player's own level's bonus once a day, the levels claimed and the day kept by
