@@ -872,6 +872,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     EXPECT_EQ(enemies(first.fights(0).lobby_report()), (std::vector<Enemy>{{90001, 750, 750}}));
     expectFoughtBy(first.fights(1).lobby_report(), pair, Outcome::Held);
     EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 450}}));
+    EXPECT_EQ(first.damage_value(), 750 + 450) << "the attack's damage is what both of its battles dealt";
     EXPECT_EQ(control_->account("7").at("guild.dungeon.damage"), 1450);
     // Six sent: five fight and the sixth waits, striking nothing, while the five deal what the attack deals.
     const std::string six = "7000000000|7000000001|7000000002|7000000007|7000000008|7000000009";
@@ -879,6 +880,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(second.fights_size(), 1);
     expectFoughtBy(second.fights(0).lobby_report(), six, Outcome::Held);
     EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 2550, 450}}));
+    EXPECT_EQ(second.damage_value(), 450);
     for (const auto& round : second.fights(0).lobby_report().report().rounds())
         for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
 
@@ -2372,6 +2374,29 @@ TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
     EXPECT_EQ(counted(30).first, best);
 }
 
+// The sample player's guild lists him at the level his account has reached, as the lobby shows it: on the guild's
+// page, in its member list, in the sign-in's answer and in the dungeon's damage ranking.
+TEST_F(StandinAccountTest, TheSamplePlayersGuildListsHimAtHisOwnLevel) {
+    useSampleReplies({"guild/outer/load_my_guild", "guild/outer/get_member_list", "lobby/out/guild_sign_in",
+                      "lobby/out/guild_dungeon_get_rank"});
+    startWith(std::nullopt);
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set level 16");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    const auto page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
+    EXPECT_EQ(page.self_model().level(), 16);
+    auto ownLevel = [](const auto& rows) {
+        const auto self = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.uid() == "7"; });
+        return self == rows.end() ? -1 : self->level();
+    };
+    const auto members = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", {{"uid", "7"}});
+    EXPECT_EQ(ownLevel(members.member_list()), 16);
+    const auto signIn = reply<ProtoMessage::MsgGuildSignInResult>("lobby/out/guild_sign_in", {{"uid", "7"}});
+    EXPECT_EQ(signIn.self().level(), 16);
+    const auto rank =
+        reply<ProtoMessage::MsgGuildDungeonRankResult>("lobby/out/guild_dungeon_get_rank", {{"uid", "7"}});
+    EXPECT_EQ(ownLevel(rank.rank_list()), 16);
+}
+
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
 // reached since the last one on its track, once, and the hot activities' next period starts from nothing.
 TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
@@ -3110,6 +3135,31 @@ TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
     appendVarint(expected, static_cast<uint64_t>(talked));
     server_->setClockOffset(3600);
     EXPECT_EQ(info(), expected);
+}
+
+// A friend's chat dot on the friend list shows what the private chat counts unread of that friend's lines: Aria's
+// two at first and none of Cyra's, and once the player reads Aria's lines, none of hers either.
+TEST_F(StandinAccountTest, AFriendsChatDotShowsTheLinesThePrivateChatCountsUnread) {
+    useSampleReplies(
+        {"lobby/out/get_friend_all_info", "lobby/out/chat_private_num_info", "lobby/out/chat_get_private_message"});
+    startWith(std::nullopt);
+    // For each friend: the dot on the friend list, and the lines the private chat counts unread.
+    auto shown = [&](const std::string& uid) {
+        std::pair<bool, int64_t> seen{false, -1};
+        const auto friends =
+            reply<ProtoMessage::MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", {{"uid", "7"}});
+        for (const auto& entry : friends.friends())
+            if (entry.user_info().uid() == uid) seen.first = entry.chat_red_point();
+        const auto counts =
+            reply<ProtoMessage::MsgChatPrivateMessageNumResult>("lobby/out/chat_private_num_info", {{"uid", "7"}});
+        for (const auto& count : counts.chatnums())
+            if (count.uid_sender() == uid) seen.second = count.no_read_num();
+        return seen;
+    };
+    EXPECT_EQ(shown("101"), std::make_pair(true, int64_t{2}));
+    EXPECT_EQ(shown("104"), std::make_pair(false, int64_t{0}));
+    ASSERT_EQ(code(post("lobby/out/chat_get_private_message", {{"uid", "7"}, {"uid_private", "101"}})), 1);
+    EXPECT_EQ(shown("101"), std::make_pair(false, int64_t{0}));
 }
 
 // The sample world's VIP bonuses: the player's own level's bonus once a day, the levels claimed and the day kept by
