@@ -13,6 +13,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
 
 #include "AbyssProtocol.pb.h"
 #include "ActivityHolidayCopyProtocol.pb.h"
@@ -2057,6 +2058,208 @@ TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
         ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
     check("ko-1111");
     check("ko-11");
+}
+
+// Each season's bracket is fought as its fighters stand: each round's guilds the winners of the matches before,
+// each match won by the guild whose fighters last, every fighter's hit points a fifteenth of its fight value (the
+// sample player's as his account holds his team, in this season), each duel with its own report, and its hall of
+// fame names the final's two guilds and the fighters its bracket gives the most kills of the final, of the season
+// and of match MVP titles. Last season's is drawn apart from this one, and the player's growth since changes none
+// of it; this season's follows him.
+TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheirHallsOfFameAgree) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
+                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_last_season_pk_list",
+                      "lobby/out/guild_war_get_member_pk_report", "lobby/out/guild_war_ming_ren_tang"});
+    // Grows one hero of the player's team as far as a test needs, where a level-up would take long.
+    write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", "7"}})), 1);
+    auto bracket = [&](const std::string& season) {
+        std::map<int32_t, ProtoMessage::MsgGuildWarPKInfo> out;
+        const auto list = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_last_season_pk_list",
+                                                                     {{"uid", "7"}, {"season", season}});
+        for (const auto& pk : list.pk_list()) out[pk.pk_no()] = pk;
+        return out;
+    };
+    auto report = [](const ProtoMessage::MsgGuildWarPKInfo& pk) {
+        ProtoMessage::MsgGuildWarPKReport out;
+        EXPECT_TRUE(
+            out.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        return out;
+    };
+    auto most = [](const std::map<std::string, int>& counts) {
+        int best = 0;
+        for (const auto& [uid, count] : counts) best = std::max(best, count);
+        return best;
+    };
+    auto power = [&] {
+        auto account = control_->account("7");
+        int64_t total = 0;
+        for (int cid : {1000, 1001, 1002, 1007, 1008, 1003})
+            total += account["hero." + std::to_string(7000000000LL + cid - 1000) + ".fight_value"];
+        return total;
+    };
+    // Plays a season's bracket over as its reports tell it and holds its hall of fame beside it.
+    auto check = [&](const std::string& season) {
+        SCOPED_TRACE("season " + season);
+        auto matches = bracket(season);
+        EXPECT_EQ(matches.size(), 31u);
+        std::map<std::string, int> kills, final_kills, mvps;
+        std::set<std::string> ids;
+        for (const auto& [no, pk] : matches) {
+            SCOPED_TRACE(pk.pk_id());
+            EXPECT_EQ(pk.status(), 2);
+            if (no < 1000) {
+                const int32_t first = no == 0 ? 1 : no * 10 + 1, second = no == 0 ? 2 : no * 10 + 2;
+                EXPECT_EQ(pk.attack_guild_id(), matches[first].winner()) << "the winners of the matches before meet";
+                EXPECT_EQ(pk.defend_guild_id(), matches[second].winner());
+            }
+            const auto match = report(pk);
+            EXPECT_EQ(match.attacker().gid(), pk.attack_guild_id());
+            EXPECT_EQ(match.defender().gid(), pk.defend_guild_id());
+            for (const auto* side : {&match.attacker(), &match.defender()})
+                for (const auto& user : side->user_list()) {
+                    EXPECT_EQ(user.total_hp(), user.fight_value() / 15) << user.uid();
+                    if (user.uid() == "7" && season == "3") EXPECT_EQ(user.fight_value(), power());
+                }
+            int lost[2] = {0, 0};
+            std::map<std::string, int> match_kills;
+            for (const auto& duel : match.round_list()) {
+                EXPECT_TRUE(ids.insert(duel.report_id()).second) << "a report id names one duel";
+                ++lost[duel.result() == 1 ? 1 : 0];
+                ++match_kills[duel.result() == 1 ? duel.uid_attacker() : duel.uid_defender()];
+                ProtoMessage::MsgGuildWarPKRoundInfo info;
+                EXPECT_TRUE(info.ParseFromString(
+                    post("lobby/out/guild_war_get_member_pk_report", {{"uid", "7"}, {"report_id", duel.report_id()}})
+                        .substr(1)));
+                ProtoMessage::MsgLobbyBattleReport battle;
+                EXPECT_TRUE(battle.ParseFromString(
+                    decodeBase64(ServerShared::GameUtils::DecompressString(info.fight_data(), 1u << 20))));
+                EXPECT_EQ(battle.report().is_attack_win(), duel.result() == 1) << duel.report_id();
+            }
+            const bool attacker_lasts = lost[0] < match.attacker().user_list_size();
+            EXPECT_EQ(pk.winner(), attacker_lasts ? pk.attack_guild_id() : pk.defend_guild_id());
+            EXPECT_EQ(lost[attacker_lasts ? 1 : 0],
+                      (attacker_lasts ? match.defender() : match.attacker()).user_list_size());
+            // The match's MVP: the most kills, the winner's fighters first, each side in its fighting order.
+            const auto& won = attacker_lasts ? match.attacker() : match.defender();
+            const auto& lost_side = attacker_lasts ? match.defender() : match.attacker();
+            std::string mvp;
+            for (const auto* side : {&won, &lost_side})
+                for (const auto& user : side->user_list())
+                    if (mvp.empty() && match_kills[user.uid()] == most(match_kills)) mvp = user.uid();
+            ++mvps[mvp];
+            for (const auto& [uid, count] : match_kills) kills[uid] += count;
+            if (no == 0) final_kills = match_kills;
+        }
+        const auto fame = reply<ProtoMessage::MsgGuildWarSeasonStatisticsInfo>("lobby/out/guild_war_ming_ren_tang",
+                                                                               {{"uid", "7"}, {"season", season}});
+        const auto& final_match = matches[0];
+        EXPECT_EQ(nlohmann::json::parse(fame.guild_top1())["gid"], final_match.winner());
+        EXPECT_EQ(nlohmann::json::parse(fame.guild_top2())["gid"], final_match.winner() == final_match.attack_guild_id()
+                                                                       ? final_match.defend_guild_id()
+                                                                       : final_match.attack_guild_id());
+        for (const auto& [field, counts] :
+             {std::make_pair(fame.user_mvp_final(), final_kills), std::make_pair(fame.user_mvp_season(), kills),
+              std::make_pair(fame.user_mvp_times(), mvps)}) {
+            const auto card = nlohmann::json::parse(field);
+            EXPECT_EQ(card["count"], counts.at(card["uid"])) << field;
+            EXPECT_EQ(card["count"], most(counts)) << field;
+        }
+        return matches;
+    };
+    const auto last = check("2");
+    const auto now = check("3");
+    int differ = 0;
+    for (const auto& [no, pk] : last)
+        differ += now.at(no).attack_guild_id() != pk.attack_guild_id() ||
+                  now.at(no).defend_guild_id() != pk.defend_guild_id();
+    EXPECT_GT(differ, 8) << "last season was drawn apart from this one";
+    const auto login = reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "7"}});
+    EXPECT_EQ(login.info().season_info().champion_name(), now.at(0).winner() == "g-1001" ? "Dawnguard" : "");
+    // The player grown stronger fights this season's matches over and kills more; a past season stays as it was.
+    const int64_t before = power();
+    ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000008"}, {"by", "70000"}})), 1);
+    ASSERT_GT(power(), before);
+    const auto again = check("2");
+    for (const auto& [no, pk] : last)
+        EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
+    check("3");
+}
+
+// The new account sees the guild war as a member of the guild it joined sees it: its guild's entry at its place in
+// the bracket (out once it lost a decided match), no entry of its own, as it joined after the sign-up, its guild's
+// entered members as they fight its matches, and the coming opponent its guild's next match names (none once it is
+// out); without a guild it sees no guild's entry.
+TEST_F(StandinAccountTest, GuildWarShowsTheNewAccountTheGuildItJoined) {
+    useSampleReplies({"lobby/out/guild_war_dev", "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_info",
+                      "lobby/out/guild_war_get_pk_list", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/guild_war_get_opponent_info"});
+    // Joins a guild as the guild list's join does, without the road up to it.
+    write("replies/lobby/out/test_join.txtpb",
+          "#! reply ok\n#! set guild.joined $form_guild\n#! set guild.joined_at $now\n");
+    startWith(std::nullopt);
+    auto login = [&] {
+        return reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "8"}});
+    };
+    EXPECT_FALSE(login().info().has_guild_info()) << "a player without a guild has no guild in the war";
+    EXPECT_FALSE(login().info().has_member_info());
+    auto report = [](const ProtoMessage::MsgGuildWarPKInfo& pk) {
+        ProtoMessage::MsgGuildWarPKReport out;
+        EXPECT_TRUE(
+            out.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        return out;
+    };
+    for (const std::string guild : {"1001", "1003", "1004"}) {
+        ASSERT_EQ(code(post("lobby/out/test_join", {{"uid", "8"}, {"guild", guild}})), 1);
+        const std::string gid = "g-" + guild;
+        for (int step = 2; step <= 7; ++step) {
+            SCOPED_TRACE(gid + " at step " + std::to_string(step));
+            ASSERT_EQ(
+                code(post("lobby/out/guild_war_dev", {{"uid", "8"}, {"cmd", "step"}, {"param", std::to_string(step)}})),
+                1);
+            // Its place as the bracket decided so far gives it: out at the stage of a match it lost, else still in.
+            int32_t rank = 1 << (7 - step), status = 0;
+            const ProtoMessage::MsgGuildWarPKInfo* next = nullptr;
+            const auto bracket =
+                reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", {{"uid", "8"}});
+            for (const auto& pk : bracket.pk_list()) {
+                if (pk.attack_guild_id() != gid && pk.defend_guild_id() != gid) continue;
+                if (pk.status() == 2 && pk.winner() != gid) rank = 1 << pk.step(), status = 1;
+                if (pk.status() != 2) next = &pk;
+                if (pk.step() == 5 && pk.status() == 2) {
+                    // Its members are its fighters.
+                    const auto match = report(pk);
+                    const auto& side = pk.attack_guild_id() == gid ? match.attacker() : match.defender();
+                    const auto members = reply<ProtoMessage::MsgGuildWarMemberInfoList>(
+                        "lobby/out/guild_war_get_member_list", {{"uid", "8"}});
+                    ASSERT_EQ(members.member_list_size(), side.user_list_size());
+                    for (int i = 0; i < side.user_list_size(); ++i) {
+                        EXPECT_EQ(members.member_list(i).uid(), side.user_list(i).uid());
+                        EXPECT_EQ(members.member_list(i).fight_value(), side.user_list(i).fight_value());
+                    }
+                }
+            }
+            const auto info = login().info();
+            ASSERT_TRUE(info.has_guild_info());
+            EXPECT_EQ(info.guild_info().gid(), gid);
+            EXPECT_EQ(info.guild_info().knockout_rank(), rank);
+            EXPECT_EQ(info.guild_info().status(), status);
+            EXPECT_FALSE(info.has_member_info()) << "it joined after the sign-up";
+            EXPECT_EQ(info.season_info().step(), step);
+            EXPECT_EQ(reply<ProtoMessage::MsgGuildWarInfo>("lobby/out/guild_war_get_info", {{"uid", "8"}})
+                          .guild_info()
+                          .SerializeAsString(),
+                      info.guild_info().SerializeAsString());
+            if (step < 7) {
+                const auto opponent = reply<ProtoMessage::MsgGuildWarOpponentInfo>(
+                    "lobby/out/guild_war_get_opponent_info", {{"uid", "8"}});
+                EXPECT_EQ(opponent.guild().gid(), next == nullptr                  ? ""
+                                                  : next->attack_guild_id() == gid ? next->defend_guild_id()
+                                                                                   : next->attack_guild_id());
+            }
+        }
+    }
 }
 
 // A piece of armour's secondary attributes join its wearer's base attributes and grant what the attribute sheet's
