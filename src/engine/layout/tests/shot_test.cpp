@@ -95,9 +95,12 @@ TEST(LayoutShot, ADisabledButtonIsGreyOnEveryColour) {
     text += "</Dialog>";
     Node* dialog = layout::loadText(text, "Test/ui/Buttons.xml", ui.root);
     ASSERT_TRUE(dialog);
-    // A button that is enabled again shows its colour again.
+    // A button that is enabled again shows its colour again, and so does an enabled copy of a disabled one.
     auto again = dialog->findDeep("off_primary")->getComponent<Button>();
     again->setInteractable(true);
+    Node* copy = dialog->findDeep("off_danger")->clone(dialog);
+    copy->setName("copy_danger");
+    copy->getComponent<Button>()->setInteractable(true);
     World::instance().frame();
     auto shot = window->capture();
     ASSERT_TRUE(shot);
@@ -118,6 +121,11 @@ TEST(LayoutShot, ADisabledButtonIsGreyOnEveryColour) {
             EXPECT_NEAR(back.r, on.r, 2) << "enabled again, the button has its colour back";
             EXPECT_NEAR(back.b, on.b, 2);
             continue;
+        }
+        if (style == "danger") {
+            const Rgba copied = face("copy_danger");
+            EXPECT_NEAR(copied.r, on.r, 2) << "an enabled copy of a disabled button has its colour";
+            EXPECT_NEAR(copied.b, on.b, 2);
         }
         const Rgba off = face("off_" + style);
         // Grey, half seen through, so the panel's hue shows a little.
