@@ -104,8 +104,6 @@ TEST(LayoutShot, ADisabledButtonIsGreyOnEveryColour) {
     World::instance().frame();
     auto shot = window->capture();
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(shot->savePng(
-        (std::filesystem::temp_directory_path() / ("layout-buttons-" + std::to_string(::getpid()) + ".png")).string()));
     // A point of the face clear of the label: a little in from the left edge, halfway up.
     auto face = [&](const std::string& key) {
         const Node* button = dialog->findDeep(key);
