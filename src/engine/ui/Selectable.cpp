@@ -13,7 +13,12 @@ Selectable::Selectable(const Selectable& other)
       target_(other.target_),
       colors_(other.colors_),
       sprites_(other.sprites_),
-      greyWhenDisabled_(other.greyWhenDisabled_) {}
+      baseColor_(other.baseColor_),
+      lastTint_(other.lastTint_),
+      tinted_(other.tinted_),
+      greyWhenDisabled_(other.greyWhenDisabled_),
+      greyed_(other.greyed_),
+      materialBeforeGrey_(other.materialBeforeGrey_) {}
 
 void Selectable::setInteractable(bool on) {
     if (interactable_ == on) return;
@@ -35,6 +40,7 @@ Graphic* Selectable::targetGraphic() const {
 }
 
 void Selectable::setTargetGraphic(Graphic* graphic) {
+    if (Graphic* old = targetGraphic(); old && greyed_ && old != graphic) applyGrey(old, false);
     target_ = graphic;
     normalSpriteKnown_ = false;
     applyState();

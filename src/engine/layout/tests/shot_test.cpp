@@ -95,14 +95,15 @@ TEST(LayoutShot, ADisabledButtonIsGreyOnEveryColour) {
     text += "</Dialog>";
     Node* dialog = layout::loadText(text, "Test/ui/Buttons.xml", ui.root);
     ASSERT_TRUE(dialog);
-    // A button that is enabled again shows its colour again.
+    // A button that is enabled again shows its colour again, and so does an enabled copy of a disabled one.
     auto again = dialog->findDeep("off_primary")->getComponent<Button>();
     again->setInteractable(true);
+    Node* copy = dialog->findDeep("off_danger")->clone(dialog);
+    copy->setName("copy_danger");
+    copy->getComponent<Button>()->setInteractable(true);
     World::instance().frame();
     auto shot = window->capture();
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(shot->savePng(
-        (std::filesystem::temp_directory_path() / ("layout-buttons-" + std::to_string(::getpid()) + ".png")).string()));
     // A point of the face clear of the label: a little in from the left edge, halfway up.
     auto face = [&](const std::string& key) {
         const Node* button = dialog->findDeep(key);
@@ -118,6 +119,11 @@ TEST(LayoutShot, ADisabledButtonIsGreyOnEveryColour) {
             EXPECT_NEAR(back.r, on.r, 2) << "enabled again, the button has its colour back";
             EXPECT_NEAR(back.b, on.b, 2);
             continue;
+        }
+        if (style == "danger") {
+            const Rgba copied = face("copy_danger");
+            EXPECT_NEAR(copied.r, on.r, 2) << "an enabled copy of a disabled button has its colour";
+            EXPECT_NEAR(copied.b, on.b, 2);
         }
         const Rgba off = face("off_" + style);
         // Grey, half seen through, so the panel's hue shows a little.
