@@ -2042,15 +2042,21 @@ TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
     check("ko-11");
 }
 
-// Last season's bracket is its own: its own pairings, each round's guilds the winners of the matches before, each
-// match won by the guild whose fighters last, each fighter's hit points a fifteenth of its fight value as it stood
-// then, each duel with its own report, and its hall of fame names the final's two guilds and the kills its bracket
-// gives; the sample player's growth since changes none of it.
-TEST_F(StandinAccountTest, GuildWarLastSeasonHasItsOwnBracketThatItsHallOfFameAgrees) {
+// Each season's bracket is fought as its fighters stand: each round's guilds the winners of the matches before,
+// each match won by the guild whose fighters last, every fighter's hit points a fifteenth of its fight value (the
+// sample player's as his account holds his team, in this season), each duel with its own report, and its hall of
+// fame names the final's two guilds and the fighters its bracket gives the most kills of the final, of the season
+// and of match MVP titles. Last season's is drawn apart from this one, and the player's growth since changes none
+// of it; this season's follows him.
+TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheirHallsOfFameAgree) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                      "lobby/out/guild_war_dev", "lobby/out/guild_war_login_info",
                       "lobby/out/guild_war_get_last_season_pk_list", "lobby/out/guild_war_get_member_pk_report",
                       "lobby/out/guild_war_ming_ren_tang"});
+    // Grows one hero of the player's team as far as a test needs, where a level-up would take long.
+    write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
     startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", "7"}})), 1);
     auto bracket = [&](const std::string& season) {
         std::map<int32_t, ProtoMessage::MsgGuildWarPKInfo> out;
         const auto list = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_last_season_pk_list",
@@ -2064,75 +2070,104 @@ TEST_F(StandinAccountTest, GuildWarLastSeasonHasItsOwnBracketThatItsHallOfFameAg
             out.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
         return out;
     };
-    auto last = bracket("2");
-    const auto now = bracket("3");
-    ASSERT_EQ(last.size(), 31u);
-    int differ = 0;
-    for (const auto& [no, pk] : last)
-        if (no > 1000)
-            differ += !now.count(no) || now.at(no).attack_guild_id() != pk.attack_guild_id() ||
-                      now.at(no).defend_guild_id() != pk.defend_guild_id();
-    EXPECT_GT(differ, 8) << "last season was drawn apart from this one";
-    std::map<std::string, int> kills, final_kills;
-    std::set<std::string> ids;
-    for (const auto& [no, pk] : last) {
-        SCOPED_TRACE(pk.pk_id());
-        EXPECT_EQ(pk.status(), 2);
-        if (no < 1000) {
-            const int32_t first = no == 0 ? 1 : no * 10 + 1, second = no == 0 ? 2 : no * 10 + 2;
-            EXPECT_EQ(pk.attack_guild_id(), last[first].winner()) << "the winners of the matches before meet";
-            EXPECT_EQ(pk.defend_guild_id(), last[second].winner());
-        }
-        const auto match = report(pk);
-        EXPECT_EQ(match.attacker().gid(), pk.attack_guild_id());
-        EXPECT_EQ(match.defender().gid(), pk.defend_guild_id());
-        for (const auto* side : {&match.attacker(), &match.defender()})
-            for (const auto& user : side->user_list()) EXPECT_EQ(user.total_hp(), user.fight_value() / 15);
-        int lost[2] = {0, 0};
-        for (const auto& duel : match.round_list()) {
-            EXPECT_TRUE(ids.insert(duel.report_id()).second) << "a report id names one duel";
-            ++lost[duel.result() == 1 ? 1 : 0];
-            const std::string& killer = duel.result() == 1 ? duel.uid_attacker() : duel.uid_defender();
-            ++kills[killer];
-            if (no == 0) ++final_kills[killer];
-            ProtoMessage::MsgGuildWarPKRoundInfo info;
-            ASSERT_TRUE(info.ParseFromString(
-                post("lobby/out/guild_war_get_member_pk_report", {{"uid", "7"}, {"report_id", duel.report_id()}})
-                    .substr(1)));
-            ProtoMessage::MsgLobbyBattleReport battle;
-            ASSERT_TRUE(battle.ParseFromString(
-                decodeBase64(ServerShared::GameUtils::DecompressString(info.fight_data(), 1u << 20))));
-            EXPECT_EQ(battle.report().is_attack_win(), duel.result() == 1) << duel.report_id();
-        }
-        const bool attacker_lasts = lost[0] < match.attacker().user_list_size();
-        EXPECT_EQ(pk.winner(), attacker_lasts ? pk.attack_guild_id() : pk.defend_guild_id());
-        EXPECT_EQ(lost[attacker_lasts ? 1 : 0],
-                  (attacker_lasts ? match.defender() : match.attacker()).user_list_size());
-    }
-    const auto fame =
-        reply<ProtoMessage::MsgGuildWarSeasonStatisticsInfo>("lobby/out/guild_war_ming_ren_tang", {{"season", "2"}});
-    const auto& final_match = last[0];
-    EXPECT_EQ(nlohmann::json::parse(fame.guild_top1())["gid"], final_match.winner());
-    EXPECT_EQ(nlohmann::json::parse(fame.guild_top2())["gid"], final_match.winner() == final_match.attack_guild_id()
-                                                                   ? final_match.defend_guild_id()
-                                                                   : final_match.attack_guild_id());
     auto most = [](const std::map<std::string, int>& counts) {
         int best = 0;
         for (const auto& [uid, count] : counts) best = std::max(best, count);
         return best;
     };
-    const auto mvp_final = nlohmann::json::parse(fame.user_mvp_final());
-    EXPECT_EQ(mvp_final["count"], final_kills[mvp_final["uid"]]);
-    EXPECT_EQ(mvp_final["count"], most(final_kills));
-    const auto mvp_season = nlohmann::json::parse(fame.user_mvp_season());
-    EXPECT_EQ(mvp_season["count"], kills[mvp_season["uid"]]);
-    EXPECT_EQ(mvp_season["count"], most(kills));
-    // A past season stays as it was fought, whatever the player's heroes have become since.
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "7"}, {"hid", "7000000000"}, {"level_add", "1"}})), 1);
-    const auto again = bracket("2");
+    auto power = [&] {
+        auto account = control_->account("7");
+        int64_t total = 0;
+        for (int cid : {1000, 1001, 1002, 1007, 1008, 1003})
+            total += account["hero." + std::to_string(7000000000LL + cid - 1000) + ".fight_value"];
+        return total;
+    };
+    // Plays a season's bracket over as its reports tell it and holds its hall of fame beside it.
+    auto check = [&](const std::string& season) {
+        SCOPED_TRACE("season " + season);
+        auto matches = bracket(season);
+        EXPECT_EQ(matches.size(), 31u);
+        std::map<std::string, int> kills, final_kills, mvps;
+        std::set<std::string> ids;
+        for (const auto& [no, pk] : matches) {
+            SCOPED_TRACE(pk.pk_id());
+            EXPECT_EQ(pk.status(), 2);
+            if (no < 1000) {
+                const int32_t first = no == 0 ? 1 : no * 10 + 1, second = no == 0 ? 2 : no * 10 + 2;
+                EXPECT_EQ(pk.attack_guild_id(), matches[first].winner()) << "the winners of the matches before meet";
+                EXPECT_EQ(pk.defend_guild_id(), matches[second].winner());
+            }
+            const auto match = report(pk);
+            EXPECT_EQ(match.attacker().gid(), pk.attack_guild_id());
+            EXPECT_EQ(match.defender().gid(), pk.defend_guild_id());
+            for (const auto* side : {&match.attacker(), &match.defender()})
+                for (const auto& user : side->user_list()) {
+                    EXPECT_EQ(user.total_hp(), user.fight_value() / 15) << user.uid();
+                    if (user.uid() == "7" && season == "3") EXPECT_EQ(user.fight_value(), power());
+                }
+            int lost[2] = {0, 0};
+            std::map<std::string, int> match_kills;
+            for (const auto& duel : match.round_list()) {
+                EXPECT_TRUE(ids.insert(duel.report_id()).second) << "a report id names one duel";
+                ++lost[duel.result() == 1 ? 1 : 0];
+                ++match_kills[duel.result() == 1 ? duel.uid_attacker() : duel.uid_defender()];
+                ProtoMessage::MsgGuildWarPKRoundInfo info;
+                EXPECT_TRUE(info.ParseFromString(
+                    post("lobby/out/guild_war_get_member_pk_report", {{"uid", "7"}, {"report_id", duel.report_id()}})
+                        .substr(1)));
+                ProtoMessage::MsgLobbyBattleReport battle;
+                EXPECT_TRUE(battle.ParseFromString(
+                    decodeBase64(ServerShared::GameUtils::DecompressString(info.fight_data(), 1u << 20))));
+                EXPECT_EQ(battle.report().is_attack_win(), duel.result() == 1) << duel.report_id();
+            }
+            const bool attacker_lasts = lost[0] < match.attacker().user_list_size();
+            EXPECT_EQ(pk.winner(), attacker_lasts ? pk.attack_guild_id() : pk.defend_guild_id());
+            EXPECT_EQ(lost[attacker_lasts ? 1 : 0],
+                      (attacker_lasts ? match.defender() : match.attacker()).user_list_size());
+            // The match's MVP: the most kills, the winner's fighters first, each side in its fighting order.
+            const auto& won = attacker_lasts ? match.attacker() : match.defender();
+            const auto& lost_side = attacker_lasts ? match.defender() : match.attacker();
+            std::string mvp;
+            for (const auto* side : {&won, &lost_side})
+                for (const auto& user : side->user_list())
+                    if (mvp.empty() && match_kills[user.uid()] == most(match_kills)) mvp = user.uid();
+            ++mvps[mvp];
+            for (const auto& [uid, count] : match_kills) kills[uid] += count;
+            if (no == 0) final_kills = match_kills;
+        }
+        const auto fame = reply<ProtoMessage::MsgGuildWarSeasonStatisticsInfo>("lobby/out/guild_war_ming_ren_tang",
+                                                                               {{"uid", "7"}, {"season", season}});
+        const auto& final_match = matches[0];
+        EXPECT_EQ(nlohmann::json::parse(fame.guild_top1())["gid"], final_match.winner());
+        EXPECT_EQ(nlohmann::json::parse(fame.guild_top2())["gid"], final_match.winner() == final_match.attack_guild_id()
+                                                                       ? final_match.defend_guild_id()
+                                                                       : final_match.attack_guild_id());
+        for (const auto& [field, counts] :
+             {std::make_pair(fame.user_mvp_final(), final_kills), std::make_pair(fame.user_mvp_season(), kills),
+              std::make_pair(fame.user_mvp_times(), mvps)}) {
+            const auto card = nlohmann::json::parse(field);
+            EXPECT_EQ(card["count"], counts.at(card["uid"])) << field;
+            EXPECT_EQ(card["count"], most(counts)) << field;
+        }
+        return matches;
+    };
+    const auto last = check("2");
+    const auto now = check("3");
+    int differ = 0;
+    for (const auto& [no, pk] : last)
+        differ += now.at(no).attack_guild_id() != pk.attack_guild_id() ||
+                  now.at(no).defend_guild_id() != pk.defend_guild_id();
+    EXPECT_GT(differ, 8) << "last season was drawn apart from this one";
+    const auto login = reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "7"}});
+    EXPECT_EQ(login.info().season_info().champion_name(), now.at(0).winner() == "g-1001" ? "Dawnguard" : "");
+    // The player grown stronger fights this season's matches over and kills more; a past season stays as it was.
+    const int64_t before = power();
+    ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000008"}, {"by", "70000"}})), 1);
+    ASSERT_GT(power(), before);
+    const auto again = check("2");
     for (const auto& [no, pk] : last)
         EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
+    check("3");
 }
 
 // A piece of armour's secondary attributes join its wearer's base attributes and grant what the attribute sheet's
