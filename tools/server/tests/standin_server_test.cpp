@@ -2170,6 +2170,81 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
     check("3");
 }
 
+// The new account sees the guild war as a member of the guild it joined sees it: its guild's entry at its place in
+// the bracket (out once it lost a decided match), no entry of its own, as it joined after the sign-up, its guild's
+// entered members as they fight its matches, and the coming opponent its guild's next match names (none once it is
+// out); without a guild it sees no guild's entry.
+TEST_F(StandinAccountTest, GuildWarShowsTheNewAccountTheGuildItJoined) {
+    useSampleReplies({"lobby/out/guild_war_dev", "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_info",
+                      "lobby/out/guild_war_get_pk_list", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/guild_war_get_opponent_info"});
+    // Joins a guild as the guild list's join does, without the road up to it.
+    write("replies/lobby/out/test_join.txtpb",
+          "#! reply ok\n#! set guild.joined $form_guild\n#! set guild.joined_at $now\n");
+    startWith(std::nullopt);
+    auto login = [&] {
+        return reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "8"}});
+    };
+    EXPECT_FALSE(login().info().has_guild_info()) << "a player without a guild has no guild in the war";
+    EXPECT_FALSE(login().info().has_member_info());
+    auto report = [](const ProtoMessage::MsgGuildWarPKInfo& pk) {
+        ProtoMessage::MsgGuildWarPKReport out;
+        EXPECT_TRUE(
+            out.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+        return out;
+    };
+    for (const std::string guild : {"1001", "1003", "1004"}) {
+        ASSERT_EQ(code(post("lobby/out/test_join", {{"uid", "8"}, {"guild", guild}})), 1);
+        const std::string gid = "g-" + guild;
+        for (int step = 2; step <= 7; ++step) {
+            SCOPED_TRACE(gid + " at step " + std::to_string(step));
+            ASSERT_EQ(
+                code(post("lobby/out/guild_war_dev", {{"uid", "8"}, {"cmd", "step"}, {"param", std::to_string(step)}})),
+                1);
+            // Its place as the bracket decided so far gives it: out at the stage of a match it lost, else still in.
+            int32_t rank = 1 << (7 - step), status = 0;
+            const ProtoMessage::MsgGuildWarPKInfo* next = nullptr;
+            const auto bracket =
+                reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", {{"uid", "8"}});
+            for (const auto& pk : bracket.pk_list()) {
+                if (pk.attack_guild_id() != gid && pk.defend_guild_id() != gid) continue;
+                if (pk.status() == 2 && pk.winner() != gid) rank = 1 << pk.step(), status = 1;
+                if (pk.status() != 2) next = &pk;
+                if (pk.step() == 5 && pk.status() == 2) {
+                    // Its members are its fighters.
+                    const auto match = report(pk);
+                    const auto& side = pk.attack_guild_id() == gid ? match.attacker() : match.defender();
+                    const auto members = reply<ProtoMessage::MsgGuildWarMemberInfoList>(
+                        "lobby/out/guild_war_get_member_list", {{"uid", "8"}});
+                    ASSERT_EQ(members.member_list_size(), side.user_list_size());
+                    for (int i = 0; i < side.user_list_size(); ++i) {
+                        EXPECT_EQ(members.member_list(i).uid(), side.user_list(i).uid());
+                        EXPECT_EQ(members.member_list(i).fight_value(), side.user_list(i).fight_value());
+                    }
+                }
+            }
+            const auto info = login().info();
+            ASSERT_TRUE(info.has_guild_info());
+            EXPECT_EQ(info.guild_info().gid(), gid);
+            EXPECT_EQ(info.guild_info().knockout_rank(), rank);
+            EXPECT_EQ(info.guild_info().status(), status);
+            EXPECT_FALSE(info.has_member_info()) << "it joined after the sign-up";
+            EXPECT_EQ(info.season_info().step(), step);
+            EXPECT_EQ(reply<ProtoMessage::MsgGuildWarInfo>("lobby/out/guild_war_get_info", {{"uid", "8"}})
+                          .guild_info()
+                          .SerializeAsString(),
+                      info.guild_info().SerializeAsString());
+            if (step < 7) {
+                const auto opponent = reply<ProtoMessage::MsgGuildWarOpponentInfo>(
+                    "lobby/out/guild_war_get_opponent_info", {{"uid", "8"}});
+                EXPECT_EQ(opponent.guild().gid(), next == nullptr                  ? ""
+                                                  : next->attack_guild_id() == gid ? next->defend_guild_id()
+                                                                                   : next->attack_guild_id());
+            }
+        }
+    }
+}
+
 // A piece of armour's secondary attributes join its wearer's base attributes and grant what the attribute sheet's
 // base rows show of his fight attributes, intelligence its magic defence and the square root of it as mana recovery,
 // and the fight value moves by the piece's score and the weight of what they grant; taking it off undoes each.
