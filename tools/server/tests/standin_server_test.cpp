@@ -2049,10 +2049,9 @@ TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
 // and of match MVP titles. Last season's is drawn apart from this one, and the player's growth since changes none
 // of it; this season's follows him.
 TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheirHallsOfFameAgree) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
-                      "lobby/out/guild_war_dev", "lobby/out/guild_war_login_info",
-                      "lobby/out/guild_war_get_last_season_pk_list", "lobby/out/guild_war_get_member_pk_report",
-                      "lobby/out/guild_war_ming_ren_tang"});
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
+                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_last_season_pk_list",
+                      "lobby/out/guild_war_get_member_pk_report", "lobby/out/guild_war_ming_ren_tang"});
     // Grows one hero of the player's team as far as a test needs, where a level-up would take long.
     write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
     startWith(std::nullopt);
