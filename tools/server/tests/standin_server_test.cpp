@@ -2064,8 +2064,8 @@ TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
 // each match won by the guild whose fighters last, every fighter's hit points a fifteenth of its fight value (the
 // sample player's as his account holds his team, in this season), each duel with its own report, and its hall of
 // fame names the final's two guilds and the fighters its bracket gives the most kills of the final, of the season
-// and of match MVP titles. Last season's is drawn apart from this one, and the player's growth since changes none
-// of it; this season's follows him.
+// and of match MVP titles. Each past season's is drawn apart from the others, and the player's growth since changes
+// none of it; this season's follows him.
 TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheirHallsOfFameAgree) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
                       "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_last_season_pk_list",
@@ -2168,22 +2168,30 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
         }
         return matches;
     };
+    const auto first = check("1");
     const auto last = check("2");
     const auto now = check("3");
-    int differ = 0;
-    for (const auto& [no, pk] : last)
-        differ += now.at(no).attack_guild_id() != pk.attack_guild_id() ||
-                  now.at(no).defend_guild_id() != pk.defend_guild_id();
-    EXPECT_GT(differ, 8) << "last season was drawn apart from this one";
+    auto differ = [](const auto& one, const auto& other) {
+        int count = 0;
+        for (const auto& [no, pk] : one)
+            count += !other.count(no) || other.at(no).attack_guild_id() != pk.attack_guild_id() ||
+                     other.at(no).defend_guild_id() != pk.defend_guild_id();
+        return count;
+    };
+    EXPECT_GT(differ(last, now), 8) << "last season was drawn apart from this one";
+    EXPECT_GT(differ(first, last), 8) << "and the first apart from both";
+    EXPECT_GT(differ(first, now), 8);
     const auto login = reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "7"}});
     EXPECT_EQ(login.info().season_info().champion_name(), now.at(0).winner() == "g-1001" ? "Dawnguard" : "");
     // The player grown stronger fights this season's matches over and kills more; a past season stays as it was.
     const int64_t before = power();
     ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000008"}, {"by", "70000"}})), 1);
     ASSERT_GT(power(), before);
-    const auto again = check("2");
-    for (const auto& [no, pk] : last)
-        EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
+    for (const auto& [season, past] : {std::make_pair("1", first), std::make_pair("2", last)}) {
+        const auto again = check(season);
+        for (const auto& [no, pk] : past)
+            EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
+    }
     check("3");
 }
 
