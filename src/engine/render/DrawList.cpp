@@ -18,6 +18,7 @@
 #include "engine/render/Mask.h"
 #include "engine/render/Material.h"
 #include "engine/render/SceneWalk.h"
+#include "engine/render/VertexPlacing.h"
 #include "engine/text/FontStore.h"
 #include "engine/text/Text.h"
 
@@ -113,50 +114,8 @@ glm::vec2 placed(const glm::mat3& m, glm::vec2 p) {
     return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
 }
 
-// Screen positions of graphics that align to pixels are put on a grid of this many steps a pixel, as a graphics
-// card's rasteriser puts every corner. A glyph's corner that the text put on a whole pixel comes out of its
-// matrices a hair off it (69.99999): the software renderer cuts its rectangles to whole pixels and draws such a
-// glyph a pixel early, and the gaps between small letters come out a pixel too wide or too narrow.
-constexpr float kGridSteps = 256;
-
-// Steps on the grid rounded to whole steps, by the float adder's own rounding (the maths library's round is a
-// call), and brought back to pixels. Within 16,384 pixels of the origin the result is the nearest step; past it,
-// where no screen reaches, a step or a few units in the last place off it.
-float stepsOnGrid(float steps) {
-    // 1.5 * 2^23: adding it leaves no fraction.
-    constexpr float kRounder = 12582912.f;
-    return ((steps + kRounder) - kRounder) * (1 / kGridSteps);  // a power of two: exact, and no division
-}
-
-// What a mesh's vertex becomes in the list: placed by the matrix (its figures read once, as placed() adds them),
-// on the pixel grid when `OnGrid`, faded by the alpha, and made grey when `Grey` (choices made once per mesh, not
-// once per vertex). On the grid, the matrix's figures are taken times the grid's steps, so that the sums come out
-// in steps: scaled by a power of two, each product and sum is the same to the bit, and the rounding takes an
-// addition, a subtraction and a multiplication a figure.
-template <bool Grey, bool OnGrid = false>
-struct Shading {
-    static constexpr float kScale = OnGrid ? kGridSteps : 1;
-    float m00, m01, m10, m11, m20, m21, alpha;
-    Shading(const glm::mat3& m, float alpha)
-        : m00(m[0][0] * kScale),
-          m01(m[0][1] * kScale),
-          m10(m[1][0] * kScale),
-          m11(m[1][1] * kScale),
-          m20(m[2][0] * kScale),
-          m21(m[2][1] * kScale),
-          alpha(alpha) {}
-    Vertex operator()(Vertex v) const {
-        const glm::vec2 p = v.position;
-        v.position = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
-        if constexpr (OnGrid) v.position = {stepsOnGrid(v.position.x), stepsOnGrid(v.position.y)};
-        v.color.a *= alpha;
-        if constexpr (Grey) {
-            const float l = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
-            v.color.r = v.color.g = v.color.b = l;
-        }
-        return v;
-    }
-};
+template <bool Grey, bool OnGrid = false, bool Faded = true>
+using Shading = placing::Shading<Grey, OnGrid, Faded>;
 
 // Walks an array giving each element changed by `F`: a list's insert() of a range of these sizes the list once
 // and writes each element once, in its place (see append()).
@@ -612,10 +571,13 @@ class DrawListBuilder {
     template <bool OnGrid>
     static void shade(std::vector<Vertex>& to, const std::vector<Vertex>& from, const glm::mat3& toScreen, float alpha,
                       bool grey) {
+        // Most graphics are drawn at full alpha, which leaves their colours as they are.
         if (grey)
             append(to, from, Shading<true, OnGrid>(toScreen, alpha));
-        else
+        else if (alpha != 1)
             append(to, from, Shading<false, OnGrid>(toScreen, alpha));
+        else
+            append(to, from, Shading<false, OnGrid, false>(toScreen, alpha));
     }
 
     // toWorld moved in world space so that the local origin lands on a whole pixel of this pass. A glyph drawn a
