@@ -1,6 +1,7 @@
 #include "framework/net/NetworkInterfaceBase.h"
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "framework/net/LogService.h"
@@ -22,10 +23,35 @@ const char* socketStateName(SocketState state) {
     return "?";
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number from 0 to 255 written without a leading zero (but for 0 itself).
+bool isOctet(std::string_view t) {
+    if (t.empty() || t.size() > 3 || !std::all_of(t.begin(), t.end(), isDigit)) return false;
+    if (t.size() > 1 && t[0] == '0') return false;
+    return t.size() < 3 || t < "256";
+}
+
+// Whether `octets` octets with a dot between each begin at `at`.
+bool octetsFrom(std::string_view text, std::size_t at, int octets) {
+    for (std::size_t length = 1; length <= 3 && at + length <= text.size(); ++length) {
+        if (!isOctet(text.substr(at, length))) continue;
+        if (octets == 1) return true;
+        const std::size_t dot = at + length;
+        if (dot < text.size() && text[dot] == '.' && octetsFrom(text, dot + 1, octets - 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Read by hand: compiling the pattern as a regular expression was some four million instructions of each start.
 bool containsDottedIpv4(const std::string& text) {
-    static const std::regex dotted(
-        R"(((?:(?:25[0-5]|2[0-4]\d|((1\d{2})|([1-9]?\d)))\.){3}(?:25[0-5]|2[0-4]\d|((1\d{2})|([1-9]?\d)))))");
-    return std::regex_search(text, dotted);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (octetsFrom(text, at, 4)) return true;
+    return false;
 }
 
 void NetworkInterfaceBase::Link::close() {
