@@ -226,42 +226,50 @@ ShapedText shapeText(const richtext::Parsed& text, const LayoutSettings& s, cons
 
 namespace {
 
-// The units [first, end) as one line: its width without trailing spaces and its tallest unit. An empty line
-// takes the height of the unit before it.
-Line measureLine(const std::vector<ShapedUnit>& u, std::size_t first, std::size_t end) {
-    Line line{first, end};
-    float pen = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        pen += u[i].advance;
-        if (!isSpace(u[i].unit) && u[i].unit != '\n') line.width = pen;
-        line.ascent = std::max(line.ascent, u[i].ascent);
-        line.descent = std::max(line.descent, u[i].descent);
+// A line's width and height as its units are added one by one: the width of the units up to its last one that is
+// not a space, and its tallest unit.
+struct LineMeasure {
+    float pen = 0, width = 0, ascent = 0, descent = 0;
+
+    void add(const ShapedUnit& unit) {
+        pen += unit.advance;
+        if (!isSpace(unit.unit) && unit.unit != '\n') width = pen;
+        ascent = std::max(ascent, unit.ascent);
+        descent = std::max(descent, unit.descent);
     }
-    if (line.ascent == 0 && first > 0) {
-        line.ascent = u[first - 1].ascent;
-        line.descent = u[first - 1].descent;
+    // The units [first, end) as one line. An empty line takes the height of the unit before it.
+    Line line(const std::vector<ShapedUnit>& u, std::size_t first, std::size_t end) const {
+        Line out{first, end};
+        out.width = width;
+        out.ascent = ascent;
+        out.descent = descent;
+        if (out.ascent == 0 && first > 0) {
+            out.ascent = u[first - 1].ascent;
+            out.descent = u[first - 1].descent;
+        }
+        return out;
     }
-    return line;
-}
+};
 
 // Lines end after each line feed and, when wrapping, before a unit that would pass `maxWidth`: at the last
-// place a break is allowed on the line, or else at that unit, never inside a cluster.
+// place a break is allowed on the line, or else at that unit, never inside a cluster. Each line is measured as
+// its units are walked; only a line cut before the unit that passes the width is measured again, up to the cut.
 void breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth, std::vector<Line>& lines) {
     lines.clear();
     if (u.empty()) return;
+    const std::size_t n = u.size();
     std::size_t first = 0;
-    float x = 0;
-    auto finish = [&](std::size_t end) {
-        lines.push_back(measureLine(u, first, end));
-        first = end;
-        x = 0;
-    };
-    for (std::size_t i = 0; i < u.size(); ++i) {
+    LineMeasure line;  // of the units [first, i)
+    for (std::size_t i = 0; i < n; ++i) {
         if (u[i].unit == '\n') {
-            finish(i + 1);
+            line.add(u[i]);
+            lines.push_back(line.line(u, first, i + 1));
+            first = i + 1;
+            line = {};
             continue;
         }
-        const bool overflows = wrap && !isSpace(u[i].unit) && x + u[i].advance > maxWidth + kFitSlack && i > first;
+        const bool overflows =
+            wrap && !isSpace(u[i].unit) && line.pen + u[i].advance > maxWidth + kFitSlack && i > first;
         if (overflows) {
             // After the last unit of the line that a break may follow, looked for only when the line is full.
             std::size_t cut = i;
@@ -270,13 +278,17 @@ void breakLines(const std::vector<ShapedUnit>& u, bool wrap, float maxWidth, std
                     cut = k + 1;
                     break;
                 }
-            while (cut > first + 1 && cut < u.size() && u[cut].glyphCount == 0 && !isSpace(u[cut].unit)) --cut;
-            finish(cut);
-            for (std::size_t k = cut; k < i; ++k) x += u[k].advance;
+            while (cut > first + 1 && cut < n && u[cut].glyphCount == 0 && !isSpace(u[cut].unit)) --cut;
+            LineMeasure kept;
+            for (std::size_t k = first; k < cut; ++k) kept.add(u[k]);
+            lines.push_back(kept.line(u, first, cut));
+            first = cut;
+            line = {};
+            for (std::size_t k = cut; k < i; ++k) line.add(u[k]);
         }
-        x += u[i].advance;
+        line.add(u[i]);
     }
-    if (first < u.size() || lines.empty() || u.back().unit == '\n') finish(u.size());
+    if (first < n || lines.empty() || u.back().unit == '\n') lines.push_back(line.line(u, first, n));
 }
 
 // The lines that fit below one another in the rectangle (all of them unless truncating; the first is always
@@ -470,12 +482,16 @@ class TextMesh {
         const auto w = static_cast<float>(store_.atlas()->width()), h = static_cast<float>(store_.atlas()->height());
         const glm::vec2 uv0{g.rect.x / w, g.rect.y / h};
         const glm::vec2 uv1{(g.rect.x + g.rect.width) / w, (g.rect.y + g.rect.height) / h};
-        Vertex v[4] = {
-            {{x0, y1}, c, uv0}, {{x1, y1}, c, {uv1.x, uv0.y}}, {{x1, y0}, c, uv1}, {{x0, y0}, c, {uv0.x, uv1.y}}};
-        if (at == SIZE_MAX)
-            out4.insert(out4.end(), v, v + 4);
-        else
-            std::copy(v, v + 4, out4.begin() + static_cast<std::ptrdiff_t>(at));
+        // Written in place: through a quad of its own it took a call to copy it for every glyph.
+        if (at == SIZE_MAX) {
+            at = out4.size();
+            out4.resize(at + 4);
+        }
+        Vertex* v = &out4[at];
+        v[0] = {{x0, y1}, c, uv0};
+        v[1] = {{x1, y1}, c, {uv1.x, uv0.y}};
+        v[2] = {{x1, y0}, c, uv1};
+        v[3] = {{x0, y0}, c, {uv0.x, uv1.y}};
     }
 
     Mesh& mesh_;
