@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -11,19 +12,32 @@
 
 namespace engine {
 
+namespace {
+// The world once made: asked for thousands of times a frame, so the common case is one load, not two guards of
+// function statics behind a frame of saved registers.
+std::atomic<World*> made{nullptr};
+}  // namespace
+
 World& World::instance() {
-    static World* world = new World;  // lives for the process; scene objects may outlive static destructors
-    // Starting over leaves what lives as long as the process: the persistent roots, which their holders take back
-    // when they start over themselves, and the hooks.
-    static const bool named = onStartOver([] {
-        world->clearScene();
-        world->runDestroys();
-        world->nextFrameCalls_.clear();
-        world->paused_ = false;
-        world->quit_ = false;
-    });
-    (void)named;
-    return *world;
+    if (World* world = made.load(std::memory_order_acquire)) [[likely]]
+        return *world;
+    // Apart, so that the common case saves no registers.
+    const auto make = []() __attribute__((noinline)) {
+        static World* world = new World;  // lives for the process; scene objects may outlive static destructors
+        // Starting over leaves what lives as long as the process: the persistent roots, which their holders take
+        // back when they start over themselves, and the hooks.
+        static const bool named = onStartOver([] {
+            world->clearScene();
+            world->runDestroys();
+            world->nextFrameCalls_.clear();
+            world->paused_ = false;
+            world->quit_ = false;
+        });
+        (void)named;
+        made.store(world, std::memory_order_release);
+        return world;
+    };
+    return *make();
 }
 
 World::World() = default;
