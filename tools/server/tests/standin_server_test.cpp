@@ -2315,7 +2315,8 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
                       "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
                       "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
                       "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
-                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info"});
+                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info",
+                      "guild/outer/get_rank"});
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
@@ -2364,6 +2365,15 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
     EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
     EXPECT_EQ(list.guild_list(2).cur_player_num(), 9) << "Moonwell as it was";
+    // The ranking agrees with the list and the guild's page.
+    auto ranked = [&](const char* uid, int place) {
+        const auto rank = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", {{"uid", uid}});
+        const auto& guild = rank.rank_list(place).guild_model();
+        return guild.name() + " " + std::to_string(guild.cur_player_num()) + "/" +
+               std::to_string(guild.max_player_num()) + " " + std::to_string(guild.fight_value_sum());
+    };
+    EXPECT_EQ(ranked("8", 0), "Ironhold 40/40 912000") << "full, as its list and its refusal say";
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 7/30 " + std::to_string(page.guild_model().fight_value_sum()));
     // A member joins nothing else and founds nothing; it signs in to its guild.
     EXPECT_EQ(join("g-1003"), 205);
     EXPECT_EQ(code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Mine"}, {"announcement", ""}})), 205);
@@ -2387,6 +2397,8 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 486000") << "not under the name of the guild it founded";
+    EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
