@@ -2665,6 +2665,28 @@ TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
     EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
 }
 
+// A new account's trial is its own: not begun, with no difficulty chosen, no refresh used and its heroes whole;
+// the run it chooses starts at stage 1 and goes on from there.
+TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
+                      "lobby/out/trial_select_difficulty", "lobby/out/trial_fight"});
+    startWith(std::nullopt);
+    auto run = [&](const char* uid) {
+        const auto info = reply<ProtoMessage::MsgTrialInfoResult>("lobby/out/trial_get_info", {{"uid", uid}});
+        const auto& trial = info.trial_info();
+        return std::to_string(trial.difficulty()) + ":" + std::to_string(trial.stage()) + " refreshed " +
+               std::to_string(trial.refresh_count()) + ", " + std::to_string(info.entitys_size()) + " hurt";
+    };
+    EXPECT_EQ(run("7"), "2:4 refreshed 1, 16 hurt") << "the sample player's run";
+    EXPECT_EQ(run("8"), "0:1 refreshed 0, 0 hurt");
+    ASSERT_EQ(code(post("lobby/out/trial_select_difficulty", {{"uid", "8"}, {"difficulty", "1"}})), 1);
+    EXPECT_EQ(run("8"), "1:1 refreshed 0, 0 hurt");
+    ASSERT_EQ(code(post("lobby/out/trial_fight", {{"uid", "8"}, {"stage", "1"}, {"team", "8000000000|8000000001|"}})),
+              1);
+    EXPECT_EQ(run("8"), "1:2 refreshed 0, 0 hurt");
+    EXPECT_EQ(run("7"), "2:4 refreshed 1, 16 hurt");
+}
+
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
 // counts down to the next day, as it does at every login that day, and the next day the pull is back.
 TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
