@@ -2665,26 +2665,43 @@ TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
     EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
 }
 
-// A new account's trial is its own: not begun, with no difficulty chosen, no refresh used and its heroes whole;
-// the run it chooses starts at stage 1 and goes on from there.
+// A new account's trial is its own: not begun, with no difficulty chosen, no refresh used, its heroes whole and
+// only the first difficulty open; the run it chooses starts at stage 1, and finishing it opens the next difficulty.
 TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
-                      "lobby/out/trial_select_difficulty", "lobby/out/trial_fight"});
+                      "lobby/out/trial_select_difficulty", "lobby/out/trial_fight", "lobby/out/trial_sweep"});
     startWith(std::nullopt);
+    // difficulty/highest open:stage, refreshes used, heroes and enemies hurt
     auto run = [&](const char* uid) {
         const auto info = reply<ProtoMessage::MsgTrialInfoResult>("lobby/out/trial_get_info", {{"uid", uid}});
         const auto& trial = info.trial_info();
-        return std::to_string(trial.difficulty()) + ":" + std::to_string(trial.stage()) + " refreshed " +
-               std::to_string(trial.refresh_count()) + ", " + std::to_string(info.entitys_size()) + " hurt";
+        return std::to_string(trial.difficulty()) + "/" + std::to_string(trial.difficulty_max()) + ":" +
+               std::to_string(trial.stage()) + " refreshed " + std::to_string(trial.refresh_count()) + ", " +
+               std::to_string(info.entitys_size()) + " hurt";
     };
-    EXPECT_EQ(run("7"), "2:4 refreshed 1, 16 hurt") << "the sample player's run";
-    EXPECT_EQ(run("8"), "0:1 refreshed 0, 0 hurt");
-    ASSERT_EQ(code(post("lobby/out/trial_select_difficulty", {{"uid", "8"}, {"difficulty", "1"}})), 1);
-    EXPECT_EQ(run("8"), "1:1 refreshed 0, 0 hurt");
-    ASSERT_EQ(code(post("lobby/out/trial_fight", {{"uid", "8"}, {"stage", "1"}, {"team", "8000000000|8000000001|"}})),
-              1);
-    EXPECT_EQ(run("8"), "1:2 refreshed 0, 0 hurt");
-    EXPECT_EQ(run("7"), "2:4 refreshed 1, 16 hurt");
+    auto choose = [&](const char* difficulty) {
+        return code(post("lobby/out/trial_select_difficulty", {{"uid", "8"}, {"difficulty", difficulty}}));
+    };
+    auto fight = [&](const char* stage) {
+        return code(
+            post("lobby/out/trial_fight", {{"uid", "8"}, {"stage", stage}, {"team", "8000000000|8000000001|"}}));
+    };
+    EXPECT_EQ(run("7"), "2/4:4 refreshed 1, 16 hurt") << "the sample player's run";
+    EXPECT_EQ(run("8"), "0/1:1 refreshed 0, 0 hurt");
+    const int64_t coins = control_->account("8")["1:1"];
+    EXPECT_EQ(code(post("lobby/out/trial_sweep", {{"uid", "8"}})), 111) << "no run to sweep";
+    EXPECT_EQ(control_->account("8")["1:1"], coins);
+    EXPECT_EQ(choose("2"), 110) << "only the first difficulty is open to it";
+    ASSERT_EQ(choose("1"), 1);
+    EXPECT_EQ(run("8"), "1/1:1 refreshed 0, 0 hurt");
+    ASSERT_EQ(fight("1"), 1);
+    EXPECT_EQ(run("8"), "1/1:2 refreshed 0, 0 hurt");
+    // Its last stage won ends the run and opens the second difficulty.
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set trial.stage 19");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    ASSERT_EQ(fight("19"), 1);
+    EXPECT_EQ(run("8"), "1/2:20 refreshed 0, 0 hurt");
+    EXPECT_EQ(run("7"), "2/4:4 refreshed 1, 16 hurt");
 }
 
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
