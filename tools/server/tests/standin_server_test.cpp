@@ -2671,14 +2671,22 @@ TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
                       "lobby/out/trial_select_difficulty", "lobby/out/trial_fight", "lobby/out/trial_sweep"});
     startWith(std::nullopt);
-    // difficulty/highest open:stage, refreshes used, heroes and enemies hurt
-    auto run = [&](const char* uid) {
+    // difficulty/highest open:stage, refreshes used, and the health of the account's first two heroes (a hero the
+    // answer leaves out has fallen)
+    auto run = [&](const char* uid, const char* main, const char* second) {
         const auto info = reply<ProtoMessage::MsgTrialInfoResult>("lobby/out/trial_get_info", {{"uid", uid}});
         const auto& trial = info.trial_info();
+        auto health = [&](const char* hid) {
+            for (const auto& entity : info.entitys())
+                if (entity.hid() == hid) return entity.hp_left_permillage();
+            return 0;
+        };
         return std::to_string(trial.difficulty()) + "/" + std::to_string(trial.difficulty_max()) + ":" +
-               std::to_string(trial.stage()) + " refreshed " + std::to_string(trial.refresh_count()) + ", " +
-               std::to_string(info.entitys_size()) + " hurt";
+               std::to_string(trial.stage()) + " refreshed " + std::to_string(trial.refresh_count()) + ", health " +
+               std::to_string(health(main)) + " " + std::to_string(health(second));
     };
+    auto sample = [&] { return run("7", "7000000000", "7000000001"); };
+    auto fresh = [&] { return run("8", "8000000000", "8000000001"); };
     auto choose = [&](const char* difficulty) {
         return code(post("lobby/out/trial_select_difficulty", {{"uid", "8"}, {"difficulty", difficulty}}));
     };
@@ -2686,22 +2694,22 @@ TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
         return code(
             post("lobby/out/trial_fight", {{"uid", "8"}, {"stage", stage}, {"team", "8000000000|8000000001|"}}));
     };
-    EXPECT_EQ(run("7"), "2/4:4 refreshed 1, 16 hurt") << "the sample player's run";
-    EXPECT_EQ(run("8"), "0/1:1 refreshed 0, 0 hurt");
+    EXPECT_EQ(sample(), "2/4:4 refreshed 1, health 1000 600") << "the sample player's run";
+    EXPECT_EQ(fresh(), "0/1:1 refreshed 0, health 1000 1000");
     const int64_t coins = control_->account("8")["1:1"];
     EXPECT_EQ(code(post("lobby/out/trial_sweep", {{"uid", "8"}})), 111) << "no run to sweep";
     EXPECT_EQ(control_->account("8")["1:1"], coins);
     EXPECT_EQ(choose("2"), 110) << "only the first difficulty is open to it";
     ASSERT_EQ(choose("1"), 1);
-    EXPECT_EQ(run("8"), "1/1:1 refreshed 0, 0 hurt");
+    EXPECT_EQ(fresh(), "1/1:1 refreshed 0, health 1000 1000");
     ASSERT_EQ(fight("1"), 1);
-    EXPECT_EQ(run("8"), "1/1:2 refreshed 0, 0 hurt");
+    EXPECT_EQ(fresh(), "1/1:2 refreshed 0, health 1000 1000");
     // Its last stage won ends the run and opens the second difficulty.
     control_->reply("lobby/out/grow", "#! reply ok\n#! set trial.stage 19");
     ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
     ASSERT_EQ(fight("19"), 1);
-    EXPECT_EQ(run("8"), "1/2:20 refreshed 0, 0 hurt");
-    EXPECT_EQ(run("7"), "2/4:4 refreshed 1, 16 hurt");
+    EXPECT_EQ(fresh(), "1/2:20 refreshed 0, health 1000 1000");
+    EXPECT_EQ(sample(), "2/4:4 refreshed 1, health 1000 600");
 }
 
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
