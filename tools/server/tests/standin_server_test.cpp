@@ -2712,6 +2712,19 @@ TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
     EXPECT_EQ(sample(), "2/4:4 refreshed 1, health 1000 600");
 }
 
+// The mystic shop's luck is each account's own: the sample player's 12, a new account's none.
+TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
+    useSampleReplies({"lobby/out/get_mystical_shop_info"});
+    startWith(std::nullopt);
+    auto luck = [&](const char* uid) {
+        return reply<ProtoMessage::MsgShopMysticalInfoResult>("lobby/out/get_mystical_shop_info", {{"uid", uid}})
+            .info()
+            .mystical_lucky();
+    };
+    EXPECT_EQ(luck("7"), 12);
+    EXPECT_EQ(luck("8"), 0);
+}
+
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
 // counts down to the next day, as it does at every login that day, and the next day the pull is back.
 TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
