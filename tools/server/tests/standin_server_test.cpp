@@ -2315,7 +2315,8 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
                       "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
                       "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
                       "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
-                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info"});
+                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info",
+                      "guild/outer/get_rank"});
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
@@ -2364,6 +2365,15 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
     EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
     EXPECT_EQ(list.guild_list(2).cur_player_num(), 9) << "Moonwell as it was";
+    // The ranking agrees with the list and the guild's page.
+    auto ranked = [&](const char* uid, int place) {
+        const auto rank = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", {{"uid", uid}});
+        const auto& guild = rank.rank_list(place).guild_model();
+        return guild.name() + " " + std::to_string(guild.cur_player_num()) + "/" +
+               std::to_string(guild.max_player_num()) + " " + std::to_string(guild.fight_value_sum());
+    };
+    EXPECT_EQ(ranked("8", 0), "Ironhold 40/40 912000") << "full, as its list and its refusal say";
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 7/30 " + std::to_string(page.guild_model().fight_value_sum()));
     // A member joins nothing else and founds nothing; it signs in to its guild.
     EXPECT_EQ(join("g-1003"), 205);
     EXPECT_EQ(code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Mine"}, {"announcement", ""}})), 205);
@@ -2387,6 +2397,8 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 486000") << "not under the name of the guild it founded";
+    EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
@@ -2651,6 +2663,66 @@ TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
     EXPECT_EQ(wish().score(), 0);
     EXPECT_EQ(wish().get_reward_level_normal(), 0);
     EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward", claim)), 153);
+}
+
+// A new account's trial is its own: not begun, with no difficulty chosen, no refresh used, its heroes whole and
+// only the first difficulty open; the run it chooses starts at stage 1, and finishing it opens the next difficulty.
+TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
+                      "lobby/out/trial_select_difficulty", "lobby/out/trial_fight", "lobby/out/trial_sweep"});
+    startWith(std::nullopt);
+    // difficulty/highest open:stage, refreshes used, and the health of the account's first two heroes (a hero the
+    // answer leaves out has fallen)
+    auto run = [&](const char* uid, const char* main, const char* second) {
+        const auto info = reply<ProtoMessage::MsgTrialInfoResult>("lobby/out/trial_get_info", {{"uid", uid}});
+        const auto& trial = info.trial_info();
+        auto health = [&](const char* hid) {
+            for (const auto& entity : info.entitys())
+                if (entity.hid() == hid) return entity.hp_left_permillage();
+            return 0;
+        };
+        return std::to_string(trial.difficulty()) + "/" + std::to_string(trial.difficulty_max()) + ":" +
+               std::to_string(trial.stage()) + " refreshed " + std::to_string(trial.refresh_count()) + ", health " +
+               std::to_string(health(main)) + " " + std::to_string(health(second));
+    };
+    auto sample = [&] { return run("7", "7000000000", "7000000001"); };
+    auto fresh = [&] { return run("8", "8000000000", "8000000001"); };
+    auto choose = [&](const char* difficulty) {
+        return code(post("lobby/out/trial_select_difficulty", {{"uid", "8"}, {"difficulty", difficulty}}));
+    };
+    auto fight = [&](const char* stage) {
+        return code(
+            post("lobby/out/trial_fight", {{"uid", "8"}, {"stage", stage}, {"team", "8000000000|8000000001|"}}));
+    };
+    EXPECT_EQ(sample(), "2/4:4 refreshed 1, health 1000 600") << "the sample player's run";
+    EXPECT_EQ(fresh(), "0/1:1 refreshed 0, health 1000 1000");
+    const int64_t coins = control_->account("8")["1:1"];
+    EXPECT_EQ(code(post("lobby/out/trial_sweep", {{"uid", "8"}})), 111) << "no run to sweep";
+    EXPECT_EQ(control_->account("8")["1:1"], coins);
+    EXPECT_EQ(choose("2"), 110) << "only the first difficulty is open to it";
+    ASSERT_EQ(choose("1"), 1);
+    EXPECT_EQ(fresh(), "1/1:1 refreshed 0, health 1000 1000");
+    ASSERT_EQ(fight("1"), 1);
+    EXPECT_EQ(fresh(), "1/1:2 refreshed 0, health 1000 1000");
+    // Its last stage won ends the run and opens the second difficulty.
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set trial.stage 19");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    ASSERT_EQ(fight("19"), 1);
+    EXPECT_EQ(fresh(), "1/2:20 refreshed 0, health 1000 1000");
+    EXPECT_EQ(sample(), "2/4:4 refreshed 1, health 1000 600");
+}
+
+// The mystic shop's luck is each account's own: the sample player's 12, a new account's none.
+TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
+    useSampleReplies({"lobby/out/get_mystical_shop_info"});
+    startWith(std::nullopt);
+    auto luck = [&](const char* uid) {
+        return reply<ProtoMessage::MsgShopMysticalInfoResult>("lobby/out/get_mystical_shop_info", {{"uid", uid}})
+            .info()
+            .mystical_lucky();
+    };
+    EXPECT_EQ(luck("7"), 12);
+    EXPECT_EQ(luck("8"), 0);
 }
 
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place

@@ -191,6 +191,11 @@ TEST_F(GuildScreens, AnOfficerConfirmsTheDungeonsHonorCostBeforeItOpens) {
     settle();
     auto* scene = GuildUIScene::Loaded();
     ASSERT_TRUE(scene && scene->panelMain());
+    // Closed, the dungeon block says who opens it, whole on its two lines.
+    auto* desc = bound<engine::Text>(scene->panelMain(), "Text_dungeon_desc");
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->text(), Lang::get("GUILD_OPEN_DUNGEON_POWER_NEED_TIPS"));
+    EXPECT_EQ(desc->visibleCount(), desc->characterCount()) << desc->text();
     click(scene->panelMain(), "Button_dungeon_open");
     auto* confirm = Tavrel::UIManager::instance().GetUI<Tavrel::ConfirmDialog>();
     ASSERT_TRUE(confirm && confirm->node()->activeInHierarchy());
