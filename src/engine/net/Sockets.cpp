@@ -11,6 +11,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -59,9 +60,45 @@ struct Gate {
 
 asio::ip::address toAsio(const IpAddress& address) { return asio::ip::make_address(address.text); }
 
-class AsioTcpSocket : public TcpSocket, public std::enable_shared_from_this<AsioTcpSocket> {
+// What a stream and a datagram socket share: the socket on the worker, the receive buffer and handler, and the
+// gate that holds completions back once closed. `Self` reads with its own readNext.
+template <class Self, class Socket>
+class AsioSocketCore : public std::enable_shared_from_this<Self> {
+  protected:
+    explicit AsioSocketCore(bool v6) : socket_(worker()), v6_(v6), buffer_(kReceiveBufferSize) {}
+
+    void receiveWith(ReceiveHandler handler) {
+        auto self = this->shared_from_this();
+        asio::post(worker(), [self, handler = std::move(handler)]() mutable {
+            self->receiver_ = std::move(handler);
+            self->readNext();
+        });
+    }
+
+    // Holds back every later completion, then closes the socket on the worker.
+    void closeOnWorker() {
+        gate_->shut();
+        auto self = this->shared_from_this();
+        asio::post(worker(), [self] {
+            std::error_code ignored;
+            self->socket_.close(ignored);
+            // The handler often holds its owner, which holds this socket: letting it go ends that cycle.
+            self->receiver_ = nullptr;
+        });
+    }
+
+    Socket socket_;
+    bool v6_;
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+    std::vector<uint8_t> buffer_;
+    ReceiveHandler receiver_;
+};
+
+class AsioTcpSocket : public TcpSocket, public AsioSocketCore<AsioTcpSocket, asio::ip::tcp::socket> {
+    friend AsioSocketCore;
+
   public:
-    explicit AsioTcpSocket(bool v6) : socket_(worker()), v6_(v6), buffer_(kReceiveBufferSize) {}
+    explicit AsioTcpSocket(bool v6) : AsioSocketCore(v6) {}
 
     void connect(const IpAddress& address, uint16_t port, ConnectHandler done) override {
         startConnect(address, port, std::move(done), true);
@@ -90,13 +127,7 @@ class AsioTcpSocket : public TcpSocket, public std::enable_shared_from_this<Asio
         return future.get();
     }
 
-    void startReceiving(ReceiveHandler handler) override {
-        auto self = shared_from_this();
-        asio::post(worker(), [self, handler = std::move(handler)]() mutable {
-            self->receiver_ = std::move(handler);
-            self->readNext();
-        });
-    }
+    void startReceiving(ReceiveHandler handler) override { receiveWith(std::move(handler)); }
 
     bool isConnected() const override { return connected_; }
     bool isV6() const override { return v6_; }
@@ -110,15 +141,8 @@ class AsioTcpSocket : public TcpSocket, public std::enable_shared_from_this<Asio
     }
 
     void close() override {
-        gate_->shut();
         connected_ = false;
-        auto self = shared_from_this();
-        asio::post(worker(), [self] {
-            std::error_code ignored;
-            self->socket_.close(ignored);
-            // The handler often holds its owner, which holds this socket: letting it go ends that cycle.
-            self->receiver_ = nullptr;
-        });
+        closeOnWorker();
     }
 
   private:
@@ -199,18 +223,15 @@ class AsioTcpSocket : public TcpSocket, public std::enable_shared_from_this<Asio
         });
     }
 
-    asio::ip::tcp::socket socket_;
-    bool v6_;
     std::atomic<bool> connected_{false};
-    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
-    std::vector<uint8_t> buffer_;
     std::deque<PendingSend> queue_;
-    ReceiveHandler receiver_;
 };
 
-class AsioUdpSocket : public UdpSocket, public std::enable_shared_from_this<AsioUdpSocket> {
+class AsioUdpSocket : public UdpSocket, public AsioSocketCore<AsioUdpSocket, asio::ip::udp::socket> {
+    friend AsioSocketCore;
+
   public:
-    explicit AsioUdpSocket(bool v6) : socket_(worker()), v6_(v6), buffer_(kReceiveBufferSize) {
+    explicit AsioUdpSocket(bool v6) : AsioSocketCore(v6) {
         const auto protocol = v6 ? asio::ip::udp::v6() : asio::ip::udp::v4();
         socket_.open(protocol);
         socket_.bind(asio::ip::udp::endpoint(protocol, 0));
@@ -231,28 +252,15 @@ class AsioUdpSocket : public UdpSocket, public std::enable_shared_from_this<Asio
         });
     }
 
-    void startReceiving(ReceiveHandler handler) override {
-        auto self = shared_from_this();
-        asio::post(worker(), [self, handler = std::move(handler)]() mutable {
-            self->receiver_ = std::move(handler);
-            self->readNext();
-        });
-    }
+    void startReceiving(ReceiveHandler handler) override { receiveWith(std::move(handler)); }
 
     bool isOpen() const override { return open_; }
     bool isV6() const override { return v6_; }
     size_t strangerDatagrams() const override { return strangers_; }
 
     void close() override {
-        gate_->shut();
         open_ = false;
-        auto self = shared_from_this();
-        asio::post(worker(), [self] {
-            std::error_code ignored;
-            self->socket_.close(ignored);
-            // The handler often holds its owner, which holds this socket: letting it go ends that cycle.
-            self->receiver_ = nullptr;
-        });
+        closeOnWorker();
     }
 
   private:
@@ -280,16 +288,11 @@ class AsioUdpSocket : public UdpSocket, public std::enable_shared_from_this<Asio
         });
     }
 
-    asio::ip::udp::socket socket_;
-    bool v6_;
     std::atomic<bool> open_{true};
     std::atomic<size_t> strangers_{0};
-    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
     std::mutex peerLock_;
     asio::ip::udp::endpoint peer_;
     asio::ip::udp::endpoint sender_;
-    std::vector<uint8_t> buffer_;
-    ReceiveHandler receiver_;
 };
 
 }  // namespace

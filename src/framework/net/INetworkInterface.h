@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "framework/net/NetData.h"
 #include "framework/net/NetDelegates.h"
@@ -40,6 +41,20 @@ class INetworkInterface {
     virtual void ConnectTo(const std::string& ip, int port) = 0;
     virtual void Disconnect(bool to_log) = 0;
     virtual bool Connected() = 0;
+};
+
+// The callbacks a push transport keeps for the channel manager, set through the interface.
+class NetworkCallbacks : public INetworkInterface {
+  public:
+    void SetOnConnectSucceCallback(CallFuncVoid callback) override { on_connect_succ_ = std::move(callback); }
+    void SetOnConnectFailCallback(CallFuncVoid callback) override { on_connect_fail_ = std::move(callback); }
+    void SetOnCloseCallback(CallFuncVoid callback) override { on_close_ = std::move(callback); }
+    void SetOnServerHaltCallBack(CallFuncVoid callback) override { on_server_halt_ = std::move(callback); }
+    void SetCallFailback(CallFuncNetData callback) override { on_call_failed_ = std::move(callback); }
+
+  protected:
+    CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
+    CallFuncNetData on_call_failed_;
 };
 
 }  // namespace Tavrel

@@ -22,7 +22,7 @@ namespace Tavrel {
 // Each ConnectTo makes a new link (socket and frame cutter); completions of an earlier link never reach a later
 // one, because a link's socket is closed, and its completions stopped, before the next one is made.
 // Update, run once per frame, reports at most one state change and handles at most one received packet.
-class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
+class NetworkInterfaceBase : public NetworkCallbacks, public engine::Object {
   public:
     static constexpr int RECEIVE_BUFF_SIZE = 131072;
     static constexpr uint8_t SOCKET_RESULT_FAIL = 0;
@@ -35,11 +35,6 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     void Update() override;
     void RegisterNotify(int proc, CallFuncNetData callback) override;
     void UnregisterNotify(int proc, const CallFuncNetData& callback);
-    void SetOnConnectSucceCallback(CallFuncVoid callback) override { on_connect_succ_ = std::move(callback); }
-    void SetOnConnectFailCallback(CallFuncVoid callback) override { on_connect_fail_ = std::move(callback); }
-    void SetOnCloseCallback(CallFuncVoid callback) override { on_close_ = std::move(callback); }
-    void SetOnServerHaltCallBack(CallFuncVoid callback) override { on_server_halt_ = std::move(callback); }
-    void SetCallFailback(CallFuncNetData callback) override { on_call_failed_ = std::move(callback); }
     void CallProc(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply,
                   bool blockUI = false) override;
     void CallProc(int proc, CallFuncNetData succ_reply, CallFuncNetData fail_reply);
@@ -118,8 +113,6 @@ class NetworkInterfaceBase : public INetworkInterface, public engine::Object {
     std::mutex receiveLock_;
     std::deque<NetDataPtr> receive_datas_;
     std::atomic<bool> partialFrame_{false};  // set by the socket thread between the bytes of one frame
-    CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
-    CallFuncNetData on_call_failed_;
     PushDispatch dispatch_;
     std::set<int32_t> awaitedOrders_;  // main thread only; forgotten when a new link is made
     std::atomic<size_t> pushesReceived_{0};

@@ -20,7 +20,7 @@ namespace Tavrel {
 // connect and wait in a queue, one queued packet leaves per frame, the preamble "Tavrel00" goes out after the
 // connect-success callback, a failed reply without a failure callback is toasted, and the stream closing
 // before a whole header is a server halt (within a body it is a plain disconnect). Log events are kinds 1 to 4.
-class SocketService : public INetworkInterface, public engine::Object {
+class SocketService : public NetworkCallbacks, public engine::Object {
   public:
     static constexpr uint8_t SOCKET_RESULT_FAIL = 0;
     static constexpr uint8_t SOCKET_RESULT_SUCC = 1;
@@ -30,11 +30,6 @@ class SocketService : public INetworkInterface, public engine::Object {
     void Update() override;
     void RegisterNotify(int proc, CallFuncNetData callback) override;
     void unregisterNotify(int proc, const CallFuncNetData& callback);
-    void SetOnConnectSucceCallback(CallFuncVoid callback) override { on_connect_succ_ = std::move(callback); }
-    void SetOnConnectFailCallback(CallFuncVoid callback) override { on_connect_fail_ = std::move(callback); }
-    void SetOnCloseCallback(CallFuncVoid callback) override { on_close_ = std::move(callback); }
-    void SetOnServerHaltCallBack(CallFuncVoid callback) override { on_server_halt_ = std::move(callback); }
-    void SetCallFailback(CallFuncNetData callback) override { on_call_failed_ = std::move(callback); }
     void CallProc(NetDataPtr data, CallFuncNetData succ_reply, CallFuncNetData fail_reply,
                   bool blockUI = false) override;
     void callProc(int proc, CallFuncNetData succ_reply, CallFuncNetData fail_reply, bool blockUI = false);
@@ -89,8 +84,6 @@ class SocketService : public INetworkInterface, public engine::Object {
     std::deque<NetDataPtr> recive_datas_;
     std::mutex sendLock_;
     std::deque<NetDataPtr> send_datas_;
-    CallFuncVoid on_connect_succ_, on_connect_fail_, on_server_halt_, on_close_;
-    CallFuncNetData on_call_failed_;
     PushDispatch dispatch_;
 };
 

@@ -7,6 +7,7 @@
 #include "Game/CountryWar/tests/CountryWarKit.h"
 #include "Game/CountryWar/ui/CountryWarCityDescUITpl.h"
 #include "Game/CountryWar/ui/CountryWarCityDialogs.h"
+#include "Game/CountryWar/ui/CountryWarGoodsDialogs.h"
 #include "Game/CountryWar/ui/CountryWarResultDialogs.h"
 #include "Game/CountryWar/ui/CountryWarRewardScreens.h"
 #include "Game/CountryWar/ui/CountryWarSituationUIScene.h"
@@ -14,6 +15,8 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/widgets/SelectUITpl.h"
 
 namespace {
@@ -180,6 +183,33 @@ TEST_F(Screens, TheHonourThroneListsTheSeasonsInTheRepliesOrder) {
         shown.push_back(row->node()->findDeep("Text_content")->getComponent<engine::Text>()->text());
     EXPECT_EQ(shown, (std::vector<std::string>{"Season 3", "Season 1", "Season 2"}));
     EXPECT_EQ(select->SelectId(), 2);
+}
+
+// The day's war log lists every message and the horn log only the horns' (type 3), each once however often
+// the messages come in while the log is open.
+TEST_F(Screens, TheWarLogsListEachMessageOnceWhenTheMessagesComeAgain) {
+    joinGuild();
+    holdSeason(kMidnight - 3 * kDay, 1);
+    const auto messages = parsed<MsgCountryWarMessageResult>(
+        "message_list { message_type: 1 create_time: 100 message_content: \"a\" } "
+        "message_list { message_type: 3 create_time: 200 message_content: \"b\" } "
+        "message_list { message_type: 2 create_time: 300 message_content: \"c\" }");
+    addLayouts({sourceDir() / "src/Game/CountryWar/ui"});
+    war().OnGetMessage(messages);
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CountryWarTodayWarInfoUIDialog>();
+    popups.AddPopUp<CountryWarHornUsageInfoUIDialog>();
+    frames(10);
+    auto* today = Tavrel::UIManager::instance().GetUI<CountryWarTodayWarInfoUIDialog>();
+    auto* horn = Tavrel::UIManager::instance().GetUI<CountryWarHornUsageInfoUIDialog>();
+    ASSERT_TRUE(today && horn);
+    for (int round = 0; round < 2; ++round) {
+        war().OnGetMessage(messages);
+        EXPECT_EQ(today->items().size(), 3u) << "round " << round;
+        EXPECT_EQ(horn->items().size(), 1u) << "round " << round;
+    }
+    popups.RemovePopUp<CountryWarHornUsageInfoUIDialog>();
+    popups.RemovePopUp<CountryWarTodayWarInfoUIDialog>();
 }
 
 }  // namespace

@@ -184,11 +184,6 @@ std::vector<ItemCWHornUsageInfoUITpl*> CountryWarHornUsageInfoUIDialog::items() 
 }
 
 void CountryWarHornUsageInfoUIDialog::_UpdateInfo(const engine::Any&) {
-    for (const auto& message : war().guild_message_list) {
-        if (!message || message->message_type() != 3) continue;
-        if (auto* item = _pool.Spawn(c_content_info ? c_content_info->node() : node(), static_cast<int>(ownerKey()))) {
-            item->SetInfo(*message);
-            item->node()->setAsLastSibling();
-        }
-    }
+    cw::showMessages(_pool, c_content_info ? c_content_info->node() : node(), ownerKey(),
+                     [](const auto& message) { return message.message_type() == 3; });
 }

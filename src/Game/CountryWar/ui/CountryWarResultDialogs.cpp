@@ -197,11 +197,6 @@ std::vector<ItemCWTodayWarInfoUITpl*> CountryWarTodayWarInfoUIDialog::items() co
 }
 
 void CountryWarTodayWarInfoUIDialog::_UpdateInfo(const engine::Any&) {
-    for (const auto& message : war().guild_message_list) {
-        if (!message) continue;
-        if (auto* item = _pool.Spawn(c_content_info ? c_content_info->node() : node(), static_cast<int>(ownerKey()))) {
-            item->SetInfo(*message);
-            item->node()->setAsLastSibling();
-        }
-    }
+    cw::showMessages(_pool, c_content_info ? c_content_info->node() : node(), ownerKey(),
+                     [](const auto&) { return true; });
 }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "Game/Common/WidgetRefs.h"
+#include "Game/CountryWar/CountryWarProxy.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/core/SceneObjectPool.h"
 #include "framework/ui/UIBinder.h"
 
 class UIThing;
@@ -32,6 +34,21 @@ engine::Ref<Tavrel::ToggleGroupEx> oneOf(engine::Node* node);
 // A war message's line: the city's picture and name, and the message's text. Gives the city id.
 int32_t showMessage(const ProtoMessage::MsgCountryWarMessageInfo& message, const engine::Ref<engine::Image>& image,
                     const engine::Ref<engine::Text>& city_name, const engine::Ref<engine::Text>& info, int64_t owner);
+
+// A war log's rows made afresh, one for each of the guild's messages that `keep` takes, in the order held; a
+// message list that comes again while the log is open replaces the rows instead of adding to them.
+template <class Row, class Keep>
+void showMessages(Tavrel::SceneObjectPool<Row>& pool, engine::Node* parent, int64_t owner, Keep keep) {
+    const int group = static_cast<int>(owner);
+    pool.DespawnToHideLayer(group);
+    for (const auto& message : CountryWarProxy::getInstance().guild_message_list) {
+        if (!message || !keep(*message)) continue;
+        if (Row* row = pool.Spawn(parent, group)) {
+            row->SetInfo(*message);
+            row->node()->setAsLastSibling();
+        }
+    }
+}
 
 using WidgetRefs::setText;
 

@@ -6,6 +6,7 @@
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
+#include "Game/GiftPack/ui/GiftCells.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
@@ -38,15 +39,8 @@ const Tavrel::ScreenClass<EventGoddessRoadUIDialog> kGoddessRoad{EventGoddessRoa
 const Tavrel::ScreenClass<EventHeroSellUIDialog> kHeroSell{EventHeroSellUIDialog::PREFAB_PATH};
 const Tavrel::ScreenClass<EventMonthUIDialog> kMonth{EventMonthUIDialog::PREFAB_PATH};
 
-constexpr int32_t kSecondsPerDay = 86400;
 constexpr const char* kFirstChargeFigure = "pdl2";
 constexpr float kFigureScale = 0.9f;
-
-std::string leftTimeText(std::int64_t left) {
-    const auto s = static_cast<int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(left, INT32_MAX)));
-    return Lang::format("FIRST_CHARGE_LIFT_TIME", s / kSecondsPerDay,
-                        Tavrel::TimeUtil::GetTimeStrHHMMSS(s % kSecondsPerDay, ":", ":", "", false, false, ""));
-}
 
 template <class W>
 void setClickable(const engine::Ref<W>& widget, bool on) {
@@ -58,28 +52,11 @@ std::string priceOf(int32_t charge_cfg_id) {
     return product ? ChargeManager::getInstance().GetLocalizationPriceText(product) : std::string();
 }
 
-std::vector<ThingPtr> thingsOf(const std::string& text) {
-    return ThingFactory::CreateThings(text, false).value_or(std::vector<ThingPtr>{});
-}
-
 // Fixed item cells: the items in order, the cells left over hidden.
-void fillCells(const std::vector<engine::Ref<UIThingClickTips>>& cells, const std::vector<ThingPtr>& things) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i]) continue;
-        const bool shown = i < things.size() && things[i];
-        cells[i]->node()->setActive(shown);
-        if (shown) cells[i]->showThing(things[i], false, true);
-    }
-}
-
-std::vector<engine::Ref<UIThingClickTips>> makeCells(std::initializer_list<engine::Ref<Tavrel::UIBinder>> slots) {
-    std::vector<engine::Ref<UIThingClickTips>> cells;
-    for (const auto& slot : slots)
-        cells.push_back(slot ? engine::Ref<UIThingClickTips>(
-                                   Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>(slot->node()))
-                             : engine::Ref<UIThingClickTips>());
-    return cells;
-}
+using giftcells::leftTimeText;
+using giftcells::thingsOf;
+constexpr auto fillCells = giftcells::fill;
+constexpr auto makeCells = giftcells::make;
 
 void popUp(float alpha, auto* type_tag) {
     using T = std::remove_pointer_t<decltype(type_tag)>;

@@ -4,6 +4,7 @@
 
 #include "Game/GiftPack/GiftConfigs.h"
 #include "Game/GiftPack/GiftDataManager.h"
+#include "Game/GiftPack/ui/GiftCells.h"
 #include "Game/GiftPack/ui/GiftPanels.h"
 #include "Game/GiftPack/ui/VIPUIDialog.h"
 #include "Game/Hero/SpineHeroUtil.h"
@@ -33,9 +34,7 @@ void setClickable(const engine::Ref<W>& widget, bool on) {
     if (widget) widget->setInteractable(on);
 }
 
-std::vector<ThingPtr> thingsOf(const std::string& text) {
-    return ThingFactory::CreateThings(text, false).value_or(std::vector<ThingPtr>{});
-}
+using giftcells::thingsOf;
 
 template <class W>
 void figure(Tavrel::ISpineHero*& spine, const engine::Ref<W>& holder, const std::string& name) {
@@ -52,11 +51,7 @@ std::string priceOf(int32_t charge_cfg_id) {
 // The goddess road as a page.
 void GiftChargeUITpl::OnAwake() {
     EvenGiftChargeUITplGen::OnAwake();
-    const engine::Ref<Tavrel::UIBinder>* slots[] = {&c_uithinguitpl_1, &c_uithinguitpl_2, &c_uithinguitpl_3,
-                                                    &c_uithinguitpl_4};
-    for (std::size_t i = 0; i < _ui_thing_list.size(); ++i)
-        if (*slots[i])
-            _ui_thing_list[i] = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>((*slots[i])->node());
+    _ui_thing_list = giftcells::make({c_uithinguitpl_1, c_uithinguitpl_2, c_uithinguitpl_3, c_uithinguitpl_4});
 }
 
 void GiftChargeUITpl::OnShow() {
@@ -92,13 +87,7 @@ void GiftChargeUITpl::_RefreshUI() {
     }
     setClickable(c_button_btn, true);
     auto row = GiftChargeConfig::Get(GiftDataManager::getInstance().GetCurCanBuyGiftChargeConfigID());
-    const auto things = row ? thingsOf(row->award) : std::vector<ThingPtr>{};
-    for (std::size_t i = 0; i < _ui_thing_list.size(); ++i) {
-        if (!_ui_thing_list[i]) continue;
-        const bool shown = i < things.size() && things[i];
-        _ui_thing_list[i]->node()->setActive(shown);
-        if (shown) _ui_thing_list[i]->showThing(things[i], false, true);
-    }
+    giftcells::fill(_ui_thing_list, row ? thingsOf(row->award) : std::vector<ThingPtr>{});
     setText(c_text_btn_label, ChargeManager::getInstance().GetLocalizationPriceText(_product));
     const std::string money = row ? std::to_string(row->money) : std::string();
     setText(c_text_diamond_value1, money);
@@ -106,12 +95,9 @@ void GiftChargeUITpl::_RefreshUI() {
 }
 
 void GiftChargeUITpl::OnSecondUpdate() {
-    const auto left =
-        static_cast<int32_t>(std::clamp<std::int64_t>(GiftDataManager::GetFirstChargeLeftTime(), 0, INT32_MAX));
-    setText(c_c_text_left_time,
-            Lang::format("FIRST_CHARGE_LIFT_TIME", left / kSecondsPerDay,
-                         Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kSecondsPerDay, ":", ":", "", false, false, "")));
-    if (left == 0) setClickable(c_button_btn, false);
+    const std::int64_t left = GiftDataManager::GetFirstChargeLeftTime();
+    setText(c_c_text_left_time, giftcells::leftTimeText(left));
+    if (left <= 0) setClickable(c_button_btn, false);
 }
 
 void GiftChargeUITpl::_OnClickButton_btn() {

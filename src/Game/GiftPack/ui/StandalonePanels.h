@@ -3,9 +3,9 @@
 // pack, the VIP package list, the VIP bonus and the week card. Each draws the gift data manager's state, follows
 // its change signal while shown and buys through the store with the kind's reload on delivery.
 
-#include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "DailyOfferItemUITplGen.h"
 #include "EvenDailyOfferUITplGen.h"
@@ -40,7 +40,7 @@ class GiftChargeUITpl : public engine::FreshCloneable<GiftChargeUITpl, UICodeGen
   private:
     void _RefreshUI();
     void OnSecondUpdate();
-    std::array<engine::Ref<UIThingClickTips>, 4> _ui_thing_list;
+    std::vector<engine::Ref<UIThingClickTips>> _ui_thing_list;
     ChargeManager::Product _product;
     Tavrel::ISpineHero* _spine_hero = nullptr;
 };

@@ -80,6 +80,33 @@ TEST_F(GuildScreens, TheEmblemListStartsFreshAndCancelAlwaysCloses) {
     EXPECT_EQ(host->sounds, (std::vector<std::string>{"btn_click", "btn_close"}));
 }
 
+// The name, notice and join-condition dialogs each close on cancel, on the cross and once the guild holder
+// reports their edit done; the notice's cancel makes no click of its own.
+TEST_F(GuildScreens, TheEditDialogsCloseOnCancelTheCrossAndTheEditDone) {
+    proxy().onLoadReply(myGuild());
+    const std::vector<std::string> clicked{"btn_click"};
+    auto check = [&](auto* tag, engine::Event<>& done, const std::vector<std::string>& cancel_sounds) {
+        using Dialog = std::remove_pointer_t<decltype(tag)>;
+        const std::string name = Tavrel::screenClassName<Dialog>();
+        auto* dialog = open<Dialog>({.click_mask_close = false});
+        ASSERT_TRUE(dialog) << name;
+        host->sounds.clear();
+        click(dialog, "Button_cancel");
+        EXPECT_FALSE(popups().IsShow(dialog)) << name;
+        EXPECT_EQ(host->sounds, cancel_sounds) << name;
+        dialog = open<Dialog>({.click_mask_close = false});
+        click(dialog, "Button_close");
+        EXPECT_FALSE(popups().IsShow(dialog)) << name;
+        dialog = open<Dialog>({.click_mask_close = false});
+        done.invoke();
+        EXPECT_FALSE(popups().IsShow(dialog)) << name << " stays open after its edit is done";
+        done.invoke();  // a later report reaches no hidden dialog
+    };
+    check(static_cast<EditGuildNameUIDialog*>(nullptr), proxy().OnLoadGuildSuc, clicked);
+    check(static_cast<EditGuildNoticeUIDialog*>(nullptr), proxy().OnEditAnnouncementSuc, {});
+    check(static_cast<EditGuildJoinConditionUIDialog*>(nullptr), proxy().OnEditFightValueSuc, clicked);
+}
+
 TEST_F(GuildScreens, AFreeRenameIsSentWithoutTheGoldItWouldCost) {
     auto reply = myGuild();
     reply.mutable_guild_model()->set_change_name_free(true);

@@ -212,7 +212,7 @@ void GuildInfoUIDialog::_OnClickButton_close() {
 // ---------------- rename ----------------
 
 void EditGuildNameUIDialog::OnShowDialog(const engine::Any& param) {
-    EditGuildNameUIDialogGen::OnShowDialog(param);
+    GuildEditDialog::OnShowDialog(param);
     const auto& g = proxy().Guild();
     const bool free = g && g->change_name_free();
     show(c_text_free, free);
@@ -221,16 +221,7 @@ void EditGuildNameUIDialog::OnShowDialog(const engine::Any& param) {
     if (!free)
         setText(c_text_cost,
                 Lang::get("Changing cost:") + std::to_string(GuildCommonConfig::Instance().rename_cost_money));
-    proxy().OnLoadGuildSuc.add({this, &EditGuildNameUIDialog::OnEditNameSuccess});
 }
-
-void EditGuildNameUIDialog::OnHideDialog() {
-    EditGuildNameUIDialogGen::OnHideDialog();
-    proxy().OnLoadGuildSuc.remove({this, &EditGuildNameUIDialog::OnEditNameSuccess});
-}
-
-void EditGuildNameUIDialog::Close() { close(this); }
-void EditGuildNameUIDialog::OnEditNameSuccess() { Close(); }
 
 void EditGuildNameUIDialog::_OnClickButton_ok() {
     EditGuildNameUIDialogGen::_OnClickButton_ok();
@@ -247,30 +238,7 @@ void EditGuildNameUIDialog::_OnClickButton_ok() {
     GuildCommand::RequestChangeName(n);
 }
 
-void EditGuildNameUIDialog::_OnClickButton_cancel() {
-    EditGuildNameUIDialogGen::_OnClickButton_cancel();
-    Close();
-}
-
-void EditGuildNameUIDialog::_OnClickButton_close() {
-    postSound("btn_close");
-    Close();
-}
-
 // ---------------- announcement ----------------
-
-void EditGuildNoticeUIDialog::OnShowDialog(const engine::Any& param) {
-    EditGuildNoticeUIDialogGen::OnShowDialog(param);
-    proxy().OnEditAnnouncementSuc.add({this, &EditGuildNoticeUIDialog::OnEditAnnouncementSuc});
-}
-
-void EditGuildNoticeUIDialog::OnHideDialog() {
-    EditGuildNoticeUIDialogGen::OnHideDialog();
-    proxy().OnEditAnnouncementSuc.remove({this, &EditGuildNoticeUIDialog::OnEditAnnouncementSuc});
-}
-
-void EditGuildNoticeUIDialog::Close() { close(this); }
-void EditGuildNoticeUIDialog::OnEditAnnouncementSuc() { Close(); }
 
 void EditGuildNoticeUIDialog::_OnClickButton_ok() {
     const std::string a = Tavrel::StringUtil::Filter(inputOf(c_inputfield_content));
@@ -281,27 +249,7 @@ void EditGuildNoticeUIDialog::_OnClickButton_ok() {
     GuildCommand::RequestEditAnnouncement(a);
 }
 
-void EditGuildNoticeUIDialog::_OnClickButton_cancel() { Close(); }
-
-void EditGuildNoticeUIDialog::_OnClickButton_close() {
-    postSound("btn_close");
-    Close();
-}
-
 // ---------------- join condition ----------------
-
-void EditGuildJoinConditionUIDialog::OnShowDialog(const engine::Any& param) {
-    EditGuildJoinConditionUIDialogGen::OnShowDialog(param);
-    proxy().OnEditFightValueSuc.add({this, &EditGuildJoinConditionUIDialog::OnEditFightValueSuc});
-}
-
-void EditGuildJoinConditionUIDialog::OnHideDialog() {
-    EditGuildJoinConditionUIDialogGen::OnHideDialog();
-    proxy().OnEditFightValueSuc.remove({this, &EditGuildJoinConditionUIDialog::OnEditFightValueSuc});
-}
-
-void EditGuildJoinConditionUIDialog::Close() { close(this); }
-void EditGuildJoinConditionUIDialog::OnEditFightValueSuc() { Close(); }
 
 void EditGuildJoinConditionUIDialog::_OnClickButton_ok() {
     EditGuildJoinConditionUIDialogGen::_OnClickButton_ok();
@@ -312,16 +260,6 @@ void EditGuildJoinConditionUIDialog::_OnClickButton_ok() {
     if (error != std::errc() || end != t.data() + t.size() || value == -1)
         return Prompt::autoAlert(Lang::get("INPUT_ERROR"));
     GuildCommand::RequestEditFightValueLimit(value);
-}
-
-void EditGuildJoinConditionUIDialog::_OnClickButton_cancel() {
-    EditGuildJoinConditionUIDialogGen::_OnClickButton_cancel();
-    Close();
-}
-
-void EditGuildJoinConditionUIDialog::_OnClickButton_close() {
-    postSound("btn_close");
-    Close();
 }
 
 // ---------------- guild mail text ----------------

@@ -10,12 +10,15 @@
 #include "EditGuildMailContentUIDialogGen.h"
 #include "EditGuildNameUIDialogGen.h"
 #include "EditGuildNoticeUIDialogGen.h"
+#include "Game/Guild/GuildProxy.h"
 #include "GuildInfoUIDialogGen.h"
 #include "GuildMemberSettingUIDialogGen.h"
 #include "GuildProtocol.pb.h"
 #include "ItemEmblemChangeUITplGen.h"
 #include "engine/core/Any.h"
+#include "engine/ui/Event.h"
 #include "framework/core/SceneObjectPool.h"
+#include "framework/ui/PopUpManager.h"
 
 struct GuildEmblemConfig;
 
@@ -59,50 +62,56 @@ class GuildInfoUIDialog : public UICodeGenerate::GuildInfoUIDialogGen {
     ProtoMessage::MsgGuildModel _model;
 };
 
-class EditGuildNameUIDialog : public UICodeGenerate::EditGuildNameUIDialogGen {
+// A guild edit dialog: it closes once the guild holder reports the edit done (`Done`), and on cancel or the
+// cross, the cross with its own sound; the dialog itself checks and sends the edit on ok.
+template <class Gen, engine::Event<> GuildProxy::*Done>
+class GuildEditDialog : public Gen {
+  public:
+    void OnShowDialog(const engine::Any& param = {}) override {
+        Gen::OnShowDialog(param);
+        (GuildProxy::getInstance().*Done).add({this, &GuildEditDialog::Close});
+    }
+    void OnHideDialog() override {
+        Gen::OnHideDialog();
+        (GuildProxy::getInstance().*Done).remove({this, &GuildEditDialog::Close});
+    }
+    void Close() { Tavrel::PopUpManager::instance().RemovePopUp(this); }
+
+  protected:
+    void _OnClickButton_cancel() override {
+        Gen::_OnClickButton_cancel();
+        Close();
+    }
+    void _OnClickButton_close() override {
+        this->postSound("btn_close");
+        Close();
+    }
+};
+
+class EditGuildNameUIDialog
+    : public GuildEditDialog<UICodeGenerate::EditGuildNameUIDialogGen, &GuildProxy::OnLoadGuildSuc> {
   public:
     void OnShowDialog(const engine::Any& param = {}) override;
-    void OnHideDialog() override;
-    void Close();
 
   protected:
     void _OnClickButton_ok() override;
-    void _OnClickButton_cancel() override;
-    void _OnClickButton_close() override;
-
-  private:
-    void OnEditNameSuccess();
 };
 
-class EditGuildNoticeUIDialog : public UICodeGenerate::EditGuildNoticeUIDialogGen {
+class EditGuildNoticeUIDialog
+    : public GuildEditDialog<UICodeGenerate::EditGuildNoticeUIDialogGen, &GuildProxy::OnEditAnnouncementSuc> {
   public:
     static constexpr std::size_t kWeightLimit = 200;
-    void OnShowDialog(const engine::Any& param = {}) override;
-    void OnHideDialog() override;
-    void Close();
 
   protected:
+    // The notice's ok and cancel make no click of their own.
     void _OnClickButton_ok() override;
-    void _OnClickButton_cancel() override;
-    void _OnClickButton_close() override;
-
-  private:
-    void OnEditAnnouncementSuc();
+    void _OnClickButton_cancel() override { Close(); }
 };
 
-class EditGuildJoinConditionUIDialog : public UICodeGenerate::EditGuildJoinConditionUIDialogGen {
-  public:
-    void OnShowDialog(const engine::Any& param = {}) override;
-    void OnHideDialog() override;
-    void Close();
-
+class EditGuildJoinConditionUIDialog
+    : public GuildEditDialog<UICodeGenerate::EditGuildJoinConditionUIDialogGen, &GuildProxy::OnEditFightValueSuc> {
   protected:
     void _OnClickButton_ok() override;
-    void _OnClickButton_cancel() override;
-    void _OnClickButton_close() override;
-
-  private:
-    void OnEditFightValueSuc();
 };
 
 class EditGuildMailContentUIDialog : public UICodeGenerate::EditGuildMailContentUIDialogGen {

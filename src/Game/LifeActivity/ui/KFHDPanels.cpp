@@ -1,45 +1,7 @@
 #include "Game/LifeActivity/ui/KFHDPanels.h"
-#include "Game/Item/Thing.h"
 #include "Game/LifeActivity/ui/KFHDParts.h"
 
-#include <algorithm>
-
-#include "Game/Common/GateUtils.h"
-#include "Game/Common/LevelOpenConfig.h"
-#include "Game/Common/LinkUtils.h"
-#include "Game/Common/PictureUtils.h"
-#include "Game/Common/RedPointUtils.h"
-#include "Game/Common/TextUtils.h"
-#include "Game/Common/WidgetRefs.h"
-#include "Game/Hero/HeroProxy.h"
-#include "Game/Hero/widgets/IconHero02UITpl.h"
-#include "Game/Item/ItemSprites.h"
-#include "Game/Item/ThingFactory.h"
-#include "Game/Item/widgets/ClickTipsIcon.h"
-#include "Game/Item/widgets/UIThing.h"
-#include "Game/Lobby/LobbyScreens.h"
-#include "Game/Task/TaskCommand.h"
-#include "engine/util/Number.h"
-#include "framework/core/Observer.h"
-#include "framework/core/SceneObjectEx.h"
-#include "framework/core/Scheduler.h"
-#include "framework/core/TextSplit.h"
-#include "framework/core/TimeUtil.h"
-#include "framework/ui/PopUpManager.h"
-#include "framework/ui/SceneManager.h"
-#include "framework/ui/text/Lang.h"
-#include "framework/ui/text/Prompt.h"
-#include "protocol/GameUtils.h"
-
-using ServerShared::HeroQualityLevel;
-using ServerShared::KFHDType;
-using ServerShared::TaskCondition;
-using ServerShared::TaskState;
-using ServerShared::TaskType;
-
 namespace {
-
-using WidgetRefs::show;
 
 const Tavrel::ScreenClass<PanelKFHDChargeUITpl> kCharge{PanelKFHDChargeUITpl::OBJECT_TEMPLATE_PATH};
 const Tavrel::ScreenClass<PanelKFHDCostUITpl> kCost{PanelKFHDCostUITpl::OBJECT_TEMPLATE_PATH};

@@ -1,26 +1,53 @@
 #pragma once
-// What the KFHD panels share: their constants, reward icons, progress texts, links and figures.
+// What the KFHD panels share: what they include, their constants, reward icons, progress texts, links and figures.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "Game/Common/GateUtils.h"
+#include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/PictureUtils.h"
+#include "Game/Common/RedPointUtils.h"
+#include "Game/Common/TextUtils.h"
+#include "Game/Common/WidgetRefs.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
+#include "Game/Item/ItemSprites.h"
+#include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
+#include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/LifeActivity/ui/KFHDPanels.h"
 #include "Game/Lobby/LobbyScreens.h"
+#include "Game/Task/TaskCommand.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/util/Number.h"
 #include "framework/assets/SpineManager.h"
+#include "framework/core/Observer.h"
+#include "framework/core/SceneObjectEx.h"
+#include "framework/core/Scheduler.h"
 #include "framework/core/TextSplit.h"
+#include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
+#include "protocol/GameUtils.h"
 #include "protocol/ServerShared.h"
 
 namespace KFHDParts {
 
+using ServerShared::HeroQualityLevel;
+using ServerShared::KFHDType;
 using ServerShared::TaskCondition;
+using ServerShared::TaskState;
+using ServerShared::TaskType;
+using WidgetRefs::show;
 
 inline constexpr const char* kQualityFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQuality/";
 inline constexpr int kRankFightValueTab = 0;

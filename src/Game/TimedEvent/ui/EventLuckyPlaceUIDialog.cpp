@@ -6,7 +6,6 @@
 #include "Game/TimedEvent/ui/EventLuckyPlaceWheelUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
 #include "framework/core/Observer.h"
-#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -21,10 +20,7 @@ constexpr int32_t kGift = 33;
 constexpr int32_t kTask = 34;
 }  // namespace
 
-void EventLuckyPlaceUIDialog::Open(const std::string& param) {
-    Tavrel::PopUpManager::instance().AddPopUp<EventLuckyPlaceUIDialog>(
-        {.param = param.empty() ? engine::Any() : engine::Any(param)});
-}
+void EventLuckyPlaceUIDialog::Open(const std::string& param) { OpenOn<EventLuckyPlaceUIDialog>(param); }
 
 int EventLuckyPlaceUIDialog::_EventId() const { return static_cast<int>(ServerShared::EventId::EVENT_LUCKY_PLACE); }
 

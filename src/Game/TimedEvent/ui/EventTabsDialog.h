@@ -20,6 +20,7 @@
 #include "engine/util/Number.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/core/SceneObjectPool.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/text/Lang.h"
 
@@ -32,6 +33,13 @@ class EventTabsDialog : public Gen {
         if (const auto* type = param.tryGet<int>()) return static_cast<int32_t>(*type);
         if (const auto* text = param.tryGet<std::string>()) return engine::parseLenient<int32_t>(*text);
         return 0;
+    }
+
+    // Opens `Dialog` on the tab of the item type in `param`, in decimal; on its first tab for an empty one.
+    template <class Dialog>
+    static void OpenOn(const std::string& param) {
+        Tavrel::PopUpManager::instance().AddPopUp<Dialog>(
+            {.param = param.empty() ? engine::Any() : engine::Any(param)});
     }
 
     void ShowPanel(int32_t event_type) { _ShowPanel(event_type); }

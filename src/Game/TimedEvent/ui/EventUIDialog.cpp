@@ -6,7 +6,6 @@
 #include "Game/TimedEvent/ui/EventGodTreasureHouseUITpl.h"
 #include "Game/TimedEvent/ui/EventShopDailyUITpl.h"
 #include "framework/core/Observer.h"
-#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
@@ -20,10 +19,7 @@ constexpr int32_t kGift = 3;
 constexpr int32_t kTask = 4;
 }  // namespace
 
-void EventUIDialog::Open(const std::string& param) {
-    Tavrel::PopUpManager::instance().AddPopUp<EventUIDialog>(
-        {.param = param.empty() ? engine::Any() : engine::Any(param)});
-}
+void EventUIDialog::Open(const std::string& param) { OpenOn<EventUIDialog>(param); }
 
 int EventUIDialog::_EventId() const { return static_cast<int>(ServerShared::EventId::EVENT_GOD); }
 

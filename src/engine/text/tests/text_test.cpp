@@ -25,34 +25,11 @@
 #include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf.h"
+#include "engine/util/Utf8.h"
 
 using namespace engine;
 
 namespace {
-
-std::string toUtf8(const std::u16string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        auto [cp, len] = utf::decode16(s, i);
-        i += len;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 Text* makeText(const std::string& s, glm::vec2 size = {600, 200}) {
     Node* n = Node::create("text");
@@ -99,7 +76,7 @@ TEST(RichText, ParsesTagsAndKeepsCutOrUnknownTagsAsText) {
         {"<size=-3>s</size>", "<size=-3>s</size>"},
         {"1 < 2 > 0", "1 < 2 > 0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(toUtf8(richtext::parse(c.input).text), c.visible) << c.input;
+    for (const Case& c : cases) EXPECT_EQ(fromUtf16(richtext::parse(c.input).text), c.visible) << c.input;
 
     auto p = richtext::parse("a<color=#00ff00><b>b</b></color><size=20>c</size>");
     ASSERT_EQ(p.styles.size(), 3u);
@@ -108,7 +85,7 @@ TEST(RichText, ParsesTagsAndKeepsCutOrUnknownTagsAsText) {
     EXPECT_EQ(p.styles[1].color, Color::rgba8(0, 255, 0));
     EXPECT_FALSE(p.styles[2].color);
     EXPECT_EQ(p.styles[2].size, 20.f);
-    EXPECT_EQ(toUtf8(richtext::parse("<b>x</b>", false).text), "<b>x</b>");
+    EXPECT_EQ(fromUtf16(richtext::parse("<b>x</b>", false).text), "<b>x</b>");
 }
 
 TEST(RichText, TypewriterCutKeepsMarkupAndClosesOpenTags) {
