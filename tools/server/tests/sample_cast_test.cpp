@@ -1,8 +1,10 @@
 // The sample world is one cast: every reply that shows a player or a guild names it as every other does (a guild
-// with its one flag), and no two guilds share a name.
+// with its one flag); no two guilds share a name, and no other player has the name of a member of the sample
+// player's guild.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -170,12 +172,17 @@ void expectOneNameEach(const Names& names, const char* what) {
 }
 
 // The same name given to two ids: two players (or guilds) the screens could not tell apart, or one with two ids.
-void expectOneIdEach(const Names& names, const char* what) {
+// With `only`, the names of those ids alone.
+void expectOneIdEach(const Names& names, const char* what, const std::vector<std::string>& only = {}) {
     std::map<std::string, std::map<std::string, std::string>> ids;  // name -> id -> where
     for (const auto& [id, seen] : names)
         for (const auto& [name, where] : seen) ids[name].emplace(id, where);
     for (const auto& [name, seen] : ids) {
         if (seen.size() < 2) continue;
+        if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& id) {
+                return names.contains(id) && names.at(id).contains(name);
+            }))
+            continue;
         std::string list;
         for (const auto& [id, where] : seen) list += "\n  " + id + " in " + where;
         ADD_FAILURE() << what << " \"" << name << "\" has " << seen.size() << " ids:" << list;
@@ -194,6 +201,8 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.guilds, "guild");
     expectOneNameEach(cast.flags, "the flag of guild");
     expectOneIdEach(cast.guilds, "guild");
+    // The sample player's guild, whose members most screens show: each of them is the one player of that name.
+    expectOneIdEach(cast.players, "Dawnguard's member", {"7", "111", "112", "113", "114", "115"});
 }
 
 }  // namespace
