@@ -1,6 +1,6 @@
-// The sample world is one cast: every reply that shows a player or a guild names it as every other does (a guild
-// with its one flag); no two guilds share a name, and no other player has the name of a member of the sample
-// player's guild.
+// The sample world is one cast: every reply that shows a player or a guild names it as every other does (a player
+// at his one level, a guild with its one flag); no two guilds share a name, and no other player has the name of a
+// member of the sample player's guild.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ using Names = std::map<std::string, std::map<std::string, std::string>>;
 struct Cast {
     Names players;
     Names guilds;
-    Names flags;  // guild id -> its flag (logo)
+    Names flags;   // guild id -> its flag (logo)
+    Names levels;  // uid -> level
 };
 
 std::string readFile(const fs::path& file) {
@@ -70,6 +71,8 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
         if (id.empty()) continue;
         if (name == "uid" || name == "user_id") {
             note(cast.players, id, firstValue(fields, {"user_name", "nick_name", "name"}), where);
+            if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
+                note(cast.levels, id, firstValue(fields, {"user_level", "level"}), where);
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -200,6 +203,7 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.players, "uid");
     expectOneNameEach(cast.guilds, "guild");
     expectOneNameEach(cast.flags, "the flag of guild");
+    expectOneNameEach(cast.levels, "the level of uid");
     expectOneIdEach(cast.guilds, "guild");
     // The sample player's guild, whose members most screens show: each of them is the one player of that name.
     expectOneIdEach(cast.players, "Dawnguard's member", {"7", "111", "112", "113", "114", "115"});
