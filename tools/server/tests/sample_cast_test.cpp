@@ -1,6 +1,6 @@
 // The sample world is one cast: every reply that shows a player or a guild names it as every other does (a player
-// at his one level, a guild with its one flag); no two guilds share a name, and no other player has the name of a
-// member of the sample player's guild.
+// at his one level and face, a guild with its one flag); no two guilds share a name, and no other player has the name
+// of a member of the sample player's guild.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@ struct Cast {
     Names guilds;
     Names flags;   // guild id -> its flag (logo)
     Names levels;  // uid -> level
+    Names faces;   // uid -> face
 };
 
 std::string readFile(const fs::path& file) {
@@ -73,6 +74,8 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
             note(cast.players, id, firstValue(fields, {"user_name", "nick_name", "name"}), where);
             if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
                 note(cast.levels, id, firstValue(fields, {"user_level", "level"}), where);
+            if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
+                note(cast.faces, id, firstValue(fields, {"user_face", "face"}), where);
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -204,6 +207,7 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.guilds, "guild");
     expectOneNameEach(cast.flags, "the flag of guild");
     expectOneNameEach(cast.levels, "the level of uid");
+    expectOneNameEach(cast.faces, "the face of uid");
     expectOneIdEach(cast.guilds, "guild");
     // The sample player's guild, whose members most screens show: each of them is the one player of that name.
     expectOneIdEach(cast.players, "Dawnguard's member", {"7", "111", "112", "113", "114", "115"});
