@@ -1799,6 +1799,57 @@ TEST_F(StandinAccountTest, TheGoldenApplePointsAndSignUpsFollowTheDuelsAndTheMem
     EXPECT_EQ(tally(), (std::vector<std::string>{later, later, later, "next 5"}));
 }
 
+// The golden apple's qualifying ranking is ordered by points (of two guilds with as many, the stronger first) and
+// each guild's place is its row's, so the player's guild, whose points follow its duels, moves down the list when
+// it wins fewer of them; its record gives the same place, and so does the ranking that supporting a guild returns.
+TEST_F(StandinAccountTest, TheGoldenAppleRankingFollowsThePoints) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_apple_get_info",
+                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
+                      "lobby/out/guild_apple_support"});
+    startWith(std::nullopt);
+    // Dawnguard's place in each answer, after checking the order and the places of the ranking.
+    auto places = [&] {
+        std::vector<int> out;
+        for (const char* path : {"lobby/out/guild_apple_get_qualifying_rank", "lobby/out/guild_apple_support"}) {
+            const auto ranking =
+                reply<ProtoMessage::MsgGuildAppleQualifyingRankInfoList>(path, {{"uid", "7"}, {"gid", "g-2014"}});
+            EXPECT_EQ(ranking.guild_list_size(), 36) << path;
+            for (int k = 0; k < ranking.guild_list_size(); ++k) {
+                const auto& guild = ranking.guild_list(k);
+                EXPECT_EQ(guild.qualifying_rank(), k + 1) << path << " " << guild.guild_name();
+                if (k > 0) {
+                    const auto& above = ranking.guild_list(k - 1);
+                    EXPECT_TRUE(above.point() > guild.point() ||
+                                (above.point() == guild.point() && above.fight_value() >= guild.fight_value()))
+                        << path << ": " << above.guild_name() << " " << above.point() << " above " << guild.guild_name()
+                        << " " << guild.point();
+                }
+                if (guild.gid() == "g-1001") out.push_back(k + 1);
+            }
+        }
+        out.push_back(reply<ProtoMessage::MsgGuildAppleInfo>("lobby/out/guild_apple_get_info", {{"uid", "7"}})
+                          .guild_info()
+                          .qualifying_rank());
+        out.push_back(reply<ProtoMessage::MsgGuildAppleLoginResult>("lobby/out/guild_apple_login_info", {{"uid", "7"}})
+                          .info()
+                          .guild_info()
+                          .qualifying_rank());
+        return out;
+    };
+    const std::vector<int> before = places();
+    EXPECT_EQ(before, std::vector<int>(4, before.front()));
+    // Its heroes weakened until it wins none of the duels its own heroes decide.
+    std::string weaken = "#! reply ok\n";
+    for (const char* hid : {"7000000000", "7000000001", "7000000002", "7000000003", "7000000004", "7000000007",
+                            "7000000008", "7000000009", "7000000010", "7000000012"})
+        weaken += std::string("#! set hero.") + hid + ".fight_value 1\n";
+    control_->reply("lobby/out/weaken", weaken);
+    ASSERT_EQ(code(post("lobby/out/weaken", {{"uid", "7"}})), 1);
+    const std::vector<int> later = places();
+    EXPECT_GT(later.front(), before.front());
+    EXPECT_EQ(later, std::vector<int>(4, later.front()));
+}
+
 // The new account's country war, golden apple and war of the gods are its own: in no guild, in the guild it founded
 // (which signed up for neither) and as Dawnguard's member (who joined when both were under way) it sees its own
 // guild's record, no season its guild is not in, no member record, team or hero of the sample player's, and is
