@@ -781,7 +781,7 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     ASSERT_TRUE(trial.ParseFromString(body.substr(1)));
     expectFoughtBy(trial.battle_report(), team, Outcome::Won);
     // The run goes on past the reward stage: stage 6 is fought against its own enemies and pays its own coins,
-    // doubled while the gem wish runs.
+    // once, as its victory panel shows them.
     ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
     const int64_t coins = control_->account("7").at("1:1");
     const std::string sixth = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "6"}, {"team", team}});
@@ -791,7 +791,7 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     ASSERT_EQ(trial.battle_report().entity_defend_size(), 2);
     EXPECT_EQ(trial.battle_report().entity_defend(0).config_id(), 42060);
     EXPECT_EQ(trial.battle_report().entity_defend(1).config_id(), 42061);
-    EXPECT_EQ(control_->account("7").at("1:1"), coins + 2 * 2300);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
 // The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
