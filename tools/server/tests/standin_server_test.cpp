@@ -2620,6 +2620,24 @@ TEST_F(StandinAccountTest, TheSamplePlayersGuildListsHimAtHisOwnLevel) {
     EXPECT_EQ(ownLevel(rank.rank_list()), 16);
 }
 
+// The war of the gods' ladder names the sample player at the level his account has reached, at either of his two
+// ranks, as the lobby shows it.
+TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
+    useSampleReplies({"lobby/out/zszz_get_info"});
+    startWith(std::nullopt);
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set level 16\n#! set zszz.rank $form_rank");
+    for (const char* rank : {"6", "5"}) {
+        SCOPED_TRACE(rank);
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}, {"rank", rank}})), 1);
+        const auto info = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", {{"uid", "7"}});
+        const auto& rows = info.group_info().user_infos();
+        const auto self = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.uid() == "7"; });
+        ASSERT_NE(self, rows.end());
+        EXPECT_EQ(self->rank(), std::atoi(rank));
+        EXPECT_EQ(self->level(), 16);
+    }
+}
+
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level
 // reached since the last one on its track, once, and the hot activities' next period starts from nothing.
 TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
