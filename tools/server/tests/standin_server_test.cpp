@@ -781,7 +781,7 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     ASSERT_TRUE(trial.ParseFromString(body.substr(1)));
     expectFoughtBy(trial.battle_report(), team, Outcome::Won);
     // The run goes on past the reward stage: stage 6 is fought against its own enemies and pays its own coins,
-    // doubled while the gem wish runs.
+    // once, as its victory panel shows them.
     ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
     const int64_t coins = control_->account("7").at("1:1");
     const std::string sixth = post("lobby/out/trial_fight", {{"uid", "7"}, {"stage", "6"}, {"team", team}});
@@ -791,7 +791,7 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     ASSERT_EQ(trial.battle_report().entity_defend_size(), 2);
     EXPECT_EQ(trial.battle_report().entity_defend(0).config_id(), 42060);
     EXPECT_EQ(trial.battle_report().entity_defend(1).config_id(), 42061);
-    EXPECT_EQ(control_->account("7").at("1:1"), coins + 2 * 2300);
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
 // The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
@@ -2669,6 +2669,24 @@ TEST_F(StandinAccountTest, TheSamplePlayersGuildListsHimAtHisOwnLevel) {
     const auto rank =
         reply<ProtoMessage::MsgGuildDungeonRankResult>("lobby/out/guild_dungeon_get_rank", {{"uid", "7"}});
     EXPECT_EQ(ownLevel(rank.rank_list()), 16);
+}
+
+// The war of the gods' ladder names the sample player at the level his account has reached, at either of his two
+// ranks, as the lobby shows it.
+TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
+    useSampleReplies({"lobby/out/zszz_get_info"});
+    startWith(std::nullopt);
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set level 16\n#! set zszz.rank $form_rank");
+    for (const char* rank : {"6", "5"}) {
+        SCOPED_TRACE(rank);
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}, {"rank", rank}})), 1);
+        const auto info = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", {{"uid", "7"}});
+        const auto& rows = info.group_info().user_infos();
+        const auto self = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.uid() == "7"; });
+        ASSERT_NE(self, rows.end());
+        EXPECT_EQ(self->rank(), std::atoi(rank));
+        EXPECT_EQ(self->level(), 16);
+    }
 }
 
 // The sample world's gem wish: the trial's won fights and its sweep add to its points, a claim pays every level

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game/Arena/ui/PvpEntranceUIScene.h"
@@ -79,3 +80,24 @@ TEST_F(PvpEntrance, ATapOnASideCardSlidesItToTheMiddle) {
 }
 
 }  // namespace
+
+// The honor arena's card has no status lines: their room goes to its picture instead of a blank band between the
+// icon row and the button.
+TEST_F(PvpEntrance, ACardWithoutStatusLinesGivesTheirRoomToItsPicture) {
+    PvpEntranceUIScene* scene = open();
+    ASSERT_TRUE(scene);
+    PvpEntranceImageFlagUITpl* honor = scene->item_list.at(PvpEntranceUIScene::INDEX_HONOR_ARENA);
+    ASSERT_TRUE(honor);
+    for (const char* line : {"Text_info_1", "Text_info_2", "Text_info_3"}) EXPECT_FALSE(shown(honor, line)) << line;
+    auto ys = [&](const char* key) {
+        const auto corners = honor->node()->findDeep(key)->worldCorners();
+        float lo = corners[0].y, hi = corners[0].y;
+        for (const auto& c : corners) lo = std::min(lo, c.y), hi = std::max(hi, c.y);
+        return std::pair{lo, hi};
+    };
+    // Between the icon row and the button lie only the marks and the gaps, not the height of three lines.
+    const auto [icon_lo, icon_hi] = ys("Image_icon_honor");
+    const auto [button_lo, button_hi] = ys("Button_enter");
+    const float between = std::max(icon_lo, button_lo) - std::min(icon_hi, button_hi);
+    EXPECT_LT(between, (button_hi - button_lo) * 1.2f);
+}

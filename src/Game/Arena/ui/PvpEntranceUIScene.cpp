@@ -63,9 +63,14 @@ void PvpEntranceImageFlagUITpl::UpdateItem(int id, int icon_id, const std::strin
         if (faceshs[i]) faceshs[i]->node()->setActive(chosen && issh);
     }
     if (c_text_name) c_text_name->setText(name);
-    if (c_text_info_1) c_text_info_1->setText(info1);
-    if (c_text_info_2) c_text_info_2->setText(info2);
-    if (c_text_info_3) c_text_info_3->setText(info3);
+    // A line with nothing to say leaves its room to the picture rather than a blank band above the button.
+    const std::pair<engine::Text*, const std::string*> lines[] = {
+        {c_text_info_1.get(), &info1}, {c_text_info_2.get(), &info2}, {c_text_info_3.get(), &info3}};
+    for (auto [text, line] : lines) {
+        if (!text) continue;
+        text->setText(*line);
+        text->node()->setActive(!line->empty());
+    }
     if (c_button_help) c_button_help->node()->setActive(static_cast<bool>(setting_callback));
 }
 

@@ -121,4 +121,29 @@ TEST_F(Banners, TheTextsOverABannerKeepOutOfItsArt) {
     }
 }
 
+// The limited summon's buttons stand clear of the stage its hero's figure stands on, and of the wish button.
+TEST_F(Banners, TheSummonButtonsKeepOffTheHerosStage) {
+    engine::Node* layer = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::UI);
+    engine::Node* root = engine::layout::instantiate("PanelLimitTimeSummonUITpl", layer);
+    ASSERT_NE(root, nullptr);
+    root->setSizeDelta({532, 1100});
+    uitest::frames(2);
+    auto box = [&](const char* name) {
+        engine::Node* node = root->findDeep(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->worldCorners() : std::array<glm::vec2, 4>{};
+    };
+    auto apart = [](const std::array<glm::vec2, 4>& a, const std::array<glm::vec2, 4>& b) {
+        return a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
+    };
+    const auto stage = box("Image_stage");
+    const auto wish = box("switvh_btn");
+    for (const char* key : {"Button_skill_attr", "Button_hero_group", "Button_skin", "Button_show_reward"}) {
+        const auto button = box(key);
+        EXPECT_TRUE(apart(button, stage)) << key << " lies over the stage";
+        EXPECT_TRUE(apart(button, wish)) << key << " lies over the wish button";
+    }
+    root->destroy();
+}
+
 }  // namespace
