@@ -6,6 +6,7 @@
 
 #include "UiScene.h"
 #include "engine/core/Factory.h"
+#include "engine/core/StartOver.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -170,6 +171,15 @@ TEST(CanvasScaling, RootSizeFollowsTheScreenFromTheDesignSize) {
         ui.root->destroyImmediate();
         ui.cameraNode->destroyImmediate();
     }
+}
+
+// A size a window or a case set ends with its start: the next draws on the design size until it sets its own.
+TEST(CanvasScaling, StartingOverDrawsOnTheDesignSizeAgain) {
+    screen::setSize(405, 720);
+    const std::uint64_t version = screen::version();
+    engine::startOver();
+    EXPECT_EQ(screen::size(), Canvas::kDesignSize);
+    EXPECT_NE(screen::version(), version) << "canvases scale again";
 }
 
 TEST(CanvasOrder, DrawingKindsAreMadeByName) {
