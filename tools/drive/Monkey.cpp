@@ -2,6 +2,7 @@
 
 #include "AccountText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -146,7 +147,8 @@ void Monkey::checkBalances(int step) {
     // thousands of values.
     static const std::vector<std::string> kNames = [] {
         std::vector<std::string> names;
-        for (const auto& shown : kShown) names.emplace_back(shown.name);
+        for (const auto& shown : kShown)
+            if (std::find(names.begin(), names.end(), shown.name) == names.end()) names.emplace_back(shown.name);
         return names;
     }();
     std::map<std::string, int64_t> account = server_.account(player(), kNames);
