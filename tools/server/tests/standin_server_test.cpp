@@ -3807,6 +3807,17 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     EXPECT_EQ(levelUp("8000000001"), "40 strength 780 hp 63 attack");
     EXPECT_EQ(shown("8000000001"), "40 strength 780 hp 63 attack");
     EXPECT_EQ(levelUp("8000000001"), "42 strength 800 hp 65 attack");
+    // Her awakening raises her stars, which her next login's record carries, and what her base attributes and
+    // stars grant rises with them.
+    ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/hero_awake_request", {{"uid", "8"}, {"hid", "8000000001"}})), 1);
+    EXPECT_EQ(shown("8000000001"), "42 strength 819 hp 66 attack")
+        << "five stars: 5% more hit points, 2.5% more attack";
+    const auto awoken = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+    ASSERT_GT(awoken.hero_infos_size(), 1);
+    EXPECT_EQ(awoken.hero_infos(1).hid(), "8000000001");
+    EXPECT_EQ(awoken.hero_infos(1).star(), 5);
+    EXPECT_EQ(awoken.hero_infos(1).awake(), 1);
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
