@@ -3790,7 +3790,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
 TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheTables) {
     useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/hero_level_up",
                       "lobby/out/hero_awake_request", "lobby/out/inherit_hero_attribute_new",
-                      "lobby/out/get_hero_attribute", "lobby/out/get_debris_info"});
+                      "lobby/out/get_hero_attribute", "lobby/out/get_debris_info", "lobby/out/reload_armor_data",
+                      "lobby/out/auto_dress_armor"});
     write("replies/lobby/out/coins.txtpb", "#! reply ok\n#! gain 1:1:50000|7:1001:30|7:1002:80\n");
     write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
     startWith(std::nullopt);
@@ -3829,34 +3830,63 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
               1);
     EXPECT_EQ(strength("7000000001"), 222);
     EXPECT_EQ(strength("7000000002"), 198);
-    // The new account's main hero moves from his table's 26 at level 1, on his sheet and in his next login's record.
+    // The new account's heroes' levels move what their base attributes grant of their fight attributes, as the
+    // level-up's record, the attribute sheet and the next login's record show them: the two points of stamina each
+    // level gives are 20 hit points, the two of strength, the main attribute of both, 2 attack.
+    auto figures = [](const ProtoMessage::MsgAttributeAll& all) {
+        std::map<int, int> fight;
+        for (const auto& attr : all.attr_fight()) fight[attr.attr_type()] = attr.attr_value();
+        return std::to_string(all.attr_base_size() ? all.attr_base(0).attr_value() : -1) + " strength " +
+               std::to_string(fight[1]) + " hp " + std::to_string(fight[4]) + " attack";
+    };
+    auto shown = [&](const std::string& hid) {
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        EXPECT_TRUE(
+            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", hid}}).substr(1)));
+        std::string login = "none";
+        const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.hid() == hid) login = figures(hero.attr_all());
+        EXPECT_EQ(login, figures(sheet.attr_all())) << hid << ": the login and the sheet agree";
+        return figures(sheet.attr_all());
+    };
+    auto levelUp = [&](const std::string& hid) {
+        const auto levelled = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/hero_level_up",
+                                                                     {{"uid", "8"}, {"hid", hid}, {"level_add", "1"}});
+        EXPECT_EQ(levelled.hero_infos_size(), 1);
+        return levelled.hero_infos_size() ? figures(levelled.hero_infos(0).attr_all()) : "none";
+    };
     ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
-    ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "8"}, {"hid", "8000000000"}, {"level_add", "1"}})), 1);
-    ProtoMessage::MsgHeroAttributeResult sheet;
-    ASSERT_TRUE(
-        sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000000"}}).substr(1)));
-    EXPECT_EQ(sheet.attr_all().attr_base(0).attr_value(), 28);
+    // The main hero from his table's 26 strength at level 1; the sword's 80 attack and the helm's 600 hit points
+    // join what his level gives, and stay through his next level.
+    EXPECT_EQ(shown("8000000000"), "26 strength 520 hp 42 attack");
+    EXPECT_EQ(levelUp("8000000000"), "28 strength 540 hp 44 attack");
+    EXPECT_EQ(shown("8000000000"), "28 strength 540 hp 44 attack");
     const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
     ASSERT_GT(login.hero_infos_size(), 0);
     EXPECT_EQ(login.hero_infos(0).level(), 2);
-    EXPECT_EQ(login.hero_infos(0).attr_all().attr_base(0).attr_value(), 28);
-    // Lia's levels move what her base attributes grant of her fight attributes too, as her sheet shows them: the
-    // two points of stamina each level gives are 20 hit points, the two of strength, her main attribute, 2 attack.
-    auto liaSheet = [&] {
-        ProtoMessage::MsgHeroAttributeResult sheet;
-        EXPECT_TRUE(sheet.ParseFromString(
-            post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", "8000000001"}}).substr(1)));
-        std::map<int, int> fight;
-        for (const auto& attr : sheet.attr_all().attr_fight()) fight[attr.attr_type()] = attr.attr_value();
-        return std::to_string(fight[1]) + " hp " + std::to_string(fight[4]) + " attack";
-    };
-    EXPECT_EQ(liaSheet(), "760 hp 61 attack");
-    const FormFields level_lia{{"uid", "8"}, {"hid", "8000000001"}, {"level_add", "1"}};
-    ASSERT_EQ(code(post("lobby/out/hero_level_up", level_lia)), 1);
-    EXPECT_EQ(liaSheet(), "780 hp 63 attack");
-    ASSERT_EQ(code(post("lobby/out/hero_level_up", level_lia)), 1);
-    EXPECT_EQ(liaSheet(), "800 hp 65 attack");
+    ASSERT_EQ(code(post("lobby/out/auto_dress_armor", {{"uid", "8"}, {"hero_id", "8000000000"}})), 1);
+    EXPECT_EQ(shown("8000000000"), "28 strength 1140 hp 124 attack");
+    EXPECT_EQ(control_->account("8")["hero.8000000000.fight_value"], 1790);
+    EXPECT_EQ(levelUp("8000000000"), "30 strength 1160 hp 126 attack");
+    EXPECT_EQ(shown("8000000000"), "30 strength 1160 hp 126 attack");
+    // Lia, from her 38 strength.
+    EXPECT_EQ(shown("8000000001"), "38 strength 760 hp 61 attack");
+    EXPECT_EQ(levelUp("8000000001"), "40 strength 780 hp 63 attack");
+    EXPECT_EQ(shown("8000000001"), "40 strength 780 hp 63 attack");
+    EXPECT_EQ(levelUp("8000000001"), "42 strength 800 hp 65 attack");
+    // Her awakening raises her stars, which her next login's record carries, and what her base attributes and
+    // stars grant rises with them.
+    ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/hero_awake_request", {{"uid", "8"}, {"hid", "8000000001"}})), 1);
+    EXPECT_EQ(shown("8000000001"), "42 strength 819 hp 66 attack")
+        << "five stars: 5% more hit points, 2.5% more attack";
+    const auto awoken = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+    ASSERT_GT(awoken.hero_infos_size(), 1);
+    EXPECT_EQ(awoken.hero_infos(1).hid(), "8000000001");
+    EXPECT_EQ(awoken.hero_infos(1).star(), 5);
+    EXPECT_EQ(awoken.hero_infos(1).awake(), 1);
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
