@@ -1,6 +1,6 @@
 #pragma once
-// What the task dialog's rows and the growth-task view draw alike: the go and claim buttons by task state, the
-// reward icons filled from a task's reward text, and following a task's link.
+// What the task dialog's rows and the growth-task view draw alike: the start of showing a task, the go and claim
+// buttons by task state, the reward icons filled from a task's reward text, and following a task's link.
 
 #include <span>
 #include <string>
