@@ -3331,6 +3331,22 @@ std::pair<int, std::string> summonPrizes(const std::string& body) {
     return {info.summon_score(), info.summon_exchange()};
 }
 
+// The holiday and its copy keep the same rules under calls and state messages of their own.
+struct HolidayEdition {
+    const char* info;
+    const char* claimPrize;
+    const char* buyFreeGift;
+    std::pair<int, std::string> (*prizes)(const std::string& body);
+    std::string (*gifts)(const std::string& body);  // the state's day gifts, read as the event's own message
+};
+const HolidayEdition kHolidayEditions[] = {
+    {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_summon_score_exchange",
+     "lobby/out/activity_holiday_buy_free_gift", summonPrizes<ProtoMessage::MsgActivityHolidayInfoResult>,
+     dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>},
+    {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_get_summon_score_exchange",
+     "lobby/out/activity_holiday_copy_buy_free_gift", summonPrizes<ProtoMessage::MsgActivityHolidayCopyInfoResult>,
+     dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+
 // The holidays' summon prizes follow the account's summon score: a prize within it pays once and stays claimed,
 // after a restart of the stand-in too; one past the score, or claimed already, is refused and pays nothing; the new
 // account, with no score, claims none; the next edition starts with none claimed.
@@ -3339,24 +3355,14 @@ TEST_F(StandinAccountTest, AHolidaysSummonPrizesFollowTheScoreAndAreKept) {
                       "lobby/out/activity_holiday_copy_get_info",
                       "lobby/out/activity_holiday_copy_get_summon_score_exchange"});
     const fs::path data = root_ / "data";
-    struct Holiday {
-        const char* info;
-        const char* claim;
-        std::pair<int, std::string> (*prizes)(const std::string& body);
-    };
-    const Holiday holidays[] = {
-        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_summon_score_exchange",
-         summonPrizes<ProtoMessage::MsgActivityHolidayInfoResult>},
-        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_get_summon_score_exchange",
-         summonPrizes<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
-    for (const Holiday& h : holidays) {
-        SCOPED_TRACE(h.claim);
+    for (const HolidayEdition& h : kHolidayEditions) {
+        SCOPED_TRACE(h.claimPrize);
         if (server_) server_->stop();
         fs::remove_all(data);
         startWith(data);
         auto state = [&](const char* uid) { return h.prizes(post(h.info, {{"uid", uid}})); };
         auto claim = [&](const char* uid, const char* row) {
-            return code(post(h.claim, {{"uid", uid}, {"cfg_id", row}}));
+            return code(post(h.claimPrize, {{"uid", uid}, {"cfg_id", row}}));
         };
         EXPECT_EQ(state("7"), std::make_pair(120, std::string("1:1|2:1|3:0|4:0|5:0|6:0|7:0|8:0")));
         for (int call = 0; call < 3; ++call) EXPECT_EQ(state("7").second, "1:1|2:1|3:0|4:0|5:0|6:0|7:0|8:0");
@@ -3384,31 +3390,21 @@ TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
     useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
                       "lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift"});
     startWith(std::nullopt);
-    struct Holiday {
-        const char* info;
-        const char* buy;
-        std::string (*gifts)(const std::string& body);  // the state's day gifts, read as the event's own message
-    };
-    const Holiday holidays[] = {
-        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
-         dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>},
-        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift",
-         dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
-    for (const Holiday& h : holidays) {
+    for (const HolidayEdition& h : kHolidayEditions) {
         server_->setClockOffset(0);
         auto taken = [&] { return h.gifts(post(h.info, {{"uid", "7"}})); };
         const FormFields claim{{"uid", "7"}, {"gift_id", "1"}};
         EXPECT_EQ(taken(), "1:0") << h.info;
         const int64_t coins = control_->account("7")["1:1"];
-        ASSERT_EQ(code(post(h.buy, claim)), 1) << h.buy;
-        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buy;
+        ASSERT_EQ(code(post(h.buyFreeGift, claim)), 1) << h.buyFreeGift;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buyFreeGift;
         EXPECT_EQ(taken(), "1:1") << h.info;
-        EXPECT_NE(code(post(h.buy, claim)), 1) << h.buy;
-        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buy;
+        EXPECT_NE(code(post(h.buyFreeGift, claim)), 1) << h.buyFreeGift;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 5000) << h.buyFreeGift;
         server_->setClockOffset(86400);
         EXPECT_EQ(taken(), "1:0") << h.info;
-        ASSERT_EQ(code(post(h.buy, claim)), 1) << h.buy;
-        EXPECT_EQ(control_->account("7")["1:1"], coins + 10000) << h.buy;
+        ASSERT_EQ(code(post(h.buyFreeGift, claim)), 1) << h.buyFreeGift;
+        EXPECT_EQ(control_->account("7")["1:1"], coins + 10000) << h.buyFreeGift;
     }
 }
 

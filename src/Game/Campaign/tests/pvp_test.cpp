@@ -23,9 +23,7 @@ class ReplayScene : public BattleScreenTest, public engine::Object {
   protected:
     // Starts a replay the player lost and counts how often its result is handed on.
     PVPBattleUIScene* start() {
-        // A scene to come back to: the stack never pops its last scene.
-        Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
-        frames(0.1);
+        sceneUnder();
         report = sampleReport();
         PVPBattleUIScene::showBattle("Blue", "Red", &report, false, {PVPFightAward{2, "", -3}},
                                      {this, [this] { ++closed; }}, FightResultType::PVP);
@@ -39,7 +37,28 @@ class ReplayScene : public BattleScreenTest, public engine::Object {
                                    }};
         return scene;
     }
+    // A scene to come back to: the stack never pops its last scene.
+    static void sceneUnder() {
+        Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+        frames(0.1);
+    }
+    static FightResultUIDialog::ViewData fight(FightResultType type, bool victory) {
+        FightResultUIDialog::ViewData view;
+        view.result_type = type;
+        view.victory = victory;
+        return view;
+    }
+    // Opens the result of that fight and lets it settle for that many seconds.
+    FightResultUIDialog* openResult(const FightResultUIDialog::ViewData& view, double seconds) const {
+        FightResultUIDialog::Open(view);
+        frames(seconds);
+        return result();
+    }
     FightResultUIDialog* result() const { return Tavrel::UIManager::instance().GetUI<FightResultUIDialog>(); }
+    void closeResult() const {
+        result()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
+        frames(0.5);
+    }
     static bool shown(FightResultUIDialog* dialog, const char* key) {
         engine::Node* node = dialog ? dialog->node()->findDeep(key) : nullptr;
         return node && node->activeInHierarchy();
@@ -69,8 +88,7 @@ TEST_F(ReplayScene, TheEndOpensTheResultOnceAndLeavingAfterwardsAsksForNothingMo
     EXPECT_TRUE(shown(dialog, "pvp_award"));
     EXPECT_TRUE(shot("pvp_result_lost.png"));
     engine::Ref<PVPBattleUIScene> held(scene);
-    dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
-    frames(0.5);
+    closeResult();
     EXPECT_EQ(opened, 1) << "closing the dialog pops the scene, which hands nothing on again";
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(!held || !held->IsShow());
@@ -138,8 +156,7 @@ TEST_F(ReplayScene, LeavingEarlyStopsTheReplayAndStillOpensTheResultOnce) {
     EXPECT_TRUE(result()->IsShow());
     frames(60);
     EXPECT_EQ(opened, 1) << "the stopped replay never finishes";
-    result()->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
-    frames(0.5);
+    closeResult();
     EXPECT_EQ(closed, 1);
 }
 
@@ -151,30 +168,21 @@ TEST_F(ReplayScene, WithoutAReportNothingOpens) {
 }
 
 TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
-    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
-    frames(0.1);
-    FightResultUIDialog::ViewData boss;
-    boss.result_type = FightResultType::HERO_PRACTICE_CHALLENGE_BOSS;
-    boss.victory = true;
+    sceneUnder();
+    auto boss = fight(FightResultType::HERO_PRACTICE_CHALLENGE_BOSS, true);
     boss.challenge_boss_damage_value = 3420;
-    FightResultUIDialog::Open(boss);
-    frames(3);
-    FightResultUIDialog* dialog = result();
+    FightResultUIDialog* dialog = openResult(boss, 3);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(shown(dialog, "group_Damage")) << "the damage line shows while it counts up";
     for (const char* band : {"Canvas_1", "Canvas_3", "Canvas_award", "Canvas_4"})
         EXPECT_FALSE(shown(dialog, band)) << band;
     const float boss_height = dialog->node()->rect().height;
     EXPECT_TRUE(shot("hero_practice_boss_result.png"));
-    dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
-    frames(0.5);
+    closeResult();
     // The same cached dialog, for a lost fight with award lines, opens its bands again.
-    FightResultUIDialog::ViewData lost;
-    lost.result_type = FightResultType::PVP;
+    auto lost = fight(FightResultType::PVP, false);
     lost.pvp_award = {PVPFightAward{2, "", -3}};
-    FightResultUIDialog::Open(lost);
-    frames(3);
-    dialog = result();
+    dialog = openResult(lost, 3);
     ASSERT_NE(dialog, nullptr);
     for (const char* band : {"Canvas_award", "Canvas_4", "pvp_award", "Group_Stronger"})
         EXPECT_TRUE(shown(dialog, band)) << band;
@@ -185,15 +193,10 @@ TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
 // An arena win pays its medals and no items: the award line stands right under the banner, with no empty band for
 // rewards between them.
 TEST_F(ReplayScene, AnArenaWinShowsItsAwardLineRightUnderTheBanner) {
-    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
-    frames(0.1);
-    FightResultUIDialog::ViewData won;
-    won.result_type = FightResultType::PVP;
-    won.victory = true;
+    sceneUnder();
+    auto won = fight(FightResultType::PVP, true);
     won.pvp_award = {PVPFightAward{9, "", 20}};
-    FightResultUIDialog::Open(won);
-    frames(1);
-    FightResultUIDialog* dialog = result();
+    FightResultUIDialog* dialog = openResult(won, 1);
     ASSERT_NE(dialog, nullptr);
     engine::Node* banner = dialog->node()->findDeep("Canvas_Layout");
     engine::Node* line = dialog->node()->findDeep("PvpFightresultAwardUITpl(Clone)");
@@ -212,12 +215,9 @@ TEST_F(ReplayScene, AnArenaWinShowsItsAwardLineRightUnderTheBanner) {
 
     // With a row of items the line stands right under that row, and a second row has room of its own.
     for (const char* rewards : {"1:2:120|5:10003:3", "1:2:120|5:10003:3|5:10004:2|5:10005:1|5:10006:1|5:10007:1"}) {
-        dialog->node()->findDeep("Button_close")->getComponent<engine::Button>()->onClick.invoke();
-        frames(0.5);
+        closeResult();
         won.thing_award = *ThingFactory::CreateThings(rewards);
-        FightResultUIDialog::Open(won);
-        frames(3);
-        dialog = result();
+        dialog = openResult(won, 3);
         ASSERT_NE(dialog, nullptr);
         engine::Node* grid = dialog->node()->findDeep("thing_award");
         line = dialog->node()->findDeep("PvpFightresultAwardUITpl(Clone)");

@@ -38,13 +38,8 @@ void ItemGrowUpUITpl::OnAwake() {
 }
 
 void ItemGrowUpUITpl::setTaskInfo(const TaskInfoPtr& task) {
-    if (c_button_accept) c_button_accept->setInteractable(false);
-    auto config = task ? TaskConfigManager::getInstance().getConfig(task->cfg_id) : nullptr;
-    if (!config) {
-        _task_id = 0;
-        return;
-    }
-    _task_id = task->cfg_id;
+    auto config = taskrow::startShowing(task.get(), c_button_accept.get(), _task_id);
+    if (!config) return;
     // The view has no claimed button: a claimed task hides both.
     taskrow::showButtons({c_text_accept.get(), c_button_accept.get(), c_button_complete.get(), nullptr}, *config,
                          task->state);

@@ -158,13 +158,8 @@ void ItemTaskNormalUITpl::OnAwake() {
 }
 
 void ItemTaskNormalUITpl::setTaskInfo(const TaskInfoPtr& task) {
-    if (c_button_accept) c_button_accept->setInteractable(false);
-    auto config = task ? TaskConfigManager::getInstance().getConfig(task->cfg_id) : nullptr;
-    if (!config) {
-        _task_id = 0;
-        return;
-    }
-    _task_id = task->cfg_id;
+    auto config = startShowing(task.get(), c_button_accept.get(), _task_id);
+    if (!config) return;
     showButtons({c_text_accept.get(), c_button_accept.get(), c_button_complete.get(), c_button_get_reward.get()},
                 *config, task->state);
     if (c_text_content) c_text_content->setText(config->content_show);
@@ -194,13 +189,8 @@ void ItemTaskDailyUITpl::OnAwake() {
 }
 
 void ItemTaskDailyUITpl::setTaskInfo(const TaskInfoPtr& task) {
-    if (c_button_accept) c_button_accept->setInteractable(false);
-    auto config = task ? TaskConfigManager::getInstance().getConfig(task->cfg_id) : nullptr;
-    if (!config) {
-        _task_id = 0;
-        return;
-    }
-    _task_id = task->cfg_id;
+    auto config = startShowing(task.get(), c_button_accept.get(), _task_id);
+    if (!config) return;
     showButtons({c_text_accept.get(), c_button_accept.get(), c_button_complete.get(), c_button_get_reward.get()},
                 *config, task->state);
     show(c_image_thing_mask, task->state == TaskState::GET_REWARD);

@@ -5,6 +5,7 @@
 #include "Game/Common/LinkUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Task/TaskProxy.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/core/TextSplit.h"
@@ -19,6 +20,13 @@ using ServerShared::TaskState;
 std::vector<std::string> split(const std::string& text, char by) {
     if (text.empty()) return {};
     return Tavrel::splitText(text, by);
+}
+
+TaskConfigPtr startShowing(const TaskInfo* task, engine::Button* accept, int& task_id) {
+    if (accept) accept->setInteractable(false);
+    auto config = task ? TaskConfigManager::getInstance().getConfig(task->cfg_id) : nullptr;
+    task_id = config ? task->cfg_id : 0;
+    return config;
 }
 
 void showButtons(const Buttons& row, const ITaskConfig& config, TaskState state) {

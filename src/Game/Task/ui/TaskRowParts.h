@@ -1,6 +1,6 @@
 #pragma once
-// What the task dialog's rows and the growth-task view draw alike: the go and claim buttons by task state, the
-// reward icons filled from a task's reward text, and following a task's link.
+// What the task dialog's rows and the growth-task view draw alike: the start of showing a task, the go and claim
+// buttons by task state, the reward icons filled from a task's reward text, and following a task's link.
 
 #include <span>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "protocol/ServerShared.h"
 
+class TaskInfo;
 class UIThingClickTips;
 namespace engine {
 class Button;
@@ -20,6 +21,11 @@ namespace taskrow {
 
 // The pieces between separators; an empty text gives none.
 std::vector<std::string> split(const std::string& text, char by);
+
+// The start of showing a task on a row or the growth view: the go button stops reacting until the task's buttons
+// are shown, and task_id becomes the task's id. Without a task, or without its table row, task_id is 0, null comes
+// back and nothing else changes.
+TaskConfigPtr startShowing(const TaskInfo* task, engine::Button* accept, int& task_id);
 
 // The go button and the three state buttons of a row; a view without one passes null.
 struct Buttons {

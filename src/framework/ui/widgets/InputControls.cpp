@@ -11,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollMath.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -34,23 +35,6 @@ void catchPointer(engine::Node* node, bool interactable) {
         if (interactable) group->setInteractable(true);
     }
     if (auto graphic = node->getComponent<engine::Graphic>()) graphic->setRaycastTarget(true);
-}
-
-// A critically damped step towards a target (the usual smooth-damp).
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float out = target + (change + temp) * exp;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = (out - target) / dt;
-    }
-    return out;
 }
 }  // namespace
 
@@ -164,7 +148,7 @@ void SliderControl::update() {
         return;
     }
     float dt = static_cast<float>(engine::Clock::instance().deltaTime());
-    m_scrollbar->setValue(smoothDamp(v, _target_value, _move_speed, _smooth_time, dt));
+    m_scrollbar->setValue(engine::scrollmath::smoothDamp(v, _target_value, _move_speed, _smooth_time, dt));
 }
 
 void TestDrag::onBeginDrag(engine::PointerEventData& e) {
