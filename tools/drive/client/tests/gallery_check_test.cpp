@@ -159,14 +159,23 @@ TEST_F(GalleryCheckTest, ATextCutByAMaskIsNamedButNotARulesCutThatFitsNorARowScr
     engine::Node* fitted = panel("Image_fitted", root, {200, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
     fitted->addComponent<engine::Mask>();
     text("Text_fitted", "Comman...", {200, 40})->node()->setParent(fitted, false);
-    // A list's row half past the bottom of its view.
+    // A list's row half past the bottom of its view, and a row a little wider than the list that its side cuts
+    // into the first letter.
     engine::Node* content = verticalList("Scroll_list", {400, 200});
     text("Text_row", "Sample Player", {300, 40})->node()->setParent(content, false);
     content->findDeep("Text_row", true)->setAnchoredPosition({0, -100});
+    auto* wide = text("Text_wide", "Soldiers gain 80 attack.", {400, 40});
+    wide->setAlignment(engine::TextAnchor::MiddleLeft);
+    wide->node()->setParent(content, false);
+    wide->node()->setAnchoredPosition({-2, 40});
 
     auto found = faults();
-    EXPECT_EQ(found, std::vector<std::string>{"UIRoot/Image_plate/Text_name: text \"Commander Strike\" cut by the mask "
-                                              "UIRoot/Image_plate at its side"});
+    EXPECT_EQ(found,
+              (std::vector<std::string>{
+                  "UIRoot/Image_plate/Text_name: text \"Commander Strike\" cut by the mask UIRoot/Image_plate at "
+                  "its side",
+                  "UIRoot/Scroll_list/Content/Text_wide: text \"Soldiers gain 80 attack.\" cut by the mask "
+                  "UIRoot/Scroll_list at its side"}));
 }
 
 TEST_F(GalleryCheckTest, TwoTextsWhoseGlyphsOverlapAreNamedButNotTwoSideBySide) {
