@@ -56,6 +56,15 @@ void clip(std::vector<Vertex>& poly, const std::vector<glm::vec2>& outline, std:
     }
 }
 
+// Whether a point lies inside a counter-clockwise outline or on its edge: what clipping to it keeps.
+bool insideOutline(glm::vec2 p, const std::vector<glm::vec2>& outline) {
+    for (std::size_t e = 0; e < outline.size(); ++e) {
+        const glm::vec2 a = outline[e], edge = outline[(e + 1) % outline.size()] - a, d = p - a;
+        if (edge.x * d.y - edge.y * d.x < 0) return false;
+    }
+    return true;
+}
+
 // Whether a polygon lies wholly past one side of the box from lo to hi (touching it is not past).
 bool outside(const glm::vec2 (&corners)[3], glm::vec2 lo, glm::vec2 hi) {
     bool left = true, right = true, below = true, above = true;
@@ -562,7 +571,13 @@ class DrawListBuilder {
                 shade<false>(vertices, mesh.vertices, toScreen, item.alpha, grey);
             append(indices, mesh.indices, Shift{base});
         } else {
-            drawClipped(mesh, toWorld, walk_.maskSets[static_cast<std::size_t>(item.masks)], item.alpha, grey);
+            const auto& masks = walk_.maskSets[static_cast<std::size_t>(item.masks)];
+            if (grey)
+                aligned ? drawClipped<true, true>(mesh, toWorld, toScreen, masks, item.alpha)
+                        : drawClipped<true, false>(mesh, toWorld, toScreen, masks, item.alpha);
+            else
+                aligned ? drawClipped<false, true>(mesh, toWorld, toScreen, masks, item.alpha)
+                        : drawClipped<false, false>(mesh, toWorld, toScreen, masks, item.alpha);
         }
         list_->batches_.back().indexCount =
             static_cast<std::uint32_t>(list_->indices_.size()) - list_->batches_.back().firstIndex;
@@ -597,19 +612,22 @@ class DrawListBuilder {
         for (Mask* m : masks) {
             if (m->softness() > 0) return false;
             const std::vector<glm::vec2> outline = m->worldOutline();
-            for (const Vertex& v : mesh.vertices) {
-                const glm::vec2 p = glm::vec2(toWorld * glm::vec3(v.position, 1));
-                for (std::size_t e = 0; e < outline.size(); ++e) {
-                    const glm::vec2 a = outline[e], edge = outline[(e + 1) % outline.size()] - a, d = p - a;
-                    if (edge.x * d.y - edge.y * d.x < 0) return false;
-                }
-            }
+            for (const Vertex& v : mesh.vertices)
+                if (!insideOutline(glm::vec2(toWorld * glm::vec3(v.position, 1)), outline)) return false;
         }
         return true;
     }
 
-    void drawClipped(const Mesh& mesh, const glm::mat3& toWorld, const std::vector<Mask*>& masks, float alpha,
-                     bool grey) {
+    // A triangle that no outline cuts is drawn as the unclipped path draws it, its corners shared with the other
+    // triangles of its mesh that no outline cuts: a text that a scroll view cuts at one end keeps whole quads for
+    // the glyphs it shows whole, and the software rasteriser does not eat their strokes along the seams.
+    template <bool Grey, bool OnGrid>
+    void drawClipped(const Mesh& mesh, const glm::mat3& toWorld, const glm::mat3& toScreen,
+                     const std::vector<Mask*>& masks, float alpha) {
+        constexpr bool grey = Grey;
+        const Shading<Grey, OnGrid> whole(toScreen, alpha);
+        constexpr std::uint32_t kNotYet = std::numeric_limits<std::uint32_t>::max();
+        placedAt_.assign(mesh.vertices.size(), kNotYet);
         outlines_.clear();
         for (Mask* m : masks) outlines_.push_back(m->worldOutline());
         softMasks(masks);
@@ -627,6 +645,18 @@ class DrawListBuilder {
                 corners[k] = {m00 * p.x + m10 * p.y + m20, m01 * p.x + m11 * p.y + m21};
             }
             if (outside(corners, lo, hi)) continue;
+            if (soft_.empty() && insideAll(corners)) {
+                auto& vertices = list_->vertices_;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const std::uint32_t from = mesh.indices[t + k];
+                    if (placedAt_[from] == kNotYet) {
+                        placedAt_[from] = static_cast<std::uint32_t>(vertices.size());
+                        vertices.push_back(whole.plain(mesh.vertices[from]));
+                    }
+                    list_->indices_.push_back(placedAt_[from]);
+                }
+                continue;
+            }
             poly_.clear();
             for (std::size_t k = 0; k < 3; ++k) {
                 poly_.push_back(mesh.vertices[mesh.indices[t + k]]);
@@ -646,6 +676,14 @@ class DrawListBuilder {
                 emit(piece, alpha, grey);
             }
         }
+    }
+
+    // Whether the corners lie inside every outline, where clipping leaves the triangle as it is.
+    bool insideAll(const glm::vec2 (&corners)[3]) const {
+        for (const auto& outline : outlines_)
+            for (const glm::vec2& p : corners)
+                if (!insideOutline(p, outline)) return false;
+        return true;
     }
 
     void softMasks(const std::vector<Mask*>& masks) {
@@ -701,6 +739,7 @@ class DrawListBuilder {
     std::vector<std::vector<glm::vec2>> outlines_;
     std::vector<Vertex> poly_;
     std::vector<Vertex> scratch_;
+    std::vector<std::uint32_t> placedAt_;  // by vertex of the mesh clipped: where the list holds it, once placed
     std::vector<Mask*> soft_;
     std::vector<std::pair<glm::vec2, glm::vec2>> fadeLines_;
     std::vector<std::vector<Vertex>> pieces_, cut_;

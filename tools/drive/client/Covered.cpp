@@ -27,6 +27,10 @@ namespace {
 // Glyph boxes reach a little past their ink (outlines, rounding): two texts must overlap by more than this, in
 // UI units, each way, before one is said to lie over the other.
 constexpr float kFewUnits = 4;
+// A mask cuts a text at its side when the glyphs as laid out reach past what is drawn of them by more than this,
+// in UI units: a glyph's picture reaches less than a pixel past its pen, and a letter that loses a column of its
+// ink to the frame of a list already reads as cut.
+constexpr float kSideCutUnits = 2;
 // A text is hidden when more than this share of its ink is gone under what is drawn after it; a mark over a
 // corner of a word takes less. A text wholly hidden (this share of its ink or more) is not seen at all: a person
 // sees what lies over it, and nothing covered.
@@ -355,10 +359,10 @@ bool scrolledPast(const engine::Node* node, const engine::Node* mask, int axis) 
     return false;
 }
 
-// A text cut by a mask above it: its glyphs as laid out reach past what is drawn of them, by more than a few
-// units, on a side that is not a list's scrolling edge. A text cut by its own box drops whole characters and is
-// named with the text's own rules.
-void textsCutByMasks(const std::vector<Drawn>& drawn, float few, std::vector<GalleryFinding>& out) {
+// A text cut by a mask above it: its glyphs as laid out reach past what is drawn of them, by more than `few`
+// (across, then up and down, in screen pixels), on a side that is not a list's scrolling edge. A text cut by its
+// own box drops whole characters and is named with the text's own rules.
+void textsCutByMasks(const std::vector<Drawn>& drawn, glm::vec2 few, std::vector<GalleryFinding>& out) {
     for (const Drawn& d : drawn) {
         if (!d.text || d.whollyHidden) continue;
         const engine::Node* node = d.graphic->node();
@@ -376,7 +380,8 @@ void textsCutByMasks(const std::vector<Drawn>& drawn, float few, std::vector<Gal
         }
         if (laid.empty()) continue;
         for (int axis = 0; axis < 2; ++axis) {
-            const bool cut = laid.low[axis] < d.box.low[axis] - few || laid.high[axis] > d.box.high[axis] + few;
+            const bool cut =
+                laid.low[axis] < d.box.low[axis] - few[axis] || laid.high[axis] > d.box.high[axis] + few[axis];
             if (!cut || scrolledPast(node, mask, axis)) continue;
             out.push_back({pathOf(node), "text " + quoted(*d.text) + " cut by the mask " + pathOf(mask) +
                                              (axis == 0 ? " at its side" : " at its top or bottom")});
@@ -396,7 +401,7 @@ std::vector<GalleryFinding> checkCovered(const engine::Node* root) {
     const float few = designToScreen({kFewUnits, kFewUnits}).x;
     textsUnderGraphics(*window, list, drawn, few, out);
     textsOverTexts(drawn, few, out);
-    textsCutByMasks(drawn, few, out);
+    textsCutByMasks(drawn, {designToScreen({kSideCutUnits, 0}).x, few}, out);
     textsAcrossPictures(*window, list, drawn, few, out);
     picturesUnderPictures(*window, list, drawn, designToScreen({kSmallestPicture, kSmallestPicture}).x, out);
     return out;

@@ -13,6 +13,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 #include "engine/text/Text.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
@@ -135,8 +136,30 @@ void checkContainer(const engine::Node* node, std::vector<GalleryFinding>& out) 
         out.push_back({pathOf(node), "panel is empty"});
 }
 
+// An item that its row or column lays out at less than this share of the size it asks for along the group's
+// axis is squeezed: rows given a box too small for them, their buttons and texts run into one another. Only an
+// item that asks for at least this many units counts (a thin rule between rows may give way).
+constexpr float kSqueezedShare = 0.6f;
+constexpr float kSmallestSqueezed = 24;
+
+void checkSqueezed(const engine::Node* node, std::vector<GalleryFinding>& out) {
+    const engine::Node* parent = node->parent();
+    auto group = parent ? parent->getComponent<engine::HorizontalOrVerticalLayoutGroup>() : nullptr;
+    if (!group || !group->enabled() || engine::layout::ignored(node) || !onScreen(node)) return;
+    const int axis = parent->getComponent<engine::VerticalLayoutGroup>() ? 1 : 0;
+    if (!(axis == 1 ? group->controlChildHeight() : group->controlChildWidth())) return;
+    const float wanted = engine::layout::preferredSize(const_cast<engine::Node*>(node), axis);
+    const engine::Rect r = node->rect();
+    const float laid = axis == 1 ? r.height : r.width;
+    if (wanted < kSmallestSqueezed || laid >= kSqueezedShare * wanted) return;
+    out.push_back({pathOf(node), std::string("squeezed by its ") + (axis == 1 ? "column" : "row") + " to " +
+                                     std::to_string(static_cast<int>(std::lround(laid))) + " of the " +
+                                     std::to_string(static_cast<int>(std::lround(wanted))) + " units it asks for"});
+}
+
 void checkBelow(const engine::Node* node, std::vector<GalleryFinding>& out) {
     if (!node->activeInHierarchy() || engine::CanvasGroup::alphaAt(node) <= 0) return;
+    checkSqueezed(node, out);
     if (auto text = node->getComponent<engine::Text>(); text && drawnHere(node)) checkText(node, *text, out);
     if (node->getComponent<engine::LayoutGroup>() || node->getComponent<engine::ScrollRect>() ||
         node->getComponent<engine::RecyclingList>())

@@ -55,7 +55,8 @@ GALLERY_OPENING(DungeonBossFightUIScene,
                                           sample::kRoundBannerSeconds));
 GALLERY_PLAYS_ON(DungeonBossFightUIScene);
 
-// An arena replay of the sample roster against a rival, as the arena hands its report over.
+// An arena replay of the sample roster against Ysolde, a rival of the sample world, as the arena hands its report
+// over.
 GALLERY_SAMPLE(PVPBattleUIScene) {
     static ProtoMessage::MsgLobbyBattleReport report;
     report = sample::battle();
@@ -67,7 +68,7 @@ GALLERY_SAMPLE(PVPBattleUIScene) {
         rival->set_entity_type(1);
         rival->set_entity_role(2);
     }
-    PVPBattleUIScene::showBattle(User::name, "Rival", &report, report.report().is_attack_win(),
+    PVPBattleUIScene::showBattle(User::name, "Ysolde", &report, report.report().is_attack_win(),
                                  {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
 }
 // The sides come in and the first round's banner goes; then the fight plays its steps.

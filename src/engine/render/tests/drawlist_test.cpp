@@ -253,6 +253,46 @@ TEST(DrawListReuse, AnUnchangedFrameRebuildsNoMesh) {
     for (std::size_t i = 0; i < vertices.size(); ++i) EXPECT_TRUE(sameVertex(list.vertices()[i], vertices[i]));
 }
 
+namespace {
+
+// A triangle a list draws for a graphic: where its corners lie on the screen and in the texture, and its indices.
+struct Triangle {
+    glm::vec2 lo{1e9f}, hi{-1e9f}, uvLo{1e9f}, uvHi{-1e9f};
+    std::uint32_t corners[3];
+    bool empty() const { return hi.x - lo.x <= 0 || hi.y - lo.y <= 0; }  // a space's empty quad
+};
+
+std::vector<Triangle> trianglesOf(const DrawList& list, const Graphic* graphic) {
+    std::vector<Triangle> out;
+    for (std::size_t k = 0; k < list.drawn().size(); ++k) {
+        if (list.drawn()[k] != graphic) continue;
+        const auto [first, count] = list.drawnIndices(k);
+        for (std::uint32_t t = first; t + 2 < first + count; t += 3) {
+            Triangle tri;
+            for (std::uint32_t i = 0; i < 3; ++i) {
+                tri.corners[i] = list.indices()[t + i];
+                const Vertex& v = list.vertices()[tri.corners[i]];
+                tri.lo = glm::min(tri.lo, v.position);
+                tri.hi = glm::max(tri.hi, v.position);
+                tri.uvLo = glm::min(tri.uvLo, v.uv);
+                tri.uvHi = glm::max(tri.uvHi, v.uv);
+            }
+            out.push_back(tri);
+        }
+    }
+    return out;
+}
+
+// Exactly on whole pixels (a renderer that cuts rectangles to whole pixels draws a corner at 69.99999 a pixel
+// early), with one texel to a pixel.
+void expectOnPixels(const Triangle& t, const Texture& atlas) {
+    for (const float p : {t.lo.x, t.lo.y, t.hi.x, t.hi.y}) ASSERT_EQ(p, std::round(p)) << "corner";
+    ASSERT_NEAR(t.hi.x - t.lo.x, (t.uvHi.x - t.uvLo.x) * static_cast<float>(atlas.width()), 1e-3f);
+    ASSERT_NEAR(t.hi.y - t.lo.y, (t.uvHi.y - t.uvLo.y) * static_cast<float>(atlas.height()), 1e-3f);
+}
+
+}  // namespace
+
 // Wherever a text stands, at whatever screen size and under whatever scaled parent, each glyph's quad lies exactly on
 // whole pixels and spans as many pixels as the atlas texels it samples: a glyph a fraction of a pixel off samples
 // between two rows of the atlas, and one drawn smaller than its texels drops rows and columns.
@@ -282,33 +322,53 @@ TEST(DrawListText, GlyphTexelsMeetScreenPixelsOneToOne) {
         text->setFontSize(26);
         DrawList list;
         list.build();
-        const Texture& atlas = *text->mainTexture();
         int glyphs = 0;
-        for (std::size_t k = 0; k < list.drawn().size(); ++k) {
-            if (list.drawn()[k] != text) continue;
-            const auto [first, count] = list.drawnIndices(k);
-            for (std::uint32_t t = first; t + 2 < first + count; t += 3) {
-                glm::vec2 lo{1e9f}, hi{-1e9f}, uvLo{1e9f}, uvHi{-1e9f};
-                for (std::uint32_t i = t; i < t + 3; ++i) {
-                    const Vertex& v = list.vertices()[list.indices()[i]];
-                    lo = glm::min(lo, v.position);
-                    hi = glm::max(hi, v.position);
-                    uvLo = glm::min(uvLo, v.uv);
-                    uvHi = glm::max(uvHi, v.uv);
-                }
-                if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) continue;  // a space's empty quad
-                ++glyphs;
-                // Exactly: a renderer that cuts rectangles to whole pixels draws a corner at 69.99999 a pixel early.
-                for (const float p : {lo.x, lo.y, hi.x, hi.y}) ASSERT_EQ(p, std::round(p)) << "corner";
-                ASSERT_NEAR(hi.x - lo.x, (uvHi.x - uvLo.x) * static_cast<float>(atlas.width()), 1e-3f);
-                ASSERT_NEAR(hi.y - lo.y, (uvHi.y - uvLo.y) * static_cast<float>(atlas.height()), 1e-3f);
-            }
+        for (const Triangle& t : trianglesOf(list, text)) {
+            if (t.empty()) continue;
+            ++glyphs;
+            expectOnPixels(t, *text->mainTexture());
         }
         EXPECT_GT(glyphs, 20);
         ui.root->destroy();
         ui.cameraNode->destroy();
         World::instance().frame();
     }
+}
+
+// A text that a scroll view's edge cuts keeps the glyphs it shows whole as it draws them unclipped: each a quad of
+// four shared corners on whole pixels, its texels one to one, whatever the cut glyphs at the edge become.
+TEST(DrawListText, GlyphsAMaskLeavesWholeAreDrawnAsUnclippedGlyphs) {
+    screen::setSize(405, 720);
+    uitest::UiScene ui;
+    Node* view = ui.add("view", {0.3f, 0}, {300, 200});
+    view->addComponent<Mask>();
+    Text* text = ui.add("label", {3.7f, 0}, {320, 60}, view)->addComponent<Text>();
+    text->setText("Soldiers gain 80 attack and hold the line.");
+    text->setFontSize(26);
+    DrawList list;
+    list.build();
+    // The view's sides on the screen: a glyph between them lies wholly inside.
+    const glm::vec2 unit = glm::vec2(screen::size()) / Canvas::kDesignSize;
+    const float scale = std::sqrt(unit.x * unit.y), middle = static_cast<float>(screen::width()) / 2;
+    const float left = middle + (0.3f - 150) * scale, right = middle + (0.3f + 150) * scale;
+    int whole = 0, cut = 0;
+    std::vector<std::uint32_t> corners;  // of the triangles wholly inside
+    for (const Triangle& t : trianglesOf(list, text)) {
+        if (t.lo.x < left + 0.01f || t.hi.x > right - 0.01f) {
+            ++cut;
+            continue;
+        }
+        if (t.empty()) continue;
+        ++whole;
+        corners.insert(corners.end(), std::begin(t.corners), std::end(t.corners));
+        expectOnPixels(t, *text->mainTexture());
+    }
+    EXPECT_GT(whole, 20);
+    // Two triangles to a quad, sharing two of its four corners.
+    const std::size_t triangles = corners.size() / 3;
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(static_cast<std::size_t>(std::unique(corners.begin(), corners.end()) - corners.begin()), triangles * 2);
+    EXPECT_GT(cut, 0);  // the view does cut the text
 }
 
 namespace {

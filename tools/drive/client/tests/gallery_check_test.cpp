@@ -1,9 +1,9 @@
 // The gallery's check on small scenes made in code: a text too long for its box or cut by a mask, raw text keys,
-// an empty list, a dialog left over from an earlier screen, a dialog over no page and one opened over the screen
-// after it, texts over texts, texts hidden under what is drawn after them or run across a picture's edge,
-// pictures under pictures, a page seen through a backdrop, a figure or list too small for its room (judged by what
-// the figure draws, and only where the list is seen), and a screen pictured before it settled (but not one that
-// plays on by itself).
+// rows squeezed by their column, an empty list, a dialog left over from an earlier screen, a dialog over no page and
+// one opened over the screen after it, texts over texts, texts hidden under what is drawn after them or run across a
+// picture's edge, pictures under pictures, a page seen through a backdrop, a figure or list too small for its room
+// (judged by what the figure draws, and only where the list is seen), and a screen pictured before it settled (but not
+// one that plays on by itself).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,6 +27,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Text.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/GallerySample.h"
@@ -159,14 +160,23 @@ TEST_F(GalleryCheckTest, ATextCutByAMaskIsNamedButNotARulesCutThatFitsNorARowScr
     engine::Node* fitted = panel("Image_fitted", root, {200, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
     fitted->addComponent<engine::Mask>();
     text("Text_fitted", "Comman...", {200, 40})->node()->setParent(fitted, false);
-    // A list's row half past the bottom of its view.
+    // A list's row half past the bottom of its view, and a row a little wider than the list that its side cuts
+    // into the first letter.
     engine::Node* content = verticalList("Scroll_list", {400, 200});
     text("Text_row", "Sample Player", {300, 40})->node()->setParent(content, false);
     content->findDeep("Text_row", true)->setAnchoredPosition({0, -100});
+    auto* wide = text("Text_wide", "Soldiers gain 80 attack.", {400, 40});
+    wide->setAlignment(engine::TextAnchor::MiddleLeft);
+    wide->node()->setParent(content, false);
+    wide->node()->setAnchoredPosition({-2, 40});
 
     auto found = faults();
-    EXPECT_EQ(found, std::vector<std::string>{"UIRoot/Image_plate/Text_name: text \"Commander Strike\" cut by the mask "
-                                              "UIRoot/Image_plate at its side"});
+    EXPECT_EQ(found,
+              (std::vector<std::string>{
+                  "UIRoot/Image_plate/Text_name: text \"Commander Strike\" cut by the mask UIRoot/Image_plate at "
+                  "its side",
+                  "UIRoot/Scroll_list/Content/Text_wide: text \"Soldiers gain 80 attack.\" cut by the mask "
+                  "UIRoot/Scroll_list at its side"}));
 }
 
 TEST_F(GalleryCheckTest, TwoTextsWhoseGlyphsOverlapAreNamedButNotTwoSideBySide) {
@@ -292,6 +302,33 @@ TEST_F(GalleryCheckTest, AnEmptyListOrGridIsFoundButNotASmallRowOfOptionalItems)
     EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
     item->setActive(false);
     EXPECT_EQ(faults(), std::vector<std::string>{"UIRoot/Layout_rewards: grid is empty"}) << "only hidden items";
+}
+
+TEST_F(GalleryCheckTest, RowsSqueezedByAColumnTooShortForThemAreNamedButNotRowsInAColumnThatHoldsThem) {
+    // Five rows of 72 units in a column of 200, and two in one of 200; the rows may shrink, as a layout's are.
+    auto column = [&](const char* name, glm::vec2 at, int rows) {
+        engine::Node* c = panel(name, root, {400, 200}, std::nullopt);
+        c->setAnchoredPosition(at);
+        auto* group = c->addComponent<engine::VerticalLayoutGroup>();
+        group->setControlChildSize(true, true);
+        group->setForceExpand(true, false);
+        for (int i = 0; i < rows; ++i) {
+            engine::Node* row =
+                panel(("Row_" + std::to_string(i)).c_str(), c, {400, 72}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+            auto* element = row->addComponent<engine::LayoutElement>();
+            element->setPreferred(1, 72);
+            element->setMin(1, 0);
+        }
+        engine::layout::rebuildImmediate(c);
+    };
+    column("Layout_short", {0, 200}, 5);
+    column("Layout_roomy", {0, -200}, 2);
+    EXPECT_EQ(faults(), (std::vector<std::string>{
+                            "UIRoot/Layout_short/Row_0: squeezed by its column to 40 of the 72 units it asks for",
+                            "UIRoot/Layout_short/Row_1: squeezed by its column to 40 of the 72 units it asks for",
+                            "UIRoot/Layout_short/Row_2: squeezed by its column to 40 of the 72 units it asks for",
+                            "UIRoot/Layout_short/Row_3: squeezed by its column to 40 of the 72 units it asks for",
+                            "UIRoot/Layout_short/Row_4: squeezed by its column to 40 of the 72 units it asks for"}));
 }
 
 TEST_F(GalleryCheckTest, ADialogLeftOverFromAnEarlierScreenAndADialogOverNoPageAreNamed) {
