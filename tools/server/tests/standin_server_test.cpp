@@ -1016,7 +1016,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                       "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
                       "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
                       "lobby/out/get_arena_rank_list", "rank/outer/honor_arena_get_info",
-                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report"});
+                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report",
+                      "rank/outer/honor_arena_fetch_point_rank_list"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -1146,6 +1147,15 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_TRUE(attackersStand(strongest.battle_report()));
     EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 + 32);
+    // The point ranking, asked with the zone alone as the client asks it, lists the player who asks at his level
+    // and with the points his fights left him.
+    const auto ranking = reply<ProtoMessage::MsgHonorArenaUserBriefInfoList>(
+        "rank/outer/honor_arena_fetch_point_rank_list", {{"zone", "1"}});
+    auto own =
+        std::find_if(ranking.list().begin(), ranking.list().end(), [](const auto& row) { return row.uid() == "7"; });
+    ASSERT_NE(own, ranking.list().end());
+    EXPECT_EQ(own->point(), points + 32 + 32);
+    EXPECT_EQ(own->level(), control_->account("7").at("level"));
     auto honorReplay = [&] {
         const auto list = reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report",
                                                                             {{"uid", "7"}});
