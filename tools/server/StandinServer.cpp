@@ -241,7 +241,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     started_.compare_exchange_strong(unstarted, nowSeconds());
     // The caller's account is held from the choice of the rule to the reply, so its selectors, needs and moves
     // see one state.
-    const std::string uid = fieldValue(fields, "uid").value_or("");
+    const std::string uid = playerOf(fields);
     std::unique_lock<std::recursive_mutex> accountGuard;
     AccountLookup lookup;
     if (!uid.empty()) {
@@ -277,7 +277,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     Answer answer;
     try {
-        answer = prepare(*rule, fields);
+        answer = prepare(*rule, fields, uid);
     } catch (const std::exception& e) {
         replyError(response, 500, e.what());
         return;
@@ -418,11 +418,22 @@ AccountValues StandinServer::seedAccount(const std::string& uid) {
     return values;
 }
 
-StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFields& fields) {
+std::string StandinServer::playerOf(const FormFields& fields) {
+    std::lock_guard lock(lastPlayerMutex_);
+    if (std::string uid = fieldValue(fields, "uid").value_or(""); !uid.empty()) {
+        lastPlayer_ = uid;
+        return uid;
+    }
+    // A call that names nobody (the honor arena's rank lists send only the zone) comes from the player last heard
+    // from, as a server knows its caller by the connection: its rows read that account. A passport's call, which
+    // names its passport, has no account yet.
+    return ReplyBook::caller(fields).empty() ? lastPlayer_ : std::string();
+}
+
+StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFields& fields, const std::string& uid) {
     Answer answer;
     RenderContext context = renderContext();
     context.fields = &fields;
-    const std::string uid = fieldValue(fields, "uid").value_or("");
     auto target = [&](const PushSpec& push) { return push.uid.value_or(uid); };
     // A rule given at run time that moves nothing answers as written, account or not.
     // A reward string with tokens is read when it is paid, as the call finds the account; the push shows what was

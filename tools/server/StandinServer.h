@@ -101,8 +101,11 @@ class StandinServer {
         std::string body;
         std::vector<ReadyPush> pushes;
     };
-    // The reply and its pushes, with what the rule does to the caller's account done first.
-    Answer prepare(const ReplyRule& rule, const FormFields& fields);
+    // The player a call comes from: the uid it sends, else, for a call that names nobody, the player last heard
+    // from (none before the first); empty for a call without an account.
+    std::string playerOf(const FormFields& fields);
+    // The reply and its pushes, with what the rule does to the account of the caller, uid, done first.
+    Answer prepare(const ReplyRule& rule, const FormFields& fields, const std::string& uid);
     AccountValues seedAccount(const std::string& uid);
     // Builds uid's login replies (those that start an account) as their first call gets them, for `visit`; with
     // `account`, their tokens read it (a hero the account has gained is listed), else they read none.
@@ -138,6 +141,8 @@ class StandinServer {
     std::atomic<int64_t> started_{0};
     std::atomic<int> inFlight_{0};
     std::atomic<int64_t> pushesSent_{0};  // pushes handed to a connection, every one counted
+    std::mutex lastPlayerMutex_;
+    std::string lastPlayer_;  // the uid of the last call that sent one, under lastPlayerMutex_
     mutable std::mutex logMutex_;
     std::set<std::string> unanswered_;  // under logMutex_
     std::mutex callsFileMutex_;

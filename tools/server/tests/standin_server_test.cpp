@@ -803,10 +803,12 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
                       "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
                       "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
     startWith(std::nullopt);
-    // What the battle's enemies are: their config ids, and for each the health it starts with beside the damage it
-    // takes.
+    // What the battle's enemies are: their config ids, and for each its full health (the maximum hit points), the
+    // health it starts with (the current hit points, which the replay and its health bar start from) and the damage
+    // it takes.
     struct Enemy {
         int cid;
+        int64_t full;
         int64_t health;
         int64_t damage;
         bool operator==(const Enemy&) const = default;
@@ -814,9 +816,11 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     auto enemies = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
         std::vector<Enemy> out;
         for (const auto& enemy : battle.entity_defend()) {
-            Enemy seen{enemy.config_id(), 0, 0};
-            for (const auto& attr : enemy.attr_all().attr_fight())
-                if (attr.attr_type() == 1) seen.health = attr.attr_value();
+            Enemy seen{enemy.config_id(), 0, 0, 0};
+            for (const auto& attr : enemy.attr_all().attr_fight()) {
+                if (attr.attr_type() == 1) seen.full = attr.attr_value();
+                if (attr.attr_type() == 13) seen.health = attr.attr_value();
+            }
             for (const auto& round : battle.report().rounds())
                 for (const auto& step : round.steps())
                     for (const auto& effect : step.skill_effects())
@@ -839,8 +843,9 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     auto fight = abyss("0", team);
     expectFoughtBy(fight.report(), team, Outcome::Won);
     // The branch's three, the first at 70% of the 45000 its level gives it, each ended by the blows it takes.
-    EXPECT_EQ(enemies(fight.report()),
-              (std::vector<Enemy>{{1001, 31500, 31500}, {1004, 45000, 45000}, {1007, 45000, 45000}}));
+    EXPECT_EQ(
+        enemies(fight.report()),
+        (std::vector<Enemy>{{1001, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1007, 45000, 45000, 45000}}));
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
@@ -850,7 +855,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     coins = control_->account("7").at("1:1");
     auto boss = abyss("3", "7000000000");
     expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
-    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1011, 45000, 45000}}));
+    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1011, 45000, 45000, 45000}}));
     ASSERT_EQ(boss.rewards_size(), 2);
     EXPECT_EQ(boss.rewards(0).count(), 8000);
     EXPECT_EQ(boss.rewards(1).count(), 80);
@@ -870,9 +875,9 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     auto first = dungeon(pair);
     ASSERT_EQ(first.fights_size(), 2);
     expectFoughtBy(first.fights(0).lobby_report(), pair, Outcome::Won);
-    EXPECT_EQ(enemies(first.fights(0).lobby_report()), (std::vector<Enemy>{{90001, 750, 750}}));
+    EXPECT_EQ(enemies(first.fights(0).lobby_report()), (std::vector<Enemy>{{90001, 1000, 750, 750}}));
     expectFoughtBy(first.fights(1).lobby_report(), pair, Outcome::Held);
-    EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 450}}));
+    EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 3000, 450}}));
     EXPECT_EQ(first.damage_value(), 750 + 450) << "the attack's damage is what both of its battles dealt";
     EXPECT_EQ(control_->account("7").at("guild.dungeon.damage"), 1450);
     // Six sent: five fight and the sixth waits, striking nothing, while the five deal what the attack deals.
@@ -880,7 +885,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     auto second = dungeon(six);
     ASSERT_EQ(second.fights_size(), 1);
     expectFoughtBy(second.fights(0).lobby_report(), six, Outcome::Held);
-    EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 2550, 450}}));
+    EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 3000, 2550, 450}}));
     EXPECT_EQ(second.damage_value(), 450);
     for (const auto& round : second.fights(0).lobby_report().report().rounds())
         for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
@@ -893,7 +898,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_TRUE(sky.ParseFromString(body.substr(1)));
     expectFoughtBy(sky.battle_report(), climbers, Outcome::Won);
     EXPECT_EQ(enemies(sky.battle_report()),
-              (std::vector<Enemy>{{30110, 2600, 2600}, {30111, 3000, 3000}, {30112, 3400, 3400}}));
+              (std::vector<Enemy>{{30110, 2600, 2600, 2600}, {30111, 3000, 3000, 3000}, {30112, 3400, 3400, 3400}}));
     EXPECT_EQ(sky.tower_info().team(), climbers);
 
     // The world boss, worn down by the lineup sent through its five rounds.
@@ -903,7 +908,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(code(fought), 1);
     ASSERT_TRUE(worldBoss.ParseFromString(fought.substr(1)));
     expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Held);
-    EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000}}));
+    EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000, 6000}}));
 
     // The hero practice's tide beast: each challenge's replay deals the damage its result counts.
     for (const int64_t dealt : {3420, 3420, 2280}) {
@@ -914,7 +919,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         ASSERT_TRUE(practice.ParseFromString(reply.substr(1)));
         EXPECT_EQ(practice.cur_damage_value(), dealt);
         expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
-        EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, dealt}}));
+        EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, 300000, dealt}}));
     }
 }
 
@@ -1011,7 +1016,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                       "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
                       "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
                       "lobby/out/get_arena_rank_list", "rank/outer/honor_arena_get_info",
-                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report"});
+                      "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report",
+                      "rank/outer/honor_arena_fetch_point_rank_list"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -1141,6 +1147,15 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_TRUE(attackersStand(strongest.battle_report()));
     EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 + 32);
+    // The point ranking, asked with the zone alone as the client asks it, lists the player who asks at his level
+    // and with the points his fights left him.
+    const auto ranking = reply<ProtoMessage::MsgHonorArenaUserBriefInfoList>(
+        "rank/outer/honor_arena_fetch_point_rank_list", {{"zone", "1"}});
+    auto own =
+        std::find_if(ranking.list().begin(), ranking.list().end(), [](const auto& row) { return row.uid() == "7"; });
+    ASSERT_NE(own, ranking.list().end());
+    EXPECT_EQ(own->point(), points + 32 + 32);
+    EXPECT_EQ(own->level(), control_->account("7").at("level"));
     auto honorReplay = [&] {
         const auto list = reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report",
                                                                             {{"uid", "7"}});
