@@ -4163,6 +4163,7 @@ TEST_F(StandinAccountTest, ThePortalsEnergyComesBackByTheHalfHourFromWhereItWasL
                       "lobby/out/warcraft_city_summon_buy_num", "lobby/out/warcraft_city_task_get_reward"});
     write("replies/lobby/out/ready.txtpb", "#! reply ok\n#! set 1:2 1000\n");
     startWith(std::nullopt);
+    toNextDay();  // the hours it moves on stay within one day, whenever the case runs
     control_->stopClock(true);
     auto portal = [&](const char* path, FormFields fields) {
         fields.insert(fields.begin(), {"uid", "7"});
