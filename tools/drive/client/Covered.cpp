@@ -39,8 +39,10 @@ constexpr float kWhollyHidden = 0.99f;
 // A text drawn again over itself (a shadow, two states of one label) is seen as one when their boxes share this
 // much of the smaller one.
 constexpr float kSameTextShare = 0.7f;
-// A text with more than this share of its ink on a picture, and as much off it, runs across the picture's edge.
-constexpr float kAcrossShare = 0.1f;
+// A text with more than the first share of its ink on a picture and less than the second runs across the
+// picture's edge: a line whose foot touches a frame below it already reads as run into it.
+constexpr float kAcrossLeast = 0.015f;
+constexpr float kAcrossMost = 0.9f;
 // A picture (a hero, an item) more than this share hidden under another picture is covered; pictures smaller
 // than this many units are marks, not pictures of a thing.
 constexpr float kPictureHiddenShare = 0.5f;
@@ -295,7 +297,7 @@ void textsAcrossPictures(engine::Window& window, const engine::DrawList& list, c
             std::size_t on = 0;
             for (std::size_t p = 0; p < ink.size(); ++p) on += ink[p] && drawnThere[p];
             const float share = static_cast<float>(on) / static_cast<float>(inked);
-            if (share <= kAcrossShare || share >= 1 - kAcrossShare) continue;
+            if (share <= kAcrossLeast || share >= kAcrossMost) continue;
             out.push_back({pathOf(text.graphic->node()), "text " + quoted(*text.text) + " lies across the edge of " +
                                                              pathOf(picture->graphic->node()) + ": " +
                                                              std::to_string(std::lround(100 * share)) +

@@ -92,10 +92,13 @@ GALLERY_SAMPLE(HeroSkillItemsUIDialog) {
     if (auto hero = firstHero()) HeroSkillItemsUIDialog::Open(hero->cid);
 }
 
+// A skill of the main hero, tapped on its hero page's skill tab.
 GALLERY_SAMPLE(SkillUIDialog) {
     auto hero = firstHero();
-    if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
-        SkillUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+    if (!hero || !hero->hero_config || hero->hero_config->lst_skill_ids.empty()) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    SkillUIDialog::Open(hero->hero_config->lst_skill_ids.front());
 }
 
 GALLERY_SAMPLE(SkillViewUIDialog) {

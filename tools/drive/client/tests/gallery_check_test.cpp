@@ -231,6 +231,17 @@ TEST_F(GalleryCheckTest, ATextAcrossTheEdgeOfAPictureUnderItIsNamedButNotALabelO
     count->setOutline(engine::Color::black(), 2);
     EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
 
+    // A line whose foot runs into the top of the frame below it, with only a little of its ink on it.
+    box("Image_land", {0, -412}, {320, 200}, blue);
+    engine::Node* episode = text("Text_episode", "Episode 2", {300, 40})->node();
+    episode->setAnchoredPosition({0, -300});
+    auto foot = faults();
+    ASSERT_EQ(foot.size(), 1u) << ::testing::PrintToString(foot);
+    EXPECT_TRUE(
+        foot[0].starts_with("UIRoot/Text_episode: text \"Episode 2\" lies across the edge of UIRoot/Image_land"))
+        << foot[0];
+    episode->setActive(false);
+
     // The favour's name laid over the right half of its heart.
     box("Image_heart", {-150, -100}, {60, 60}, pink);
     text("Text_status", "Close friends", {300, 40})->node()->setAnchoredPosition({0, -100});
