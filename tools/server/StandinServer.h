@@ -75,6 +75,7 @@ class StandinServer {
     // What the tokens of a reply stand for now.
     RenderContext renderContext() const;
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
+    int64_t clockOffset() const { return clockOffset_; }
     // Stops the clock where it is (it then moves only by the offset), or lets it follow the wall clock again.
     void stopClock(bool stop);
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.

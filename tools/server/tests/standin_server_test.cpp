@@ -3056,6 +3056,7 @@ TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefre
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
                       "lobby/out/receive_turntable_reward", "lobby/out/refresh_turntable_time"});
     startWith(std::nullopt);
+    toNextDay();  // the hours it moves on stay within one day, whenever the case runs
     const FormFields seven{{"uid", "7"}};
     auto info = [&] {
         const auto out = reply<ProtoMessage::MsgTurntableInfoResult>("lobby/out/get_turntable_info", seven);
@@ -3076,17 +3077,19 @@ TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefre
     const std::string created = std::to_string(control_->account("7")["created"]);
     const int64_t start = control_->account("7")["created"];
     const int64_t now = control_->status().now;
+    // Moves the clock by what it is set ahead of a clock that was not moved.
+    auto at = [&, moved = server_->clockOffset()](int64_t ahead) { server_->setClockOffset(moved + ahead); };
     EXPECT_EQ(info(), "2@" + created);
-    server_->setClockOffset(start + 3600 - now);
+    at(start + 3600 - now);
     EXPECT_EQ(refresh(), "2@" + created);
     EXPECT_EQ(spin(), "2@" + created);  // the free spin
     EXPECT_EQ(spin(), "1@" + created);  // an ad spin
     EXPECT_EQ(info(), "1@" + created);
-    server_->setClockOffset(start + 3 * 3600 + 60 - now);
+    at(start + 3 * 3600 + 60 - now);
     const std::string later = std::to_string(start + 3 * 3600 + 60);
     EXPECT_EQ(refresh(), "3@" + later);
     EXPECT_EQ(spin(), "2@" + later);
-    server_->setClockOffset(start + 4 * 3600 - now);
+    at(start + 4 * 3600 - now);
     EXPECT_EQ(refresh(), "2@" + later);
     EXPECT_EQ(info(), "2@" + later);
 }
