@@ -2794,6 +2794,33 @@ TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
     EXPECT_EQ(luck("8"), 0);
 }
 
+// The profession towers are each account's own: the sample player's soldier and archer towers climbed with his
+// lineups and fights made, a new account's three towers unclimbed, with no team and the day's three fights; a
+// fight of the new account moves its towers only.
+TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                      "lobby/out/profression_tower_get_info", "lobby/out/profression_tower_fight"});
+    startWith(std::nullopt);
+    // type:layer/fights made today/team, tower by tower
+    auto towers = [&](const char* uid) {
+        const auto info =
+            reply<ProtoMessage::MsgProfressionTowerInfoResult>("lobby/out/profression_tower_get_info", {{"uid", uid}});
+        std::string out;
+        for (const auto& t : info.infos())
+            out += std::to_string(t.type()) + ":" + std::to_string(t.layer()) + "/" + std::to_string(t.fight_num()) +
+                   "/" + t.team() + " ";
+        return out;
+    };
+    const std::string sample = "1:3/1/7000000001|7000000002|7000000000 2:2/3/7000000008|7000000004 3:0/0/ ";
+    EXPECT_EQ(towers("7"), sample);
+    EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:0/0/ ");
+    ASSERT_EQ(code(post("lobby/out/profression_tower_fight",
+                        {{"uid", "8"}, {"type", "3"}, {"layer", "1"}, {"team", "8000000000|8000000001"}})),
+              1);
+    EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/1/8000000000|8000000001 ");
+    EXPECT_EQ(towers("7"), sample);
+}
+
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
 // counts down to the next day, as it does at every login that day, and the next day the pull is back.
 TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
