@@ -2450,6 +2450,14 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
     EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 486000") << "not under the name of the guild it founded";
     EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
+    // Its own guild stands in the ranking at the place its page gives, after the listed guilds, which all hold more.
+    page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
+    const auto ranking = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", {{"uid", "8"}});
+    ASSERT_EQ(ranking.rank_list_size(), 6);
+    EXPECT_EQ(page.guild_model().rank(), ranking.rank_list(5).rank());
+    EXPECT_EQ(ranked("8", 5), "Brave \"Few\" 1/20 " + std::to_string(lineup()));
+    EXPECT_EQ(ranked("7", 4), "Red Banner 3/20 9999")
+        << "the sample player's ranking lists no guild of the new account";
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
