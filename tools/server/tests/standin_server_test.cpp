@@ -4183,6 +4183,9 @@ TEST_F(StandinAccountTest, ThePortalsEnergyComesBackByTheHalfHourFromWhereItWasL
                       "lobby/out/warcraft_city_summon_buy_num", "lobby/out/warcraft_city_task_get_reward"});
     write("replies/lobby/out/ready.txtpb", "#! reply ok\n#! set 1:2 1000\n");
     startWith(std::nullopt);
+    // The day's first hour, so that the seven hours the energy is followed end on the day they began.
+    const auto wall = static_cast<int64_t>(std::time(nullptr));
+    server_->setClockOffset(wall - wall % 86400 + 3600 - wall);
     control_->stopClock(true);
     auto portal = [&](const char* path, FormFields fields) {
         fields.insert(fields.begin(), {"uid", "7"});
