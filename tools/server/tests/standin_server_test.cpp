@@ -2465,6 +2465,14 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
     EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 486000") << "not under the name of the guild it founded";
     EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
+    // Its own guild stands in the ranking at the place its page gives, after the listed guilds, which all hold more.
+    page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
+    const auto ranking = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", {{"uid", "8"}});
+    ASSERT_EQ(ranking.rank_list_size(), 6);
+    EXPECT_EQ(page.guild_model().rank(), ranking.rank_list(5).rank());
+    EXPECT_EQ(ranked("8", 5), "Brave \"Few\" 1/20 " + std::to_string(lineup()));
+    EXPECT_EQ(ranked("7", 4), "Red Banner 3/20 9999")
+        << "the sample player's ranking lists no guild of the new account";
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
     EXPECT_EQ(page.guild_model().cur_player_num(), 6);
@@ -2807,6 +2815,33 @@ TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
     };
     EXPECT_EQ(luck("7"), 12);
     EXPECT_EQ(luck("8"), 0);
+}
+
+// The profession towers are each account's own: the sample player's soldier and archer towers climbed with his
+// lineups and fights made, a new account's three towers unclimbed, with no team and the day's three fights; a
+// fight of the new account moves its towers only.
+TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                      "lobby/out/profression_tower_get_info", "lobby/out/profression_tower_fight"});
+    startWith(std::nullopt);
+    // type:layer/fights made today/team, tower by tower
+    auto towers = [&](const char* uid) {
+        const auto info =
+            reply<ProtoMessage::MsgProfressionTowerInfoResult>("lobby/out/profression_tower_get_info", {{"uid", uid}});
+        std::string out;
+        for (const auto& t : info.infos())
+            out += std::to_string(t.type()) + ":" + std::to_string(t.layer()) + "/" + std::to_string(t.fight_num()) +
+                   "/" + t.team() + " ";
+        return out;
+    };
+    const std::string sample = "1:3/1/7000000001|7000000002|7000000000 2:2/3/7000000008|7000000004 3:0/0/ ";
+    EXPECT_EQ(towers("7"), sample);
+    EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:0/0/ ");
+    ASSERT_EQ(code(post("lobby/out/profression_tower_fight",
+                        {{"uid", "8"}, {"type", "3"}, {"layer", "1"}, {"team", "8000000000|8000000001"}})),
+              1);
+    EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/1/8000000000|8000000001 ");
+    EXPECT_EQ(towers("7"), sample);
 }
 
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place

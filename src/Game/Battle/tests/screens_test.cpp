@@ -227,6 +227,12 @@ TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine
     EXPECT_EQ(longLine->sizeDelta().x, shortLine->sizeDelta().x);
     EXPECT_EQ(longText->visibleCount(), longText->characterCount()) << "no word of the line is cut";
     EXPECT_LE(longLine->rect().width, strip->node()->rect().width);
+    // Every line ends left of the expand and collapse buttons, which stand over the strip's lower right corner, so
+    // no word of the newest line runs under them.
+    const float buttons = std::min(plus->worldCorners()[0].x, minus->worldCorners()[0].x);
+    EXPECT_LT(longLine->worldCorners()[2].x, buttons);
+    EXPECT_LT(shortLine->worldCorners()[2].x, buttons);
+    EXPECT_GE(longLine->worldCorners()[0].x, strip->node()->worldCorners()[0].x);
 }
 
 TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
