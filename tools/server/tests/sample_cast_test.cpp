@@ -1,11 +1,11 @@
 // The sample world is one cast: every reply that shows a player or a guild names it as every other does (a player
-// at his one level and face, a guild with its one flag); no two guilds share a name, and no other player has the name
-// of a member of the sample player's guild.
+// at his one level, face and guild, a guild with its one flag); no two guilds share a name, and no two players.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +27,7 @@ struct Cast {
     Names flags;   // guild id -> its flag (logo)
     Names levels;  // uid -> level
     Names faces;   // uid -> face
+    Names member;  // uid -> the guild he is shown in
 };
 
 std::string readFile(const fs::path& file) {
@@ -76,6 +77,8 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                 note(cast.levels, id, firstValue(fields, {"user_level", "level"}), where);
             if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
                 note(cast.faces, id, firstValue(fields, {"user_face", "face"}), where);
+            if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
+                note(cast.member, id, firstValue(fields, {"guild_name"}), where);
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -95,6 +98,56 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
     }
 }
 
+// The players and guilds that replies keep in the account, one record to a name prefix: `#! start card.1305.name
+// "Lysander"` with the card's other fields, a hall of fame's `#! set guild_war.fame.who.21.uid 300` with its own.
+// Each is read as the message that shows it.
+struct Record {
+    const char* prefix;
+    bool guild;
+};
+constexpr Record kRecords[] = {{"card.", false},
+                               {"arena.foe.", false},
+                               {"honor.foe.", false},
+                               {"guild_war.fame.who.", false},
+                               {"joinable.", true}};
+
+using Records = std::map<std::string, Fields>;  // record prefix and key -> its fields
+
+void noteRecord(std::string_view directive, Records& records) {
+    std::istringstream words{std::string(directive)};
+    std::string hash, verb, name;
+    words >> hash >> verb >> name;
+    if (hash != "#!" || (verb != "start" && verb != "set")) return;
+    if (name.starts_with("uid=")) words >> name;
+    for (const auto& record : kRecords) {
+        if (!name.starts_with(record.prefix)) continue;
+        const size_t dot = name.find('.', std::strlen(record.prefix));
+        if (dot == std::string::npos) return;
+        std::string value;
+        std::getline(words >> std::ws, value);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        Fields& fields = records[name.substr(0, dot)];
+        const std::string key = name.substr(std::strlen(record.prefix), dot - std::strlen(record.prefix));
+        const std::string field = name.substr(dot + 1);
+        if (record.guild) {
+            fields["guild_id"] = key;
+            if (field == "name") fields["guild_name"] = shownValue(value);
+            if (field == "logo") fields["guild_logo"] = shownValue(value);
+        } else {
+            if (!fields.contains("uid")) fields["uid"] = key;
+            if (field == "uid" || field == "name" || field == "level" || field == "face")
+                fields[field] = shownValue(value);
+            if (field == "guild") fields["guild_name"] = shownValue(value);
+        }
+        return;
+    }
+}
+
+void collectRecords(Records& records, const std::string& where, Cast& cast) {
+    for (const auto& [key, fields] : records) collect(fields, where, cast);
+    records.clear();
+}
+
 // Reads the messages of a reply file or a shared rule file as written, the packed ones (a stored fight) and
 // the shared blocks included: each "{ }" is a message, and each directive line ends the message it follows.
 void collectFile(const std::string& text, const std::string& file, Cast& cast) {
@@ -102,6 +155,8 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
     std::vector<int> opened{1};
     int line = 1;
     size_t at = 0;
+    Records records;
+    size_t recordsFrom = 1;
     auto where = [&] { return file + ":" + std::to_string(opened.back()); };
     auto word = [&] {
         size_t begin = at;
@@ -119,8 +174,25 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
                 open.back().clear();
                 opened.back() = line + 1;
             }
-            at = text.find('\n', at);
-            if (at == std::string::npos) at = text.size();
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string_view directive = std::string_view(text).substr(at, end - at);
+            // A rule's records are its own: the next rule may set the same names for another season.
+            if (directive.starts_with("#! reply"))
+                collectRecords(records, file + ":" + std::to_string(recordsFrom), cast);
+            if (records.empty()) recordsFrom = line;
+            noteRecord(directive, records);
+            // A kept text that is itself a message (a fight report kept to be listed later), its texts in single
+            // quotes.
+            const size_t kept = directive.find(" \"");
+            if (directive.starts_with("#! set ") && kept != std::string_view::npos &&
+                directive.find(": '") != std::string_view::npos) {
+                std::string inner(directive.substr(kept + 2));
+                if (!inner.empty() && inner.back() == '"') inner.pop_back();
+                std::replace(inner.begin(), inner.end(), '\'', '"');
+                collectFile(inner, file + ":" + std::to_string(line) + ", kept text", cast);
+            }
+            at = end;
         } else if (c == '{') {
             open.emplace_back();
             opened.push_back(line);
@@ -154,6 +226,7 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
         }
     }
     collect(open.front(), where(), cast);
+    collectRecords(records, file + ":" + std::to_string(recordsFrom), cast);
 }
 
 // Every reply file and shared rule file of the sample world, read for its players and guilds.
@@ -178,17 +251,13 @@ void expectOneNameEach(const Names& names, const char* what) {
 }
 
 // The same name given to two ids: two players (or guilds) the screens could not tell apart, or one with two ids.
-// With `only`, the names of those ids alone.
-void expectOneIdEach(const Names& names, const char* what, const std::vector<std::string>& only = {}) {
+// A name in `common` may be shared, for the reason given beside it.
+void expectOneIdEach(const Names& names, const char* what, const std::map<std::string, std::string>& common = {}) {
     std::map<std::string, std::map<std::string, std::string>> ids;  // name -> id -> where
     for (const auto& [id, seen] : names)
         for (const auto& [name, where] : seen) ids[name].emplace(id, where);
     for (const auto& [name, seen] : ids) {
-        if (seen.size() < 2) continue;
-        if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& id) {
-                return names.contains(id) && names.at(id).contains(name);
-            }))
-            continue;
+        if (seen.size() < 2 || common.contains(name)) continue;
         std::string list;
         for (const auto& [id, where] : seen) list += "\n  " + id + " in " + where;
         ADD_FAILURE() << what << " \"" << name << "\" has " << seen.size() << " ids:" << list;
@@ -209,8 +278,10 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.levels, "the level of uid");
     expectOneNameEach(cast.faces, "the face of uid");
     expectOneIdEach(cast.guilds, "guild");
-    // The sample player's guild, whose members most screens show: each of them is the one player of that name.
-    expectOneIdEach(cast.players, "Dawnguard's member", {"7", "111", "112", "113", "114", "115"});
+    // A player seen on two screens under one name is one player, at one level, face and guild.
+    expectOneIdEach(cast.players, "player",
+                    {{"Gate Keeper", "the arena's guards of ranks 5 and 52 are no players but a post, named as such"}});
+    expectOneNameEach(cast.member, "the guild of uid");
 }
 
 }  // namespace
