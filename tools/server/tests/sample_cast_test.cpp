@@ -28,6 +28,13 @@ struct Cast {
     Names levels;  // uid -> level
     Names faces;   // uid -> face
     Names member;  // uid -> the guild he is shown in
+    // Each player shown as a guild's leader: by his place in its member list (a member list's rule names the guild
+    // it answers for, `${guild.joined}=1003`), or as the one player a guild's row shows (the country war's throne).
+    struct Leader {
+        std::string uid, guild_id, guild_name, where;
+    };
+    std::vector<Leader> leaders;
+    std::string rule_guild;  // the guild id the rule being read answers for, if it names one
 };
 
 std::string readFile(const fs::path& file) {
@@ -79,6 +86,12 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                 note(cast.faces, id, firstValue(fields, {"user_face", "face"}), where);
             if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
                 note(cast.member, id, firstValue(fields, {"guild_name"}), where);
+            // A member's place in his guild (2 the leader): `postion` in the guild's member list, `position` in
+            // the member lists of the guild's contests (a country-war team's `position` is its place in a city).
+            const std::string place = fields.contains("postion")      ? fields.at("postion")
+                                      : fields.contains("user_level") ? firstValue(fields, {"position"})
+                                                                      : "";
+            if (place == "2") cast.leaders.push_back({id, cast.rule_guild, firstValue(fields, {"guild_name"}), where});
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -90,6 +103,11 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                  player ? firstValue(fields, {"guild_name"}) : firstValue(fields, {"guild_name", "name"}), where);
             note(cast.flags, id,
                  player ? firstValue(fields, {"guild_logo"}) : firstValue(fields, {"guild_logo", "logo"}), where);
+            // A guild's row that shows one player with his lobby figure shows its leader.
+            if (player && fields.contains("lobby_show_hero"))
+                cast.leaders.push_back({firstValue(fields, {"uid", "user_id"}),
+                                        id.starts_with("g-") ? id.substr(2) : id, firstValue(fields, {"guild_name"}),
+                                        where});
         } else if (name.ends_with("_guild_id") || name.ends_with("_gid")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_gid") ? "gid" : "guild_id"));
             note(cast.guilds, id, firstValue(fields, {prefix + "guild_name"}), where);
@@ -178,8 +196,14 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
             if (end == std::string::npos) end = text.size();
             const std::string_view directive = std::string_view(text).substr(at, end - at);
             // A rule's records are its own: the next rule may set the same names for another season.
-            if (directive.starts_with("#! reply"))
+            if (directive.starts_with("#! reply")) {
                 collectRecords(records, file + ":" + std::to_string(recordsFrom), cast);
+                const size_t joined = directive.find("${guild.joined}=");
+                cast.rule_guild =
+                    joined == std::string_view::npos
+                        ? std::string()
+                        : std::string(directive.substr(joined + 16, directive.find(' ', joined) - joined - 16));
+            }
             if (records.empty()) recordsFrom = line;
             noteRecord(directive, records);
             // A kept text that is itself a message (a fight report kept to be listed later), its texts in single
@@ -227,6 +251,7 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
     }
     collect(open.front(), where(), cast);
     collectRecords(records, file + ":" + std::to_string(recordsFrom), cast);
+    cast.rule_guild.clear();
 }
 
 // Every reply file and shared rule file of the sample world, read for its players and guilds.
@@ -264,6 +289,30 @@ void expectOneIdEach(const Names& names, const char* what, const std::map<std::s
     }
 }
 
+// Each guild led by one player in every reply that shows its leader. A leader shown without his guild is taken to
+// lead the guild the other replies show him in.
+void expectOneLeaderEach(const Cast& cast) {
+    std::map<std::string, std::string> idOf;  // guild name -> id
+    for (const auto& [id, seen] : cast.guilds)
+        for (const auto& [name, where] : seen) idOf[name] = id;
+    std::map<std::string, std::map<std::string, std::string>> leaders;  // guild id -> uid -> where
+    for (const auto& leader : cast.leaders) {
+        std::string guild = leader.guild_id;
+        std::string name = leader.guild_name;
+        if (name.empty() && cast.member.contains(leader.uid)) name = cast.member.at(leader.uid).begin()->first;
+        if (guild.empty() && idOf.contains(name)) guild = idOf.at(name);
+        if (!guild.empty() && !leader.uid.empty()) leaders[guild].emplace(leader.uid, leader.where);
+    }
+    // The leaders are read at all: the sample player's of Dawnguard, and those of the guilds a new account joins.
+    for (const char* guild : {"1001", "1003", "1004"}) EXPECT_TRUE(leaders.contains(guild)) << "guild " << guild;
+    for (const auto& [guild, seen] : leaders) {
+        if (seen.size() < 2) continue;
+        std::string list;
+        for (const auto& [uid, where] : seen) list += "\n  " + uid + " in " + where;
+        ADD_FAILURE() << "guild " << guild << " has " << seen.size() << " leaders:" << list;
+    }
+}
+
 TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     const Cast cast = sampleCast();
     // The cast is read at all: the sample player and his guild's vice leader, his guild and the guild that both
@@ -282,6 +331,7 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneIdEach(cast.players, "player",
                     {{"Gate Keeper", "the arena's guards of ranks 5 and 52 are no players but a post, named as such"}});
     expectOneNameEach(cast.member, "the guild of uid");
+    expectOneLeaderEach(cast);
 }
 
 }  // namespace
