@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ struct Cast {
     };
     std::vector<Leader> leaders;
     std::string rule_guild;  // the guild id the rule being read answers for, if it names one
+    // The members a guild's member list gives, by the guild id its rule answers for ("" for the sample player's).
+    std::map<std::string, std::set<std::string>> listed;
 };
 
 std::string readFile(const fs::path& file) {
@@ -92,6 +95,7 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                                       : fields.contains("user_level") ? firstValue(fields, {"position"})
                                                                       : "";
             if (place == "2") cast.leaders.push_back({id, cast.rule_guild, firstValue(fields, {"guild_name"}), where});
+            if (fields.contains("postion")) cast.listed[cast.rule_guild].insert(id);
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -313,6 +317,31 @@ void expectOneLeaderEach(const Cast& cast) {
     }
 }
 
+// A player shown in one of the `guilds`, whose member lists the world gives, is one of its members.
+void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) {
+    std::map<std::string, std::string> nameOf;  // guild id -> name
+    for (const auto& [id, seen] : cast.guilds)
+        if (!seen.empty()) nameOf[id] = seen.begin()->first;
+    std::map<std::string, std::set<std::string>> members;  // guild name -> uids
+    for (const auto& [guild, uids] : cast.listed) {
+        std::string name = nameOf.contains(guild) ? nameOf.at(guild) : "";
+        // The sample player's own list: the guild most of its members are shown in.
+        std::map<std::string, int> shown;
+        for (const auto& uid : uids)
+            if (guild.empty() && cast.member.contains(uid)) ++shown[cast.member.at(uid).begin()->first];
+        for (const auto& [guildName, count] : shown)
+            if (name.empty() || count > shown[name]) name = guildName;
+        if (!name.empty()) members[name].insert(uids.begin(), uids.end());
+    }
+    ASSERT_TRUE(members.contains("Dawnguard"));
+    ASSERT_TRUE(members.at("Dawnguard").contains("111"));
+    for (const auto& [uid, seen] : cast.member)
+        for (const auto& [guild, where] : seen)
+            if (guilds.contains(guild) && members.contains(guild) && !members.at(guild).contains(uid))
+                ADD_FAILURE() << "uid " << uid << " is shown in " << guild << " in " << where
+                              << ", whose member list does not hold him";
+}
+
 TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     const Cast cast = sampleCast();
     // The cast is read at all: the sample player and his guild's vice leader, his guild and the guild that both
@@ -332,6 +361,7 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
                     {{"Gate Keeper", "the arena's guards of ranks 5 and 52 are no players but a post, named as such"}});
     expectOneNameEach(cast.member, "the guild of uid");
     expectOneLeaderEach(cast);
+    expectMembersListed(cast, {"Dawnguard"});
 }
 
 }  // namespace
