@@ -170,6 +170,32 @@ void collectRecords(Records& records, const std::string& where, Cast& cast) {
     records.clear();
 }
 
+// A text that is a JSON object, its quotes escaped (a hall of fame's card: `{\"uid\":\"335\",\"name\":\"Jory\"}`),
+// read as the message it stands for.
+void collectJson(const std::string& text, const std::string& where, Cast& cast) {
+    std::string json;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\\' || i + 1 >= text.size() || text[i + 1] != '"') json += text[i];
+    Fields fields;
+    size_t at = 0;
+    while ((at = json.find('"', at)) != std::string::npos) {
+        const size_t keyEnd = json.find('"', at + 1);
+        if (keyEnd == std::string::npos || keyEnd + 1 >= json.size() || json[keyEnd + 1] != ':') break;
+        const std::string key = json.substr(at + 1, keyEnd - at - 1);
+        size_t begin = keyEnd + 2, end;
+        if (begin < json.size() && json[begin] == '"') {
+            end = json.find('"', ++begin);
+            at = end + 1;
+        } else {
+            end = json.find_first_of(",}", begin);
+            at = end;
+        }
+        if (end == std::string::npos) break;
+        fields[key] = shownValue(json.substr(begin, end - begin));
+    }
+    collect(fields, where, cast);
+}
+
 // Reads the messages of a reply file or a shared rule file as written, the packed ones (a stored fight) and
 // the shared blocks included: each "{ }" is a message, and each directive line ends the message it follows.
 void collectFile(const std::string& text, const std::string& file, Cast& cast) {
@@ -240,9 +266,13 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
             while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
             std::string value;
             if (at < text.size() && text[at] == '"') {
-                const size_t close = text.find('"', at + 1);
+                size_t close = at + 1;
+                while ((close = text.find_first_of("\"\\", close)) != std::string::npos && text[close] == '\\')
+                    close += 2;
+                if (close == std::string::npos) close = text.size();
                 value = text.substr(at + 1, close - at - 1);
                 at = close + 1;
+                if (value.starts_with("{\\\"")) collectJson(value, where(), cast);
             } else {
                 const size_t begin = at;
                 while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at])) && text[at] != '}') ++at;
