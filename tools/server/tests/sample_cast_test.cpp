@@ -38,6 +38,8 @@ struct Cast {
     std::string rule_guild;  // the guild id the rule being read answers for, if it names one
     // The members a guild's member list gives, by the guild id its rule answers for ("" for the sample player's).
     std::map<std::string, std::set<std::string>> listed;
+    std::set<std::string> carded;  // the uids the players' table holds a card for
+    std::set<std::string> famed;   // the uids a hall of fame names, whose heads open their cards
 };
 
 std::string readFile(const fs::path& file) {
@@ -135,7 +137,7 @@ constexpr Record kRecords[] = {{"card.", false},
 
 using Records = std::map<std::string, Fields>;  // record prefix and key -> its fields
 
-void noteRecord(std::string_view directive, Records& records) {
+void noteRecord(std::string_view directive, Records& records, Cast& cast) {
     std::istringstream words{std::string(directive)};
     std::string hash, verb, name;
     words >> hash >> verb >> name;
@@ -151,6 +153,8 @@ void noteRecord(std::string_view directive, Records& records) {
         Fields& fields = records[name.substr(0, dot)];
         const std::string key = name.substr(std::strlen(record.prefix), dot - std::strlen(record.prefix));
         const std::string field = name.substr(dot + 1);
+        if (std::string_view(record.prefix) == "card." && field == "name") cast.carded.insert(key);
+        if (std::string_view(record.prefix) == "guild_war.fame.who." && field == "uid") cast.famed.insert(value);
         if (record.guild) {
             fields["guild_id"] = key;
             if (field == "name") fields["guild_name"] = shownValue(value);
@@ -193,6 +197,7 @@ void collectJson(const std::string& text, const std::string& where, Cast& cast) 
         if (end == std::string::npos) break;
         fields[key] = shownValue(json.substr(begin, end - begin));
     }
+    if (!firstValue(fields, {"uid"}).empty()) cast.famed.insert(fields.at("uid"));
     collect(fields, where, cast);
 }
 
@@ -235,7 +240,7 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
                         : std::string(directive.substr(joined + 16, directive.find(' ', joined) - joined - 16));
             }
             if (records.empty()) recordsFrom = line;
-            noteRecord(directive, records);
+            noteRecord(directive, records, cast);
             // A kept text that is itself a message (a fight report kept to be listed later), its texts in single
             // quotes.
             const size_t kept = directive.find(" \"");
@@ -392,6 +397,10 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.member, "the guild of uid");
     expectOneLeaderEach(cast);
     expectMembersListed(cast, {"Dawnguard"});
+    // A hall of fame's head opens the player's card: every other player it names has one.
+    for (const auto& uid : cast.famed)
+        if (uid != "7" && !uid.empty() && uid.find('$') == std::string::npos)
+            EXPECT_TRUE(cast.carded.contains(uid)) << "uid " << uid << " is named in a hall of fame and has no card";
 }
 
 }  // namespace
