@@ -28,6 +28,8 @@ struct Cast {
     Names flags;   // guild id -> its flag (logo)
     Names levels;  // uid -> level
     Names faces;   // uid -> face
+    Names sizes;   // guild id -> its members' count and their fight values' sum, as its cards give them
+    Names terms;   // guild id -> the fight value it asks of a member and its announcement
     Names member;  // uid -> the guild he is shown in
     // Each player shown as a guild's leader: by his place in its member list (a member list's rule names the guild
     // it answers for, `${guild.joined}=1003`), or as the one player a guild's row shows (the country war's throne).
@@ -109,6 +111,13 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                  player ? firstValue(fields, {"guild_name"}) : firstValue(fields, {"guild_name", "name"}), where);
             note(cast.flags, id,
                  player ? firstValue(fields, {"guild_logo"}) : firstValue(fields, {"guild_logo", "logo"}), where);
+            if (!player && fields.contains("cur_player_num") && fields.contains("fight_value_sum") &&
+                !fields.at("cur_player_num").empty() && !fields.at("fight_value_sum").empty())
+                note(cast.sizes, id, fields.at("cur_player_num") + " members, " + fields.at("fight_value_sum"), where);
+            if (!player && !firstValue(fields, {"fight_value_limit"}).empty() &&
+                !firstValue(fields, {"announcement"}).empty())
+                note(cast.terms, id,
+                     "asks " + fields.at("fight_value_limit") + ", \"" + fields.at("announcement") + "\"", where);
             // A guild's row that shows one player with his lobby figure shows its leader.
             if (player && fields.contains("lobby_show_hero"))
                 cast.leaders.push_back({firstValue(fields, {"uid", "user_id"}),
@@ -159,6 +168,10 @@ void noteRecord(std::string_view directive, Records& records, Cast& cast) {
             fields["guild_id"] = key;
             if (field == "name") fields["guild_name"] = shownValue(value);
             if (field == "logo") fields["guild_logo"] = shownValue(value);
+            if (field == "members") fields["cur_player_num"] = shownValue(value);
+            if (field == "power") fields["fight_value_sum"] = shownValue(value);
+            if (field == "limit") fields["fight_value_limit"] = shownValue(value);
+            if (field == "announcement") fields["announcement"] = shownValue(value);
         } else {
             if (!fields.contains("uid")) fields["uid"] = key;
             if (field == "uid" || field == "name" || field == "level" || field == "face")
@@ -390,6 +403,8 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.flags, "the flag of guild");
     expectOneNameEach(cast.levels, "the level of uid");
     expectOneNameEach(cast.faces, "the face of uid");
+    expectOneNameEach(cast.sizes, "guild");
+    expectOneNameEach(cast.terms, "guild");
     expectOneIdEach(cast.guilds, "guild");
     // A player seen on two screens under one name is one player, at one level, face and guild.
     expectOneIdEach(cast.players, "player",
