@@ -41,7 +41,7 @@ struct Cast {
     // The members a guild's member list gives, by the guild id its rule answers for ("" for the sample player's).
     std::map<std::string, std::set<std::string>> listed;
     std::set<std::string> carded;  // the uids the players' table holds a card for
-    std::set<std::string> famed;   // the uids a hall of fame names, whose heads open their cards
+    std::set<std::string> famed;   // the uids a hall of fame names (its records and JSON cards); a head opens a card
 };
 
 std::string readFile(const fs::path& file) {
@@ -378,7 +378,7 @@ void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) 
         for (const auto& uid : uids)
             if (guild.empty() && cast.member.contains(uid)) ++shown[cast.member.at(uid).begin()->first];
         for (const auto& [guildName, count] : shown)
-            if (name.empty() || count > shown[name]) name = guildName;
+            if (name.empty() || count > (shown.contains(name) ? shown.at(name) : 0)) name = guildName;
         if (!name.empty()) members[name].insert(uids.begin(), uids.end());
     }
     ASSERT_TRUE(members.contains("Dawnguard"));
@@ -390,8 +390,14 @@ void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) 
                               << ", whose member list does not hold him";
 }
 
+// The sample world read once for all the cases below.
+const Cast& theCast() {
+    static const Cast cast = sampleCast();
+    return cast;
+}
+
 TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
-    const Cast cast = sampleCast();
+    const Cast& cast = theCast();
     // The cast is read at all: the sample player and his guild's vice leader, his guild and the guild that both
     // the country war and the guild list show.
     ASSERT_TRUE(cast.players.contains("7"));
@@ -403,16 +409,24 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.flags, "the flag of guild");
     expectOneNameEach(cast.levels, "the level of uid");
     expectOneNameEach(cast.faces, "the face of uid");
-    expectOneNameEach(cast.sizes, "guild");
-    expectOneNameEach(cast.terms, "guild");
+    expectOneNameEach(cast.member, "the guild of uid");
     expectOneIdEach(cast.guilds, "guild");
     // A player seen on two screens under one name is one player, at one level, face and guild.
     expectOneIdEach(cast.players, "player",
                     {{"Gate Keeper", "the arena's guards of ranks 5 and 52 are no players but a post, named as such"}});
-    expectOneNameEach(cast.member, "the guild of uid");
+}
+
+TEST(SampleCast, EachGuildHasOneSizeLeaderAndMembership) {
+    const Cast& cast = theCast();
+    expectOneNameEach(cast.sizes, "guild");
+    expectOneNameEach(cast.terms, "guild");
     expectOneLeaderEach(cast);
     expectMembersListed(cast, {"Dawnguard"});
-    // A hall of fame's head opens the player's card: every other player it names has one.
+}
+
+TEST(SampleCast, EveryoneAHallOfFameNamesHasACard) {
+    const Cast& cast = theCast();
+    ASSERT_FALSE(cast.famed.empty());
     for (const auto& uid : cast.famed)
         if (uid != "7" && !uid.empty() && uid.find('$') == std::string::npos)
             EXPECT_TRUE(cast.carded.contains(uid)) << "uid " << uid << " is named in a hall of fame and has no card";
