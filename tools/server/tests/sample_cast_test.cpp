@@ -1,14 +1,15 @@
 // The sample world is one cast: every reply that shows a player or a guild names it as every other does (a player
-// at his one level and face, a guild with its one flag); no two guilds share a name, and no other player has the name
-// of a member of the sample player's guild.
+// at his one level, face and guild, a guild with its one flag); no two guilds share a name, and no two players.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,20 @@ struct Cast {
     Names flags;   // guild id -> its flag (logo)
     Names levels;  // uid -> level
     Names faces;   // uid -> face
+    Names sizes;   // guild id -> its members' count and their fight values' sum, as its cards give them
+    Names terms;   // guild id -> the fight value it asks of a member and its announcement
+    Names member;  // uid -> the guild he is shown in
+    // Each player shown as a guild's leader: by his place in its member list (a member list's rule names the guild
+    // it answers for, `${guild.joined}=1003`), or as the one player a guild's row shows (the country war's throne).
+    struct Leader {
+        std::string uid, guild_id, guild_name, where;
+    };
+    std::vector<Leader> leaders;
+    std::string rule_guild;  // the guild id the rule being read answers for, if it names one
+    // The members a guild's member list gives, by the guild id its rule answers for ("" for the sample player's).
+    std::map<std::string, std::set<std::string>> listed;
+    std::set<std::string> carded;  // the uids the players' table holds a card for
+    std::set<std::string> famed;   // the uids a hall of fame names (its records and JSON cards); a head opens a card
 };
 
 std::string readFile(const fs::path& file) {
@@ -76,6 +91,15 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                 note(cast.levels, id, firstValue(fields, {"user_level", "level"}), where);
             if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
                 note(cast.faces, id, firstValue(fields, {"user_face", "face"}), where);
+            if (!firstValue(fields, {"user_name", "nick_name", "name"}).empty())
+                note(cast.member, id, firstValue(fields, {"guild_name"}), where);
+            // A member's place in his guild (2 the leader): `postion` in the guild's member list, `position` in
+            // the member lists of the guild's contests (a country-war team's `position` is its place in a city).
+            const std::string place = fields.contains("postion")      ? fields.at("postion")
+                                      : fields.contains("user_level") ? firstValue(fields, {"position"})
+                                                                      : "";
+            if (place == "2") cast.leaders.push_back({id, cast.rule_guild, firstValue(fields, {"guild_name"}), where});
+            if (fields.contains("postion")) cast.listed[cast.rule_guild].insert(id);
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -87,12 +111,107 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                  player ? firstValue(fields, {"guild_name"}) : firstValue(fields, {"guild_name", "name"}), where);
             note(cast.flags, id,
                  player ? firstValue(fields, {"guild_logo"}) : firstValue(fields, {"guild_logo", "logo"}), where);
+            if (!player && fields.contains("cur_player_num") && fields.contains("fight_value_sum") &&
+                !fields.at("cur_player_num").empty() && !fields.at("fight_value_sum").empty())
+                note(cast.sizes, id, fields.at("cur_player_num") + " members, " + fields.at("fight_value_sum"), where);
+            if (!player && !firstValue(fields, {"fight_value_limit"}).empty() &&
+                !firstValue(fields, {"announcement"}).empty())
+                note(cast.terms, id,
+                     "asks " + fields.at("fight_value_limit") + ", \"" + fields.at("announcement") + "\"", where);
+            // A guild's row that shows one player with his lobby figure shows its leader.
+            if (player && fields.contains("lobby_show_hero"))
+                cast.leaders.push_back({firstValue(fields, {"uid", "user_id"}),
+                                        id.starts_with("g-") ? id.substr(2) : id, firstValue(fields, {"guild_name"}),
+                                        where});
         } else if (name.ends_with("_guild_id") || name.ends_with("_gid")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_gid") ? "gid" : "guild_id"));
             note(cast.guilds, id, firstValue(fields, {prefix + "guild_name"}), where);
             note(cast.flags, id, firstValue(fields, {prefix + "guild_logo"}), where);
         }
     }
+}
+
+// The players and guilds that replies keep in the account, one record to a name prefix: `#! start card.1305.name
+// "Lysander"` with the card's other fields, a hall of fame's `#! set guild_war.fame.who.21.uid 300` with its own.
+// Each is read as the message that shows it.
+struct Record {
+    const char* prefix;
+    bool guild;
+};
+constexpr Record kRecords[] = {{"card.", false},
+                               {"arena.foe.", false},
+                               {"honor.foe.", false},
+                               {"guild_war.fame.who.", false},
+                               {"joinable.", true}};
+
+using Records = std::map<std::string, Fields>;  // record prefix and key -> its fields
+
+void noteRecord(std::string_view directive, Records& records, Cast& cast) {
+    std::istringstream words{std::string(directive)};
+    std::string hash, verb, name;
+    words >> hash >> verb >> name;
+    if (hash != "#!" || (verb != "start" && verb != "set")) return;
+    if (name.starts_with("uid=")) words >> name;
+    for (const auto& record : kRecords) {
+        if (!name.starts_with(record.prefix)) continue;
+        const size_t dot = name.find('.', std::strlen(record.prefix));
+        if (dot == std::string::npos) return;
+        std::string value;
+        std::getline(words >> std::ws, value);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        Fields& fields = records[name.substr(0, dot)];
+        const std::string key = name.substr(std::strlen(record.prefix), dot - std::strlen(record.prefix));
+        const std::string field = name.substr(dot + 1);
+        if (std::string_view(record.prefix) == "card." && field == "name") cast.carded.insert(key);
+        if (std::string_view(record.prefix) == "guild_war.fame.who." && field == "uid") cast.famed.insert(value);
+        if (record.guild) {
+            fields["guild_id"] = key;
+            if (field == "name") fields["guild_name"] = shownValue(value);
+            if (field == "logo") fields["guild_logo"] = shownValue(value);
+            if (field == "members") fields["cur_player_num"] = shownValue(value);
+            if (field == "power") fields["fight_value_sum"] = shownValue(value);
+            if (field == "limit") fields["fight_value_limit"] = shownValue(value);
+            if (field == "announcement") fields["announcement"] = shownValue(value);
+        } else {
+            if (!fields.contains("uid")) fields["uid"] = key;
+            if (field == "uid" || field == "name" || field == "level" || field == "face")
+                fields[field] = shownValue(value);
+            if (field == "guild") fields["guild_name"] = shownValue(value);
+        }
+        return;
+    }
+}
+
+void collectRecords(Records& records, const std::string& where, Cast& cast) {
+    for (const auto& [key, fields] : records) collect(fields, where, cast);
+    records.clear();
+}
+
+// A text that is a JSON object, its quotes escaped (a hall of fame's card: `{\"uid\":\"335\",\"name\":\"Jory\"}`),
+// read as the message it stands for.
+void collectJson(const std::string& text, const std::string& where, Cast& cast) {
+    std::string json;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\\' || i + 1 >= text.size() || text[i + 1] != '"') json += text[i];
+    Fields fields;
+    size_t at = 0;
+    while ((at = json.find('"', at)) != std::string::npos) {
+        const size_t keyEnd = json.find('"', at + 1);
+        if (keyEnd == std::string::npos || keyEnd + 1 >= json.size() || json[keyEnd + 1] != ':') break;
+        const std::string key = json.substr(at + 1, keyEnd - at - 1);
+        size_t begin = keyEnd + 2, end;
+        if (begin < json.size() && json[begin] == '"') {
+            end = json.find('"', ++begin);
+            at = end + 1;
+        } else {
+            end = json.find_first_of(",}", begin);
+            at = end;
+        }
+        if (end == std::string::npos) break;
+        fields[key] = shownValue(json.substr(begin, end - begin));
+    }
+    if (!firstValue(fields, {"uid"}).empty()) cast.famed.insert(fields.at("uid"));
+    collect(fields, where, cast);
 }
 
 // Reads the messages of a reply file or a shared rule file as written, the packed ones (a stored fight) and
@@ -102,6 +221,8 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
     std::vector<int> opened{1};
     int line = 1;
     size_t at = 0;
+    Records records;
+    size_t recordsFrom = 1;
     auto where = [&] { return file + ":" + std::to_string(opened.back()); };
     auto word = [&] {
         size_t begin = at;
@@ -119,8 +240,31 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
                 open.back().clear();
                 opened.back() = line + 1;
             }
-            at = text.find('\n', at);
-            if (at == std::string::npos) at = text.size();
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string_view directive = std::string_view(text).substr(at, end - at);
+            // A rule's records are its own: the next rule may set the same names for another season.
+            if (directive.starts_with("#! reply")) {
+                collectRecords(records, file + ":" + std::to_string(recordsFrom), cast);
+                const size_t joined = directive.find("${guild.joined}=");
+                cast.rule_guild =
+                    joined == std::string_view::npos
+                        ? std::string()
+                        : std::string(directive.substr(joined + 16, directive.find(' ', joined) - joined - 16));
+            }
+            if (records.empty()) recordsFrom = line;
+            noteRecord(directive, records, cast);
+            // A kept text that is itself a message (a fight report kept to be listed later), its texts in single
+            // quotes.
+            const size_t kept = directive.find(" \"");
+            if (directive.starts_with("#! set ") && kept != std::string_view::npos &&
+                directive.find(": '") != std::string_view::npos) {
+                std::string inner(directive.substr(kept + 2));
+                if (!inner.empty() && inner.back() == '"') inner.pop_back();
+                std::replace(inner.begin(), inner.end(), '\'', '"');
+                collectFile(inner, file + ":" + std::to_string(line) + ", kept text", cast);
+            }
+            at = end;
         } else if (c == '{') {
             open.emplace_back();
             opened.push_back(line);
@@ -140,9 +284,13 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
             while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
             std::string value;
             if (at < text.size() && text[at] == '"') {
-                const size_t close = text.find('"', at + 1);
+                size_t close = at + 1;
+                while ((close = text.find_first_of("\"\\", close)) != std::string::npos && text[close] == '\\')
+                    close += 2;
+                if (close == std::string::npos) close = text.size();
                 value = text.substr(at + 1, close - at - 1);
                 at = close + 1;
+                if (value.starts_with("{\\\"")) collectJson(value, where(), cast);
             } else {
                 const size_t begin = at;
                 while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at])) && text[at] != '}') ++at;
@@ -154,6 +302,8 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
         }
     }
     collect(open.front(), where(), cast);
+    collectRecords(records, file + ":" + std::to_string(recordsFrom), cast);
+    cast.rule_guild.clear();
 }
 
 // Every reply file and shared rule file of the sample world, read for its players and guilds.
@@ -178,25 +328,76 @@ void expectOneNameEach(const Names& names, const char* what) {
 }
 
 // The same name given to two ids: two players (or guilds) the screens could not tell apart, or one with two ids.
-// With `only`, the names of those ids alone.
-void expectOneIdEach(const Names& names, const char* what, const std::vector<std::string>& only = {}) {
+// A name in `common` may be shared, for the reason given beside it.
+void expectOneIdEach(const Names& names, const char* what, const std::map<std::string, std::string>& common = {}) {
     std::map<std::string, std::map<std::string, std::string>> ids;  // name -> id -> where
     for (const auto& [id, seen] : names)
         for (const auto& [name, where] : seen) ids[name].emplace(id, where);
     for (const auto& [name, seen] : ids) {
-        if (seen.size() < 2) continue;
-        if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& id) {
-                return names.contains(id) && names.at(id).contains(name);
-            }))
-            continue;
+        if (seen.size() < 2 || common.contains(name)) continue;
         std::string list;
         for (const auto& [id, where] : seen) list += "\n  " + id + " in " + where;
         ADD_FAILURE() << what << " \"" << name << "\" has " << seen.size() << " ids:" << list;
     }
 }
 
+// Each guild led by one player in every reply that shows its leader. A leader shown without his guild is taken to
+// lead the guild the other replies show him in.
+void expectOneLeaderEach(const Cast& cast) {
+    std::map<std::string, std::string> idOf;  // guild name -> id
+    for (const auto& [id, seen] : cast.guilds)
+        for (const auto& [name, where] : seen) idOf[name] = id;
+    std::map<std::string, std::map<std::string, std::string>> leaders;  // guild id -> uid -> where
+    for (const auto& leader : cast.leaders) {
+        std::string guild = leader.guild_id;
+        std::string name = leader.guild_name;
+        if (name.empty() && cast.member.contains(leader.uid)) name = cast.member.at(leader.uid).begin()->first;
+        if (guild.empty() && idOf.contains(name)) guild = idOf.at(name);
+        if (!guild.empty() && !leader.uid.empty()) leaders[guild].emplace(leader.uid, leader.where);
+    }
+    // The leaders are read at all: the sample player's of Dawnguard, and those of the guilds a new account joins.
+    for (const char* guild : {"1001", "1003", "1004"}) EXPECT_TRUE(leaders.contains(guild)) << "guild " << guild;
+    for (const auto& [guild, seen] : leaders) {
+        if (seen.size() < 2) continue;
+        std::string list;
+        for (const auto& [uid, where] : seen) list += "\n  " + uid + " in " + where;
+        ADD_FAILURE() << "guild " << guild << " has " << seen.size() << " leaders:" << list;
+    }
+}
+
+// A player shown in one of the `guilds`, whose member lists the world gives, is one of its members.
+void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) {
+    std::map<std::string, std::string> nameOf;  // guild id -> name
+    for (const auto& [id, seen] : cast.guilds)
+        if (!seen.empty()) nameOf[id] = seen.begin()->first;
+    std::map<std::string, std::set<std::string>> members;  // guild name -> uids
+    for (const auto& [guild, uids] : cast.listed) {
+        std::string name = nameOf.contains(guild) ? nameOf.at(guild) : "";
+        // The sample player's own list: the guild most of its members are shown in.
+        std::map<std::string, int> shown;
+        for (const auto& uid : uids)
+            if (guild.empty() && cast.member.contains(uid)) ++shown[cast.member.at(uid).begin()->first];
+        for (const auto& [guildName, count] : shown)
+            if (name.empty() || count > (shown.contains(name) ? shown.at(name) : 0)) name = guildName;
+        if (!name.empty()) members[name].insert(uids.begin(), uids.end());
+    }
+    ASSERT_TRUE(members.contains("Dawnguard"));
+    ASSERT_TRUE(members.at("Dawnguard").contains("111"));
+    for (const auto& [uid, seen] : cast.member)
+        for (const auto& [guild, where] : seen)
+            if (guilds.contains(guild) && members.contains(guild) && !members.at(guild).contains(uid))
+                ADD_FAILURE() << "uid " << uid << " is shown in " << guild << " in " << where
+                              << ", whose member list does not hold him";
+}
+
+// The sample world read once for all the cases below.
+const Cast& theCast() {
+    static const Cast cast = sampleCast();
+    return cast;
+}
+
 TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
-    const Cast cast = sampleCast();
+    const Cast& cast = theCast();
     // The cast is read at all: the sample player and his guild's vice leader, his guild and the guild that both
     // the country war and the guild list show.
     ASSERT_TRUE(cast.players.contains("7"));
@@ -208,9 +409,27 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.flags, "the flag of guild");
     expectOneNameEach(cast.levels, "the level of uid");
     expectOneNameEach(cast.faces, "the face of uid");
+    expectOneNameEach(cast.member, "the guild of uid");
     expectOneIdEach(cast.guilds, "guild");
-    // The sample player's guild, whose members most screens show: each of them is the one player of that name.
-    expectOneIdEach(cast.players, "Dawnguard's member", {"7", "111", "112", "113", "114", "115"});
+    // A player seen on two screens under one name is one player, at one level, face and guild.
+    expectOneIdEach(cast.players, "player",
+                    {{"Gate Keeper", "the arena's guards of ranks 5 and 52 are no players but a post, named as such"}});
+}
+
+TEST(SampleCast, EachGuildHasOneSizeLeaderAndMembership) {
+    const Cast& cast = theCast();
+    expectOneNameEach(cast.sizes, "guild");
+    expectOneNameEach(cast.terms, "guild");
+    expectOneLeaderEach(cast);
+    expectMembersListed(cast, {"Dawnguard"});
+}
+
+TEST(SampleCast, EveryoneAHallOfFameNamesHasACard) {
+    const Cast& cast = theCast();
+    ASSERT_FALSE(cast.famed.empty());
+    for (const auto& uid : cast.famed)
+        if (uid != "7" && !uid.empty() && uid.find('$') == std::string::npos)
+            EXPECT_TRUE(cast.carded.contains(uid)) << "uid " << uid << " is named in a hall of fame and has no card";
 }
 
 }  // namespace

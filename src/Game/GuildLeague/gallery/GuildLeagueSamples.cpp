@@ -139,7 +139,7 @@ GALLERY_SAMPLE(GuildAsplFightUIScene) {
         R"(guild { gid: "g-3001" guild_name: "Silverleaf" guild_logo: "3" }
            member_list { uid: "4001" user_name: "Nyra" team1: "1003|1004|1005|1006|1009|1011" team2: "1012|1010" }
            member_list { uid: "4002" user_name: "Oskar" team1: "1008|1007|1002" }
-           member_list { uid: "4003" user_name: "Pell" team1: "1009|1001" })",
+           member_list { uid: "4003" user_name: "Torin" team1: "1009|1001" })",
         &preview->opponent_info);
     const char* owners[] = {
         R"(uid: "7" user_name: "Sample Player" team1: "1000|1001|1002|1007|1008|1003" team2: "1004|1005|1009|1011")",
