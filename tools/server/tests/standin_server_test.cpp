@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -2686,6 +2687,101 @@ TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
         ASSERT_NE(self, rows.end());
         EXPECT_EQ(self->rank(), std::atoi(rank));
         EXPECT_EQ(self->level(), 16);
+    }
+}
+
+// The sample player's guild war, guild league and golden apple name him at the level his account has reached, in
+// their member lists, lineups and duels, as the lobby shows it; a member of his guild who is another player sees
+// him at the level the world gives him.
+TEST_F(StandinAccountTest, TheSamplePlayersWarsListHimAtHisOwnLevel) {
+    struct Call {
+        const char* path;
+        const char* type;
+        FormFields fields;
+    };
+    const std::vector<Call> calls = {
+        {"lobby/out/guild_war_login_info", "MsgGuildWarLoginResult", {}},
+        {"lobby/out/guild_war_get_info", "MsgGuildWarInfo", {}},
+        {"lobby/out/guild_war_get_member_list", "MsgGuildWarMemberInfoList", {}},
+        {"lobby/out/gulld_aspl_login_info", "MsgGuildASPLLoginResult", {}},
+        {"lobby/out/gulld_aspl_get_info", "MsgGuildASPLInfo", {}},
+        {"lobby/out/gulld_aspl_get_member_list", "MsgGuildASPLMemberInfoList", {}},
+        {"lobby/out/guild_apple_login_info", "MsgGuildAppleLoginResult", {}},
+        {"lobby/out/guild_apple_get_info", "MsgGuildAppleInfo", {}},
+        {"lobby/out/guild_apple_line_up_info", "MsgGuildAppleLineupInfo", {{"round", "1"}}},
+        {"lobby/out/guild_apple_get_qualifying_pk_list", "MsgGuildApplePKInfoList", {}},
+        {"lobby/out/guild_apple_get_pk_list", "MsgGuildApplePKInfoList", {}},
+    };
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_login_info",
+                      "lobby/out/guild_war_get_info", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/gulld_aspl_login_info", "lobby/out/gulld_aspl_get_info",
+                      "lobby/out/gulld_aspl_get_member_list", "lobby/out/guild_apple_login_info",
+                      "lobby/out/guild_apple_get_info", "lobby/out/guild_apple_line_up_info",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_get_pk_list"});
+    // The levels a reply gives the player `uid` in each record that names him (`user_level` beside his uid), the
+    // golden apple's packed duel reports read too.
+    std::function<void(const google::protobuf::Message&, const std::string&, std::vector<std::string>&)> collect =
+        [&](const google::protobuf::Message& message, const std::string& uid, std::vector<std::string>& out) {
+            using Field = google::protobuf::FieldDescriptor;
+            const auto* reflection = message.GetReflection();
+            const auto* descriptor = message.GetDescriptor();
+            const auto* uidField = descriptor->FindFieldByName("uid");
+            const auto* levelField = descriptor->FindFieldByName("user_level");
+            if (uidField && levelField && uidField->cpp_type() == Field::CPPTYPE_STRING && !uidField->is_repeated() &&
+                reflection->GetString(message, uidField) == uid)
+                out.push_back(levelField->cpp_type() == Field::CPPTYPE_STRING
+                                  ? reflection->GetString(message, levelField)
+                                  : std::to_string(reflection->GetInt32(message, levelField)));
+            std::vector<const Field*> fields;
+            reflection->ListFields(message, &fields);
+            for (const auto* field : fields) {
+                if (field->name() == "fight_data" && descriptor->name() == "MsgGuildApplePKInfo") {
+                    ProtoMessage::MsgGuildAppleBattleReport report;
+                    EXPECT_TRUE(report.ParseFromString(decodeBase64(
+                        ServerShared::GameUtils::DecompressString(reflection->GetString(message, field), 1u << 20))));
+                    collect(report, uid, out);
+                    continue;
+                }
+                if (field->cpp_type() != Field::CPPTYPE_MESSAGE) continue;
+                const int count = field->is_repeated() ? reflection->FieldSize(message, field) : 1;
+                for (int i = 0; i < count; ++i)
+                    collect(field->is_repeated() ? reflection->GetRepeatedMessage(message, field, i)
+                                                 : reflection->GetMessage(message, field),
+                            uid, out);
+            }
+        };
+    startWith(std::nullopt);
+    auto levels = [&](const Call& call, const std::string& uid) {
+        const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+            std::string("ProtoMessage.") + call.type);
+        EXPECT_NE(descriptor, nullptr) << call.type;
+        std::vector<std::string> out;
+        if (!descriptor) return out;
+        std::unique_ptr<google::protobuf::Message> message(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
+        FormFields fields = call.fields;
+        fields.insert(fields.begin(), {"uid", uid});
+        const std::string body = post(call.path, fields);
+        EXPECT_EQ(code(body), 1) << call.path;
+        EXPECT_TRUE(message->ParseFromString(body.substr(1))) << call.path;
+        collect(*message, "7", out);
+        return out;
+    };
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set level $form_level\n#! set guild.joined $($form_guild)");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}, {"level", "16"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}, {"level", "14"}, {"guild", "1001"}})), 1);
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.path);
+        const auto own = levels(call, "7");
+        EXPECT_FALSE(own.empty());
+        for (const auto& level : own) EXPECT_EQ(level, "16");
+    }
+    // The other member of his guild: the guild war's member list and the golden apple's duels.
+    for (const auto& call : {calls[2], calls[9]}) {
+        SCOPED_TRACE(call.path);
+        const auto seen = levels(call, "8");
+        EXPECT_FALSE(seen.empty());
+        for (const auto& level : seen) EXPECT_EQ(level, "12");
     }
 }
 
