@@ -421,6 +421,18 @@ class StandinAccountTest : public StandinServerTest {
 
     // Copies the sample world's reply files for these calls (paths under replies/, without ".txtpb") into the
     // test's world, over what the fixture wrote for them, with the shared rule files they may use.
+    // The sample guild war's season over (the developer command's step 7), its replies for `calls` beside the
+    // player's own, and a rule that moves one hero's fight value as far as a test needs, where level-ups would take
+    // long ("test_grow": hid, by).
+    void startGuildWarSeasonOver(std::initializer_list<const char*> calls) {
+        useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
+                          "lobby/out/guild_war_login_info", "lobby/out/guild_war_ming_ren_tang"});
+        useSampleReplies(calls);
+        write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
+        startWith(std::nullopt);
+        ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", "7"}})), 1);
+    }
+
     void useSampleReplies(std::initializer_list<const char*> calls) {
         const fs::path sample = corvala_source_path("content/standin/replies");
         for (const auto& entry : fs::recursive_directory_iterator(sample)) {
@@ -2119,13 +2131,9 @@ TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
 // and of match MVP titles. Each past season's is drawn apart from the others, and the player's growth since changes
 // none of it; this season's follows him.
 TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheirHallsOfFameAgree) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
-                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_last_season_pk_list",
-                      "lobby/out/guild_war_get_member_pk_report", "lobby/out/guild_war_ming_ren_tang"});
-    // Grows one hero of the player's team as far as a test needs, where a level-up would take long.
-    write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
-    startWith(std::nullopt);
-    ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", "7"}})), 1);
+    startGuildWarSeasonOver(
+        {"lobby/out/guild_war_get_last_season_pk_list", "lobby/out/guild_war_get_member_pk_report"});
+    if (HasFatalFailure()) return;
     auto bracket = [&](const std::string& season) {
         std::map<int32_t, ProtoMessage::MsgGuildWarPKInfo> out;
         const auto list = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_last_season_pk_list",
@@ -2245,6 +2253,39 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
             EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
     }
     check("3");
+}
+
+// The season's champion and runner-up are the final's two guilds as its last matches are fought: the winners of
+// the semifinals meet, so a team too weak to win its semifinal leaves the title to the guild that beat it, and the
+// season over, the hall of fame and the season's champion name agree with the bracket.
+TEST_F(StandinAccountTest, GuildWarChampionAndRunnerUpFollowTheSeasonsLastMatches) {
+    startGuildWarSeasonOver({"lobby/out/guild_war_get_info", "lobby/out/guild_war_get_pk_list"});
+    if (HasFatalFailure()) return;
+    // The semifinal's winner beside the champion's and the runner-up's gid, name and flag.
+    using Seen = std::tuple<std::string, std::string, std::string, std::string, std::string, std::string, std::string>;
+    auto seen = [&] {
+        std::map<int32_t, ProtoMessage::MsgGuildWarPKInfo> matches;
+        const auto bracket =
+            reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", {{"uid", "7"}});
+        for (const auto& pk : bracket.pk_list()) matches[pk.pk_no()] = pk;
+        const auto fame = reply<ProtoMessage::MsgGuildWarSeasonStatisticsInfo>("lobby/out/guild_war_ming_ren_tang",
+                                                                               {{"uid", "7"}, {"season", "3"}});
+        const auto top1 = nlohmann::json::parse(fame.guild_top1()), top2 = nlohmann::json::parse(fame.guild_top2());
+        const auto login =
+            reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "7"}});
+        const auto info = reply<ProtoMessage::MsgGuildWarInfo>("lobby/out/guild_war_get_info", {{"uid", "7"}});
+        EXPECT_EQ(login.info().season_info().champion_name(), top1["name"].get<std::string>());
+        EXPECT_EQ(info.season_info().champion_name(), top1["name"].get<std::string>());
+        return Seen(matches[1].winner(), top1["gid"].get<std::string>(), top1["name"].get<std::string>(),
+                    top1["logo"].get<std::string>(), top2["gid"].get<std::string>(), top2["name"].get<std::string>(),
+                    top2["logo"].get<std::string>());
+    };
+    EXPECT_EQ(seen(), (Seen{"g-1001", "g-1001", "Dawnguard", "1", "g-1017", "Northwind", "3"}));
+    // His team weakened to 20,200 falls to Emberfall in the semifinal; Emberfall's fighters outlast Northwind's.
+    for (const auto& [hid, by] : {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
+                                  std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-40200")})
+        ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
+    EXPECT_EQ(seen(), (Seen{"g-1009", "g-1009", "Emberfall", "1", "g-1017", "Northwind", "3"}));
 }
 
 // The new account sees the guild war as a member of the guild it joined sees it: its guild's entry at its place in
