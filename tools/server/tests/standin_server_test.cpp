@@ -1539,6 +1539,68 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     EXPECT_EQ(start(), first + 7 * 86400);
 }
 
+// The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
+// its end; the player's first action report after that end announces the next offer, which the list then holds
+// unbought for two days from when it is seen, with the choices last made, and which can be bought again.
+TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut) {
+    useSampleReplies({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select",
+                      "lobby/out/custom_gift_client_player_action", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields uid{{"uid", "7"}};
+    auto offer = [&] {
+        const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid);
+        EXPECT_EQ(list.infos_size(), 1);
+        return list.infos_size() == 1 ? list.infos(0) : ProtoMessage::MsgCustomGiftInfo{};
+    };
+    // Whether an action report announces a new offer.
+    auto announces = [&] {
+        const size_t before = sentPushes().size();
+        EXPECT_EQ(code(post("lobby/out/custom_gift_client_player_action",
+                            {{"uid", "7"}, {"client_action", "2"}, {"action_value", "1"}})),
+                  1);
+        awaitPushes();
+        const auto sent = sentPushes();
+        return sent.size() > before && sent.back().code == 100036;
+    };
+    auto buy = [&] {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
+    };
+    EXPECT_EQ(reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid).infos_size(), 0);
+    EXPECT_FALSE(announces()) << "no offer seen yet";
+    const int64_t seen = control_->status().now;
+    const auto first = offer();
+    EXPECT_FALSE(first.if_buy());
+    EXPECT_NEAR(first.end_time(), seen + 2 * 86400, 2);
+    ASSERT_EQ(code(post("lobby/out/custom_gift_content_select",
+                        {{"uid", "7"}, {"gift_id", "601"}, {"content_select", "31|32"}})),
+              1);
+    ASSERT_EQ(buy(), 1);
+    const int64_t gems = control_->account("7")["1:2"];
+    for (int64_t later : {int64_t{0}, int64_t{86400}}) {
+        SCOPED_TRACE(later);
+        server_->setClockOffset(later);
+        const auto bought = offer();
+        EXPECT_TRUE(bought.if_buy());
+        EXPECT_EQ(bought.end_time(), first.end_time());
+        EXPECT_FALSE(announces());
+        EXPECT_NE(buy(), 1) << "bought once";
+    }
+    EXPECT_EQ(control_->account("7")["1:2"], gems);
+    // Past its end: the next offer.
+    server_->setClockOffset(first.end_time() - seen + 60);
+    EXPECT_TRUE(announces());
+    const int64_t now = control_->status().now;
+    const auto next = offer();
+    EXPECT_FALSE(next.if_buy());
+    EXPECT_NEAR(next.end_time(), now + 2 * 86400, 2);
+    EXPECT_EQ(next.content_select(), "31|32");
+    EXPECT_FALSE(announces()) << "announced once";
+    EXPECT_EQ(buy(), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 600);
+    EXPECT_TRUE(offer().if_buy());
+}
+
 // The sample world's pass rows: a claim pays a row's free reward once a period and is kept, so the login after
 // shows it claimed and a second claim is refused; a bought pass pays the paid reward once too; a row the pass's goods
 // have not reached pays nothing; and the next period starts with nothing claimed.
