@@ -2715,6 +2715,36 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
 }
 
+// The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
+// more boss fights and hero level-ups behind him, finds them all so after the claim, not the counts he started with.
+TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
+    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_active_reward"});
+    startWith(std::nullopt);
+    control_->reply("lobby/out/grow",
+                    "#! reply ok\n#! set level 16\n#! move boss.fights 3\n#! move hero.level_ups 5\n"
+                    "#! set task.active 60");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    auto counters = [](const ProtoMessage::MsgTaskConditionResult& out) {
+        std::map<int32_t, std::pair<int64_t, int64_t>> by_type;
+        for (const auto& condition : out.task_conditions())
+            by_type[condition.type()] = {condition.value_all(), condition.value_today()};
+        return by_type;
+    };
+    for (const char* chest : {"2", "3"}) {
+        SCOPED_TRACE(chest);
+        const auto given = counters(reply<ProtoMessage::MsgTaskConditionResult>(
+            "lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", "2"}, {"active_cfg_id", chest}}));
+        const auto held =
+            counters(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", {{"uid", "7"}}));
+        ASSERT_FALSE(given.empty());
+        EXPECT_EQ(given.at(1).first, 16);
+        for (const auto& [type, values] : given) {
+            ASSERT_TRUE(held.contains(type)) << type;
+            EXPECT_EQ(values, held.at(type)) << "counter " << type;
+        }
+    }
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
