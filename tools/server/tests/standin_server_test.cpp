@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -420,6 +421,18 @@ class StandinAccountTest : public StandinServerTest {
 
     // Copies the sample world's reply files for these calls (paths under replies/, without ".txtpb") into the
     // test's world, over what the fixture wrote for them, with the shared rule files they may use.
+    // The sample guild war's season over (the developer command's step 7), its replies for `calls` beside the
+    // player's own, and a rule that moves one hero's fight value as far as a test needs, where level-ups would take
+    // long ("test_grow": hid, by).
+    void startGuildWarSeasonOver(std::initializer_list<const char*> calls) {
+        useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
+                          "lobby/out/guild_war_login_info", "lobby/out/guild_war_ming_ren_tang"});
+        useSampleReplies(calls);
+        write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
+        startWith(std::nullopt);
+        ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", "7"}})), 1);
+    }
+
     void useSampleReplies(std::initializer_list<const char*> calls) {
         const fs::path sample = corvala_source_path("content/standin/replies");
         for (const auto& entry : fs::recursive_directory_iterator(sample)) {
@@ -1541,6 +1554,68 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     EXPECT_EQ(start(), first + 7 * 86400);
 }
 
+// The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
+// its end; the player's first action report after that end announces the next offer, which the list then holds
+// unbought for two days from when it is seen, with the choices last made, and which can be bought again.
+TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut) {
+    useSampleReplies({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select",
+                      "lobby/out/custom_gift_client_player_action", "lobby/out/pelmsdk/standin_paid"});
+    startWith(std::nullopt);
+    const FormFields uid{{"uid", "7"}};
+    auto offer = [&] {
+        const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid);
+        EXPECT_EQ(list.infos_size(), 1);
+        return list.infos_size() == 1 ? list.infos(0) : ProtoMessage::MsgCustomGiftInfo{};
+    };
+    // Whether an action report announces a new offer.
+    auto announces = [&] {
+        const size_t before = sentPushes().size();
+        EXPECT_EQ(code(post("lobby/out/custom_gift_client_player_action",
+                            {{"uid", "7"}, {"client_action", "2"}, {"action_value", "1"}})),
+                  1);
+        awaitPushes();
+        const auto sent = sentPushes();
+        return sent.size() > before && sent.back().code == 100036;
+    };
+    auto buy = [&] {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
+    };
+    EXPECT_EQ(reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid).infos_size(), 0);
+    EXPECT_FALSE(announces()) << "no offer seen yet";
+    const int64_t seen = control_->status().now;
+    const auto first = offer();
+    EXPECT_FALSE(first.if_buy());
+    EXPECT_NEAR(first.end_time(), seen + 2 * 86400, 2);
+    ASSERT_EQ(code(post("lobby/out/custom_gift_content_select",
+                        {{"uid", "7"}, {"gift_id", "601"}, {"content_select", "31|32"}})),
+              1);
+    ASSERT_EQ(buy(), 1);
+    const int64_t gems = control_->account("7")["1:2"];
+    for (int64_t later : {int64_t{0}, int64_t{86400}}) {
+        SCOPED_TRACE(later);
+        server_->setClockOffset(later);
+        const auto bought = offer();
+        EXPECT_TRUE(bought.if_buy());
+        EXPECT_EQ(bought.end_time(), first.end_time());
+        EXPECT_FALSE(announces());
+        EXPECT_NE(buy(), 1) << "bought once";
+    }
+    EXPECT_EQ(control_->account("7")["1:2"], gems);
+    // Past its end: the next offer.
+    server_->setClockOffset(first.end_time() - seen + 60);
+    EXPECT_TRUE(announces());
+    const int64_t now = control_->status().now;
+    const auto next = offer();
+    EXPECT_FALSE(next.if_buy());
+    EXPECT_NEAR(next.end_time(), now + 2 * 86400, 2);
+    EXPECT_EQ(next.content_select(), "31|32");
+    EXPECT_FALSE(announces()) << "announced once";
+    EXPECT_EQ(buy(), 1);
+    EXPECT_EQ(control_->account("7")["1:2"], gems + 600);
+    EXPECT_TRUE(offer().if_buy());
+}
+
 // The sample world's pass rows: a claim pays a row's free reward once a period and is kept, so the login after
 // shows it claimed and a second claim is refused; a bought pass pays the paid reward once too; a row the pass's goods
 // have not reached pays nothing; and the next period starts with nothing claimed.
@@ -2133,13 +2208,9 @@ TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
 // and of match MVP titles. Each past season's is drawn apart from the others, and the player's growth since changes
 // none of it; this season's follows him.
 TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheirHallsOfFameAgree) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_dev",
-                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_last_season_pk_list",
-                      "lobby/out/guild_war_get_member_pk_report", "lobby/out/guild_war_ming_ren_tang"});
-    // Grows one hero of the player's team as far as a test needs, where a level-up would take long.
-    write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
-    startWith(std::nullopt);
-    ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", "7"}})), 1);
+    startGuildWarSeasonOver(
+        {"lobby/out/guild_war_get_last_season_pk_list", "lobby/out/guild_war_get_member_pk_report"});
+    if (HasFatalFailure()) return;
     auto bracket = [&](const std::string& season) {
         std::map<int32_t, ProtoMessage::MsgGuildWarPKInfo> out;
         const auto list = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_last_season_pk_list",
@@ -2259,6 +2330,39 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
             EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
     }
     check("3");
+}
+
+// The season's champion and runner-up are the final's two guilds as its last matches are fought: the winners of
+// the semifinals meet, so a team too weak to win its semifinal leaves the title to the guild that beat it, and the
+// season over, the hall of fame and the season's champion name agree with the bracket.
+TEST_F(StandinAccountTest, GuildWarChampionAndRunnerUpFollowTheSeasonsLastMatches) {
+    startGuildWarSeasonOver({"lobby/out/guild_war_get_info", "lobby/out/guild_war_get_pk_list"});
+    if (HasFatalFailure()) return;
+    // The semifinal's winner beside the champion's and the runner-up's gid, name and flag.
+    using Seen = std::tuple<std::string, std::string, std::string, std::string, std::string, std::string, std::string>;
+    auto seen = [&] {
+        std::map<int32_t, ProtoMessage::MsgGuildWarPKInfo> matches;
+        const auto bracket =
+            reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", {{"uid", "7"}});
+        for (const auto& pk : bracket.pk_list()) matches[pk.pk_no()] = pk;
+        const auto fame = reply<ProtoMessage::MsgGuildWarSeasonStatisticsInfo>("lobby/out/guild_war_ming_ren_tang",
+                                                                               {{"uid", "7"}, {"season", "3"}});
+        const auto top1 = nlohmann::json::parse(fame.guild_top1()), top2 = nlohmann::json::parse(fame.guild_top2());
+        const auto login =
+            reply<ProtoMessage::MsgGuildWarLoginResult>("lobby/out/guild_war_login_info", {{"uid", "7"}});
+        const auto info = reply<ProtoMessage::MsgGuildWarInfo>("lobby/out/guild_war_get_info", {{"uid", "7"}});
+        EXPECT_EQ(login.info().season_info().champion_name(), top1["name"].get<std::string>());
+        EXPECT_EQ(info.season_info().champion_name(), top1["name"].get<std::string>());
+        return Seen(matches[1].winner(), top1["gid"].get<std::string>(), top1["name"].get<std::string>(),
+                    top1["logo"].get<std::string>(), top2["gid"].get<std::string>(), top2["name"].get<std::string>(),
+                    top2["logo"].get<std::string>());
+    };
+    EXPECT_EQ(seen(), (Seen{"g-1001", "g-1001", "Dawnguard", "1", "g-1017", "Northwind", "3"}));
+    // His team weakened to 20,200 falls to Emberfall in the semifinal; Emberfall's fighters outlast Northwind's.
+    for (const auto& [hid, by] : {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
+                                  std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-40200")})
+        ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
+    EXPECT_EQ(seen(), (Seen{"g-1009", "g-1009", "Emberfall", "1", "g-1017", "Northwind", "3"}));
 }
 
 // The new account sees the guild war as a member of the guild it joined sees it: its guild's entry at its place in
@@ -2634,6 +2738,36 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
 }
 
+// The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
+// more boss fights and hero level-ups behind him, finds them all so after the claim, not the counts he started with.
+TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
+    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_active_reward"});
+    startWith(std::nullopt);
+    control_->reply("lobby/out/grow",
+                    "#! reply ok\n#! set level 16\n#! move boss.fights 3\n#! move hero.level_ups 5\n"
+                    "#! set task.active 60");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    auto counters = [](const ProtoMessage::MsgTaskConditionResult& out) {
+        std::map<int32_t, std::pair<int64_t, int64_t>> by_type;
+        for (const auto& condition : out.task_conditions())
+            by_type[condition.type()] = {condition.value_all(), condition.value_today()};
+        return by_type;
+    };
+    for (const char* chest : {"2", "3"}) {
+        SCOPED_TRACE(chest);
+        const auto given = counters(reply<ProtoMessage::MsgTaskConditionResult>(
+            "lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", "2"}, {"active_cfg_id", chest}}));
+        const auto held =
+            counters(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", {{"uid", "7"}}));
+        ASSERT_FALSE(given.empty());
+        EXPECT_EQ(given.at(1).first, 16);
+        for (const auto& [type, values] : given) {
+            ASSERT_TRUE(held.contains(type)) << type;
+            EXPECT_EQ(values, held.at(type)) << "counter " << type;
+        }
+    }
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
@@ -2709,6 +2843,101 @@ TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
         ASSERT_NE(self, rows.end());
         EXPECT_EQ(self->rank(), std::atoi(rank));
         EXPECT_EQ(self->level(), 16);
+    }
+}
+
+// The sample player's guild war, guild league and golden apple name him at the level his account has reached, in
+// their member lists, lineups and duels, as the lobby shows it; a member of his guild who is another player sees
+// him at the level the world gives him.
+TEST_F(StandinAccountTest, TheSamplePlayersWarsListHimAtHisOwnLevel) {
+    struct Call {
+        const char* path;
+        const char* type;
+        FormFields fields;
+    };
+    const std::vector<Call> calls = {
+        {"lobby/out/guild_war_login_info", "MsgGuildWarLoginResult", {}},
+        {"lobby/out/guild_war_get_info", "MsgGuildWarInfo", {}},
+        {"lobby/out/guild_war_get_member_list", "MsgGuildWarMemberInfoList", {}},
+        {"lobby/out/gulld_aspl_login_info", "MsgGuildASPLLoginResult", {}},
+        {"lobby/out/gulld_aspl_get_info", "MsgGuildASPLInfo", {}},
+        {"lobby/out/gulld_aspl_get_member_list", "MsgGuildASPLMemberInfoList", {}},
+        {"lobby/out/guild_apple_login_info", "MsgGuildAppleLoginResult", {}},
+        {"lobby/out/guild_apple_get_info", "MsgGuildAppleInfo", {}},
+        {"lobby/out/guild_apple_line_up_info", "MsgGuildAppleLineupInfo", {{"round", "1"}}},
+        {"lobby/out/guild_apple_get_qualifying_pk_list", "MsgGuildApplePKInfoList", {}},
+        {"lobby/out/guild_apple_get_pk_list", "MsgGuildApplePKInfoList", {}},
+    };
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_login_info",
+                      "lobby/out/guild_war_get_info", "lobby/out/guild_war_get_member_list",
+                      "lobby/out/gulld_aspl_login_info", "lobby/out/gulld_aspl_get_info",
+                      "lobby/out/gulld_aspl_get_member_list", "lobby/out/guild_apple_login_info",
+                      "lobby/out/guild_apple_get_info", "lobby/out/guild_apple_line_up_info",
+                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_get_pk_list"});
+    // The levels a reply gives the player `uid` in each record that names him (`user_level` beside his uid), the
+    // golden apple's packed duel reports read too.
+    std::function<void(const google::protobuf::Message&, const std::string&, std::vector<std::string>&)> collect =
+        [&](const google::protobuf::Message& message, const std::string& uid, std::vector<std::string>& out) {
+            using Field = google::protobuf::FieldDescriptor;
+            const auto* reflection = message.GetReflection();
+            const auto* descriptor = message.GetDescriptor();
+            const auto* uidField = descriptor->FindFieldByName("uid");
+            const auto* levelField = descriptor->FindFieldByName("user_level");
+            if (uidField && levelField && uidField->cpp_type() == Field::CPPTYPE_STRING && !uidField->is_repeated() &&
+                reflection->GetString(message, uidField) == uid)
+                out.push_back(levelField->cpp_type() == Field::CPPTYPE_STRING
+                                  ? reflection->GetString(message, levelField)
+                                  : std::to_string(reflection->GetInt32(message, levelField)));
+            std::vector<const Field*> fields;
+            reflection->ListFields(message, &fields);
+            for (const auto* field : fields) {
+                if (field->name() == "fight_data" && descriptor->name() == "MsgGuildApplePKInfo") {
+                    ProtoMessage::MsgGuildAppleBattleReport report;
+                    EXPECT_TRUE(report.ParseFromString(decodeBase64(
+                        ServerShared::GameUtils::DecompressString(reflection->GetString(message, field), 1u << 20))));
+                    collect(report, uid, out);
+                    continue;
+                }
+                if (field->cpp_type() != Field::CPPTYPE_MESSAGE) continue;
+                const int count = field->is_repeated() ? reflection->FieldSize(message, field) : 1;
+                for (int i = 0; i < count; ++i)
+                    collect(field->is_repeated() ? reflection->GetRepeatedMessage(message, field, i)
+                                                 : reflection->GetMessage(message, field),
+                            uid, out);
+            }
+        };
+    startWith(std::nullopt);
+    auto levels = [&](const Call& call, const std::string& uid) {
+        const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+            std::string("ProtoMessage.") + call.type);
+        EXPECT_NE(descriptor, nullptr) << call.type;
+        std::vector<std::string> out;
+        if (!descriptor) return out;
+        std::unique_ptr<google::protobuf::Message> message(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor)->New());
+        FormFields fields = call.fields;
+        fields.insert(fields.begin(), {"uid", uid});
+        const std::string body = post(call.path, fields);
+        EXPECT_EQ(code(body), 1) << call.path;
+        EXPECT_TRUE(message->ParseFromString(body.substr(1))) << call.path;
+        collect(*message, "7", out);
+        return out;
+    };
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set level $form_level\n#! set guild.joined $($form_guild)");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}, {"level", "16"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}, {"level", "14"}, {"guild", "1001"}})), 1);
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.path);
+        const auto own = levels(call, "7");
+        EXPECT_FALSE(own.empty());
+        for (const auto& level : own) EXPECT_EQ(level, "16");
+    }
+    // The other member of his guild: the guild war's member list and the golden apple's duels.
+    for (const auto& call : {calls[2], calls[9]}) {
+        SCOPED_TRACE(call.path);
+        const auto seen = levels(call, "8");
+        EXPECT_FALSE(seen.empty());
+        for (const auto& level : seen) EXPECT_EQ(level, "12");
     }
 }
 
