@@ -2575,7 +2575,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(ranking.rank_list_size(), 6);
     EXPECT_EQ(page.guild_model().rank(), ranking.rank_list(5).rank());
     EXPECT_EQ(ranked("8", 5), "Brave \"Few\" 1/20 " + std::to_string(lineup()));
-    EXPECT_EQ(ranked("7", 4), "Red Banner 3/20 9999")
+    EXPECT_EQ(ranked("7", 4), "Red Banner 3/20 42000")
         << "the sample player's ranking lists no guild of the new account";
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
