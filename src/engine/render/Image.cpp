@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Factory.h"
@@ -33,6 +36,49 @@ struct Mapper {
         mesh.addQuad(at({min.x, max.y}, {uvMin.x, uvMax.y}), at(max, uvMax), at({max.x, min.y}, {uvMax.x, uvMin.y}),
                      at(min, uvMin));
     }
+};
+
+// The meshes of plain quads drawn lately. The frames, icons and borders of a list's rows are the same four corners
+// on every row: an image whose corners are a kept quad's, to the bit, draws that mesh itself, where each made,
+// filled and freed a mesh of its own. Slots are picked by the rectangle, the colour and the sprite.
+class KeptQuads {
+  public:
+    using Corners = std::array<Vertex, 4>;
+    static_assert(sizeof(Corners) == 4 * 10 * sizeof(float), "corners compared as bytes have no padding");
+
+    static KeptQuads& instance() {
+        static KeptQuads* kept = new KeptQuads;  // lives for the process: meshes of plain data
+        return *kept;
+    }
+    std::shared_ptr<const Mesh> quad(const Corners& corners, const Rect& r, const Sprite* sprite, Color c) {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(sprite);
+        for (float f : {r.x, r.y, r.width, r.height, c.r, c.g, c.b, c.a})
+            h = (h ^ std::bit_cast<std::uint32_t>(f)) * 0x9E3779B97F4A7C15ull;
+        // Two slots a pick, the one used last first: a row's frame and a badge in it that picked the same pair
+        // took turns in one slot and were made again at every row.
+        Slot* pair = &slots_[static_cast<std::size_t>(h >> (64 - kSlotBits)) & ~std::size_t{1}];
+        const auto holds = [&corners](const Slot& slot) {
+            return slot.mesh && std::memcmp(slot.corners.data(), corners.data(), sizeof corners) == 0;
+        };
+        if (holds(pair[0])) return pair[0].mesh;
+        if (holds(pair[1])) {
+            std::swap(pair[0], pair[1]);
+            return pair[0].mesh;
+        }
+        auto mesh = std::make_shared<Mesh>();
+        mesh->addQuad(corners[0], corners[1], corners[2], corners[3]);
+        pair[1] = std::move(pair[0]);
+        pair[0] = {corners, std::move(mesh)};
+        return pair[0].mesh;
+    }
+
+  private:
+    struct Slot {
+        Corners corners;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    static constexpr int kSlotBits = 6;
+    Slot slots_[1 << kSlotBits];
 };
 
 // The point where a ray from the centre at this angle leaves the unit square (-1..1), as a 0..1 fraction.
@@ -291,7 +337,10 @@ void Image::populateMesh(Mesh& mesh) {
         case ImageType::Simple:
             break;
     }
-    map.quad(mesh, {0, 0}, {1, 1}, {0, 0}, {1, 1});
+    // A kind made from an image adds to the mesh it is given.
+    if (typeid(*this) != typeid(Image)) return map.quad(mesh, {0, 0}, {1, 1}, {0, 0}, {1, 1});
+    const KeptQuads::Corners corners{map.at({0, 1}), map.at({1, 1}), map.at({1, 0}), map.at({0, 0})};
+    drawShared(KeptQuads::instance().quad(corners, r, sprite, color()));
 }
 
 }  // namespace engine

@@ -59,19 +59,51 @@ struct LayoutKey {
 // The meshes of texts laid out lately. A list that shows the same words in the same box on every row ("Lv. 10")
 // lays them out once: a layout seen a second time is kept, and later texts draw that mesh itself, holding it
 // with the slot, so that a list of them makes, fills and frees no mesh of its own. Texts seen once cost a
-// comparison. Slots are picked by shaping; a slot holds the last layout that came to it.
+// comparison. Slots are picked by shaping. A slot keeps two layouts, and apart the last two seen once, so that two of
+// a row's levels that pick one slot do not take turns in it and are laid out again at every row, and a list's
+// names, each shown once, do not push the levels out between rows.
 class LaidOut {
   public:
     static LaidOut& instance() {
         static LaidOut* kept = new LaidOut;  // lives for the process, like the shapings it holds
         return *kept;
     }
-    struct Slot {
+    struct Entry {
         LayoutKey key;
         std::shared_ptr<const ShapedText> held;  // the shaping of key, so that no other takes its place
-        // The layout of key, once it is kept; null before.
+    };
+    struct Kept {
+        Entry seen;
         std::shared_ptr<const Mesh> mesh;
         int units = 0, visible = 0, lines = 0;
+    };
+    struct Slot {
+        Kept kept[2];
+        Entry once[2];
+        // The layout kept for key, brought first; null when none is.
+        const Kept* find(const LayoutKey& key) {
+            if (kept[0].mesh && kept[0].seen.key == key) return &kept[0];
+            if (!kept[1].mesh || !(kept[1].seen.key == key)) return nullptr;
+            std::swap(kept[0], kept[1]);
+            return &kept[0];
+        }
+        // Where key was seen once, or null.
+        Entry* seenOnce(const LayoutKey& key) {
+            for (Entry& e : once)
+                if (e.held && e.key == key) return &e;
+            return nullptr;
+        }
+        void noteOnce(const LayoutKey& key, std::shared_ptr<const ShapedText> shaped) {
+            once[1] = std::move(once[0]);
+            once[0] = {key, std::move(shaped)};
+        }
+        // Keeps a layout seen once before, in place of the one drawn longest ago.
+        const Kept& keep(Entry& seen, Mesh mesh, int units, int visible, int lines) {
+            kept[1] = std::move(kept[0]);
+            kept[0] = {std::move(seen), std::make_shared<const Mesh>(std::move(mesh)), units, visible, lines};
+            seen = {};
+            return kept[0];
+        }
     };
     Slot& slotFor(const ShapedText* shaped) {
         const auto bits = reinterpret_cast<std::uintptr_t>(shaped) >> 4;
@@ -290,17 +322,17 @@ void Text::populateMesh(Mesh& mesh) {
         const std::uint64_t generation = store.atlasGeneration();
         LayoutKey key(c.shaped.get(), s, generation);
         LaidOut::Slot& slot = LaidOut::instance().slotFor(c.shaped.get());
-        const bool seen = slot.key == key;
+        const LaidOut::Kept* kept = slot.find(key);
         // A kind made from a text adds to the mesh it is given.
         const bool shares = typeid(*this) == typeid(Text);
-        if (seen && slot.mesh) {
+        if (kept) {
             if (shares)
-                drawShared(slot.mesh);
+                drawShared(kept->mesh);
             else
-                mesh = *slot.mesh;
-            lastCount_ = slot.units;
-            lastVisible_ = slot.visible;
-            lastLines_ = slot.lines;
+                mesh = *kept->mesh;
+            lastCount_ = kept->units;
+            lastVisible_ = kept->visible;
+            lastLines_ = kept->lines;
             atlasGeneration_ = generation;
             return;
         }
@@ -320,21 +352,17 @@ void Text::populateMesh(Mesh& mesh) {
             mesh = std::move(r.mesh);
             return;
         }
-        if (!seen) {
-            slot.key = key;
-            slot.held = c.shaped;
-            slot.mesh = nullptr;
+        LaidOut::Entry* once = slot.seenOnce(key);
+        if (!once) {
+            slot.noteOnce(key, c.shaped);
             mesh = std::move(r.mesh);
             return;
         }
-        slot.mesh = std::make_shared<const Mesh>(std::move(r.mesh));
-        slot.units = r.units;
-        slot.visible = r.visible;
-        slot.lines = r.lines;
+        const LaidOut::Kept& made = slot.keep(*once, std::move(r.mesh), r.units, r.visible, r.lines);
         if (shares)
-            drawShared(slot.mesh);
+            drawShared(made.mesh);
         else
-            mesh = *slot.mesh;
+            mesh = *made.mesh;
         return;
     }
 }

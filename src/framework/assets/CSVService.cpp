@@ -1,5 +1,7 @@
 #include "framework/assets/CSVService.h"
 
+#include <algorithm>
+
 #include "engine/assets/Asset.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -25,24 +27,24 @@ CSVService& CSVService::getInstance() {
 std::vector<std::string> CSVService::parseLine(std::string_view line) {
     std::vector<std::string> cells;
     if (line.empty()) return cells;
+    // A cell's text is copied a run at a time, between the characters that mean something: a comma ends the cell,
+    // a quote opens or closes a quoted run (which keeps commas and tabs), and a tab outside quotes is dropped.
+    cells.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);  // mostly one a comma
     bool inside = false;
     std::string current;
-    for (char c : line) {
-        if (inside) {
-            if (c == '"')
-                inside = false;
-            else
-                current.push_back(c);
-            continue;
-        }
-        if (c == '\t') continue;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t stop = inside ? line.find('"', at) : line.find_first_of(",\"\t", at);
+        const std::size_t end = stop == std::string_view::npos ? line.size() : stop;
+        current.append(line.data() + at, end - at);
+        if (end == line.size()) break;
+        at = end + 1;
+        const char c = line[end];
         if (c == '"') {
-            inside = true;
+            inside = !inside;
         } else if (c == ',') {
             cells.emplace_back(trim(current, " "));
             current.clear();
-        } else {
-            current.push_back(c);
         }
     }
     if (inside) AssetsLog::info("csv line format error");

@@ -113,6 +113,60 @@ TEST(ImageGeometry, SlicedKeepsBordersTiledRepeatsNativeSizeFits) {
     EXPECT_NEAR(area(native->mesh()), 100 * 50, 0.01);
 }
 
+TEST(ImageGeometry, AlikeQuadsShareOneMeshAndEachStaysItsOwn) {
+    // A sprite's texture coordinates, v from the top, of a fraction of its rectangle from the lower left; without
+    // a sprite, the fraction itself.
+    struct Part {
+        Rect rect;
+        float size = 0;
+        glm::vec2 uv(glm::vec2 f) const {
+            if (size == 0) return f;
+            return {(rect.x + f.x * rect.width) / size, (rect.y + (1 - f.y) * rect.height) / size};
+        }
+    };
+    const auto expectQuad = [](const Mesh& m, Rect r, Color c, Part part) {
+        ASSERT_EQ(m.vertices.size(), 4u);
+        ASSERT_EQ(m.indices, (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+        const glm::vec2 fractions[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // top left first, clockwise
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 f = fractions[i];
+            EXPECT_EQ(m.vertices[i].position, glm::vec2(r.x + f.x * r.width, r.y + f.y * r.height)) << i;
+            EXPECT_EQ(m.vertices[i].uv, part.uv(f)) << i;
+            EXPECT_TRUE(m.vertices[i].color == c) << i;
+        }
+    };
+    // More quads than are kept, each twice: every image draws its own corners.
+    std::vector<Image*> images;
+    for (int i = 0; i < 300; ++i) images.push_back(image({10.f + static_cast<float>(i % 150), 20}));
+    for (Image* im : images) im->mesh();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const float w = 10.f + static_cast<float>(i % 150);
+        expectQuad(images[i]->mesh(), {-w / 2, -10, w, 20}, Color::white(), {});
+    }
+
+    const Shared<Texture> texture = Shared<Texture>::make(64, 64);
+    const Part left{{16, 0, 32, 32}, 64}, lower{{0, 32, 32, 32}, 64};
+    Image* a = image({40, 40});
+    Image* b = image({40, 40});
+    a->setSprite(Sprite::make(texture, left.rect));
+    b->setSprite(a->sprite());
+    EXPECT_EQ(&a->mesh(), &b->mesh());
+    // A change to one leaves the other's mesh as it was.
+    b->setColor({1, 0, 0, 1});
+    expectQuad(b->mesh(), {-20, -20, 40, 40}, {1, 0, 0, 1}, left);
+    expectQuad(a->mesh(), {-20, -20, 40, 40}, Color::white(), left);
+    // The same rectangle and colour from another part of the texture is another quad.
+    Image* c = image({40, 40});
+    c->setSprite(Sprite::make(texture, lower.rect));
+    expectQuad(c->mesh(), {-20, -20, 40, 40}, Color::white(), lower);
+    // A modifier edits a copy of its own.
+    Image* d = image({40, 40});
+    d->setSprite(a->sprite());
+    d->addMeshModifier({d, [](Mesh& m) { m.vertices[0].position.x = 99; }});
+    EXPECT_FLOAT_EQ(d->mesh().vertices[0].position.x, 99);
+    expectQuad(a->mesh(), {-20, -20, 40, 40}, Color::white(), left);
+}
+
 TEST(DrawListBuild, BatchesByTextureAndRebuildsOnlyDirtyMeshes) {
     screen::setSize(720, 1280);
     uitest::UiScene ui;

@@ -207,6 +207,15 @@ TEST(TextMesh, TextsThatDrawAlikeShareTheFirstLayoutAndEachKeepsItsOwnEdits) {
     EXPECT_EQ(&rows[2]->mesh(), &rows[3]->mesh());  // one mesh, not copies
     EXPECT_EQ(rows[3]->visibleCount(), 6);
     EXPECT_EQ(rows[3]->lineCount(), 1);
+    // A list's names, each shown once, between its rows' levels: the levels still draw one mesh.
+    std::vector<Text*> levels;
+    for (int i = 0; i < 300; ++i) {
+        makeText("Hero " + std::to_string(i), {160, 40})->mesh();
+        levels.push_back(makeText("Lv. 9", {160, 40}));
+        levels.back()->mesh();
+    }
+    EXPECT_EQ(std::count_if(levels.begin(), levels.end(), [&](Text* t) { return &t->mesh() == &levels[1]->mesh(); }),
+              299);
 
     Text* moved = makeText("Lv. 73", {160, 40});
     moved->addMeshModifier({moved, [](Mesh& m) {

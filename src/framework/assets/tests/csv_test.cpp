@@ -34,6 +34,9 @@ TEST(CsvTest, LineDialect) {
         {"\"x\"\"y\"", {"xy"}},   {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(CSVService::parseLine(c.line), c.cells) << c.line;
+    // A quoted run and a dropped tab next to a cell's end.
+    EXPECT_EQ(CSVService::parseLine("\"a,b\"c\t,d"), (Cells{"a,bc", "d"}));
+    EXPECT_EQ(CSVService::parseLine("x\t\"\"\ty"), (Cells{"xy"}));
 
     LogCatcher log;
     EXPECT_EQ(CSVService::parseLine("a,\"b,c"), (Cells{"a", "b,c"}));
