@@ -117,7 +117,7 @@ void Monkey::play(int step) {
     try {
         act(step);
         settle(step);
-        if (log_.is_open()) log_ << "    " << client_.shownScreens() << std::endl;
+        if (log_.is_open()) log_ << "    " << client_.shownScreens() << "; frame " << client_.framesRun() << std::endl;
         takeErrors(step);
         checkBalances(step);
         relogin(step);
