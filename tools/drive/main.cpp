@@ -193,9 +193,16 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
     control.stopClock(true);
     control.advanceClock(*drive::utcMoment(kRunMoment) - control.advanceClock(0));
     auto client = drive::makeClientSide();
+    // The client moves the stand-in's clock with its own, as a journey's does: a countdown the client shows runs
+    // out when the stand-in counts it out too. The monkey's waits alone moved it, while every frame of a step
+    // moved the client's, so the portal's energy was due on the client long before the stand-in gave it, and the
+    // client asked for it again at each answer.
+    options.serverClockFollows = true;
+    drive::ClientStart start{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds};
+    start.serverClockFollows = true;
     drive::Monkey monkey(control, *client, options);
     try {
-        client->start(drive::ClientStart{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds});
+        client->start(start);
         drive::MonkeyReport report = monkey.run();
         client->stop();
         std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
