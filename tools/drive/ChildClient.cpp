@@ -219,6 +219,7 @@ class ChildClient : public ClientSide {
     }
     bool quitRequested() override { return order({{"op", "quit"}}).get<bool>(); }
     std::string shownScreens() override { return order({{"op", "screens"}}).get<std::string>(); }
+    std::uint64_t framesRun() override { return order({{"op", "frames"}}).get<std::uint64_t>(); }
     std::optional<std::string> text(const std::string& target) override {
         json shown = order({{"op", "text"}, {"target", target}});
         if (shown.is_null()) return std::nullopt;

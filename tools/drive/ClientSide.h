@@ -7,6 +7,7 @@
 // would do them: a tap goes through hit-testing and touches only what a person sees, so a covered, hidden,
 // transparent, masked or off-screen button fails.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -123,6 +124,9 @@ class ClientSide {
     virtual bool quitRequested() = 0;
     // What is shown: the screens, the top page and the top game scene, as one line.
     virtual std::string shownScreens() = 0;
+    // The frames the client process has run since it started (0: not known): a run that repeats another has run
+    // as many at each step.
+    virtual std::uint64_t framesRun() { return 0; }
     virtual std::optional<std::string> text(const std::string& target) = 0;
     // Shown on screen: active in the hierarchy, drawn, and inside the screen.
     virtual std::optional<bool> visible(const std::string& target) = 0;

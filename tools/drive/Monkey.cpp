@@ -91,8 +91,8 @@ void Monkey::note(int step, const std::string& what) {
 
 MonkeyReport Monkey::run() {
     if (!options_.stepLog.empty()) log_.open(options_.stepLog);
-    // The server's clock moves only with the monkey's waits, as the client's game time does: replies that name
-    // a time ("$now+60") then mean the same moment of the run however quick the machine is.
+    // The server's clock stands still but for the run's own time (the client's, or else the monkey's waits):
+    // replies that name a time ("$now+60") then mean the same moment of the run however quick the machine is.
     server_.stopClock(true);
     try {
         client_.login();
@@ -117,7 +117,7 @@ void Monkey::play(int step) {
     try {
         act(step);
         settle(step);
-        if (log_.is_open()) log_ << "    " << client_.shownScreens() << std::endl;
+        if (log_.is_open()) log_ << "    " << client_.shownScreens() << "; frame " << client_.framesRun() << std::endl;
         takeErrors(step);
         checkBalances(step);
         relogin(step);
@@ -214,6 +214,7 @@ void Monkey::act(int step) {
         double wait = between(kMinWait, kMaxWait);
         note(step, "wait " + seconds(wait));
         client_.advance(wait);
+        if (options_.serverClockFollows) return;
         // The clock takes whole seconds: the fractions are carried to the next wait.
         waited_ += wait;
         server_.advanceClock(static_cast<int64_t>(waited_));

@@ -27,7 +27,10 @@ struct MonkeyOptions {
     double faultRate = 0.1;
     // Game time a step may take to settle.
     double settleSeconds = 30;
-    // Every step played, one a line, as it is played; none when empty.
+    // The client moves the stand-in's clock with its own (drive::ClientStart), waits too; else the waits move it.
+    bool serverClockFollows = false;
+    // Every step played, one a line, as it is played, and what was shown after it with the client's frame count;
+    // none when empty.
     std::filesystem::path stepLog;
 };
 

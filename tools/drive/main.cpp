@@ -24,9 +24,10 @@ namespace fs = std::filesystem;
 const char* const kSourceDir = CORVALA_SOURCE_DIR;
 constexpr double kSettleSeconds = 30;
 constexpr double kLookSeconds = 0.5;
-// The moment a gallery run starts its clocks at, unless told another: a weekday morning, far from a day's turn,
-// so that what a screen shows of the date and the time of day is the same in every run.
-constexpr const char* kGalleryMoment = "2026-06-15T10:00:00Z";
+// The moment a gallery run (unless told another) and a monkey start their clocks at: a weekday morning, far from a
+// day's turn, so that what a screen shows of the date and the time of day, and what a countdown or a day's turn
+// does, is the same in every run.
+constexpr const char* kRunMoment = "2026-06-15T10:00:00Z";
 // Screens the gallery's check still finds faults on, each with the owner who mends it.
 constexpr const char* kGalleryKnownFailures = "tools/drive/gallery-known-failures.txt";
 // Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
@@ -140,7 +141,7 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     }
     // Another server keeps its own time unless told one.
     if (standin || !clock.empty()) {
-        const auto at = drive::utcMoment(clock.empty() ? kGalleryMoment : clock);
+        const auto at = drive::utcMoment(clock.empty() ? kRunMoment : clock);
         if (!at) {
             std::cerr << "gallery: --clock takes a UTC moment such as 2026-12-15T10:00:00Z, not " << clock << "\n";
             return 1;
@@ -188,10 +189,20 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
     auto began = std::chrono::steady_clock::now();
     auto standin = startStandin(fs::path(kSourceDir) / "monkey");
     standin::StandinControl control(standin->baseUrl());
+    // The stand-in's clock stops at the run's moment and the client's starts there too, whenever the run is made.
+    control.stopClock(true);
+    control.advanceClock(*drive::utcMoment(kRunMoment) - control.advanceClock(0));
     auto client = drive::makeClientSide();
+    // The client moves the stand-in's clock with its own, as a journey's does: a countdown the client shows runs
+    // out when the stand-in counts it out too. The monkey's waits alone moved it, while every frame of a step
+    // moved the client's, so the portal's energy was due on the client long before the stand-in gave it, and the
+    // client asked for it again at each answer.
+    options.serverClockFollows = true;
+    drive::ClientStart start{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds};
+    start.serverClockFollows = true;
     drive::Monkey monkey(control, *client, options);
     try {
-        client->start(drive::ClientStart{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds});
+        client->start(start);
         drive::MonkeyReport report = monkey.run();
         client->stop();
         std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;

@@ -94,6 +94,7 @@ void World::dropPendingStart(Component* c) {
 void World::frame() {
     memory::frameBegins();
     Clock::instance().beginFrame();
+    runHooks(Phase::Begin);
     runHooks(Phase::Input);
     auto calls = std::move(nextFrameCalls_);
     nextFrameCalls_.clear();

@@ -17,7 +17,9 @@
 
 namespace engine {
 
-enum class Phase { Input, Update, LateUpdate, Draw };
+// A frame's hooks run in this order. Begin hooks run before anything else of the frame (its input, its calls and
+// updates): what another thread hands over by then belongs to the frame, whatever its first part sets going.
+enum class Phase { Begin, Input, Update, LateUpdate, Draw };
 
 class World {
   public:

@@ -24,6 +24,7 @@ constexpr auto kDefaultConnect = std::chrono::seconds(10);
 std::atomic<size_t> everywhere{0};
 std::atomic<std::chrono::milliseconds::rep> pollWaitMs{0};
 std::atomic<std::chrono::steady_clock::rep> pollWaitedTicks{0};
+std::atomic<std::uint64_t> answeredEverywhere{0};
 
 // Set by a test driver before any transfer starts; main thread only.
 HttpInProcessAnswer& inProcess() {
@@ -284,6 +285,7 @@ void HttpClient::poll() {
     std::exception_ptr first;
     const std::shared_ptr<std::uint64_t> cancels = impl_->cancels;
     const std::uint64_t before = *cancels;
+    answeredEverywhere += finished.size();
     for (auto& item : finished) {
         if (*cancels != before) break;
         try {
@@ -325,6 +327,8 @@ bool HttpClient::finishOnTheWireEverywhere(std::chrono::steady_clock::time_point
 void answerHttpInProcess(HttpInProcessAnswer answer) { inProcess() = std::move(answer); }
 
 void http::setPollWait(std::chrono::milliseconds limit) { pollWaitMs = limit.count(); }
+
+std::uint64_t http::answered() { return answeredEverywhere.load(); }
 
 std::chrono::steady_clock::duration http::pollWaited() {
     return std::chrono::steady_clock::duration(pollWaitedTicks.load());

@@ -99,6 +99,7 @@ void PlayerPrefs::setFloat(std::string_view key, double value) {
 void PlayerPrefs::save() {
     std::string path = filePath();
     std::string tmp = path + ".tmp";
+    std::error_code ec;
     {
         std::ofstream out(tmp, std::ios::trunc);
         if (!out) {
@@ -106,8 +107,14 @@ void PlayerPrefs::save() {
             return;
         }
         out << values().dump();
+        out.close();
+        if (!out) {
+            // A full disk: the half-written copy must not replace the store.
+            log::error("cannot write preferences to {}", path);
+            std::filesystem::remove(tmp, ec);
+            return;
+        }
     }
-    std::error_code ec;
     std::filesystem::rename(tmp, path, ec);  // whole file or none: a crash never leaves half a store
     if (ec) log::error("cannot replace {}: {}", path, ec.message());
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "framework/net/LogService.h"
 #include "framework/net/NetFrame.h"
 
@@ -62,10 +63,17 @@ void NetworkInterfaceBase::Link::close() {
     if (udp) udp->close();
 }
 
-NetworkInterfaceBase::NetworkInterfaceBase() { Reset(); }
+NetworkInterfaceBase::NetworkInterfaceBase() {
+    Reset();
+    frameHook_ = engine::World::instance().addHook(engine::Phase::Begin, "push connection", [this] {
+        std::lock_guard guard(receiveLock_);
+        cameByFrame_ = receive_datas_.size();
+    });
+}
 
 NetworkInterfaceBase::~NetworkInterfaceBase() {
     engine::log::debug("NetworkInterfaceBase::~NetworkInterfaceBase(), destructed!!!");
+    engine::World::instance().removeHook(frameHook_);
     Reset();
 }
 
@@ -178,9 +186,10 @@ void NetworkInterfaceBase::reportNetwork(int type, bool flush) {
 
 void NetworkInterfaceBase::_AddReceiveData(NetDataPtr packet) {
     // The head is parsed when the frame pump takes the packet; its first byte is the pack type.
-    if (packet->getBuffer()[0] == PACK_TYPE__DISPATCH) ++pushesReceived_;
+    const bool push = packet->getBuffer()[0] == PACK_TYPE__DISPATCH;
     std::lock_guard guard(receiveLock_);
     receive_datas_.push_back(std::move(packet));
+    if (push) ++pushesReceived_;
 }
 
 bool NetworkInterfaceBase::onBytes(const std::shared_ptr<Link>& link, const uint8_t* data, size_t size) {
@@ -280,13 +289,9 @@ void NetworkInterfaceBase::SendProc(NetDataPtr data) {
 }
 
 void NetworkInterfaceBase::Update() {
-    // A frame takes a packet that had come when it began: the reply to an order sent below (the login a connect
-    // sends) waits for the next frame, however quick the server was, rather than racing this frame's check.
-    bool came;
-    {
-        std::lock_guard guard(receiveLock_);
-        came = !receive_datas_.empty();
-    }
+    // A frame takes a packet that had come when it began: the reply to an order sent earlier in the frame or below
+    // (the login a connect sends), or a push that follows a reply taken earlier in the frame, waits for the next
+    // frame, however quick the server was, rather than racing this frame's check.
     SocketState previous, current;
     {
         std::lock_guard guard(stateLock_);
@@ -315,7 +320,8 @@ void NetworkInterfaceBase::Update() {
     NetDataPtr packet;
     {
         std::lock_guard guard(receiveLock_);
-        if (!came || receive_datas_.empty()) return;
+        if (cameByFrame_ == 0 || receive_datas_.empty()) return;
+        --cameByFrame_;
         packet = std::move(receive_datas_.front());
         receive_datas_.pop_front();
     }

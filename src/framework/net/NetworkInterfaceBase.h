@@ -21,7 +21,9 @@ namespace Tavrel {
 //
 // Each ConnectTo makes a new link (socket and frame cutter); completions of an earlier link never reach a later
 // one, because a link's socket is closed, and its completions stopped, before the next one is made.
-// Update, run once per frame, reports at most one state change and handles at most one received packet.
+// Update, run once per frame, reports at most one state change and handles at most one received packet: one that
+// had come when the frame began, so that a packet arriving while a frame runs (a push the server sends as soon as
+// an HTTP reply of the same frame is written) is handled in the next frame however quick the machine is.
 class NetworkInterfaceBase : public NetworkCallbacks, public engine::Object {
   public:
     static constexpr int RECEIVE_BUFF_SIZE = 131072;
@@ -114,8 +116,10 @@ class NetworkInterfaceBase : public NetworkCallbacks, public engine::Object {
     std::deque<NetDataPtr> receive_datas_;
     std::atomic<bool> partialFrame_{false};  // set by the socket thread between the bytes of one frame
     PushDispatch dispatch_;
-    std::set<int32_t> awaitedOrders_;  // main thread only; forgotten when a new link is made
-    std::atomic<size_t> pushesReceived_{0};
+    std::set<int32_t> awaitedOrders_;        // main thread only; forgotten when a new link is made
+    std::atomic<size_t> pushesReceived_{0};  // counted once the push is queued, so a frame begun after sees it
+    size_t cameByFrame_ = 0;                 // queued packets that had come when this frame began
+    int frameHook_ = -1;
 };
 
 // Whether the text holds a dotted IPv4 address anywhere in it.

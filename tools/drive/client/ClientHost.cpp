@@ -201,11 +201,11 @@ bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<s
         LobbyLoginPopupManager::MarkDailyGreetingsShown(serverNow > 0 ? static_cast<std::int32_t>(serverNow)
                                                                       : Tavrel::TimeUtil::now());
     // The stepped wall clock starts on a whole second, so that whole seconds turn at the same frames in every run;
-    // when it moves the stand-in's clock, on the stand-in's second, so that both tell the same time (a journey may
-    // have set the stand-in's to another day).
+    // against a stand-in, on the stand-in's second, so that both tell the same time (a journey or a monkey may have
+    // stopped the stand-in's at another day) and a run does not depend on when it was made.
     auto& clock = engine::Clock::instance();
-    clock.useSteps(clock.step(),
-                   serverSecond_ > 0 ? static_cast<double>(serverSecond_) : std::floor(clock.wallSeconds()));
+    const long long startSecond = serverSecond_ > 0 ? serverSecond_ : serverNow;
+    clock.useSteps(clock.step(), startSecond > 0 ? static_cast<double>(startSecond) : std::floor(clock.wallSeconds()));
     return true;
 }
 
@@ -220,7 +220,11 @@ void ClientHost::pace() {
     // come, the push channel has its connect or its reply, and the stand-in has handed out the pushes that follow
     // the replies. Each exchange then costs the same frames however quick the machine is, so a run repeats.
     followServerClock();
-    repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0 || std::exchange(settleBegins_, false);
+    // A reply still on its way, or one the last frame both asked for and took (its poll waits for it).
+    const std::uint64_t answered = engine::http::answered();
+    const bool took = std::exchange(answeredBefore_, answered) != answered;
+    const bool settleBegins = std::exchange(settleBegins_, false);
+    repliesInLastFrame_ = engine::HttpClient::inFlightEverywhere() > 0 || took || settleBegins;
     if (waitForTheWire()) {
         lastFrame_ = Clock::now();
         return;
@@ -693,6 +697,7 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "screen") return screenShown(text("name"));
     if (op == "screens") return shownScreens();
+    if (op == "frames") return engine::Clock::instance().frameCount();
     if (op == "quit") return app_->quitRequested();
     if (op == "classes") {
         // Each class, then its further gallery samples.

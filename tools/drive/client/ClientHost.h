@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,10 +108,11 @@ class ClientHost {
     mutable std::string statusBody_;
     bool greetingsShown_ = false;
     bool serverClockFollows_ = false;
-    long long serverSecond_ = 0;       // where the stand-in's clock was last set, in seconds since 1970
-    bool repliesInLastFrame_ = false;  // the last frame handled replies, so the stand-in may still be pushing
-    bool settleBegins_ = false;        // a settle's first frame: a push a step sent may still be on its way
-    long long pushBaseline_ = 0;       // stand-in pushes that this process never gets (sent before it, or lost)
+    long long serverSecond_ = 0;        // where the stand-in's clock was last set, in seconds since 1970
+    bool repliesInLastFrame_ = false;   // the last frame handled replies, so the stand-in may still be pushing
+    std::uint64_t answeredBefore_ = 0;  // the HTTP replies handed over before the last frame
+    bool settleBegins_ = false;         // a settle's first frame: a push a step sent may still be on its way
+    long long pushBaseline_ = 0;        // stand-in pushes that this process never gets (sent before it, or lost)
     bool httpSlow_ = false, downloadSlow_ = false, pushSlow_ = false;
     bool inFrame_ = false;  // inside a frame's work, where no frame may be run  // a wait ran out: paced until it ends
     std::vector<std::string> errors_;

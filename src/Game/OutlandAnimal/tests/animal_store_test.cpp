@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Game/Item/GoodsManager.h"
 #include "Game/Outland/OutlandConfigs.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
@@ -13,9 +16,12 @@
 #include "Game/OutlandAnimal/AnimalSkinProxy.h"
 #include "Game/OutlandAnimal/OutlandGate.h"
 #include "Game/OutlandAnimal/WarcraftCityProxy.h"
+#include "Game/OutlandAnimal/ui/WarcraftCityUIScene.h"
 #include "Game/Player/tests/PlayerFixture.h"
 #include "framework/core/Observer.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/net/tests/ReplyBytes.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -332,6 +338,28 @@ class Portal : public Animals {
         return r;
     }
 };
+
+// The portal's countdown ran out on this clock while the server has not counted the energy yet: its answer is the
+// same, and the scene asks again at the next second rather than at every answer, without end.
+TEST_F(Portal, ARunOutCountdownTheServerHasNotCountedAsksOnceASecond) {
+    addLayouts({sourceDir() / "src/Game/OutlandAnimal/ui", sourceDir() / "src/Game/Item/ui"});
+    ASSERT_TRUE(portal().config);
+    auto due = state(2, 0, 0, 0);
+    due.mutable_info()->set_refresh_time(Tavrel::TimeUtil::now() - portal().config->recover_time - 5);
+    server.reply("lobby/out/get_warcraft_city_info", due);
+    portal().OnGetInfo(due);
+    const size_t before = server.requests("lobby/out/get_warcraft_city_info").size();
+    WarcraftCityUIScene::Open();
+    for (int i = 0; i < 180; ++i) {  // three seconds, with time for each answer to come
+        engine::World::instance().frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const size_t asked = server.requests("lobby/out/get_warcraft_city_info").size() - before;
+    EXPECT_GE(asked, 1u) << "a countdown that ran out asks for the energy";
+    EXPECT_LE(asked, 5u) << "asked at every answer";
+    Tavrel::SceneManager::instance().popScene();
+    frames(1);
+}
 
 TEST_F(Portal, ThePortalOpensOnlyBehindTheOutlandsEntrance) {
     auto& entrance = OutlandEntranceProxy::Instance();

@@ -116,7 +116,15 @@ void WarcraftCityUIScene::Timer() {
     setText(c_text_time, Tavrel::TimeUtil::GetTimeStrHHMMSS(std::max(left, 0)));
     if (left < 1) {
         _timer = {};
-        return state.RequestWarcraftCityInfo();
+        // The server may count the energy a moment after this clock does: the answer that still has it due is
+        // asked again at the next second, not at once, lest the two ask and answer each other without end.
+        const int32_t now = Tavrel::TimeUtil::now();
+        if (now != _asked_at) {
+            _asked_at = now;
+            return state.RequestWarcraftCityInfo();
+        }
+        _timer = Tavrel::Global::Instance()->registerScheduleOnce_canStop(1, {this, &WarcraftCityUIScene::Timer});
+        return;
     }
     if (info->summon_num() >= state.config->max_num) {
         show(c_text_time, false);

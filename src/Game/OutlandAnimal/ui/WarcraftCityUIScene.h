@@ -65,6 +65,7 @@ class WarcraftCityUIScene : public UICodeGenerate::WarcraftCityUISceneGen {
     Tavrel::ISpineHero* _spine = nullptr;
     PortalStone _animator;
     engine::TaskHandle _timer;
+    int32_t _asked_at = 0;  // when the run-out countdown last asked for the energy
     engine::TaskHandle _achieve;
 };
 

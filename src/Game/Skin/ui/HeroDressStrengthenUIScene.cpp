@@ -1,7 +1,6 @@
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
 
 #include <algorithm>
-#include <random>
 
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
@@ -11,6 +10,7 @@
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Skin/DressCommand.h"
+#include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
@@ -400,8 +400,7 @@ void HeroDressStrengthenUIScene::_OnStrengthenSuccess(const engine::Any& argumen
 void HeroDressStrengthenUIScene::_Fly(int serial) {
     if (serial != _serial) return;
     _fly_count = 0;
-    std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> dx(-150, 149), dy(-60, 59);
+    engine::Random& random = engine::Random::global();  // the game's one source, so that runs repeat
     engine::Node* target = c_handle_exp ? c_handle_exp->node() : nullptr;
     for (const auto& cell : _lst_item_wait) {
         if (!cell || !target) continue;
@@ -411,7 +410,7 @@ void HeroDressStrengthenUIScene::_Fly(int serial) {
         engine::Node* space = moving->parent();
         if (!space) continue;
         const glm::vec2 from = space->toLocal(cell->node()->worldPosition());
-        const glm::vec2 bend = from + glm::vec2(dx(random) / 100.0f, dy(random) / 100.0f);
+        const glm::vec2 bend = from + glm::vec2(random.range(-150, 150) / 100.0f, random.range(-60, 60) / 100.0f);
         const glm::vec2 to = space->toLocal(target->worldPosition());
         moving->setLocalPosition(from);
         const float seconds = static_cast<float>(Tavrel::MathUtil::random(1, 20)) / 100.0f + 0.3f;

@@ -40,3 +40,15 @@ TEST(PlayerPrefs, ADamagedFileStartsEmpty) {
     PlayerPrefs::reload();
     EXPECT_EQ(PlayerPrefs::getInt("a"), 1);
 }
+
+// A save that cannot be written whole (here the disk is full) leaves the saved store as it was.
+TEST(PlayerPrefs, ASaveThatCannotBeWrittenKeepsTheSavedStore) {
+    std::string dir = freshDir();
+    PlayerPrefs::setInt("kept", 7);
+    std::filesystem::create_symlink("/dev/full", dir + "/prefs.json.tmp");
+    PlayerPrefs::setInt("lost", 8);
+    PlayerPrefs::reload();
+    EXPECT_EQ(PlayerPrefs::getInt("kept"), 7);
+    EXPECT_FALSE(PlayerPrefs::hasKey("lost"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir + "/prefs.json"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "PushTestKit.h"
 #include "framework/net/NetworkInterfaceTCP.h"
 #include "framework/net/SocketService.h"
@@ -139,6 +141,45 @@ TEST(TcpTransportFrames, APacketThatComesWhileAFrameRunsIsTakenInTheNext) {
     EXPECT_TRUE(probe.pushes.empty()) << "taken in the frame it came in";
     engine::World::instance().frame();
     EXPECT_EQ(probe.pushes, std::vector<std::string>{"quick"});
+}
+
+// The same for a packet that comes while an earlier part of the frame runs, as the pushes that follow an HTTP
+// reply do when a tap in the frame's input sent the request: taken in the next frame, not in this one.
+TEST(TcpTransportFrames, APacketThatComesBeforeTheTransportsTurnInAFrameWaitsForTheNext) {
+    useSteppedClock();
+    TcpPeer peer;
+    Probe probe;
+    NetworkInterfaceTCP* watched = nullptr;
+    bool send = false, cameInTheFrame = false;
+    // Made before the connection, as the input's hook is made before any.
+    const int input = engine::World::instance().addHook(engine::Phase::Input, "a tap that is answered at once", [&] {
+        if (!std::exchange(send, false)) return;
+        peer.write(frame(3, 100022, 0, stringBody("after the reply")));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (watched->receiveQueued() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        cameInTheFrame = watched->receiveQueued() == 1;
+    });
+    struct Unhook {
+        int id;
+        ~Unhook() { engine::World::instance().removeHook(id); }
+    } unhook{input};
+    {
+        NetworkInterfaceTCP connection;
+        watched = &connection;
+        probe.watch(connection);
+        Pumped pumped{connection};
+        connection.RegisterNotify(100022, {&probe, &Probe::onPush});
+        connection.ConnectTo("127.0.0.1", peer.port());
+        peer.accept();
+        ASSERT_TRUE(pumpUntil([&] { return probe.connected == 1; }));
+        send = true;
+        engine::World::instance().frame();
+        EXPECT_TRUE(cameInTheFrame);
+        EXPECT_TRUE(probe.pushes.empty()) << "taken in the frame it came in";
+        engine::World::instance().frame();
+        EXPECT_EQ(probe.pushes, std::vector<std::string>{"after the reply"});
+    }
 }
 
 TEST_F(TcpTransport, APeerCloseBetweenFramesIsOneServerHalt) {

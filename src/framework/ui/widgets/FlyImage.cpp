@@ -31,8 +31,13 @@ Functions& functions() {
     static Functions f;
     return f;
 }
+// Its own generator, seeded once from the game's random source so that runs repeat.
 engine::Random& random() {
-    static engine::Random r;
+    static engine::Random r = [] {
+        engine::Random made;
+        made.seed(engine::Random::global().next());
+        return made;
+    }();
     return r;
 }
 
