@@ -3666,6 +3666,59 @@ TEST_F(StandinAccountTest, AHolidaysSummonPrizesFollowTheScoreAndAreKept) {
     }
 }
 
+// What an event's state says of its point shop: the points to spend and the pieces bought of each offer.
+template <class Info>
+std::pair<int, std::string> dropShop(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return {info.summon_score_by_drop_now(), info.drop_shop_info()};
+}
+
+// The holidays' point shops sell by their table: a purchase pays the count times the offer's reward and takes the
+// count times its price from the account's points, an offer without a limit as often as the points allow; past an
+// offer's limit, beyond the points, or of an offer the table does not hold, it is refused and nothing moves.
+TEST_F(StandinAccountTest, AHolidaysPointShopPaysAndChargesByItsTable) {
+    struct Shop {
+        const char* info;
+        const char* buy;
+        std::pair<int, std::string> (*state)(const std::string& body);
+    };
+    const Shop shops[] = {
+        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_drop_summon_score_buy",
+         dropShop<ProtoMessage::MsgActivityHolidayInfoResult>},
+        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_drop_summon_score_buy",
+         dropShop<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+    useSampleReplies({shops[0].info, shops[0].buy, shops[1].info, shops[1].buy});
+    startWith(std::nullopt);
+    for (const Shop& s : shops) {
+        SCOPED_TRACE(s.buy);
+        auto buy = [&](const char* uid, const char* row, const char* count) {
+            return longCode(post(s.buy, {{"uid", uid}, {"cfg_id", row}, {"count", count}}));
+        };
+        auto held = [&](const char* thing) { return control_->account("7")[thing]; };
+        EXPECT_EQ(s.state(post(s.info, {{"uid", "7"}})), std::make_pair(120, std::string("1:1|2:0|3:0|4:0|5:5")));
+        const int64_t coins = held("1:1"), gems = held("1:2"), scrolls = held("5:10003");
+        ASSERT_EQ(buy("7", "3", "5"), 1);  // five of the unlimited offer: 100 points
+        EXPECT_EQ(held("1:1"), coins + 25000);
+        EXPECT_EQ(s.state(post(s.info, {{"uid", "7"}})), std::make_pair(20, std::string("1:1|2:0|3:5|4:0|5:5")));
+        EXPECT_EQ(buy("7", "2", "1"), 188);  // 50 points, 20 held
+        EXPECT_EQ(buy("7", "5", "1"), 187);  // sold out
+        EXPECT_EQ(buy("7", "9", "1"), 1000);
+        EXPECT_EQ(buy("7", "3", "0"), 1000);
+        EXPECT_EQ(s.state(post(s.info, {{"uid", "7"}})), std::make_pair(20, std::string("1:1|2:0|3:5|4:0|5:5")));
+        EXPECT_EQ(held("1:1"), coins + 25000);
+        EXPECT_EQ(held("5:10003"), scrolls);
+        EXPECT_EQ(held("1:2"), gems);
+        EXPECT_EQ(buy("8", "3", "1"), 188);  // the new account has no points
+    }
+    // Within the points, an offer's limit counts what was bought before.
+    control_->reset();
+    ASSERT_EQ(longCode(post(shops[0].buy, {{"uid", "7"}, {"cfg_id", "1"}, {"count", "3"}})), 1);
+    EXPECT_EQ(longCode(post(shops[0].buy, {{"uid", "7"}, {"cfg_id", "1"}, {"count", "2"}})), 187);
+    EXPECT_EQ(shops[0].state(post(shops[0].info, {{"uid", "7"}})),
+              std::make_pair(30, std::string("1:4|2:0|3:0|4:0|5:5")));
+}
+
 // The holidays' free day gifts are taken once a day: the state shows the day's taken, a second claim that day is
 // refused and pays nothing, and the next day it is free again.
 TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
