@@ -2332,6 +2332,54 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
     check("3");
 }
 
+// Dawnguard's power is its members' fight values added up in every answer that shows it (its page, the guild
+// ranking and list, its card and the war's bracket): the sample player's is his lineup's, so it grows with him, and
+// a member removed takes his away.
+TEST_F(StandinAccountTest, DawnguardsPowerIsItsMembersFightValuesAddedUp) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "guild/outer/load_my_guild",
+                      "guild/outer/get_member_list", "guild/outer/get_rank", "guild/outer/get_guild_list",
+                      "guild/get_guild_basic_info", "guild/outer/kick_out", "lobby/out/guild_war_get_pk_list",
+                      "lobby/out/add_array_position"});
+    write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
+    startWith(std::nullopt);
+    const FormFields self{{"uid", "7"}};
+    auto members = [&] {
+        const auto list = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", self);
+        int64_t sum = 0;
+        for (const auto& m : list.member_list()) sum += m.fight_value();
+        return sum;
+    };
+    auto shown = [&] {
+        std::vector<int64_t> seen{
+            reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", self)
+                .guild_model()
+                .fight_value_sum(),
+            reply<ProtoMessage::MsgGuildModel>("guild/get_guild_basic_info", {{"uid", "7"}, {"gid", "g-1001"}})
+                .fight_value_sum()};
+        const auto ranking = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", self);
+        for (const auto& row : ranking.rank_list())
+            if (row.guild_model().gid() == "g-1001") seen.push_back(row.guild_model().fight_value_sum());
+        const auto guilds = reply<ProtoMessage::MsgGuildListResult>("guild/outer/get_guild_list", self);
+        for (const auto& row : guilds.guild_list())
+            if (row.gid() == "g-1001") seen.push_back(row.fight_value_sum());
+        const auto bracket = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", self);
+        for (const auto& pk : bracket.pk_list()) {
+            if (pk.attack_guild_id() == "g-1001") seen.push_back(pk.attack_guild_fight_value());
+            if (pk.defend_guild_id() == "g-1001") seen.push_back(pk.defend_guild_fight_value());
+        }
+        EXPECT_GE(seen.size(), 5u);
+        return seen;
+    };
+    for (const int64_t power : {739600, 740600, 699600}) {
+        SCOPED_TRACE(power);
+        if (power == 740600)
+            ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000000"}, {"by", "1000"}})), 1);
+        if (power == 699600) ASSERT_EQ(code(post("guild/outer/kick_out", {{"uid", "7"}, {"member_uid", "115"}})), 1);
+        EXPECT_EQ(members(), power);
+        for (const int64_t seen : shown()) EXPECT_EQ(seen, power);
+    }
+}
+
 // The season's champion and runner-up are the final's two guilds as its last matches are fought: the winners of
 // the semifinals meet, so a team too weak to win its semifinal leaves the title to the guild that beat it, and the
 // season over, the hall of fame and the season's champion name agree with the bracket.
@@ -2520,7 +2568,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.guild_model().gid(), "g-1001");
     EXPECT_EQ(page.guild_model().name(), "Dawnguard");
     EXPECT_EQ(page.guild_model().cur_player_num(), 7);
-    EXPECT_EQ(page.guild_model().fight_value_sum(), 486000 + lineup());
+    EXPECT_EQ(page.guild_model().fight_value_sum(), 739600 + lineup());
     EXPECT_EQ(page.self_model().uid(), "8");
     EXPECT_EQ(page.self_model().level(), 12);
     EXPECT_EQ(page.self_model().fight_value(), lineup());
@@ -2567,7 +2615,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
-    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 486000") << "not under the name of the guild it founded";
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 739600") << "not under the name of the guild it founded";
     EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
     // Its own guild stands in the ranking at the place its page gives, after the listed guilds, which all hold more.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
