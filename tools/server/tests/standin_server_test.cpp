@@ -1554,6 +1554,42 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     EXPECT_EQ(start(), first + 7 * 86400);
 }
 
+// The sample world's custom offer has slots of kinds of their own, each with choices of its kind, so a choice made
+// for one slot leaves the other as it was; a choice of another slot's kind is refused and changes nothing.
+TEST_F(StandinAccountTest, ACustomOffersSlotsEachKeepTheirOwnChoice) {
+    useSampleReplies({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select"});
+    startWith(std::nullopt);
+    const FormFields uid{{"uid", "7"}};
+    (void)post("lobby/out/get_custom_gift_info", uid);  // the first login's list holds no offer yet
+    const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid);
+    ASSERT_EQ(list.infos_size(), 1);
+    std::vector<std::string> types;
+    std::stringstream kinds(list.infos(0).config().giftcontentselect());
+    for (std::string type; std::getline(kinds, type, '|');) types.push_back(type);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_NE(types[0], types[1]);
+    std::map<std::string, std::set<int32_t>> choices;
+    for (const auto& c : list.infos(0).rpt_config_select()) choices[std::to_string(c.type())].insert(c.cfg_id());
+    EXPECT_EQ(choices[types[0]], (std::set<int32_t>{31, 32}));
+    EXPECT_EQ(choices[types[1]], (std::set<int32_t>{33, 34}));
+    auto choose = [&](const char* select) {
+        return longCode(post("lobby/out/custom_gift_content_select",
+                             {{"uid", "7"}, {"gift_id", "601"}, {"content_select", select}}));
+    };
+    auto slots = [&] {
+        auto a = control_->account("7");
+        return std::make_pair(a["custom_gift.601.slot1"], a["custom_gift.601.slot2"]);
+    };
+    ASSERT_EQ(choose("32|"), 1);
+    EXPECT_EQ(slots(), std::make_pair(int64_t{32}, int64_t{0}));
+    ASSERT_EQ(choose("32|34"), 1);
+    EXPECT_EQ(slots(), std::make_pair(int64_t{32}, int64_t{34}));
+    for (const char* wrong : {"32|31", "33|34", "31|32|33"}) {
+        EXPECT_NE(choose(wrong), 1) << wrong;
+        EXPECT_EQ(slots(), std::make_pair(int64_t{32}, int64_t{34})) << wrong;
+    }
+}
+
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.
@@ -1588,7 +1624,7 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
     EXPECT_FALSE(first.if_buy());
     EXPECT_NEAR(first.end_time(), seen + 2 * 86400, 2);
     ASSERT_EQ(code(post("lobby/out/custom_gift_content_select",
-                        {{"uid", "7"}, {"gift_id", "601"}, {"content_select", "31|32"}})),
+                        {{"uid", "7"}, {"gift_id", "601"}, {"content_select", "31|33"}})),
               1);
     ASSERT_EQ(buy(), 1);
     const int64_t gems = control_->account("7")["1:2"];
@@ -1609,7 +1645,7 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
     const auto next = offer();
     EXPECT_FALSE(next.if_buy());
     EXPECT_NEAR(next.end_time(), now + 2 * 86400, 2);
-    EXPECT_EQ(next.content_select(), "31|32");
+    EXPECT_EQ(next.content_select(), "31|33");
     EXPECT_FALSE(announces()) << "announced once";
     EXPECT_EQ(buy(), 1);
     EXPECT_EQ(control_->account("7")["1:2"], gems + 600);
