@@ -1554,6 +1554,42 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
     EXPECT_EQ(start(), first + 7 * 86400);
 }
 
+// The sample world's custom offer has slots of kinds of their own, each with choices of its kind, so a choice made
+// for one slot leaves the other as it was; a choice of another slot's kind is refused and changes nothing.
+TEST_F(StandinAccountTest, ACustomOffersSlotsEachKeepTheirOwnChoice) {
+    useSampleReplies({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select"});
+    startWith(std::nullopt);
+    const FormFields uid{{"uid", "7"}};
+    (void)post("lobby/out/get_custom_gift_info", uid);  // the first login's list holds no offer yet
+    const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid);
+    ASSERT_EQ(list.infos_size(), 1);
+    std::vector<std::string> types;
+    std::stringstream kinds(list.infos(0).config().giftcontentselect());
+    for (std::string type; std::getline(kinds, type, '|');) types.push_back(type);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_NE(types[0], types[1]);
+    std::map<std::string, std::set<int32_t>> choices;
+    for (const auto& c : list.infos(0).rpt_config_select()) choices[std::to_string(c.type())].insert(c.cfg_id());
+    EXPECT_EQ(choices[types[0]], (std::set<int32_t>{31, 32}));
+    EXPECT_EQ(choices[types[1]], (std::set<int32_t>{33, 34}));
+    auto choose = [&](const char* select) {
+        return longCode(post("lobby/out/custom_gift_content_select",
+                             {{"uid", "7"}, {"gift_id", "601"}, {"content_select", select}}));
+    };
+    auto slots = [&] {
+        auto a = control_->account("7");
+        return std::make_pair(a["custom_gift.601.slot1"], a["custom_gift.601.slot2"]);
+    };
+    ASSERT_EQ(choose("32|"), 1);
+    EXPECT_EQ(slots(), std::make_pair(int64_t{32}, int64_t{0}));
+    ASSERT_EQ(choose("32|34"), 1);
+    EXPECT_EQ(slots(), std::make_pair(int64_t{32}, int64_t{34}));
+    for (const char* wrong : {"32|31", "33|34", "31|32|33"}) {
+        EXPECT_NE(choose(wrong), 1) << wrong;
+        EXPECT_EQ(slots(), std::make_pair(int64_t{32}, int64_t{34})) << wrong;
+    }
+}
+
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.
@@ -1588,7 +1624,7 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
     EXPECT_FALSE(first.if_buy());
     EXPECT_NEAR(first.end_time(), seen + 2 * 86400, 2);
     ASSERT_EQ(code(post("lobby/out/custom_gift_content_select",
-                        {{"uid", "7"}, {"gift_id", "601"}, {"content_select", "31|32"}})),
+                        {{"uid", "7"}, {"gift_id", "601"}, {"content_select", "31|33"}})),
               1);
     ASSERT_EQ(buy(), 1);
     const int64_t gems = control_->account("7")["1:2"];
@@ -1609,7 +1645,7 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
     const auto next = offer();
     EXPECT_FALSE(next.if_buy());
     EXPECT_NEAR(next.end_time(), now + 2 * 86400, 2);
-    EXPECT_EQ(next.content_select(), "31|32");
+    EXPECT_EQ(next.content_select(), "31|33");
     EXPECT_FALSE(announces()) << "announced once";
     EXPECT_EQ(buy(), 1);
     EXPECT_EQ(control_->account("7")["1:2"], gems + 600);
@@ -2332,6 +2368,54 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
     check("3");
 }
 
+// Dawnguard's power is its members' fight values added up in every answer that shows it (its page, the guild
+// ranking and list, its card and the war's bracket): the sample player's is his lineup's, so it grows with him, and
+// a member removed takes his away.
+TEST_F(StandinAccountTest, DawnguardsPowerIsItsMembersFightValuesAddedUp) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "guild/outer/load_my_guild",
+                      "guild/outer/get_member_list", "guild/outer/get_rank", "guild/outer/get_guild_list",
+                      "guild/get_guild_basic_info", "guild/outer/kick_out", "lobby/out/guild_war_get_pk_list",
+                      "lobby/out/add_array_position"});
+    write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
+    startWith(std::nullopt);
+    const FormFields self{{"uid", "7"}};
+    auto members = [&] {
+        const auto list = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", self);
+        int64_t sum = 0;
+        for (const auto& m : list.member_list()) sum += m.fight_value();
+        return sum;
+    };
+    auto shown = [&] {
+        std::vector<int64_t> seen{
+            reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", self)
+                .guild_model()
+                .fight_value_sum(),
+            reply<ProtoMessage::MsgGuildModel>("guild/get_guild_basic_info", {{"uid", "7"}, {"gid", "g-1001"}})
+                .fight_value_sum()};
+        const auto ranking = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", self);
+        for (const auto& row : ranking.rank_list())
+            if (row.guild_model().gid() == "g-1001") seen.push_back(row.guild_model().fight_value_sum());
+        const auto guilds = reply<ProtoMessage::MsgGuildListResult>("guild/outer/get_guild_list", self);
+        for (const auto& row : guilds.guild_list())
+            if (row.gid() == "g-1001") seen.push_back(row.fight_value_sum());
+        const auto bracket = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", self);
+        for (const auto& pk : bracket.pk_list()) {
+            if (pk.attack_guild_id() == "g-1001") seen.push_back(pk.attack_guild_fight_value());
+            if (pk.defend_guild_id() == "g-1001") seen.push_back(pk.defend_guild_fight_value());
+        }
+        EXPECT_GE(seen.size(), 5u);
+        return seen;
+    };
+    for (const int64_t power : {739600, 740600, 699600}) {
+        SCOPED_TRACE(power);
+        if (power == 740600)
+            ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000000"}, {"by", "1000"}})), 1);
+        if (power == 699600) ASSERT_EQ(code(post("guild/outer/kick_out", {{"uid", "7"}, {"member_uid", "115"}})), 1);
+        EXPECT_EQ(members(), power);
+        for (const int64_t seen : shown()) EXPECT_EQ(seen, power);
+    }
+}
+
 // The season's champion and runner-up are the final's two guilds as its last matches are fought: the winners of
 // the semifinals meet, so a team too weak to win its semifinal leaves the title to the guild that beat it, and the
 // season over, the hall of fame and the season's champion name agree with the bracket.
@@ -2520,7 +2604,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.guild_model().gid(), "g-1001");
     EXPECT_EQ(page.guild_model().name(), "Dawnguard");
     EXPECT_EQ(page.guild_model().cur_player_num(), 7);
-    EXPECT_EQ(page.guild_model().fight_value_sum(), 486000 + lineup());
+    EXPECT_EQ(page.guild_model().fight_value_sum(), 739600 + lineup());
     EXPECT_EQ(page.self_model().uid(), "8");
     EXPECT_EQ(page.self_model().level(), 12);
     EXPECT_EQ(page.self_model().fight_value(), lineup());
@@ -2567,7 +2651,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
-    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 486000") << "not under the name of the guild it founded";
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 739600") << "not under the name of the guild it founded";
     EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
     // Its own guild stands in the ranking at the place its page gives, after the listed guilds, which all hold more.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
@@ -3664,6 +3748,59 @@ TEST_F(StandinAccountTest, AHolidaysSummonPrizesFollowTheScoreAndAreKept) {
         EXPECT_EQ(claim("7", "3"), 1);
         server_->setClockOffset(0);
     }
+}
+
+// What an event's state says of its point shop: the points to spend and the pieces bought of each offer.
+template <class Info>
+std::pair<int, std::string> dropShop(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return {info.summon_score_by_drop_now(), info.drop_shop_info()};
+}
+
+// The holidays' point shops sell by their table: a purchase pays the count times the offer's reward and takes the
+// count times its price from the account's points, an offer without a limit as often as the points allow; past an
+// offer's limit, beyond the points, or of an offer the table does not hold, it is refused and nothing moves.
+TEST_F(StandinAccountTest, AHolidaysPointShopPaysAndChargesByItsTable) {
+    struct Shop {
+        const char* info;
+        const char* buy;
+        std::pair<int, std::string> (*state)(const std::string& body);
+    };
+    const Shop shops[] = {
+        {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_drop_summon_score_buy",
+         dropShop<ProtoMessage::MsgActivityHolidayInfoResult>},
+        {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_drop_summon_score_buy",
+         dropShop<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+    useSampleReplies({shops[0].info, shops[0].buy, shops[1].info, shops[1].buy});
+    startWith(std::nullopt);
+    for (const Shop& s : shops) {
+        SCOPED_TRACE(s.buy);
+        auto buy = [&](const char* uid, const char* row, const char* count) {
+            return longCode(post(s.buy, {{"uid", uid}, {"cfg_id", row}, {"count", count}}));
+        };
+        auto held = [&](const char* thing) { return control_->account("7")[thing]; };
+        EXPECT_EQ(s.state(post(s.info, {{"uid", "7"}})), std::make_pair(120, std::string("1:1|2:0|3:0|4:0|5:5")));
+        const int64_t coins = held("1:1"), gems = held("1:2"), scrolls = held("5:10003");
+        ASSERT_EQ(buy("7", "3", "5"), 1);  // five of the unlimited offer: 100 points
+        EXPECT_EQ(held("1:1"), coins + 25000);
+        EXPECT_EQ(s.state(post(s.info, {{"uid", "7"}})), std::make_pair(20, std::string("1:1|2:0|3:5|4:0|5:5")));
+        EXPECT_EQ(buy("7", "2", "1"), 188);  // 50 points, 20 held
+        EXPECT_EQ(buy("7", "5", "1"), 187);  // sold out
+        EXPECT_EQ(buy("7", "9", "1"), 1000);
+        EXPECT_EQ(buy("7", "3", "0"), 1000);
+        EXPECT_EQ(s.state(post(s.info, {{"uid", "7"}})), std::make_pair(20, std::string("1:1|2:0|3:5|4:0|5:5")));
+        EXPECT_EQ(held("1:1"), coins + 25000);
+        EXPECT_EQ(held("5:10003"), scrolls);
+        EXPECT_EQ(held("1:2"), gems);
+        EXPECT_EQ(buy("8", "3", "1"), 188);  // the new account has no points
+    }
+    // Within the points, an offer's limit counts what was bought before.
+    control_->reset();
+    ASSERT_EQ(longCode(post(shops[0].buy, {{"uid", "7"}, {"cfg_id", "1"}, {"count", "3"}})), 1);
+    EXPECT_EQ(longCode(post(shops[0].buy, {{"uid", "7"}, {"cfg_id", "1"}, {"count", "2"}})), 187);
+    EXPECT_EQ(shops[0].state(post(shops[0].info, {{"uid", "7"}})),
+              std::make_pair(30, std::string("1:4|2:0|3:0|4:0|5:5")));
 }
 
 // The holidays' free day gifts are taken once a day: the state shows the day's taken, a second claim that day is
