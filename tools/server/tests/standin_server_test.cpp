@@ -54,6 +54,9 @@
 namespace standin {
 namespace {
 
+// The form fields a call of the sample player carries.
+const FormFields kSamplePlayer{{"uid", "7"}};
+
 namespace fs = std::filesystem;
 
 struct SentPush {
@@ -449,6 +452,12 @@ class StandinAccountTest : public StandinServerTest {
         }
     }
 
+    // A fresh stand-in over the test's world with the sample world's replies for these calls, and no data kept.
+    void startWithSample(std::initializer_list<const char*> calls) {
+        useSampleReplies(calls);
+        startWith(std::nullopt);
+    }
+
     // How a battle ends: the enemies each ended, the heroes each ended, or no one ended when its rounds run out (the
     // enemy held, or, as a world boss, was only worn down).
     enum class Outcome { Won, Lost, Held };
@@ -685,9 +694,8 @@ TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {
 // The sample world's sign-in month on any date: this month, today signed as the player comes and its reward
 // claimed once, a missed day made up for its price, nothing after today, and each month starting afresh.
 TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
-    useSampleReplies({"lobby/out/activity_get_sign_in_info", "lobby/out/activity_do_sign_in",
-                      "lobby/out/activity_sign_in_recevie_all"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/activity_get_sign_in_info", "lobby/out/activity_do_sign_in",
+                     "lobby/out/activity_sign_in_recevie_all"});
     auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
     auto info = [&](const char* uid) {
         const auto out =
@@ -763,10 +771,9 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
 // the account holds, in its place, and no other; every blow names a fighter of the report, and a won battle ends
 // each enemy once, a lost one each hero.
 TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/profression_tower_fight", "lobby/out/trial_get_info", "lobby/out/trial_fight",
-                      "lobby/out/trial_get_reward"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/profression_tower_fight", "lobby/out/trial_get_info", "lobby/out/trial_fight",
+                     "lobby/out/trial_get_reward"});
     struct Fight {
         const char* type;
         const char* layer;
@@ -811,11 +818,10 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
 // boss are fought by the team sent, against their own enemies, with the health those have left, and pay and deal what
 // their own results show.
 TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
-                      "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
-                      "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
+                     "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
+                     "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
     // What the battle's enemies are: their config ids, and for each its full health (the maximum hit points), the
     // health it starts with (the current hit points, which the replay and its health bar start from) and the damage
     // it takes.
@@ -1216,12 +1222,11 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
 // every player at the same rank, and the new account's challenges are fought as the sample player's are, so once
 // it has grown stronger it climbs, each rival it beats from below standing at the rank it left.
 TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
-                      "lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list",
-                      "lobby/out/get_arena_rank_list", "lobby/out/get_user_arena_user_info",
-                      "lobby/out/get_arena_challenge_report_list"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
+                     "lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list",
+                     "lobby/out/get_arena_rank_list", "lobby/out/get_user_arena_user_info",
+                     "lobby/out/get_arena_challenge_report_list"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     using Rows = std::vector<std::string>;
     auto rows = [](const ProtoMessage::MsgArenaUserBriefInfoList& list) {
@@ -1305,9 +1310,8 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
 // The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
 // falls, any other is worn down and holds.
 TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                      "lobby/out/activity_holiday_challenge_boss", "lobby/out/activity_holiday_copy_challenge_boss"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/activity_holiday_challenge_boss", "lobby/out/activity_holiday_copy_challenge_boss"});
     const std::string six = "7000000002|7000000001|7000000007|7000000008|7000000000|7000000004";
     const std::string pair = "|7000000001||7000000007";
     struct Fight {
@@ -1539,8 +1543,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsSchedulesRunInPeriodsFromTheAccountsMa
 // The sample world's passes run in periods one after another from when the account was made: the period read at
 // one login is the one read a day later, and once it has run out the next one starts where it ended.
 TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
-    useSampleReplies({"lobby/out/load_gift_bounty_society"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/load_gift_bounty_society"});
     auto start = [&] {
         const auto out =
             reply<ProtoMessage::MsgGiftBountySociety>("lobby/out/load_gift_bounty_society", {{"uid", "7"}});
@@ -1557,8 +1560,7 @@ TEST_F(StandinAccountTest, APassPeriodStaysUntilItEndsAndTheNextFollows) {
 // The sample world's custom offer has slots of kinds of their own, each with choices of its kind, so a choice made
 // for one slot leaves the other as it was; a choice of another slot's kind is refused and changes nothing.
 TEST_F(StandinAccountTest, ACustomOffersSlotsEachKeepTheirOwnChoice) {
-    useSampleReplies({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select"});
     const FormFields uid{{"uid", "7"}};
     (void)post("lobby/out/get_custom_gift_info", uid);  // the first login's list holds no offer yet
     const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid);
@@ -1594,12 +1596,10 @@ TEST_F(StandinAccountTest, ACustomOffersSlotsEachKeepTheirOwnChoice) {
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.
 TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut) {
-    useSampleReplies({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select",
-                      "lobby/out/custom_gift_client_player_action", "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
-    const FormFields uid{{"uid", "7"}};
+    startWithSample({"lobby/out/get_custom_gift_info", "lobby/out/custom_gift_content_select",
+                     "lobby/out/custom_gift_client_player_action", "lobby/out/pelmsdk/standin_paid"});
     auto offer = [&] {
-        const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid);
+        const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", kSamplePlayer);
         EXPECT_EQ(list.infos_size(), 1);
         return list.infos_size() == 1 ? list.infos(0) : ProtoMessage::MsgCustomGiftInfo{};
     };
@@ -1617,7 +1617,8 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
         return code(post("lobby/out/pelmsdk/standin_paid",
                          {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
     };
-    EXPECT_EQ(reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", uid).infos_size(), 0);
+    EXPECT_EQ(
+        reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", kSamplePlayer).infos_size(), 0);
     EXPECT_FALSE(announces()) << "no offer seen yet";
     const int64_t seen = control_->status().now;
     const auto first = offer();
@@ -1697,9 +1698,8 @@ TEST_F(StandinAccountTest, APassRowIsClaimedOnceAPeriod) {
 // The sample world's hot activities count top-ups for their week under way: the next week starts with nothing
 // topped up and no top-up task claimed, and counts the top-ups made in it.
 TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
-    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
-                      "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
+                     "lobby/out/pelmsdk/standin_paid"});
     const FormFields seven{{"uid", "7"}};
     auto counted = [&](int type) {
         const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
@@ -1753,9 +1753,8 @@ TEST_F(StandinAccountTest, TheHotTopUpsFollowTheirWeek) {
 // total's task (60 gems in all) is claimed once a week, once the week's top-ups reach it, and a top-up day's box on
 // any day of any week.
 TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
-    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
-                      "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_info_all",
+                     "lobby/out/pelmsdk/standin_paid"});
     const FormFields seven{{"uid", "7"}};
     auto spent = [&] {
         const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
@@ -1816,9 +1815,8 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
 // his account holds, as his round lineup shows it: once the hero has grown stronger, it deals more in the replay,
 // and the duel's winner is the side its report gives.
 TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsThem) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
-                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                     "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
     struct Duel {
         int64_t value = 0;    // the main hero's fight value in the report
         int64_t dealt = 0;    // what it took off the heroes it met
@@ -1877,11 +1875,10 @@ TEST_F(StandinAccountTest, AGoldenAppleDuelIsFoughtByTheHeroesAsTheAccountHoldsT
 // its qualifying duels it won, as those duels came out, and its members signed up are those still in the guild,
 // in every answer that gives them, and in the member count of the match still to come.
 TEST_F(StandinAccountTest, TheGoldenApplePointsAndSignUpsFollowTheDuelsAndTheMembers) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
-                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_get_info",
-                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
-                      "lobby/out/guild_apple_get_pk_list", "guild/outer/get_member_list", "guild/outer/kick_out"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                     "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_get_info",
+                     "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
+                     "lobby/out/guild_apple_get_pk_list", "guild/outer/get_member_list", "guild/outer/kick_out"});
     // The duels won, by the winners of the qualifying list.
     auto won = [&] {
         const auto list = reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list",
@@ -1929,10 +1926,9 @@ TEST_F(StandinAccountTest, TheGoldenApplePointsAndSignUpsFollowTheDuelsAndTheMem
 // each guild's place is its row's, so the player's guild, whose points follow its duels, moves down the list when
 // it wins fewer of them; its record gives the same place, and so does the ranking that supporting a guild returns.
 TEST_F(StandinAccountTest, TheGoldenAppleRankingFollowsThePoints) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_apple_get_info",
-                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
-                      "lobby/out/guild_apple_support"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_apple_get_info",
+                     "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_get_qualifying_rank",
+                     "lobby/out/guild_apple_support"});
     // Dawnguard's place in each answer, after checking the order and the places of the ranking.
     auto places = [&] {
         std::vector<int> out;
@@ -1981,13 +1977,12 @@ TEST_F(StandinAccountTest, TheGoldenAppleRankingFollowsThePoints) {
 // guild's record, no season its guild is not in, no member record, team or hero of the sample player's, and is
 // refused what it takes no part in.
 TEST_F(StandinAccountTest, TheNewAccountsGuildWarsAreItsOwn) {
-    useSampleReplies({"lobby/out/country_war_login", "lobby/out/country_war_get_info",
-                      "lobby/out/country_war_edit_team", "lobby/out/country_war_get_maps",
-                      "lobby/out/country_war_get_team_list", "lobby/out/guild_apple_get_info",
-                      "lobby/out/guild_apple_login_info", "lobby/out/guild_apple_set_hero",
-                      "lobby/out/guild_apple_line_up_info", "lobby/out/guild_apple_get_qualifying_pk_list",
-                      "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "guild/outer/get_guild_list"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/country_war_login", "lobby/out/country_war_get_info", "lobby/out/country_war_edit_team",
+                     "lobby/out/country_war_get_maps", "lobby/out/country_war_get_team_list",
+                     "lobby/out/guild_apple_get_info", "lobby/out/guild_apple_login_info",
+                     "lobby/out/guild_apple_set_hero", "lobby/out/guild_apple_line_up_info",
+                     "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/zszz_get_info", "lobby/out/zszz_fight",
+                     "guild/outer/get_guild_list"});
     const FormFields uid{{"uid", "8"}};
     struct Seen {
         std::string guild;  // the country war's and the golden apple's guild records, by gid
@@ -2045,9 +2040,8 @@ TEST_F(StandinAccountTest, TheNewAccountsGuildWarsAreItsOwn) {
 // Every qualifying golden-apple duel his guild fought has its report, and the hero his round lineup sent to that
 // round fights in it for his guild, at the fight value his account holds.
 TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentToItsRound) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
-                      "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                     "lobby/out/guild_apple_get_qualifying_pk_list", "lobby/out/guild_apple_line_up_info"});
     const auto list =
         reply<ProtoMessage::MsgGuildApplePKInfoList>("lobby/out/guild_apple_get_qualifying_pk_list", {{"uid", "7"}});
     int fought = 0;
@@ -2085,10 +2079,9 @@ TEST_F(StandinAccountTest, EachGoldenAppleDuelOfTheGuildHasTheHeroThePlayerSentT
 // kept, and the matches he fought are fought by his team at those values: grown stronger, it deals more, and each
 // match's winner is the guild whose fighters last.
 TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHoldsThem) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
-                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
-                      "lobby/out/guild_war_change_user_team", "lobby/out/guild_war_get_pk_info"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                     "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
+                     "lobby/out/guild_war_change_user_team", "lobby/out/guild_war_get_pk_info"});
     auto power = [&](std::initializer_list<int> cids) {
         auto account = control_->account("7");
         int64_t total = 0;
@@ -2161,10 +2154,9 @@ TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHol
 // fighters' heroes still standing as it starts, its winner as the match gives it, and as it ends the heroes the
 // match shows standing, for a team as entered and for one grown stronger.
 TEST_F(StandinAccountTest, GuildWarDuelReportsPlayTheDuelsOfTheirMatch) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
-                      "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
-                      "lobby/out/guild_war_get_pk_info", "lobby/out/guild_war_get_member_pk_report"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                     "lobby/out/guild_war_login_info", "lobby/out/guild_war_get_member_list",
+                     "lobby/out/guild_war_get_pk_info", "lobby/out/guild_war_get_member_pk_report"});
     auto check = [&](const std::string& pk_id) {
         ProtoMessage::MsgGuildWarPKInfo pk;
         ASSERT_TRUE(
@@ -2528,9 +2520,8 @@ TEST_F(StandinAccountTest, GuildWarShowsTheNewAccountTheGuildItJoined) {
 // base rows show of his fight attributes, intelligence its magic defence and the square root of it as mana recovery,
 // and the fight value moves by the piece's score and the weight of what they grant; taking it off undoes each.
 TEST_F(StandinAccountTest, ArmourSecondaryAttributesGrantFightAttributesAndPower) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/reload_armor_data",
-                      "lobby/out/get_hero_attribute", "lobby/out/dress_armor", "lobby/out/undress_armor"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/reload_armor_data",
+                     "lobby/out/get_hero_attribute", "lobby/out/dress_armor", "lobby/out/undress_armor"});
     const std::string hero = "7000000005";
     auto sheet = [&] {
         const auto out =
@@ -2565,13 +2556,12 @@ TEST_F(StandinAccountTest, ArmourSecondaryAttributesGrantFightAttributesAndPower
 // guild's ordinary member in every answer about it: its page, its member list and the list's count agree, and it
 // cannot join another or found one.
 TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/join_guild",
-                      "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
-                      "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
-                      "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
-                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info",
-                      "guild/outer/get_rank"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/join_guild",
+                     "lobby/out/create_guild", "lobby/out/guild_sign_in", "guild/outer/load_my_guild",
+                     "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
+                     "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
+                     "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info",
+                     "guild/outer/get_rank"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
     // The guild its own card names: its arena profile and its login (the player info and its own rank rows).
@@ -2669,10 +2659,9 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
 // A new account has no friends, no friend requests either way, nobody blocked and no conversations: the sample
 // player's own social lists stay his. What it does on its friends' screens is its own.
 TEST_F(StandinAccountTest, TheNewAccountStartsWithNoFriendsAndNoConversations) {
-    useSampleReplies({"lobby/out/get_friend_all_info", "lobby/out/get_request_friend_info",
-                      "lobby/out/get_blacklist_info", "lobby/out/chat_private_num_info",
-                      "lobby/out/reqeust_to_be_friend"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_friend_all_info", "lobby/out/get_request_friend_info",
+                     "lobby/out/get_blacklist_info", "lobby/out/chat_private_num_info",
+                     "lobby/out/reqeust_to_be_friend"});
     auto all = [&](const char* uid) {
         return reply<ProtoMessage::MsgFriendAllInfoResult>("lobby/out/get_friend_all_info", {{"uid", uid}});
     };
@@ -2715,10 +2704,9 @@ TEST_F(StandinAccountTest, TheNewAccountStartsWithNoFriendsAndNoConversations) {
 // best team power, its stage and its towers' layers, standing among the listed players where its figures place it
 // (those after it each a place lower), and the sample player as before.
 TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
-    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/add_array_position", "rank/outer/rank_get_top_info",
-                      "rank/outer/rank_zone_get_top_info", "lobby/out/get_arena_rank_list",
-                      "lobby/out/get_user_arena_user_info"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/add_array_position", "rank/outer/rank_get_top_info",
+                     "rank/outer/rank_zone_get_top_info", "lobby/out/get_arena_rank_list",
+                     "lobby/out/get_user_arena_user_info"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto grow = [&](const std::string& sets) {
         control_->reply("lobby/out/grow", "#! reply ok\n" + sets);
@@ -2825,8 +2813,7 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
 // The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
 // more boss fights and hero level-ups behind him, finds them all so after the claim, not the counts he started with.
 TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
-    useSampleReplies({"lobby/out/get_task_condition", "lobby/out/get_task_active_reward"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_active_reward"});
     control_->reply("lobby/out/grow",
                     "#! reply ok\n#! set level 16\n#! move boss.fights 3\n#! move hero.level_ups 5\n"
                     "#! set task.active 60");
@@ -2855,9 +2842,8 @@ TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
-                      "lobby/out/get_task_condition", "lobby/out/add_array_position"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/hero_level_up",
+                     "lobby/out/get_task_condition", "lobby/out/add_array_position"});
     auto counted = [&](int type) {
         const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", {{"uid", "7"}});
         for (const auto& condition : out.task_conditions())
@@ -2892,9 +2878,8 @@ TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
 // The sample player's guild lists him at the level his account has reached, as the lobby shows it: on the guild's
 // page, in its member list, in the sign-in's answer and in the dungeon's damage ranking.
 TEST_F(StandinAccountTest, TheSamplePlayersGuildListsHimAtHisOwnLevel) {
-    useSampleReplies({"guild/outer/load_my_guild", "guild/outer/get_member_list", "lobby/out/guild_sign_in",
-                      "lobby/out/guild_dungeon_get_rank"});
-    startWith(std::nullopt);
+    startWithSample({"guild/outer/load_my_guild", "guild/outer/get_member_list", "lobby/out/guild_sign_in",
+                     "lobby/out/guild_dungeon_get_rank"});
     control_->reply("lobby/out/grow", "#! reply ok\n#! set level 16");
     ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
     const auto page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
@@ -2915,8 +2900,7 @@ TEST_F(StandinAccountTest, TheSamplePlayersGuildListsHimAtHisOwnLevel) {
 // The war of the gods' ladder names the sample player at the level his account has reached, at either of his two
 // ranks, as the lobby shows it.
 TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
-    useSampleReplies({"lobby/out/zszz_get_info"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/zszz_get_info"});
     control_->reply("lobby/out/grow", "#! reply ok\n#! set level 16\n#! set zszz.rank $form_rank");
     for (const char* rank : {"6", "5"}) {
         SCOPED_TRACE(rank);
@@ -3073,9 +3057,8 @@ TEST_F(StandinAccountTest, TheTrialFeedsTheGemWish) {
 // A new account's trial is its own: not begun, with no difficulty chosen, no refresh used, its heroes whole and
 // only the first difficulty open; the run it chooses starts at stage 1, and finishing it opens the next difficulty.
 TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
-                      "lobby/out/trial_select_difficulty", "lobby/out/trial_fight", "lobby/out/trial_sweep"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/trial_get_info",
+                     "lobby/out/trial_select_difficulty", "lobby/out/trial_fight", "lobby/out/trial_sweep"});
     // difficulty/highest open:stage, refreshes used, and the health of the account's first two heroes (a hero the
     // answer leaves out has fallen)
     auto run = [&](const char* uid, const char* main, const char* second) {
@@ -3119,8 +3102,7 @@ TEST_F(StandinAccountTest, TheNewAccountsTrialStartsUnbegun) {
 
 // The mystic shop's luck is each account's own: the sample player's 12, a new account's none.
 TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
-    useSampleReplies({"lobby/out/get_mystical_shop_info"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_mystical_shop_info"});
     auto luck = [&](const char* uid) {
         return reply<ProtoMessage::MsgShopMysticalInfoResult>("lobby/out/get_mystical_shop_info", {{"uid", uid}})
             .info()
@@ -3134,9 +3116,8 @@ TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
 // lineups and fights made, a new account's three towers unclimbed, with no team and the day's three fights; a
 // fight of the new account moves its towers only.
 TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
-                      "lobby/out/profression_tower_get_info", "lobby/out/profression_tower_fight"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data",
+                     "lobby/out/profression_tower_get_info", "lobby/out/profression_tower_fight"});
     // type:layer/fights made today/team, tower by tower
     auto towers = [&](const char* uid) {
         const auto info =
@@ -3160,8 +3141,7 @@ TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
 // counts down to the next day, as it does at every login that day, and the next day the pull is back.
 TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
-    useSampleReplies({"lobby/out/get_summon_info", "lobby/out/summon_request"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_summon_info", "lobby/out/summon_request"});
     auto place = [&](int id) {
         const auto info = reply<ProtoMessage::MsgSummonInfoResult>("lobby/out/get_summon_info", {{"uid", "7"}});
         for (const auto& one : info.summon_info_list())
@@ -3189,13 +3169,12 @@ TEST_F(StandinAccountTest, ADaysFreePullComesBackTheNextDay) {
 // an edition of the summon event, as the login's and the gift panel's counts show; the next day, and the next
 // edition, start with none bought, and a gift taken there is paid once.
 TEST_F(StandinAccountTest, TheSummonGiftsCountForTheirDayAndEdition) {
-    useSampleReplies({"lobby/out/event_get_all", "lobby/out/event_summon_gift_get_info",
-                      "lobby/out/event_summon_buy_free_gift", "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
-    const FormFields seven{{"uid", "7"}};
+    startWithSample({"lobby/out/event_get_all", "lobby/out/event_summon_gift_get_info",
+                     "lobby/out/event_summon_buy_free_gift", "lobby/out/pelmsdk/standin_paid"});
     auto bought = [&] {
-        const auto panel = reply<ProtoMessage::MsgEventSummonGiftInfo>("lobby/out/event_summon_gift_get_info", seven);
-        const auto login = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", seven);
+        const auto panel =
+            reply<ProtoMessage::MsgEventSummonGiftInfo>("lobby/out/event_summon_gift_get_info", kSamplePlayer);
+        const auto login = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", kSamplePlayer);
         EXPECT_EQ(login.summon_gift_info().limit_gift_buy_str(), panel.limit_gift_buy_str());
         EXPECT_EQ(login.summon_gift_info().day_gift_buy_str(), panel.day_gift_buy_str());
         return panel.limit_gift_buy_str() + " " + panel.day_gift_buy_str();
@@ -3233,9 +3212,8 @@ TEST_F(StandinAccountTest, TheSummonGiftsCountForTheirDayAndEdition) {
 // The sample world's turntable: its free spin and the extra spins bought are the day's, so the next day has the free
 // spin back, paid once, and its first extra spin at the first price.
 TEST_F(StandinAccountTest, TheTurntablesSpinsAreTheDays) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
-                      "lobby/out/receive_turntable_reward", "lobby/out/buy_turntable_num"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
+                     "lobby/out/receive_turntable_reward", "lobby/out/buy_turntable_num"});
     const FormFields seven{{"uid", "7"}};
     auto counts = [&] {
         const auto info = reply<ProtoMessage::MsgTurntableInfoResult>("lobby/out/get_turntable_info", seven);
@@ -3271,9 +3249,8 @@ TEST_F(StandinAccountTest, TheTurntablesSpinsAreTheDays) {
 // The sample world's lucky wheel: its spin gifts and the spins toward them are the lucky place's edition's, so the
 // next edition starts at the first gift with no spin counted, and pays it once its spins reach it.
 TEST_F(StandinAccountTest, TheLuckyWheelsGiftsStartAgainInItsNextEdition) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/event_get_all",
-                      "lobby/out/event_lucky_place_wheel_play", "lobby/out/event_lucky_place_wheel_gift_receive"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/event_get_all", "lobby/out/event_lucky_place_wheel_play",
+                     "lobby/out/event_lucky_place_wheel_gift_receive"});
     const FormFields seven{{"uid", "7"}};
     auto wheel = [&] {
         const auto all = reply<ProtoMessage::MsgEventAllResult>("lobby/out/event_get_all", seven);
@@ -3343,9 +3320,8 @@ TEST_F(StandinAccountTest, TheDailyShopsSellAgainTheNextDay) {
 // The sample world's coin exchange: its exchanges are the day's, so the next day offers the VIP level's four again,
 // each paid once, and a new account's two.
 TEST_F(StandinAccountTest, TheCoinExchangesAreTheDays) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_coin_shop_info", "lobby/out/buy_coin_shop_once",
-                      "lobby/out/buy_coin_shop_all"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_coin_shop_info", "lobby/out/buy_coin_shop_once",
+                     "lobby/out/buy_coin_shop_all"});
     auto left = [&](const char* uid) {
         const auto info = reply<ProtoMessage::MsgShopCoinInfoResult>("lobby/out/get_coin_shop_info", {{"uid", uid}});
         return info.coin_buy_count_left();
@@ -3401,9 +3377,8 @@ TEST_F(StandinAccountTest, TheLuckyWheelsRecordHoldsTheEditionsSpins) {
 // wheel's count-down runs on; a refresh before three hours have passed gives nothing back, one after gives the spins
 // back up to three, and the count starts again once an ad spin is taken from three.
 TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefresh) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
-                      "lobby/out/receive_turntable_reward", "lobby/out/refresh_turntable_time"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_turntable_info",
+                     "lobby/out/receive_turntable_reward", "lobby/out/refresh_turntable_time"});
     toNextDay();  // the hours it moves on stay within one day, whenever the case runs
     const FormFields seven{{"uid", "7"}};
     auto info = [&] {
@@ -3446,9 +3421,8 @@ TEST_F(StandinAccountTest, TheTurntablesAdSpinsComeBackThreeHoursAfterTheirRefre
 // the price the shop lists, a good is sold as often as its limit allows (an unlimited one always), a good the shop
 // does not list is refused, and the next week sells every good again.
 TEST_F(StandinAccountTest, TheHotShopsCountsFollowItsPurchasesAndLimits) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/activity_hot_get_shop_info",
-                      "lobby/out/activity_hot_shop_buy", "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/activity_hot_get_shop_info",
+                     "lobby/out/activity_hot_shop_buy", "lobby/out/pelmsdk/standin_paid"});
     const FormFields seven{{"uid", "7"}};
     post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
     auto bought = [&] {
@@ -3482,8 +3456,7 @@ TEST_F(StandinAccountTest, TheHotShopsCountsFollowItsPurchasesAndLimits) {
 // The sample world's summon event gifts bought in the store are capped as their rows say: the limited gift twice an
 // edition, the paid day gift three times a day.
 TEST_F(StandinAccountTest, TheSummonEventsPaidGiftsAreSoldAsOftenAsTheirRowsAllow) {
-    useSampleReplies({"lobby/out/event_get_all", "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/event_get_all", "lobby/out/pelmsdk/standin_paid"});
     auto pay = [&](const char* product) {
         return code(
             post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", product}, {"order_id", product}}));
@@ -3503,10 +3476,9 @@ TEST_F(StandinAccountTest, TheSummonEventsPaidGiftsAreSoldAsOftenAsTheirRowsAllo
 // The sample world's wishing fountain: its wishes count toward the guarantee and the season's wish rewards, each
 // claimed once a season, and the next season, a week on, counts from none with nothing claimed.
 TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_summon_info", "lobby/out/summon_request",
-                      "lobby/out/summon_wish_set", "lobby/out/trevi_fountain_get_info",
-                      "lobby/out/trevi_fountain_get_reward"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_summon_info", "lobby/out/summon_request",
+                     "lobby/out/summon_wish_set", "lobby/out/trevi_fountain_get_info",
+                     "lobby/out/trevi_fountain_get_reward"});
     const FormFields seven{{"uid", "7"}};
     auto floors = [&] {
         const auto info = reply<ProtoMessage::MsgSummonInfoResult>("lobby/out/get_summon_info", seven);
@@ -3557,9 +3529,8 @@ TEST_F(StandinAccountTest, TheFountainsWishesCountForItsSeason) {
 // payment pays the row's goods and no gems, counts as a top-up, and is sold as often as the row allows, the day's
 // pack for the day, the others for the season.
 TEST_F(StandinAccountTest, TheFountainsPacksPayTheirGoodsAsOftenAsTheirRowsAllow) {
-    useSampleReplies({"lobby/out/charge_get_products", "lobby/out/trevi_fountain_get_config",
-                      "lobby/out/trevi_fountain_get_info", "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/charge_get_products", "lobby/out/trevi_fountain_get_config",
+                     "lobby/out/trevi_fountain_get_info", "lobby/out/pelmsdk/standin_paid"});
     const FormFields seven{{"uid", "7"}};
     const auto store = reply<ProtoMessage::MsgChargeProductInfoResult>("lobby/out/charge_get_products", seven);
     const auto config =
@@ -3615,9 +3586,8 @@ TEST_F(StandinAccountTest, TheFountainsPacksPayTheirGoodsAsOftenAsTheirRowsAllow
 // next one, a fortnight on, the days count from its start and none is claimed or exchanged, and a day claimed there
 // is kept there.
 TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
-    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_login_reward",
-                      "lobby/out/activity_holiday_exchange"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_login_reward",
+                     "lobby/out/activity_holiday_exchange"});
     auto state = [&] {
         const auto info =
             reply<ProtoMessage::MsgActivityHolidayInfoResult>("lobby/out/activity_holiday_get_info", {{"uid", "7"}});
@@ -3772,8 +3742,7 @@ TEST_F(StandinAccountTest, AHolidaysPointShopPaysAndChargesByItsTable) {
          dropShop<ProtoMessage::MsgActivityHolidayInfoResult>},
         {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_drop_summon_score_buy",
          dropShop<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
-    useSampleReplies({shops[0].info, shops[0].buy, shops[1].info, shops[1].buy});
-    startWith(std::nullopt);
+    startWithSample({shops[0].info, shops[0].buy, shops[1].info, shops[1].buy});
     for (const Shop& s : shops) {
         SCOPED_TRACE(s.buy);
         auto buy = [&](const char* uid, const char* row, const char* count) {
@@ -3806,9 +3775,8 @@ TEST_F(StandinAccountTest, AHolidaysPointShopPaysAndChargesByItsTable) {
 // The holidays' free day gifts are taken once a day: the state shows the day's taken, a second claim that day is
 // refused and pays nothing, and the next day it is free again.
 TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
-    useSampleReplies({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
-                      "lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_buy_free_gift",
+                     "lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_buy_free_gift"});
     for (const HolidayEdition& h : kHolidayEditions) {
         server_->setClockOffset(0);
         auto taken = [&] { return h.gifts(post(h.info, {{"uid", "7"}})); };
@@ -3852,9 +3820,8 @@ TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
 // The sample world's top-up rebate: its tier is claimed once a fortnight, and the next fortnight starts with
 // nothing topped up or claimed, so no tier is due there.
 TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
-    useSampleReplies({"lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_charge_reward",
-                      "lobby/out/get_task_condition"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_charge_reward",
+                     "lobby/out/get_task_condition"});
     auto state = [&] {
         const auto info =
             reply<ProtoMessage::MsgActivityTplInfoResult>("lobby/out/activity_tpl_get_info", {{"uid", "7"}});
@@ -3891,8 +3858,7 @@ TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
 
 // The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.
 TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
-    useSampleReplies({"lobby/out/get_lobby_girl_chat_info", "lobby/out/do_lobby_girl_chat"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_lobby_girl_chat_info", "lobby/out/do_lobby_girl_chat"});
     auto info = [&] { return post("lobby/out/get_lobby_girl_chat_info", {{"uid", "7"}}); };
     EXPECT_EQ(info(), std::string("\x01\x00", 2));
     EXPECT_EQ(post("lobby/out/do_lobby_girl_chat", {{"uid", "7"}, {"hid", "7000000000"}, {"cfg_id", "3"}}), "\x01");
@@ -3932,8 +3898,7 @@ TEST_F(StandinAccountTest, AFriendsChatDotShowsTheLinesThePrivateChatCountsUnrea
 // The sample world's VIP bonuses: the player's own level's bonus once a day, the levels claimed and the day kept by
 // the account, so the list shows them at every later call and a second claim the same day is refused.
 TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
-    useSampleReplies({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award"});
     server_->setClockOffset(1798718400 - static_cast<int64_t>(std::time(nullptr)));
     auto bonus = [&] {
         const auto out = reply<ProtoMessage::MsgGiftVipBonusInfo>("lobby/out/load_gift_vip_bonus", {{"uid", "7"}});
@@ -4145,8 +4110,7 @@ TEST_F(StandinAccountTest, TheFirstChargeRebatePaysTheWeeksFirstTopUpOnce) {
 // The sample world's store: the first top-up pack pays its content and its price's VIP experience once, and is
 // refused after.
 TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
-    useSampleReplies({"lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/pelmsdk/standin_paid"});
     const FormFields paid{{"uid", "8"}, {"product_id", "corvala.pack.first"}, {"order_id", "o-1"}};
     EXPECT_EQ(post("lobby/out/pelmsdk/standin_paid", paid), "\x01");
     auto account = control_->account("8");
@@ -4163,9 +4127,8 @@ TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
 // every later login lists her; the block pushed after the call carries the record the login gives. A hero held is
 // not called again.
 TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
-    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info", "lobby/out/get_user_info_new",
-                      "lobby/out/summon_request", "lobby/out/compose_hero", "lobby/out/get_hero_attribute"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/get_debris_info", "lobby/out/get_user_info_new",
+                     "lobby/out/summon_request", "lobby/out/compose_hero", "lobby/out/get_hero_attribute"});
     auto roster = [&]() {
         const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
         std::string out;
@@ -4307,9 +4270,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
 // them; a dropped one moves none.
 TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
-    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/change_hero_train",
-                      "lobby/out/save_hero_train_change", "lobby/out/get_hero_attribute"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/change_hero_train",
+                     "lobby/out/save_hero_train_change", "lobby/out/get_hero_attribute"});
     const FormFields train{{"uid", "7"}, {"hid", "7000000001"}, {"train_type", "1"}};
     auto base = [&]() {
         auto account = control_->account("7");
@@ -4920,8 +4882,7 @@ TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
           "user_info { uid: \"7\" level: 12 money_info { coin: 100 } }\n"
           "goods_info_list { cfg_id: 50001 count: 2 }\n"
           "goods_info_list { cfg_id: 50004 count: 1 }\n");
-    useSampleReplies({"lobby/out/add_hero_awake_exp"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/add_hero_awake_exp"});
     auto feed = [&](const char* gift) {
         return post("lobby/out/add_hero_awake_exp", {{"uid", "7"}, {"hid", "7000000004"}, {"gift_id", gift}});
     };
@@ -4964,8 +4925,7 @@ TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
 // The sample world's god shard exchange: each stack sent goes whole for its worth in star stones, the shard list
 // then holds none of it, and a stack already exchanged, or one the table does not know, is refused.
 TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
-    useSampleReplies({"lobby/out/get_god_debris_info", "lobby/out/god_debris_sell"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_god_debris_info", "lobby/out/god_debris_sell"});
     auto sell = [&](const char* ids) {
         return code(post("lobby/out/god_debris_sell", {{"uid", "7"}, {"debris_ids", ids}}));
     };
@@ -4987,8 +4947,7 @@ TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
 // The sample world's guild dungeon: the attacks the player's VIP level allows a day (three at VIP 2), the fourth
 // refused with nothing moved, and a new day's attacks counted from none.
 TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
-    useSampleReplies({"lobby/out/guild_dungeon_get_info", "lobby/out/guild_dungeon_start_fight"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/guild_dungeon_get_info", "lobby/out/guild_dungeon_start_fight"});
     auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
     auto info = [&] {
         const auto out =
@@ -5216,10 +5175,9 @@ TEST_F(StandinAccountTest, SharedBlocksServeEveryFileThatUsesThem) {
 // day once its spending reaches the day's goal of 200 gems, and opens that day's box, the spending rebate counts
 // the gems, and the next week's streak counts from its own spending.
 TEST_F(StandinAccountTest, SpendingGemsMovesTheAccountsRecordOfSpending) {
-    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/get_task_condition", "lobby/out/get_task_reward",
-                      "lobby/out/activity_tpl_get_info", "lobby/out/buy_turntable_num", "lobby/out/start_fast_fight",
-                      "lobby/out/pelmsdk/standin_paid"});
-    startWith(std::nullopt);
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_task_condition", "lobby/out/get_task_reward",
+                     "lobby/out/activity_tpl_get_info", "lobby/out/buy_turntable_num", "lobby/out/start_fast_fight",
+                     "lobby/out/pelmsdk/standin_paid"});
     const FormFields seven{{"uid", "7"}};
     // The gems spent in all, the week's gems spent and its days that reached the goal, each with today's figure.
     auto spent = [&] {
