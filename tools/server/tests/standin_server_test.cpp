@@ -1628,9 +1628,13 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
         const auto sent = sentPushes();
         return sent.size() > before && sent.back().code == 100036;
     };
+    // The payment's own push (100036 too) goes out after its reply: it is waited for, so that the next report's
+    // count of pushes starts after it.
     auto buy = [&] {
-        return code(post("lobby/out/pelmsdk/standin_paid",
-                         {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
+        const auto paid = code(post("lobby/out/pelmsdk/standin_paid",
+                                    {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
+        awaitPushes();
+        return paid;
     };
     EXPECT_EQ(
         reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", kSamplePlayer).infos_size(), 0);
