@@ -20,6 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
+int64_t wallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 constexpr const char* kLoopback = "127.0.0.1";
 // Workers of the HTTP side: more than the connections a client and the driver keep open at once.
 constexpr size_t kWorkers = 64;
@@ -119,6 +124,8 @@ StandinServer::StandinServer(StandinOptions options) : options_(std::move(option
         listenSocket_ = socket;
     });
     route();
+    // Last, so that the clock shows its start once the reply files, which take a while, have been read.
+    if (options_.clockStart) startShift_ = *options_.clockStart - wallSeconds();
 }
 
 StandinServer::~StandinServer() { stop(); }
@@ -178,15 +185,10 @@ std::string StandinServer::portLine() const {
 
 int64_t StandinServer::nowSeconds() const {
     const int64_t stopped = stoppedAt_.load();
-    if (stopped != 0) return stopped + clockOffset_.load();
-    auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    return wall.count() + clockOffset_.load();
+    return (stopped != 0 ? stopped : wallSeconds()) + startShift_ + clockOffset_.load();
 }
 
-void StandinServer::stopClock(bool stop) {
-    auto wall = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    stoppedAt_ = stop ? wall.count() : 0;
-}
+void StandinServer::stopClock(bool stop) { stoppedAt_ = stop ? wallSeconds() : 0; }
 
 RenderContext StandinServer::renderContext() const {
     PushSide::Ports ports = pushPorts();

@@ -30,6 +30,10 @@ struct Response;
 
 namespace standin {
 
+// The moment the stand-in's tests start its clock at, the gallery's: 2026-06-15T10:00:00Z, a weekday morning far
+// from a day's turn, so that a case that moves the clock hours on sees the same days whenever it runs.
+inline constexpr int64_t kTestClockStart = 1781517600;
+
 struct StandinOptions {
     // Reply folders; a folder given later is tried before those given earlier.
     std::vector<std::filesystem::path> replyFolders;
@@ -44,6 +48,9 @@ struct StandinOptions {
     bool logUnanswered = true;
     // Where the accounts are kept (DIR/accounts/UID.json); none: in memory only.
     std::optional<std::filesystem::path> dataFolder;
+    // The moment (seconds since 1970, UTC) the clock shows as the server is made, from where it runs on; none: the
+    // wall clock's. Tests name one, so that what they see does not hang on the time of day they run at.
+    std::optional<int64_t> clockStart;
 };
 
 class StandinServer {
@@ -70,7 +77,8 @@ class StandinServer {
     ReplyBook& replies() { return replies_; }
     AccountBook& accounts() { return accounts_; }
     RequestLog& requests() { return requests_; }
-    // The server's "now": the wall clock moved by the offset the driver set.
+    // The server's "now": the wall clock (moved to the clock's start, when one is given) moved by the offset the
+    // driver set.
     int64_t nowSeconds() const;
     // What the tokens of a reply stand for now.
     RenderContext renderContext() const;
@@ -134,7 +142,8 @@ class StandinServer {
     std::thread thread_;
     std::atomic<bool> listenEnded_{false};  // the library's loop returned
     uint16_t port_ = 0;
-    int listenSocket_ = -1;  // the HTTP side's listening socket, once bound
+    int listenSocket_ = -1;   // the HTTP side's listening socket, once bound
+    int64_t startShift_ = 0;  // how far the clock's start lies from the wall clock; set once
     std::atomic<int64_t> clockOffset_{0};
     std::atomic<int64_t> stoppedAt_{0};  // the wall clock when stopped; 0: it runs
     // When the world started, for $started: the clock at the first call it answered (0: none yet), kept beside

@@ -91,6 +91,7 @@ class RunnerTest : public testing::Test {
     RunnerTest() {
         standin::StandinOptions options;
         options.pushSide = std::make_unique<standin::NoPushSide>();
+        options.clockStart = standin::kTestClockStart;
         server_ = std::make_unique<standin::StandinServer>(std::move(options));
         server_->start();
         control_ = std::make_unique<standin::StandinControl>(server_->baseUrl());

@@ -94,6 +94,7 @@ TEST(PushSeam, APushAfterAReplyReachesTheCallersConnection) {
     std::ofstream(root / "claim.txtpb") << "#! reply ok\n#! push 100022 google.protobuf.Int32Value { value: 1 }\n";
     StandinOptions options;
     options.replyFolders.push_back(root);
+    options.clockStart = kTestClockStart;
     StandinServer server(std::move(options));
     server.start();
     ASSERT_NE(server.pushPorts().tcp, 0);

@@ -122,6 +122,7 @@ class StandinServerTest : public testing::Test {
         for (auto& folder : extraReplies) options.replyFolders.push_back(folder);
         options.filesFolder = root_ / "files";
         options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
+        options.clockStart = kTestClockStart;
         server_ = std::make_unique<StandinServer>(std::move(options));
         server_->start();
         client_ = std::make_unique<httplib::Client>(server_->baseUrl());
@@ -143,6 +144,9 @@ class StandinServerTest : public testing::Test {
         EXPECT_TRUE(out.ParseFromString(post(path, fields).substr(1))) << path;
         return out;
     }
+
+    // Moves the stand-in's clock to a moment (seconds since 1970).
+    void clockAt(int64_t moment) { server_->setClockOffset(moment - server_->nowSeconds() + server_->clockOffset()); }
 
     // Moves the stand-in's clock to a minute past its next midnight, from a clock not moved yet.
     void toNextDay() {
@@ -262,6 +266,7 @@ TEST_F(StandinServerTest, LaterFoldersAndTheClockOverride) {
     start({root_ / "feature"});
     EXPECT_EQ(list().items(0).id(), 1) << "the earlier folder still answers what the later one does not";
     int64_t before = control_->status().now;
+    EXPECT_NEAR(before, kTestClockStart, 5) << "a case's clock starts at its moment, whatever the wall clock says";
     int64_t after = control_->advanceClock(86400);
     EXPECT_NEAR(after - before, 86400, 2);
     EXPECT_NEAR(list({{"kind", "9"}}).server_time(), after, 2);
@@ -318,6 +323,15 @@ TEST_F(StandinServerTest, DownloadsStayInsideTheFilesFolder) {
         EXPECT_EQ(missing->status, 404) << path;
     }
     EXPECT_EQ(control_->requests().front().path, "patch/1.zip");
+}
+
+// Made with no start, as the program makes it for a person, the clock is the wall clock's.
+TEST(StandinServerStart, WithNoStartTheClockIsTheWallClocks) {
+    StandinOptions options;
+    auto sent = std::make_shared<std::vector<SentPush>>();
+    options.pushSide = std::make_unique<RecordingPushSide>(sent, std::make_shared<std::mutex>());
+    StandinServer server(std::move(options));
+    EXPECT_NEAR(server.nowSeconds(), static_cast<int64_t>(std::time(nullptr)), 2);
 }
 
 TEST(StandinServerStart, ABrokenReplyFileStopsTheStart) {
@@ -416,6 +430,7 @@ class StandinAccountTest : public StandinServerTest {
         options.replyFolders.insert(options.replyFolders.end(), extra.begin(), extra.end());
         options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
         options.dataFolder = std::move(data);
+        options.clockStart = kTestClockStart;
         server_ = std::make_unique<StandinServer>(std::move(options));
         server_->start();
         client_ = std::make_unique<httplib::Client>(server_->baseUrl());
@@ -696,7 +711,7 @@ TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {
 TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     startWithSample({"lobby/out/activity_get_sign_in_info", "lobby/out/activity_do_sign_in",
                      "lobby/out/activity_sign_in_recevie_all"});
-    auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
+    auto at = [&](int64_t now) { clockAt(now); };
     auto info = [&](const char* uid) {
         const auto out =
             reply<ProtoMessage::MsgActivitySignInInfoResult>("lobby/out/activity_get_sign_in_info", {{"uid", uid}});
@@ -1613,9 +1628,13 @@ TEST_F(StandinAccountTest, ABoughtCustomOfferIsFollowedByTheNextOnceItsTimeIsOut
         const auto sent = sentPushes();
         return sent.size() > before && sent.back().code == 100036;
     };
+    // The payment's own push (100036 too) goes out after its reply: it is waited for, so that the next report's
+    // count of pushes starts after it.
     auto buy = [&] {
-        return code(post("lobby/out/pelmsdk/standin_paid",
-                         {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
+        const auto paid = code(post("lobby/out/pelmsdk/standin_paid",
+                                    {{"uid", "7"}, {"product_id", "corvala.pack.custom601"}, {"order_id", "o"}}));
+        awaitPushes();
+        return paid;
     };
     EXPECT_EQ(
         reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", kSamplePlayer).infos_size(), 0);
@@ -3899,7 +3918,7 @@ TEST_F(StandinAccountTest, AFriendsChatDotShowsTheLinesThePrivateChatCountsUnrea
 // the account, so the list shows them at every later call and a second claim the same day is refused.
 TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     startWithSample({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award"});
-    server_->setClockOffset(1798718400 - static_cast<int64_t>(std::time(nullptr)));
+    clockAt(1798718400);
     auto bonus = [&] {
         const auto out = reply<ProtoMessage::MsgGiftVipBonusInfo>("lobby/out/load_gift_vip_bonus", {{"uid", "7"}});
         return out;
@@ -3913,7 +3932,7 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     EXPECT_GE(bonus().get_award_timestamp(), 1798675200);
     EXPECT_NE(code(claim()), 1);
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 80);
-    server_->setClockOffset(1798718400 + 86400 - static_cast<int64_t>(std::time(nullptr)));
+    clockAt(1798718400 + 86400);
     EXPECT_EQ(claim(), "\x01");
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
 }
@@ -4948,7 +4967,7 @@ TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
 // refused with nothing moved, and a new day's attacks counted from none.
 TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
     startWithSample({"lobby/out/guild_dungeon_get_info", "lobby/out/guild_dungeon_start_fight"});
-    auto at = [&](int64_t now) { server_->setClockOffset(now - static_cast<int64_t>(std::time(nullptr))); };
+    auto at = [&](int64_t now) { clockAt(now); };
     auto info = [&] {
         const auto out =
             reply<ProtoMessage::MsgGuildDungeonInfoResult>("lobby/out/guild_dungeon_get_info", {{"uid", "7"}});
