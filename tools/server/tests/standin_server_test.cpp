@@ -2377,6 +2377,15 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
             EXPECT_EQ(report(again.at(no)).SerializeAsString(), report(pk).SerializeAsString()) << pk.pk_id();
     }
     check("3");
+    // His team weakened to 20,200 falls to Emberfall in the semifinal, which then fights Northwind in the final:
+    // the bracket, its duels and its hall of fame follow the other side.
+    for (const auto& [hid, by] : {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
+                                  std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-110200")})
+        ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
+    const auto weak = check("3");
+    EXPECT_EQ(weak.at(1).winner(), "g-1009");
+    EXPECT_EQ(weak.at(0).attack_guild_id(), "g-1009");
+    EXPECT_EQ(weak.at(0).winner(), "g-1009");
 }
 
 // Dawnguard's power is its members' fight values added up in every answer that shows it (its page, the guild
@@ -2429,9 +2438,11 @@ TEST_F(StandinAccountTest, DawnguardsPowerIsItsMembersFightValuesAddedUp) {
 
 // The season's champion and runner-up are the final's two guilds as its last matches are fought: the winners of
 // the semifinals meet, so a team too weak to win its semifinal leaves the title to the guild that beat it, and the
-// season over, the hall of fame and the season's champion name agree with the bracket.
+// season over, the hall of fame, the season's champion name and each bracket of the season (this season's, the
+// season's own and its final's page) agree: the final is fought by the semifinal's winner.
 TEST_F(StandinAccountTest, GuildWarChampionAndRunnerUpFollowTheSeasonsLastMatches) {
-    startGuildWarSeasonOver({"lobby/out/guild_war_get_info", "lobby/out/guild_war_get_pk_list"});
+    startGuildWarSeasonOver({"lobby/out/guild_war_get_info", "lobby/out/guild_war_get_pk_list",
+                             "lobby/out/guild_war_get_last_season_pk_list", "lobby/out/guild_war_get_pk_info"});
     if (HasFatalFailure()) return;
     // The semifinal's winner beside the champion's and the runner-up's gid, name and flag.
     using Seen = std::tuple<std::string, std::string, std::string, std::string, std::string, std::string, std::string>;
@@ -2440,6 +2451,28 @@ TEST_F(StandinAccountTest, GuildWarChampionAndRunnerUpFollowTheSeasonsLastMatche
         const auto bracket =
             reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", {{"uid", "7"}});
         for (const auto& pk : bracket.pk_list()) matches[pk.pk_no()] = pk;
+        // The final as each bracket gives it: its two guilds and its winner, the semifinal's winner attacking.
+        const auto season = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_last_season_pk_list",
+                                                                       {{"uid", "7"}, {"season", "3"}});
+        const auto page = reply<ProtoMessage::MsgGuildWarPKInfo>("lobby/out/guild_war_get_pk_info",
+                                                                 {{"uid", "7"}, {"pk_id", "ko-0"}});
+        std::vector<ProtoMessage::MsgGuildWarPKInfo> finals{matches[0], page};
+        for (const auto& pk : season.pk_list()) {
+            if (pk.pk_no() == 0) finals.push_back(pk);
+            if (pk.pk_no() == 1) EXPECT_EQ(pk.winner(), matches[1].winner()) << "the season's semifinal";
+        }
+        EXPECT_EQ(finals.size(), 3u);
+        for (const auto& pk : finals) {
+            SCOPED_TRACE(pk.pk_id());
+            EXPECT_EQ(pk.attack_guild_id(), matches[1].winner()) << "the semifinal's winner plays the final";
+            EXPECT_EQ(pk.defend_guild_id(), "g-1017");
+            ProtoMessage::MsgGuildWarPKReport fought;
+            EXPECT_TRUE(fought.ParseFromString(
+                decodeBase64(ServerShared::GameUtils::DecompressString(pk.fight_data(), 1u << 20))));
+            EXPECT_EQ(fought.attacker().gid(), pk.attack_guild_id());
+            EXPECT_EQ(fought.attacker().guild_name(), pk.attack_guild_name());
+            EXPECT_EQ(pk.winner(), finals[0].winner());
+        }
         const auto fame = reply<ProtoMessage::MsgGuildWarSeasonStatisticsInfo>("lobby/out/guild_war_ming_ren_tang",
                                                                                {{"uid", "7"}, {"season", "3"}});
         const auto top1 = nlohmann::json::parse(fame.guild_top1()), top2 = nlohmann::json::parse(fame.guild_top2());
@@ -2448,6 +2481,7 @@ TEST_F(StandinAccountTest, GuildWarChampionAndRunnerUpFollowTheSeasonsLastMatche
         const auto info = reply<ProtoMessage::MsgGuildWarInfo>("lobby/out/guild_war_get_info", {{"uid", "7"}});
         EXPECT_EQ(login.info().season_info().champion_name(), top1["name"].get<std::string>());
         EXPECT_EQ(info.season_info().champion_name(), top1["name"].get<std::string>());
+        EXPECT_EQ(top1["gid"].get<std::string>(), matches[0].winner());
         return Seen(matches[1].winner(), top1["gid"].get<std::string>(), top1["name"].get<std::string>(),
                     top1["logo"].get<std::string>(), top2["gid"].get<std::string>(), top2["name"].get<std::string>(),
                     top2["logo"].get<std::string>());

@@ -133,7 +133,7 @@ GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
           entity_defend { entity_id: 5 config_id: 90002 entity_type: 2 entity_role: 8 level: 35 battle_position: 1
             attr_all { attr_fight { attr_type: 1 attr_value: 18000 } attr_fight { attr_type: 13 attr_value: 18000 } } }
           report { result_code: 1 is_attack_win: true
-            rounds { steps { entity_id_attack: 0 skill_id: 10011 skill_effects { effect_id: 1
+            rounds { steps { entity_id_attack: 0 skill_id: 10001 skill_effects { effect_id: 1
               results { entity_idx: 5 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })")));
 }
 // The boss's warning plays over the stage, then the first round's banner; then the fight plays its steps.

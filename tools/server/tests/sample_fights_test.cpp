@@ -1,0 +1,304 @@
+// The sample world's fights: a monster strikes with a skill of its own, never with a hero's, and each fighter of a
+// fight report acts with a skill its table gives it, so the battle log names the skills the fighter has.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Expression.h"
+
+namespace standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    std::istringstream in(text);
+    while (std::getline(in, piece, by)) pieces.push_back(piece);
+    if (!text.empty() && text.back() == by) pieces.emplace_back();
+    return pieces;
+}
+
+// The rows of a game table (plain cells, as the fight tables have them), each by its header's names.
+std::vector<std::map<std::string, std::string>> readTable(const std::string& relative) {
+    std::istringstream in(readFile(corvala_source_path(relative.c_str())));
+    std::string line;
+    std::getline(in, line);
+    const auto header = split(line, ',');
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const auto cells = split(line, ',');
+        auto& row = rows.emplace_back();
+        for (size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
+    }
+    return rows;
+}
+
+std::set<int> skillList(const std::string& cell) {
+    std::set<int> ids;
+    for (const auto& piece : split(cell, '|'))
+        if (!piece.empty()) ids.insert(std::stoi(piece));
+    return ids;
+}
+
+// Each NPC table, by the roles whose fighters it describes, and the column that keys it.
+struct NpcTable {
+    std::vector<int> roles;
+    std::string path;
+    std::string key;
+};
+
+const std::vector<NpcTable>& npcTables() {
+    static const std::vector<NpcTable> tables = {
+        {{1, 2}, "src/Game/Battle/content/tables/cfg/cfg_npc.csv", "npc_id"},
+        {{3}, "src/Game/Tower/content/tables/cfg/sky_tower/cfg_sky_tower_npc.csv", "npc_id"},
+        {{4}, "src/Game/Tower/content/tables/cfg/trial/cfg_trial_npc.csv", "npc_id"},
+        {{5, 6}, "src/Game/WorldBoss/content/tables/cfg/daily_dungeon/cfg_daily_dungeon_stage_npc.csv", "npc_id"},
+        {{7}, "src/Game/WorldBoss/content/tables/cfg/world_boss/cfg_world_boss_npc.csv", "npc_id"},
+        {{8}, "src/Game/Guild/content/tables/cfg/guild_dungeon/cfg_guild_dungeon_npc.csv", "npc_id"},
+        {{9}, "src/Game/CountryWar/content/tables/cfg/country_war/cfg_country_war_npc.csv", "npc_id"},
+        {{10}, "src/Game/HeroPractice/content/tables/cfg/hero_practice/cfg_hero_practice_boss_npc.csv", "npc_id"},
+        {{12}, "src/Game/HeroPractice/content/tables/cfg/hero_practice/cfg_play_hero_legend_boss.csv", "id"},
+        {{13}, "src/Game/Tower/content/tables/cfg/profession_tower/cfg_soldier_tower_npc.csv", "npc_id"},
+        {{14}, "src/Game/Tower/content/tables/cfg/profession_tower/cfg_archer_tower_npc.csv", "npc_id"},
+        {{15}, "src/Game/Tower/content/tables/cfg/profession_tower/cfg_wizard_tower_npc.csv", "npc_id"},
+    };
+    return tables;
+}
+
+// The skills each fighter has: a hero's by its id, an NPC's by its role and id (its list and its normal attack).
+struct Skills {
+    std::map<int, std::set<int>> heroes;
+    std::map<std::pair<int, int>, std::set<int>> npcs;
+    std::set<int> npcSkills;  // every skill some NPC table gives
+    std::set<int> heroSkills;
+    std::map<int, std::string> where;  // NPC skill -> the first table and row that gives it
+    std::set<int> rows;                // every skill with a row in the skill table
+};
+
+const Skills& skills() {
+    static const Skills all = [] {
+        Skills s;
+        for (const auto& row : readTable("src/Game/Hero/content/tables/cfg/hero/cfg_hero.csv")) {
+            auto ids = skillList(row.at("skill_ids"));
+            s.heroes[std::stoi(row.at("cid"))] = ids;
+            s.heroSkills.insert(ids.begin(), ids.end());
+        }
+        for (const auto& table : npcTables()) {
+            for (const auto& row : readTable(table.path)) {
+                auto ids = skillList(row.at("skill_id_list"));
+                if (auto normal = row.find("skill_id_normal_attack"); normal != row.end() && !normal->second.empty())
+                    ids.insert(std::stoi(normal->second));
+                const int id = std::stoi(row.at(table.key));
+                for (int role : table.roles) s.npcs[{role, id}] = ids;
+                for (int skill : ids) {
+                    s.npcSkills.insert(skill);
+                    s.where.emplace(skill, table.path + " row " + row.at(table.key));
+                }
+            }
+        }
+        for (const auto& row : readTable("src/Game/Hero/content/tables/cfg/skill/cfg_skill.csv"))
+            s.rows.insert(std::stoi(row.at("sid")));
+        return s;
+    }();
+    return all;
+}
+
+TEST(SampleFights, MonstersHaveSkillsOfTheirOwnEachWithItsRowNameAndPicture) {
+    const auto& s = skills();
+    ASSERT_FALSE(s.npcSkills.empty());
+    std::set<int> rows;
+    std::map<int, std::string> icons;
+    std::set<int> effects;
+    for (const auto& row : readTable("src/Game/Hero/content/tables/cfg/skill/cfg_skill.csv")) {
+        rows.insert(std::stoi(row.at("sid")));
+        icons[std::stoi(row.at("sid"))] = row.at("icon");
+        if (row.at("eid") != "0") effects.insert(std::stoi(row.at("eid")));
+    }
+    std::set<int> effectRows;
+    for (const auto& row : readTable("src/Game/Battle/content/tables/cfg/skill/cfg_skill_effect.csv"))
+        effectRows.insert(std::stoi(row.at("eid")));
+    const std::string texts = readFile(corvala_source_path("src/Game/Hero/content/texts.en.csv"));
+    const std::string pictures = readFile(corvala_source_path("src/Game/Hero/content/pictures.txt"));
+    for (int skill : s.npcSkills) {
+        const std::string where = s.where.at(skill);
+        EXPECT_FALSE(s.heroSkills.contains(skill)) << "skill " << skill << " of " << where << " is a hero's";
+        ASSERT_TRUE(rows.contains(skill)) << "skill " << skill << " of " << where << " has no skill row";
+        EXPECT_NE(texts.find("\nSKILL_NAME_" + std::to_string(skill) + ","), std::string::npos)
+            << "skill " << skill << " has no name";
+        EXPECT_NE(pictures.find("/Icon/Skill/" + icons[skill] + " "), std::string::npos)
+            << "skill " << skill << " has no picture " << icons[skill];
+    }
+    for (int effect : effects) EXPECT_TRUE(effectRows.contains(effect)) << "no effect row " << effect;
+}
+
+// A value of a fight report: a number, or "$( ... )" worked out with every token of the reply language at `value`
+// (a form field, an account counter, a loop's item), so a fight that follows the player's choice is read at each.
+std::optional<int64_t> valueAt(const std::string& text, int64_t value) {
+    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) return std::stoll(text);
+    if (!text.starts_with("$(") || !text.ends_with(")")) return value;
+    auto token = [value](std::string_view inside, size_t at, size_t& end) {
+        end = at + 1;
+        if (end < inside.size() && (inside[end] == '{' || inside[end] == '(')) {
+            int depth = 0;
+            for (; end < inside.size(); ++end) {
+                if (inside[end] == '{' || inside[end] == '(') ++depth;
+                if ((inside[end] == '}' || inside[end] == ')') && --depth == 0) break;
+            }
+            ++end;
+        } else {
+            while (end < inside.size() && (std::isalnum(static_cast<unsigned char>(inside[end])) || inside[end] == '_'))
+                ++end;
+        }
+        return value;
+    };
+    try {
+        return evaluateExpression(std::string_view(text).substr(2, text.size() - 3), token, false);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The field `name: VALUE` of a one-line message text, its value whole ("$(...)" with its parentheses).
+std::string field(const std::string& line, const std::string& name) {
+    const auto at = line.find(name + ": ");
+    if (at == std::string::npos) return {};
+    size_t from = at + name.size() + 2, end = from;
+    if (line.compare(from, 2, "$(") == 0) {
+        int depth = 0;
+        for (; end < line.size(); ++end) {
+            if (line[end] == '(') ++depth;
+            if (line[end] == ')' && --depth == 0) break;
+        }
+        ++end;
+    } else {
+        while (end < line.size() && line[end] != ' ') ++end;
+    }
+    return line.substr(from, end - from);
+}
+
+struct Fighter {
+    std::string config, type, role;
+};
+
+// Every step of every fight report in the sample world's replies: the acting fighter's skill is one its table
+// gives it (a hero's own skills; an NPC's list and normal attack), read at each value a templated report takes.
+TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
+    const auto& s = skills();
+    const fs::path root = corvala_source_path("content/standin/replies");
+    const std::regex fighter(R"(entity_(attack|defend) \{ entity_id: )");
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".txtpb" && extension != ".rules") continue;
+        const std::string file = fs::relative(entry.path(), root).generic_string();
+        std::istringstream in(readFile(entry.path()));
+        std::map<std::string, Fighter> fighters;  // of the report being read, by entity id
+        bool inSteps = false;
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            for (auto at = std::sregex_iterator(line.begin(), line.end(), fighter); at != std::sregex_iterator();
+                 ++at) {
+                if (inSteps) fighters.clear(), inSteps = false;
+                const std::string rest = line.substr(at->position());
+                const std::string id = field(rest, "entity_id");
+                const Fighter one{field(rest, "config_id"), field(rest, "entity_type"), field(rest, "entity_role")};
+                fighters[id] = one;
+                // A side written once for each of its heroes has the id of each place too, so a step that
+                // names a place by number finds it.
+                if (id.starts_with("$("))
+                    for (int64_t place = 1; place <= 6; ++place)
+                        if (auto at = valueAt(id, place)) fighters.emplace(std::to_string(*at), one);
+            }
+            if (line.find("steps { entity_id_attack: ") == std::string::npos) continue;
+            inSteps = true;
+            if (fighters.empty()) continue;  // the sides come from a block inserted elsewhere
+            // The acting fighter is found by its id as written, or, when the step works out which fighter acts
+            // (a guard picked by the hero's place), by that id read at each value.
+            const std::string actorText = field(line, "entity_id_attack");
+            auto actorAt = [&](int64_t value) -> const Fighter* {
+                if (auto found = fighters.find(actorText); found != fighters.end()) return &found->second;
+                const auto id = valueAt(actorText, value);
+                if (!id) return nullptr;
+                const auto found = fighters.find(std::to_string(*id));
+                return found == fighters.end() ? nullptr : &found->second;
+            };
+            const std::string skillText = field(line, "skill_id");
+            bool any = false, npcActs = false, found = false;
+            std::set<int> holiday;
+            // A templated report is read at the small numbers (a stage, a layer, a difficulty) and at each id of
+            // the table of its fighters' roles (a boss chosen by the form).
+            std::set<int64_t> values = {1};
+            bool templated = actorText.find('$') != std::string::npos || skillText.find('$') != std::string::npos;
+            for (const auto& [id, one] : fighters)
+                templated = templated || (one.config + one.role).find('$') != std::string::npos;
+            if (templated) {
+                for (int64_t value = 2; value <= 20; ++value) values.insert(value);
+                for (const auto& [key, ids] : s.npcs)
+                    for (const auto& [id, one] : fighters)
+                        if (std::to_string(key.first) == one.role) values.insert(key.second);
+            }
+            for (int64_t value : values) {
+                const Fighter* actor = actorAt(value);
+                // A step whose skill is worked out from the acting hero's own is a hero's, whichever place the
+                // value reads it at.
+                if (!actor || (actor->type != "1" && skillText.find("${hero.") != std::string::npos)) continue;
+                found = true;
+                const bool hero = actor->type == "1";
+                npcActs = npcActs || !hero;
+                const auto config = valueAt(actor->config, value);
+                const auto role = valueAt(actor->role, value);
+                const auto skill = valueAt(skillText, value);
+                if (!config || !role || !skill) continue;
+                const std::set<int>* own = nullptr;
+                if (hero) {
+                    if (auto found = s.heroes.find(static_cast<int>(*config)); found != s.heroes.end())
+                        own = &found->second;
+                } else if (auto found = s.npcs.find({static_cast<int>(*role), static_cast<int>(*config)});
+                           found != s.npcs.end()) {
+                    own = &found->second;
+                } else if (*role == 11) {
+                    // The holiday bosses come from the holiday's config, which lists no skills: any skill of
+                    // the skill table that is no hero's is theirs.
+                    holiday.clear();
+                    if (s.rows.contains(static_cast<int>(*skill)) && !s.heroSkills.contains(static_cast<int>(*skill)))
+                        holiday.insert(static_cast<int>(*skill));
+                    own = &holiday;
+                }
+                if (!own) continue;
+                any = true;
+                EXPECT_TRUE(own->contains(static_cast<int>(*skill)))
+                    << file << ":" << number << ": " << (hero ? "hero " : "NPC ") << *config << " (role " << *role
+                    << ") acts with skill " << *skill << ", not one of its own";
+                if (!hero) EXPECT_FALSE(s.heroSkills.contains(static_cast<int>(*skill))) << file << ":" << number;
+            }
+            EXPECT_TRUE(found) << file << ":" << number << ": no fighter of the report acts";
+            if (npcActs) EXPECT_TRUE(any) << file << ":" << number << ": an NPC of no table acts";
+            checked += any;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+}  // namespace
+}  // namespace standin
