@@ -368,10 +368,10 @@ void textsCutByMasks(const std::vector<Drawn>& drawn, glm::vec2 few, std::vector
     for (const Drawn& d : drawn) {
         if (!d.text || d.whollyHidden) continue;
         const engine::Node* node = d.graphic->node();
-        const engine::Node* mask = nullptr;
-        for (const engine::Node* n = node; n && !mask; n = n->parent())
-            if (n->getComponent<engine::Mask>()) mask = n;
-        if (!mask) continue;
+        std::vector<const engine::Node*> masks;  // innermost first
+        for (const engine::Node* n = node; n; n = n->parent())
+            if (n->getComponent<engine::Mask>()) masks.push_back(n);
+        if (masks.empty()) continue;
         Box laid;
         const engine::Mesh& mesh = d.text->mesh();
         for (std::size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
@@ -384,7 +384,18 @@ void textsCutByMasks(const std::vector<Drawn>& drawn, glm::vec2 few, std::vector
         for (int axis = 0; axis < 2; ++axis) {
             const bool cut =
                 laid.low[axis] < d.box.low[axis] - few[axis] || laid.high[axis] > d.box.high[axis] + few[axis];
-            if (!cut || scrolledPast(node, mask, axis)) continue;
+            if (!cut) continue;
+            // The mask that cuts it is the innermost whose own edge the glyphs reach past: a row's plate, masked
+            // to itself, holds its name, and the list's view that the row is scrolled past cuts it.
+            const engine::Node* mask = masks.front();
+            for (const engine::Node* m : masks) {
+                const Box edge = screenBox(m);
+                if (laid.low[axis] < edge.low[axis] - few[axis] || laid.high[axis] > edge.high[axis] + few[axis]) {
+                    mask = m;
+                    break;
+                }
+            }
+            if (scrolledPast(node, mask, axis)) continue;
             out.push_back({pathOf(node), "text " + quoted(*d.text) + " cut by the mask " + pathOf(mask) +
                                              (axis == 0 ? " at its side" : " at its top or bottom")});
             break;

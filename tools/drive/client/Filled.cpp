@@ -60,16 +60,6 @@ Box drawnBox(const Pass& pass, std::size_t k, float* alpha = nullptr) {
     return box;
 }
 
-// A node's rectangle on the screen, in screen pixels.
-Box screenBox(const engine::Node* node) {
-    const engine::Rect r = node->rect();
-    Box box;
-    for (glm::vec2 corner :
-         {glm::vec2{r.x, r.y}, glm::vec2{r.xMax(), r.y}, glm::vec2{r.x, r.yMax()}, glm::vec2{r.xMax(), r.yMax()}})
-        box.add(engine::events::localToScreen(node, corner));
-    return box;
-}
-
 bool black(const std::vector<std::uint8_t>& pixels, std::size_t at) {
     return pixels[at] <= kBlack && pixels[at + 1] <= kBlack && pixels[at + 2] <= kBlack;
 }

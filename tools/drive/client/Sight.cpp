@@ -16,6 +16,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Mask.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace drive {
@@ -55,6 +56,15 @@ bool atOrBelow(const engine::Node* node, const engine::Node* top) {
     for (const engine::Node* n = node; n; n = n->parent())
         if (n == top) return true;
     return false;
+}
+
+Box screenBox(const engine::Node* node) {
+    const engine::Rect r = node->rect();
+    Box box;
+    for (glm::vec2 corner :
+         {glm::vec2{r.x, r.y}, glm::vec2{r.xMax(), r.y}, glm::vec2{r.x, r.yMax()}, glm::vec2{r.xMax(), r.yMax()}})
+        box.add(engine::events::localToScreen(node, corner));
+    return box;
 }
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRuns(const engine::DrawList& list) {

@@ -63,6 +63,8 @@ inline constexpr float kDimAlpha = 0.75f;
 
 // Whether `node` is `top` or below it.
 bool atOrBelow(const engine::Node* node, const engine::Node* top);
+// A node's rectangle on the screen, in screen pixels.
+Box screenBox(const engine::Node* node);
 // The index runs of a draw list's passes that draw on the screen (not into a picture), and whether an index
 // lies in one of them.
 std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRuns(const engine::DrawList& list);

@@ -174,6 +174,8 @@ void ItemZSZZUserInfoUITpl::SetInfo(const std::optional<MsgZSZZUserRankInfo>& re
     const bool can = !own && CheckCanFight(zszz().rank_self, rank);
     show(c_button_fight, can && !own);
     show(c_button_can_not_fight, !can && !own);
+    // The own row has no button: the name takes the button's room rather than stopping short of an empty one.
+    if (engine::Node* buttons = c_button_fight ? c_button_fight->node()->parent() : nullptr) buttons->setActive(!own);
     show(c_imagebg_self, own);
     show(c_imagebg_other, !own);
 }

@@ -56,6 +56,18 @@ void overGuild() { GuildUIScene::Open(); }
 void overGuildSettings() { GuildUIScene::Open(GuildPanelType::Setting); }
 }  // namespace
 
+// The create tab, as a player without a guild sees it: the sample player leads one, so once the scene has
+// loaded it the scene shows the tabs of a player without one, as its load would.
+GALLERY_SAMPLE_OF(GuildUIScene, "create") {
+    GuildUIScene::Open(GuildPanelType::Create);
+    GuildUIScene* scene = GuildUIScene::Loaded();
+    if (!scene) return;
+    const engine::Callback<void()> withoutGuild{
+        scene, [scene] { scene->ShowToggle(GuildToggleType::Empty, GuildPanelType::Create); }};
+    GuildProxy::getInstance().OnLoadGuildSuc.add(withoutGuild);
+    Tavrel::gallery::undoOnClose([withoutGuild] { GuildProxy::getInstance().OnLoadGuildSuc.remove(withoutGuild); });
+}
+
 GALLERY_SAMPLE(GuildMemberSettingUIDialog) {
     sampleGuild();
     overGuild();

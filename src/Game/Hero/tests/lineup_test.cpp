@@ -11,6 +11,7 @@
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "HeroProtocol.pb.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
@@ -87,6 +88,36 @@ TEST_F(Lineup, DialogEditsTheListWithoutARequestAndHandsBackOneIdPerSlot) {
     EXPECT_TRUE(server.requests("lobby/out/add_array_position").empty());
     EXPECT_TRUE(server.requests("lobby/out/remove_array_position").empty());
     EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow(dialog));
+}
+
+// Where a node lies on the screen: its lowest and highest corner.
+std::pair<glm::vec2, glm::vec2> placed(const engine::Node* node) {
+    glm::vec2 low{1e9f}, high{-1e9f};
+    for (glm::vec2 corner : node->worldCorners()) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, high};
+}
+
+TEST_F(Lineup, ASlotsLevelSitsOnALineOfItsOwnClearOfTheRingTheStarsAndTheName) {
+    auto* dialog = openDialog({hid(1), hid(2), "", "", "", ""});
+    CommonHeroArrayUITpl* slot = dialog->slot(1);
+    ASSERT_TRUE(slot);
+    engine::Node* level = slot->node()->findDeep("hero_level_text");
+    ASSERT_TRUE(level && level->activeInHierarchy());
+    EXPECT_EQ(level->getComponent<engine::Text>()->text(),
+              "Lv." + std::to_string(HeroProxy::getInstance().getHero(hid(1))->level));
+    const auto [low, high] = placed(level);
+    for (const char* other : {"Image_Progress_bg", "Image_avatar", "Layout_red_star", "Layout_star", "Text_name"}) {
+        engine::Node* node = slot->node()->findDeep(other);
+        ASSERT_TRUE(node) << other;
+        const auto [other_low, other_high] = placed(node);
+        const bool apart =
+            high.y <= other_low.y || low.y >= other_high.y || high.x <= other_low.x || low.x >= other_high.x;
+        EXPECT_TRUE(apart) << other << " from " << other_low.y << " to " << other_high.y << ", the level from " << low.y
+                           << " to " << high.y;
+    }
 }
 
 TEST_F(Lineup, DialogRefusalsAndTheirTexts) {

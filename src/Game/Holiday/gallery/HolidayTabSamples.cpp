@@ -5,7 +5,9 @@
 #include "Game/Holiday/ui/HolidayBossScreens.h"
 #include "Game/Holiday/ui/HolidayDropSummonScreens.h"
 #include "Game/Holiday/ui/HolidayScene.h"
+#include "Game/Shop/ui/ShopDialogs.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 
@@ -18,6 +20,15 @@ int32_t currentBoss(HolidayEventId event) { return HolidayEvent::get(event).prox
 GALLERY_SAMPLE(ActvityHolidayDropSummonShopUIDialog) {
     dropSummonTab(HolidayEventId::HOLIDAY);
     ActvityHolidayDropSummonShopUIDialog::Open();
+}
+
+// The count dialog as the point shop's first cell opens it, priced in the shop's points.
+GALLERY_SAMPLE_OF(ShopBuyCountConfirmUIDialog, "holiday") {
+    dropSummonTab(HolidayEventId::HOLIDAY);
+    ActvityHolidayDropSummonShopUIDialog::Open();
+    auto* shop = Tavrel::UIManager::instance().GetUI<ActvityHolidayDropSummonShopUIDialog>();
+    if (!shop || shop->rows().empty()) return;
+    if (auto* cell = shop->rows().front()->cell(0)) cell->OnPointerClick();
 }
 
 GALLERY_SAMPLE(ActvityHolidayCopyDropSummonShopUIDialog) {

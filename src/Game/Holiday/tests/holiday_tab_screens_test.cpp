@@ -4,8 +4,8 @@
 // it has rows for and leaves the others as they were; the copy's login days stand claimable first, then those to
 // come, then the claimed ones, with their buttons and records; the boss scene past the exchange end leaves without
 // loading a figure and its end leaves the shared item icons alone; the point shop closes itself at the tab's
-// end, which is told once; the ranking shows its rows' effects through the list's effect camera only while it
-// is shown.
+// end, which is told once, and its count dialog prices in the star the shop prices in; the ranking shows its rows'
+// effects through the list's effect camera only while it is shown.
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidaySummonExchangeScreens.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Shop/ui/ShopDialogs.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Observer.h"
@@ -371,6 +372,31 @@ TEST_F(HolidayTabScreens, AtTheTabsEndThePointShopClosesAndTheEndIsToldOnce) {
     EXPECT_FALSE(Tavrel::PopUpManager::instance().IsShow<ActvityHolidayDropSummonShopUIDialog>());
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), Lang::get("ACTIVITY_TIME_END")), 1);
     EXPECT_EQ(Tavrel::SceneManager::instance().PeekSceneName(), "HolidayBelowPage");
+}
+
+TEST_F(HolidayTabScreens, ThePointShopsCountDialogTotalsInTheStarTheShopPricesIn) {
+    ASSERT_TRUE(openTab<PanelHolidaySummonByDropUITpl>(ActivityHolidayTab::DROP_SUMMON));
+    ActvityHolidayDropSummonShopUIDialog::Open();
+    playertest::frames(3);
+    auto* shop = Tavrel::UIManager::instance().GetUI<ActvityHolidayDropSummonShopUIDialog>();
+    ASSERT_TRUE(shop && !shop->rows().empty());
+    auto* cell = shop->rows().front()->cell(0);
+    ASSERT_TRUE(cell && cell->leftCount() > 0);
+    cell->OnPointerClick();
+    playertest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<ShopBuyCountConfirmUIDialog>();
+    ASSERT_TRUE(dialog && Tavrel::PopUpManager::instance().IsShow<ShopBuyCountConfirmUIDialog>());
+    auto picture = [](engine::Node* root, const char* key) {
+        engine::Node* node = root ? root->findDeep(key) : nullptr;
+        if (!node || !node->activeInHierarchy()) return std::string("<none>");
+        auto image = node->getComponent<engine::Image>();
+        return image && image->sprite() ? image->sprite()->name : std::string("<none>");
+    };
+    // The star beside the price, not the item icon's own picture of the same key.
+    engine::Node* cost = cell->node()->findDeep("Text_cost");
+    const std::string price_star = picture(cost ? cost->parent() : nullptr, "Image_icon");
+    EXPECT_NE(price_star, "<none>");
+    EXPECT_EQ(picture(dialog->node(), "Image_money_icon"), price_star);
 }
 
 TEST_F(HolidayTabScreens, DestroyingTheBossSceneLeavesTheSharedItemIconsOfOtherScreens) {

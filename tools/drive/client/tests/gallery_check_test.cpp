@@ -169,6 +169,12 @@ TEST_F(GalleryCheckTest, ATextCutByAMaskIsNamedButNotARulesCutThatFitsNorARowScr
     wide->setAlignment(engine::TextAnchor::MiddleLeft);
     wide->node()->setParent(content, false);
     wide->node()->setAnchoredPosition({-2, 40});
+    // A row's own plate, masked to itself, half past the top of the view: the list's edge cuts its name, not
+    // the plate.
+    engine::Node* row = panel("Image_row", content, {300, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    row->setAnchoredPosition({0, 100});
+    row->addComponent<engine::Mask>();
+    text("Text_plated", "Sample Player", {300, 40})->node()->setParent(row, false);
 
     auto found = faults();
     EXPECT_EQ(found,
