@@ -42,6 +42,11 @@ struct Cast {
     std::map<std::string, std::set<std::string>> listed;
     std::set<std::string> carded;  // the uids the players' table holds a card for
     std::set<std::string> famed;   // the uids a hall of fame names (its records and JSON cards); a head opens a card
+    Names powers;  // guild id -> its power as a figure: a guild's row or card, a guild's side in a match or a contest
+    Names counts;  // guild id -> its member count
+    Names values;  // uid -> his fight value, as his guild's member list or his card gives it
+    // The players a guild fields, written in its side of a match or its team list: guild id -> uid -> where.
+    std::map<std::string, std::map<std::string, std::string>> fielded;
 };
 
 std::string readFile(const fs::path& file) {
@@ -100,6 +105,9 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
                                                                       : "";
             if (place == "2") cast.leaders.push_back({id, cast.rule_guild, firstValue(fields, {"guild_name"}), where});
             if (fields.contains("postion")) cast.listed[cast.rule_guild].insert(id);
+            // His fight value, as his guild's member list gives it and as his own card does.
+            if (fields.contains("postion")) note(cast.values, id, firstValue(fields, {"fight_value"}), where);
+            if (fields.contains("name")) note(cast.values, id, firstValue(fields, {"battle_fight_value"}), where);
         } else if (name.ends_with("_uid") || name.ends_with("_user_id")) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_uid") ? "uid" : "user_id"));
             note(cast.players, id, firstValue(fields, {prefix + "name", prefix + "user_name", prefix + "nick_name"}),
@@ -114,6 +122,12 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
             if (!player && fields.contains("cur_player_num") && fields.contains("fight_value_sum") &&
                 !fields.at("cur_player_num").empty() && !fields.at("fight_value_sum").empty())
                 note(cast.sizes, id, fields.at("cur_player_num") + " members, " + fields.at("fight_value_sum"), where);
+            // A guild's power is its fight value sum on its row and card, its fight value on its side of a match;
+            // the golden apple's is the fight value of the heroes it entered.
+            if (!player && !firstValue(fields, {"guild_name", "name"}).empty() &&
+                where.find("apple") == std::string::npos)
+                note(cast.powers, id, firstValue(fields, {"fight_value_sum", "fight_value"}), where);
+            if (!player) note(cast.counts, id, firstValue(fields, {"cur_player_num"}), where);
             if (!player && !firstValue(fields, {"fight_value_limit"}).empty() &&
                 !firstValue(fields, {"announcement"}).empty())
                 note(cast.terms, id,
@@ -127,6 +141,8 @@ void collect(const Fields& fields, const std::string& where, Cast& cast) {
             const std::string prefix = name.substr(0, name.rfind(name.ends_with("_gid") ? "gid" : "guild_id"));
             note(cast.guilds, id, firstValue(fields, {prefix + "guild_name"}), where);
             note(cast.flags, id, firstValue(fields, {prefix + "guild_logo"}), where);
+            if (where.find("apple") == std::string::npos)
+                note(cast.powers, id, firstValue(fields, {prefix + "guild_fight_value"}), where);
         }
     }
 }
@@ -163,6 +179,8 @@ void noteRecord(std::string_view directive, Records& records, Cast& cast) {
         const std::string key = name.substr(std::strlen(record.prefix), dot - std::strlen(record.prefix));
         const std::string field = name.substr(dot + 1);
         if (std::string_view(record.prefix) == "card." && field == "name") cast.carded.insert(key);
+        if (std::string_view(record.prefix) == "card." && field == "power")
+            note(cast.values, key, shownValue(value), "the card of uid " + key);
         if (std::string_view(record.prefix) == "guild_war.fame.who." && field == "uid") cast.famed.insert(value);
         if (record.guild) {
             fields["guild_id"] = key;
@@ -270,6 +288,16 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
             opened.push_back(line);
             ++at;
         } else if (c == '}') {
+            // A player written inside a guild's side (its id before him, and no player of its own) is one it fields.
+            if (open.size() > 2) {
+                const Fields& player = open.back();
+                const Fields& side = open[open.size() - 2];
+                std::string guild = firstValue(side, {"gid", "guild_id"});
+                const std::string uid = firstValue(player, {"uid", "user_id"});
+                if (guild.starts_with("g-")) guild.erase(0, 2);
+                if (!guild.empty() && !uid.empty() && firstValue(side, {"uid", "user_id"}).empty())
+                    cast.fielded[guild].emplace(uid, where());
+            }
             if (open.size() > 1) {
                 collect(open.back(), where(), cast);
                 open.pop_back();
@@ -365,8 +393,8 @@ void expectOneLeaderEach(const Cast& cast) {
     }
 }
 
-// A player shown in one of the `guilds`, whose member lists the world gives, is one of its members.
-void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) {
+// The members each guild's member list gives, by the guild's name.
+std::map<std::string, std::set<std::string>> listedMembers(const Cast& cast) {
     std::map<std::string, std::string> nameOf;  // guild id -> name
     for (const auto& [id, seen] : cast.guilds)
         if (!seen.empty()) nameOf[id] = seen.begin()->first;
@@ -381,6 +409,12 @@ void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) 
             if (name.empty() || count > (shown.contains(name) ? shown.at(name) : 0)) name = guildName;
         if (!name.empty()) members[name].insert(uids.begin(), uids.end());
     }
+    return members;
+}
+
+// A player shown in one of the `guilds`, whose member lists the world gives, is one of its members.
+void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) {
+    const auto members = listedMembers(cast);
     ASSERT_TRUE(members.contains("Dawnguard"));
     ASSERT_TRUE(members.at("Dawnguard").contains("111"));
     for (const auto& [uid, seen] : cast.member)
@@ -388,6 +422,46 @@ void expectMembersListed(const Cast& cast, const std::set<std::string>& guilds) 
             if (guilds.contains(guild) && members.contains(guild) && !members.at(guild).contains(uid))
                 ADD_FAILURE() << "uid " << uid << " is shown in " << guild << " in " << where
                               << ", whose member list does not hold him";
+}
+
+// A guild is its members: those its member list gives, and where it has none, those shown in it (their cards, their
+// rows) and those it fields in a match or a contest. Everyone it fields is one of them; and a guild whose card or
+// row a player can open, which counts its members, counts as many as they are and holds their fight values added
+// up (a member's as his list or card gives it) as its power. The player's own guild is left out of the figures: its
+// power and count follow its members' lineups and removals, written as such in every reply.
+void expectGuildsAreTheirMembers(const Cast& cast, const std::string& own) {
+    const auto listed = listedMembers(cast);
+    for (const auto& [guild, fighters] : cast.fielded) {
+        if (!cast.guilds.contains(guild)) continue;
+        const std::string name = cast.guilds.at(guild).begin()->first;
+        const bool hasList = listed.contains(name);
+        std::set<std::string> members = hasList ? listed.at(name) : std::set<std::string>{};
+        for (const auto& [uid, where] : fighters)
+            if (hasList && !members.contains(uid))
+                ADD_FAILURE() << name << " fields uid " << uid << " in " << where << ", who is not on its member list";
+        if (!hasList) {
+            for (const auto& [uid, seen] : cast.member)
+                if (seen.contains(name)) members.insert(uid);
+            for (const auto& [uid, where] : fighters) members.insert(uid);
+        }
+        if (guild == own || !cast.counts.contains(guild)) continue;
+        ASSERT_TRUE(cast.powers.contains(guild)) << name;
+        if (cast.powers.at(guild).size() != 1) continue;  // failed above
+        long total = 0;
+        std::string list;
+        for (const auto& uid : members) {
+            const bool valued = cast.values.contains(uid) && cast.values.at(uid).size() == 1;
+            if (valued) total += std::stol(cast.values.at(uid).begin()->first);
+            list += "\n  " + uid + ": " + (valued ? cast.values.at(uid).begin()->first : std::string("no fight value"));
+        }
+        const auto& [power, where] = *cast.powers.at(guild).begin();
+        EXPECT_EQ(std::to_string(total), power)
+            << name << "'s power in " << where << " is not its members' total:" << list;
+        if (cast.counts.contains(guild) && cast.counts.at(guild).size() == 1)
+            EXPECT_EQ(std::to_string(members.size()), cast.counts.at(guild).begin()->first)
+                << name << "'s member count in " << cast.counts.at(guild).begin()->second
+                << " is not its members':" << list;
+    }
 }
 
 // The sample world read once for all the cases below.
@@ -421,7 +495,20 @@ TEST(SampleCast, EachGuildHasOneSizeLeaderAndMembership) {
     expectOneNameEach(cast.sizes, "guild");
     expectOneNameEach(cast.terms, "guild");
     expectOneLeaderEach(cast);
-    expectMembersListed(cast, {"Dawnguard"});
+    expectMembersListed(cast, {"Dawnguard", "Moonwell", "Red Banner"});
+}
+
+TEST(SampleCast, EachGuildFieldsItsMembersAndHoldsTheirPower) {
+    const Cast& cast = theCast();
+    // The figures are read at all: the guilds the guild war's bracket and the guild ranking both show.
+    for (const char* guild : {"1002", "1003", "1004", "1005"}) {
+        EXPECT_TRUE(cast.powers.contains(guild)) << "guild " << guild;
+        EXPECT_TRUE(cast.fielded.contains(guild)) << "guild " << guild;
+    }
+    expectOneNameEach(cast.powers, "the power of guild");
+    expectOneNameEach(cast.counts, "the member count of guild");
+    expectOneNameEach(cast.values, "the fight value of uid");
+    expectGuildsAreTheirMembers(cast, "1001");
 }
 
 TEST(SampleCast, EveryoneAHallOfFameNamesHasACard) {

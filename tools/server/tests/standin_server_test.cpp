@@ -2614,7 +2614,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
                      "guild/outer/get_member_list", "guild/outer/get_guild_list", "guild/change_name",
                      "guild/outer/edit_fight_value_limit", "guild/outer/edit_announcement", "guild/change_emblem",
                      "lobby/out/add_array_position", "guild/outer/leave", "lobby/out/get_user_arena_user_info",
-                     "guild/outer/get_rank"});
+                     "guild/outer/get_rank", "guild/get_guild_basic_info"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto join = [&](const char* gid) { return code(post("lobby/out/join_guild", {{"uid", "8"}, {"gid", gid}})); };
     // The guild its own card names: its arena profile and its login (the player info and its own rank rows).
@@ -2661,7 +2661,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     const auto list = reply<ProtoMessage::MsgGuildListResult>("guild/outer/get_guild_list", {{"uid", "8"}});
     EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
     EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
-    EXPECT_EQ(list.guild_list(2).cur_player_num(), 9) << "Moonwell as it was";
+    EXPECT_EQ(list.guild_list(2).cur_player_num(), 14) << "Moonwell as it was";
     // The ranking agrees with the list and the guild's page.
     auto ranked = [&](const char* uid, int place) {
         const auto rank = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", {{"uid", uid}});
@@ -2669,7 +2669,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
         return guild.name() + " " + std::to_string(guild.cur_player_num()) + "/" +
                std::to_string(guild.max_player_num()) + " " + std::to_string(guild.fight_value_sum());
     };
-    EXPECT_EQ(ranked("8", 0), "Ironhold 40/40 912000") << "full, as its list and its refusal say";
+    EXPECT_EQ(ranked("8", 0), "Ironhold 8/8 916800") << "full, as its list and its refusal say";
     EXPECT_EQ(ranked("8", 1), "Dawnguard 7/30 " + std::to_string(page.guild_model().fight_value_sum()));
     // A member joins nothing else and founds nothing; it signs in to its guild.
     EXPECT_EQ(join("g-1003"), 205);
@@ -2686,7 +2686,19 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(guildShown(), "Moonwell|Moonwell");
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
     EXPECT_EQ(page.guild_model().name(), "Moonwell");
-    EXPECT_EQ(page.guild_model().cur_player_num(), 10);
+    EXPECT_EQ(page.guild_model().cur_player_num(), 15);
+    // Its members are those its list gives, the ones it fields in the guild war among them, and its power, on its
+    // page and in the ranking, is their fight values added up.
+    const auto moonwell = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", {{"uid", "8"}});
+    ASSERT_EQ(moonwell.member_list_size(), page.guild_model().cur_player_num());
+    int64_t total = 0;
+    for (const auto& member : moonwell.member_list()) total += member.fight_value();
+    EXPECT_EQ(page.guild_model().fight_value_sum(), total);
+    EXPECT_EQ(ranked("8", 3), "Moonwell 15/25 " + std::to_string(total));
+    EXPECT_EQ(reply<ProtoMessage::MsgGuildModel>("guild/get_guild_basic_info", {{"uid", "8"}, {"gid", "g-1003"}})
+                  .fight_value_sum(),
+              total)
+        << "its card, asked from the ranking";
     // One it founds itself, under the name it sent.
     ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
     control_->reply("lobby/out/pay", "#! reply ok\n#! set 1:2 1000");
@@ -2695,14 +2707,14 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
     EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 739600") << "not under the name of the guild it founded";
-    EXPECT_EQ(ranked("8", 2), "Moonwell 9/25 154000");
+    EXPECT_EQ(ranked("8", 3), "Moonwell 14/25 585000");
     // Its own guild stands in the ranking at the place its page gives, after the listed guilds, which all hold more.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
     const auto ranking = reply<ProtoMessage::MsgGuildGetRankResult>("guild/outer/get_rank", {{"uid", "8"}});
     ASSERT_EQ(ranking.rank_list_size(), 6);
     EXPECT_EQ(page.guild_model().rank(), ranking.rank_list(5).rank());
     EXPECT_EQ(ranked("8", 5), "Brave \"Few\" 1/20 " + std::to_string(lineup()));
-    EXPECT_EQ(ranked("7", 4), "Red Banner 3/20 42000")
+    EXPECT_EQ(ranked("7", 4), "Red Banner 8/20 444000")
         << "the sample player's ranking lists no guild of the new account";
     // The sample player's Dawnguard is his own: six members, as his account keeps them.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "7"}});
