@@ -26,11 +26,7 @@ const engine::Color EntityUIAttrControl::blue = rgb(0, 150, 251);
 const engine::Color EntityUIAttrControl::yellow = rgb(242, 251, 0);
 const engine::Color EntityUIAttrControl::purple = rgb(253, 0, 254);
 
-void EntityUIAttrControl::attachHud(Tavrel::HUDText* hud) {
-    hud_text = hud;
-    if (!hud || hud->tpl) return;
-    if (auto text = hud->node()->getComponentInChildren<engine::Text>(true)) hud->tpl = text.get();
-}
+void EntityUIAttrControl::attachHud(Tavrel::HUDText* hud) { hud_text = hud; }
 
 void EntityUIAttrControl::setInfo(std::shared_ptr<IEntityInfo> info) {
     _info = std::move(info);

@@ -131,10 +131,7 @@ void DungeonUIScene::OnAwake() {
     c_searching_animation->node()->setActive(false);
     c_enemy_spotted->node()->setActive(false);
     DungeonMap::showOn(c_dungeon_map.get());
-    if (auto* hud = c_hudtext_change.get()) {
-        if (auto text = hud->node()->getComponentInChildren<engine::Text>(true)) hud->tpl = text.get();
-        hud->overlapPositionSpacing = kRateTextStack;
-    }
+    if (auto* hud = c_hudtext_change.get()) hud->overlapPositionSpacing = kRateTextStack;
 
     _battle_play_control.text_round = c_text_round;
     _battle_play_control.psme = c_psm_extension.get();

@@ -227,6 +227,26 @@ TEST(HUDText, BurstsStartOneSpacingApartAndStackUp) {
     EXPECT_EQ(hud->madeCount(), 5u) << "pooled texts are reused";
 }
 
+TEST(HUDText, ATextAuthoredBeneathIsTheTemplateWhicheverComesFirst) {
+    setUp();
+    // A layout may list the component before or after the text it floats; either way the text is the template.
+    for (bool componentFirst : {true, false}) {
+        engine::Node* n = engine::Node::create("hud");
+        HUDText* hud = componentFirst ? n->addComponent<HUDText>() : nullptr;
+        engine::Node* holder = engine::Node::create("tpl", n);
+        holder->addComponent<engine::Text>();
+        if (!hud) hud = n->addComponent<HUDText>();
+        hud->append("Finish", engine::Color::white());
+        frames(1);
+        std::vector<std::string> shown;
+        for (std::size_t c = 0; c < n->childCount(); ++c)
+            if (n->child(c)->activeSelf())
+                if (auto text = n->child(c)->getComponent<engine::Text>()) shown.push_back(text->text());
+        EXPECT_EQ(shown, std::vector<std::string>{"Finish"}) << (componentFirst ? "component first" : "text first");
+        EXPECT_FALSE(holder->activeSelf()) << "the template itself stays hidden";
+    }
+}
+
 TEST(AnimTypeIn, TypesAndJumps) {
     setUp();
     engine::Node* n = engine::Node::create("type");

@@ -22,7 +22,14 @@ constexpr std::string_view kTypingTask = "type in";
 double sceneSeconds() { return engine::Clock::instance().timeSinceLevelLoad(); }
 }  // namespace
 
-void HUDText::awake() {
+void HUDText::awake() { findTemplate(); }
+
+// A template given by the object's layout is the text authored beneath it; one set by code wins.
+void HUDText::findTemplate() {
+    if (!tpl && !_pool.GetTemplateSceneObject()) {
+        for (std::size_t i = 0; i < node()->childCount() && !tpl; ++i)
+            if (auto text = node()->child(i)->getComponentInChildren<engine::Text>(true)) tpl = text.get();
+    }
     if (tpl) tpl->node()->setActive(false);
 }
 
@@ -49,7 +56,8 @@ void HUDText::_handle() {
     float position = _cur_overlap_idx * overlapPositionSpacing;
     bool ownsReset = _cur_overlap_idx == 0;
     _cur_overlap_idx += 1;
-    // The template may be set after creation: the pool takes it on first use.
+    // The template may be set, or authored, after creation: the pool takes it on first use.
+    if (!_pool.GetTemplateSceneObject()) findTemplate();
     if (tpl && !_pool.GetTemplateSceneObject()) _pool.SetTemplateObjectTemplate(tpl->node());
     if (_pool.inactiveCount() == 0) ++made_;
     engine::Text* text = _pool.Spawn(node());

@@ -36,6 +36,7 @@ struct HUDTextItem {
 
 class HUDText : public engine::Cloneable<HUDText> {
   public:
+    // The text cloned for every floating text; by default the text authored beneath the object.
     engine::Ref<engine::Text> tpl;
     float startAnimDuringTime = 0.2f;
     float stayDuringTime = 0.5f;
@@ -59,6 +60,7 @@ class HUDText : public engine::Cloneable<HUDText> {
 
   private:
     void _handle();
+    void findTemplate();
 
     float _cur_overlap_idx = 0;
     std::deque<HUDTextItem> _queue;
