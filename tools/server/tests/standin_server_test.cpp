@@ -1040,6 +1040,31 @@ TEST_F(StandinAccountTest, TheAbyssRunIsTheAccounts) {
     EXPECT_EQ(handle("2", ""), (Run{1, "", "", full, 4}));
 }
 
+// The heroes the campaign fights with are the sample player's lineup as his account keeps it, each on his place, a
+// hero placed joining them and one taken out leaving, after a restart of the stand-in too.
+TEST_F(StandinAccountTest, TheCampaignsHeroesAreTheLineupTheAccountKeeps) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/add_array_position", "lobby/out/remove_array_position",
+                      "lobby/out/get_hero_info_in_battle"});
+    const fs::path data = root_ / "data";
+    startWith(data);
+    auto fighting = [&] {
+        const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/get_hero_info_in_battle", {{"uid", "7"}});
+        std::string out;
+        for (const auto& hero : heroes.hero_infos())
+            out += hero.hid() + ":" + std::to_string(hero.position()) + ":" + std::to_string(hero.level()) + " ";
+        return out;
+    };
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "7"}})), 1);
+    EXPECT_EQ(fighting(), "7000000000:1:35 7000000001:2:60 7000000002:3:40 7000000007:4:70 7000000008:5:80 ");
+    ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000011"}, {"position", "-1"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "7"}, {"hid", "7000000002"}})), 1);
+    const std::string lineup = "7000000000:1:35 7000000001:2:60 7000000007:4:70 7000000008:5:80 7000000011:6:50 ";
+    EXPECT_EQ(fighting(), lineup);
+    server_->stop();
+    startWith(data);
+    EXPECT_EQ(fighting(), lineup);
+}
+
 // An arena challenge is fought by the lineup the account keeps against the rival's team as the challenger list shows
 // it, and an honor arena fight by its team against the opponent's as its list shows it: the side whose fight value
 // is the greater wins, and the result, the ranks, points and medals follow the fight. Their reports replay those very

@@ -1,6 +1,6 @@
 // The armor tab of the hero screen, another player's read-only armor and the forge list, from the packed sample
 // content with a loopback game server: the one-key cost preview, auto-dress in slot order, one picked forge row,
-// and pictures to look at.
+// the bag's armor list scrolled to its end, and pictures to look at.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/widgets/BagTabs.h"
 #include "HeroProtocol.pb.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -215,3 +218,34 @@ TEST_F(ForgeScreens, OnlyThePickedForgeRowStaysPicked) {
 }
 
 }  // namespace
+
+class BagArmorScreens : public herotest::HeroScreens {
+  protected:
+    BagArmorScreens() : HeroScreens({"src/Game/Armor/ui", "src/Game/Item/ui"}) {}
+};
+
+// Fourteen pieces fill four rows; scrolled to its end, the list shows the levels written under its last row whole.
+TEST_F(BagArmorScreens, TheLastRowsLevelsScrollIntoSight) {
+    ProtoMessage::MsgLobbyUserInfoResult info;
+    for (int i = 1; i <= 14; ++i) *info.add_armor_info_list() = piece("P" + std::to_string(i), 10101, 100 + i);
+    ArmorProxy::getInstance().onUserInfoResult(info);
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_ARMOR)));
+    playertest::frames(10);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<BagUIDialog>();
+    ASSERT_TRUE(dialog);
+    engine::Node* panel = dialog->node()->findDeep("PanelBagArmorUITpl");
+    ASSERT_TRUE(panel);
+    auto scroll = panel->findDeep("Scroll_things")->getComponent<engine::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    scroll->setVerticalNormalizedPosition(0);
+    playertest::frames(3);
+    shot("bag_armor_end.png");
+    const float viewBottom = scroll->viewport()->worldCorners()[0].y;  // world units, a hundred layout units each
+    for (int i = 1; i <= 14; ++i) {
+        engine::Node* cell = panel->findDeep("Scene_Bag_Armor_P" + std::to_string(i), false);
+        engine::Node* level = cell ? cell->findDeep("Text_level") : nullptr;
+        ASSERT_TRUE(level) << "piece " << i;
+        EXPECT_GE(level->worldCorners()[0].y, viewBottom - 0.005f)
+            << "piece " << i << "'s level is cut by the list's end";
+    }
+}

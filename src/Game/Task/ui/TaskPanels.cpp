@@ -103,6 +103,9 @@ void rebuildRows(int group, engine::Node* content, TaskType type) {
         if (type == TaskType::MAIN) {
             row->node()->setName("ItemTaskNormalUITpl-" + std::to_string(i));
             row->node()->setAsLastSibling();
+        } else {
+            // A row taken back from the main tab would keep its place's name; the others go by their task.
+            row->node()->setName("ItemTaskNormalUITpl-" + std::to_string(list[i]->cfg_id));
         }
         row->setTaskInfo(list[i]);
     }
