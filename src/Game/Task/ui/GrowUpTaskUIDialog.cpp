@@ -1,7 +1,5 @@
 #include "Game/Task/ui/GrowUpTaskUIDialog.h"
 
-#include <algorithm>
-
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Item/widgets/ClickTipsIcon.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -55,9 +53,7 @@ void ItemGrowUpUITpl::setTaskInfo(const TaskInfoPtr& task) {
         label = met ? "1/1" : "0/1";
         fill = met ? 1.f : 0.f;
     } else {
-        // A count past the target reads as the target reached, as the task list writes it.
-        const std::int64_t target = config->task_value;
-        label = std::to_string(target > 0 ? std::min(value, target) : value) + "/" + std::to_string(target);
+        label = std::to_string(value) + "/" + std::to_string(config->task_value);
         // A task without a target counts as done.
         fill = config->task_value > 0 ? static_cast<float>(value) / static_cast<float>(config->task_value) : 1.f;
     }
