@@ -9,6 +9,7 @@
 #include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/ui/UIHost.h"
+#include "framework/ui/text/EngineUIEx.h"
 #include "update/UpdateViews.h"
 #include "update/VersionLang.h"
 #include "update/VersionSystem.h"
@@ -67,11 +68,7 @@ void VersionLoadingBar::SetFileCount(int cur_file, int max_file) {
     max_file_count = max_file;
 }
 
-void VersionLoadingBar::SetTips(const std::string& text) {
-    txt_tips = text;
-    for (size_t at = txt_tips.find("\\n"); at != std::string::npos; at = txt_tips.find("\\n", at + 1))
-        txt_tips.replace(at, 2, "\n");
-}
+void VersionLoadingBar::SetTips(const std::string& text) { txt_tips = Tavrel::EngineUIEx::unescapeLineBreaks(text); }
 
 void VersionLoadingBar::Init(LoadType type) {
     _load_type = type;

@@ -3,16 +3,12 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "framework/net/GameService.h"
+#include "framework/ui/text/EngineUIEx.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
 const bool kLoginStep = LoginStartup::add("FaqManager.Initialize", [] { FaqManager::Instance().Initialize(); });
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
 }  // namespace
 
 void FaqManager::Initialize() {
@@ -34,5 +30,5 @@ std::string FaqManager::GetFaqTitle(int id) const {
 std::string FaqManager::GetFaqContent(int id) const {
     auto found = _faq_dic.find(id);
     if (found == _faq_dic.end() || LangBase::getLangType() != LanguageType::JP) return {};
-    return withLineBreaks(found->second.jp());
+    return Tavrel::EngineUIEx::unescapeLineBreaks(found->second.jp());
 }

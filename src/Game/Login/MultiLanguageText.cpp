@@ -1,6 +1,7 @@
 #include "Game/Login/MultiLanguageText.h"
 
 #include "Game/Common/TextUtils.h"
+#include "framework/ui/text/EngineUIEx.h"
 
 namespace MultiLanguageText {
 
@@ -12,10 +13,6 @@ std::optional<std::string> Pick(const std::map<LanguageType, std::string>& secti
     return std::nullopt;
 }
 
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
+std::string WithLineBreaks(std::string text) { return Tavrel::EngineUIEx::unescapeLineBreaks(text); }
 
 }  // namespace MultiLanguageText

@@ -57,6 +57,14 @@ void DecodedPictures::trim() {
     trimLocked();
 }
 
+void DecodedPictures::releaseIdle() {
+    std::lock_guard lock(mutex_);
+    const std::size_t cap = idleCap_;
+    idleCap_ = 0;
+    trimLocked();
+    idleCap_ = cap;
+}
+
 void DecodedPictures::kept(PictureAsset* picture) {
     std::lock_guard lock(mutex_);
     lastUse_[picture] = ++clock_;

@@ -27,6 +27,8 @@ class DecodedPictures {
     std::size_t idleBytes() const;
     // Lets go of idle textures, least recently used first, until the idle ones fit under the cap.
     void trim();
+    // Lets go of every idle texture now, whatever the cap: the memory clean-up of a page that asks for it.
+    void releaseIdle();
 
   private:
     friend class PictureAsset;

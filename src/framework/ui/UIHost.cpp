@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/assets/DecodedPictures.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartOver.h"
 #include "engine/core/World.h"
@@ -41,6 +42,7 @@ engine::Node* UIHost::instantiateTemplate(const std::string& path) {
 }
 
 void UIHost::unloadAsync(long long ownerKey) { AssetManager::Instance().UnloadAsync(static_cast<int>(ownerKey)); }
+void UIHost::unloadUnusedAssets() { engine::DecodedPictures::instance().releaseIdle(); }
 
 engine::Shared<engine::Sprite> UIHost::loadSprite(const std::string& path, int ownerKey) {
     auto picture = AssetManager::Instance().LoadSync<engine::PictureAsset>(path, ownerKey);

@@ -43,10 +43,10 @@ class UIHost {
     virtual void postUIAwake(engine::Node* root);
 
     // Assets: an instance of the template at that path (null when missing), released async loads of an owner,
-    // and the unload of unreferenced assets.
+    // and the unload of unreferenced assets (the decoded pictures that nothing draws any more).
     virtual engine::Node* instantiateTemplate(const std::string& path);
     virtual void unloadAsync(long long ownerKey);
-    virtual void unloadUnusedAssets() {}
+    virtual void unloadUnusedAssets();
 
     // The local key/value store ("Lang", "_pao_ma_deng"); by default kept in memory.
     virtual std::string localString(const std::string& key) const;

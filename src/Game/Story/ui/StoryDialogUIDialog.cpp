@@ -17,6 +17,7 @@
 #include "framework/net/LogService.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/EngineUIEx.h"
 
 namespace {
 const Tavrel::ScreenClass<StoryDialogUIDialog> kStory{"Story/StoryDialogUIDialog"};
@@ -64,9 +65,7 @@ std::string StoryDialogUIDialog::withUserName(const std::string& text) {
 }
 
 std::string StoryDialogUIDialog::withLineBreaks(const std::string& text) {
-    std::string out = text;
-    replaceAll(out, "\\n", "\n");
-    return out;
+    return Tavrel::EngineUIEx::unescapeLineBreaks(text);
 }
 
 float StoryDialogUIDialog::typingSeconds(const std::string& text) {

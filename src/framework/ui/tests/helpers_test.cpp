@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "UITestKit.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/DecodedPictures.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/net/Picture.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/core/Observer.h"
 #include "framework/core/Setting.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/text/ButtonEx.h"
 #include "framework/ui/text/ButtonSelectHelper.h"
 #include "framework/ui/text/EngineUIEx.h"
@@ -478,6 +482,35 @@ TEST(UITemplate, ANewTemplateIsAnnouncedOnTheGlobalBus) {
     ASSERT_TRUE(panel);
     Observer::getInstance().detach(ObserverCode::UI_AWAKE, {&counter, &AwakeCounter::on});
     EXPECT_EQ(counter.seen, (std::vector<engine::Node*>{panel->node()}));
+}
+
+// The pages that clean memory (the lobby on small devices) let every decoded picture that nothing draws go each
+// time they show; other pages leave them decoded for their next use.
+struct CleaningPage : UIScene {
+    void OnAwake() override { ConfigGarbageCollect(true); }
+};
+struct PlainPage : UIScene {};
+const ScreenClass<CleaningPage> kCleaningPage{"Test/CleaningPage"};
+const ScreenClass<PlainPage> kPlainPage{"Test/PlainPage"};
+
+TEST(UIScene, APageThatCleansMemoryLetsIdlePicturesGoWhenShown) {
+    setUp();
+    addTemplate("Test/CleaningPage", {});
+    addTemplate("Test/PlainPage", {});
+    engine::Picture picture{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)};
+    const std::vector<std::uint8_t> png = engine::encodePng(picture);
+    engine::PictureAsset asset("Assets/Pic/idle.png", std::string(png.begin(), png.end()), 4, 4);
+    ASSERT_TRUE(engine::Texture::ofPicture(asset));  // drawn once, then nothing holds its texture
+    ASSERT_TRUE(asset.decoded());
+
+    SceneManager::instance().pushScene<PlainPage>();
+    EXPECT_TRUE(asset.decoded()) << "a plain page keeps idle pictures";
+    SceneManager::instance().pushScene<CleaningPage>();
+    EXPECT_FALSE(asset.decoded());
+    EXPECT_EQ(engine::DecodedPictures::instance().idleBytes(), 0u);
+    EXPECT_EQ(engine::DecodedPictures::instance().idleCap(), engine::DecodedPictures::kDefaultIdleCap)
+        << "the cap stays for the pictures let go later";
+    SceneManager::instance().popAllScene();
 }
 
 }  // namespace
