@@ -681,6 +681,21 @@ TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
     EXPECT_EQ(listed, synced);
 }
 
+// The sample player's god shards are his own: the new account starts with none of them.
+TEST_F(StandinAccountTest, TheSamplePlayersGodShardsAreNotTheNewAccounts) {
+    startWithSample({"lobby/out/get_god_debris_info"});
+    auto held = [&](const char* uid) {
+        std::map<int32_t, int32_t> out;
+        const auto list =
+            reply<ProtoMessage::MsgGodDebrisChangedResult>("lobby/out/get_god_debris_info", {{"uid", uid}});
+        for (const auto& info : list.god_debris_infos())
+            if (info.count() > 0) out[info.cfg_id()] = info.count();
+        return out;
+    };
+    EXPECT_EQ(held("7"), (std::map<int32_t, int32_t>{{1007, 80}, {1008, 30}, {1011, 20}}));
+    EXPECT_TRUE(held("8").empty());
+}
+
 TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {
     startWith(std::nullopt);
     struct Step {
