@@ -106,6 +106,7 @@ bool DungeonManager::_onBossFightFail(ServerShared::ResultCode code, const std::
 void DungeonManager::_onBossFightResult(const ProtoMessage::MsgLobbyStartBossFightResult& result) {
     CustomGiftProxy::setCanNotify(false, true);
     _observer.update(OBSERVE_EVENT_GET_BOSS_FIGHT_RESULT, engine::Any(result));
+    const int stage_before = _cur_max_dungeon_id;
     _cur_max_dungeon_id = result.cur_max_dungeon_id();
     _cur_max_dungeon_id_boss_win = result.cur_max_dungeon_id_boss_win();
     bool won = result.battle_report().report().is_attack_win();
@@ -114,6 +115,18 @@ void DungeonManager::_onBossFightResult(const ProtoMessage::MsgLobbyStartBossFig
     _user_exp_before = result.user_exp_before();
     User::SyncData(&result.user_sync_data());
     _show_fast_fight_tips_guide = !won;
+    if (_cur_max_dungeon_id != stage_before) _reloadStageRates();
+}
+
+void DungeonManager::_reloadStageRates() {
+    // The result names the new stage but not its idle rates, which the campaign floats up once it has moved there:
+    // the progress block brings them. Only its rates are taken, so the stage the result named stands; without an
+    // answer the rates held stay.
+    GameService::HttpPost<ProtoMessage::MsgCoreUserDungeonInfo>(
+        "lobby/out/reload_dungeon_data", User::packHttpParam(),
+        {this,
+         [this](const ProtoMessage::MsgCoreUserDungeonInfo& info) { offline_award_per_min = info.offline_award(); }},
+        {this, [](ServerShared::ResultCode, const std::string&) { return true; }}, false, false, false);
 }
 
 void DungeonManager::StartFastFight() {

@@ -87,6 +87,7 @@ class DungeonManager : public engine::Object {
   private:
     void _OnDungeonInfo(const ProtoMessage::MsgCoreUserDungeonInfo& info);
     void _onBossFightResult(const ProtoMessage::MsgLobbyStartBossFightResult& result);
+    void _reloadStageRates();
     bool _onBossFightFail(ServerShared::ResultCode code, const std::string& msg);
     void _postFastFight();
     void _onFastFightResult(const std::int32_t& count);

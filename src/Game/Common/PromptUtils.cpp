@@ -76,10 +76,14 @@ std::string vipLimitKey(int32_t type) {
     return {};
 }
 
+std::string vipLimitText(const std::string& limit) {
+    return Lang::format("VIP_LIMIT_GOBUY", limit, Lang::get("VIP_GOBUY"));
+}
+
 void ShowBuyVipDialog(int32_t type) {
     std::string key = vipLimitKey(type);
     if (key.empty()) return;
-    alert(Lang::get(key) + "，" + Lang::get("VIP_GOBUY"), "GOTO", &PromptActions::goGiftCenter);
+    alert(vipLimitText(Lang::get(key)), "GOTO", &PromptActions::goGiftCenter);
 }
 
 void ShowBuyVipDialog(const std::string& context) { alert(context, "GOTO", &PromptActions::goGiftCenter); }

@@ -45,6 +45,8 @@ void ShowBuyVipDialog(int32_t type);
 void ShowBuyVipDialog(const std::string& context);
 // The VIP-limit text key of a function; empty outside the enumeration.
 std::string vipLimitKey(int32_t type);
+// A VIP limit's text followed by the advice to raise the VIP level, joined as the language joins them.
+std::string vipLimitText(const std::string& limit);
 // Restarts the application after an account change.
 void AccountChangeExitGame();
 

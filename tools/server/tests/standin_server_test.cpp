@@ -33,6 +33,7 @@
 #include "GuildProtocol.pb.h"
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
+#include "OutlandProtcol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "RankProtocol.pb.h"
 #include "ReplyRule.h"
@@ -679,6 +680,47 @@ TEST_F(StandinAccountTest, ShardsGrantedComeInTheSyncBlockAndTheShardList) {
     const auto list = reply<ProtoMessage::MsgDebrisChangedResult>("lobby/out/get_debris_info", {{"uid", "7"}});
     for (const auto& info : list.debris_infos()) listed[info.cfg_id()] = info.count();
     EXPECT_EQ(listed, synced);
+}
+
+// The sample player's god shards are his own: the new account starts with none of them.
+TEST_F(StandinAccountTest, TheSamplePlayersGodShardsAreNotTheNewAccounts) {
+    startWithSample({"lobby/out/get_god_debris_info"});
+    auto held = [&](const char* uid) {
+        std::map<int32_t, int32_t> out;
+        const auto list =
+            reply<ProtoMessage::MsgGodDebrisChangedResult>("lobby/out/get_god_debris_info", {{"uid", uid}});
+        for (const auto& info : list.god_debris_infos())
+            if (info.count() > 0) out[info.cfg_id()] = info.count();
+        return out;
+    };
+    EXPECT_EQ(held("7"), (std::map<int32_t, int32_t>{{1007, 80}, {1008, 30}, {1011, 20}}));
+    EXPECT_TRUE(held("8").empty());
+}
+
+// The outland gate is each account's own: the new account has claimed none of its stages, and claims each once
+// the gate's table opens it, for its reward; the sample player has only the last stage left.
+TEST_F(StandinAccountTest, TheNewAccountsOutlandGateOpensFromWhenItWasMade) {
+    startWithSample({"lobby/out/get_outland_entrance_info", "lobby/out/receive_outland_entrance_reward"});
+    auto received = [&](const char* uid) {
+        return reply<ProtoMessage::MsgOutlandEntranceInfoResult>("lobby/out/get_outland_entrance_info", {{"uid", uid}})
+            .entrance_info()
+            .reward_status();
+    };
+    auto claim = [&](const char* uid, const char* stage) {
+        return post("lobby/out/receive_outland_entrance_reward", {{"uid", uid}, {"reward_id", stage}});
+    };
+    EXPECT_EQ(received("7"), 7);
+    EXPECT_EQ(received("8"), 0);
+    const int64_t coins = control_->account("8")["1:1"];
+    EXPECT_EQ(code(claim("8", "1")), 1);
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 2000);
+    EXPECT_EQ(received("8"), 1);
+    EXPECT_NE(code(claim("8", "1")), 1) << "claimed once";
+    EXPECT_NE(code(claim("8", "2")), 1) << "the second stage opens a day after";
+    EXPECT_NE(code(claim("8", "4")), 1);
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 2000);
+    EXPECT_EQ(code(claim("7", "4")), 1);
+    EXPECT_EQ(received("7"), 15);
 }
 
 TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {

@@ -225,7 +225,7 @@ void PanelTrainUITpl::_OnClickButton_train() {
         const std::string placeholder = "{lv}";
         if (auto at = text.find(placeholder); at != std::string::npos)
             text.replace(at, placeholder.size(), std::to_string(vips.getHeroTrainOpenLevel(tier->type)));
-        return Utils::ShowBuyVipDialog(text + "，" + Lang::get("VIP_GOBUY"));
+        return Utils::ShowBuyVipDialog(Utils::vipLimitText(text));
     }
     if (c_toggle_train_auto && c_toggle_train_auto->isOn())
         HeroTrainCommand::requestOneKeyHeroTrain(hero->hid, tier->type);
