@@ -25,8 +25,8 @@ foreach(i RANGE ${last})
   list(GET second ${i} b)
   if(NOT a STREQUAL b)
     math(EXPR line "${i} + 1")
-    # A step or a screen that differs fails. A frame count alone may differ on a loaded machine (a thread's timing
-    # can move a screen's opening by a frame), and the steps after it still repeat.
+    # A step or a screen that differs fails. A frame count alone may differ on a loaded machine (a reply that keeps
+    # the stand-in longer than a frame waits lets game time run on), and the steps after it still repeat.
     string(REGEX REPLACE "; frame [0-9]+$" "" a_shown "${a}")
     string(REGEX REPLACE "; frame [0-9]+$" "" b_shown "${b}")
     if(NOT a_shown STREQUAL b_shown)

@@ -66,8 +66,12 @@ void NetworkInterfaceBase::Link::close() {
 NetworkInterfaceBase::NetworkInterfaceBase() {
     Reset();
     frameHook_ = engine::World::instance().addHook(engine::Phase::Begin, "push connection", [this] {
-        std::lock_guard guard(receiveLock_);
-        cameByFrame_ = receive_datas_.size();
+        {
+            std::lock_guard guard(receiveLock_);
+            cameByFrame_ = receive_datas_.size();
+        }
+        std::lock_guard guard(stateLock_);
+        linkReportsByFrame_ = linkReports_;
     });
 }
 
@@ -124,6 +128,7 @@ void NetworkInterfaceBase::_SetLinkState(const std::shared_ptr<Link>& link, Sock
     if (link->ended) return;
     pre_socket_state_ = socket_state_;
     socket_state_ = state;
+    ++linkReports_;
 }
 
 void NetworkInterfaceBase::endLink(std::shared_ptr<Link> link, bool disconnect) {
@@ -291,14 +296,19 @@ void NetworkInterfaceBase::SendProc(NetDataPtr data) {
 void NetworkInterfaceBase::Update() {
     // A frame takes a packet that had come when it began: the reply to an order sent earlier in the frame or below
     // (the login a connect sends), or a push that follows a reply taken earlier in the frame, waits for the next
-    // frame, however quick the server was, rather than racing this frame's check.
-    SocketState previous, current;
+    // frame, however quick the server was, rather than racing this frame's check. So does a connect's end, or a
+    // link's, that the socket thread reported while the frame ran (a connect begun earlier in the frame that
+    // the loopback finished at once): its callbacks run in the next frame.
+    // Left alike while a change waits for the next frame: nothing to report.
+    SocketState previous = SocketState::DISCONNECT, current = SocketState::DISCONNECT;
     {
         std::lock_guard guard(stateLock_);
-        previous = pre_socket_state_;
-        current = socket_state_;
-        pre_socket_state_ = current;
-        if (current == SocketState::SERVER_HALT) socket_state_ = SocketState::DISCONNECT;
+        if (linkReports_ == linkReportsByFrame_) {
+            previous = pre_socket_state_;
+            current = socket_state_;
+            pre_socket_state_ = current;
+            if (current == SocketState::SERVER_HALT) socket_state_ = SocketState::DISCONNECT;
+        }
     }
     if (current == SocketState::DISCONNECT && previous == SocketState::CONNECTING) {
         on_connect_fail_();

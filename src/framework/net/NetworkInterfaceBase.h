@@ -119,6 +119,8 @@ class NetworkInterfaceBase : public NetworkCallbacks, public engine::Object {
     std::set<int32_t> awaitedOrders_;        // main thread only; forgotten when a new link is made
     std::atomic<size_t> pushesReceived_{0};  // counted once the push is queued, so a frame begun after sees it
     size_t cameByFrame_ = 0;                 // queued packets that had come when this frame began
+    size_t linkReports_ = 0;                 // state changes the links' own completions made, under the state lock
+    size_t linkReportsByFrame_ = 0;          // of those, the ones made when this frame began
     int frameHook_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "PushTestKit.h"
@@ -30,6 +31,20 @@ struct Probe : engine::Object {
         transport.SetOnCloseCallback({this, &Probe::onClosed});
         transport.SetOnServerHaltCallBack({this, &Probe::onHalted});
     }
+};
+
+// Waits, in real time and for at most five seconds, until the socket thread has made `done` true.
+bool awaitTheSocketThread(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+// Takes a frame hook away at the end of its scope.
+struct Unhook {
+    int id;
+    ~Unhook() { engine::World::instance().removeHook(id); }
 };
 
 NetDataPtr verifyRequest() {
@@ -125,10 +140,8 @@ TEST(TcpTransportFrames, APacketThatComesWhileAFrameRunsIsTakenInTheNext) {
         bool cameInTheFrame = false;
         void sendAndWait() {
             peer->write(frame(3, 100022, 0, stringBody("quick")));
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (connection->receiveQueued() == 0 && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            cameInTheFrame = connection->receiveQueued() == 1;
+            cameInTheFrame = awaitTheSocketThread([&] { return connection->receiveQueued() != 0; }) &&
+                             connection->receiveQueued() == 1;
         }
     } probe;
     probe.peer = &peer;
@@ -155,15 +168,10 @@ TEST(TcpTransportFrames, APacketThatComesBeforeTheTransportsTurnInAFrameWaitsFor
     const int input = engine::World::instance().addHook(engine::Phase::Input, "a tap that is answered at once", [&] {
         if (!std::exchange(send, false)) return;
         peer.write(frame(3, 100022, 0, stringBody("after the reply")));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (watched->receiveQueued() == 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        cameInTheFrame = watched->receiveQueued() == 1;
+        cameInTheFrame =
+            awaitTheSocketThread([&] { return watched->receiveQueued() != 0; }) && watched->receiveQueued() == 1;
     });
-    struct Unhook {
-        int id;
-        ~Unhook() { engine::World::instance().removeHook(id); }
-    } unhook{input};
+    Unhook unhook{input};
     {
         NetworkInterfaceTCP connection;
         watched = &connection;
@@ -179,6 +187,36 @@ TEST(TcpTransportFrames, APacketThatComesBeforeTheTransportsTurnInAFrameWaitsFor
         EXPECT_TRUE(probe.pushes.empty()) << "taken in the frame it came in";
         engine::World::instance().frame();
         EXPECT_EQ(probe.pushes, std::vector<std::string>{"after the reply"});
+    }
+}
+
+// The same for a connect begun in a frame that the loopback finished before the transports' turn in it: reported
+// in the next frame, as a slower connect is, so the verify goes out in the same frame in every run.
+TEST(TcpTransportFrames, AConnectThatEndsWhileAFrameRunsIsReportedInTheNext) {
+    useSteppedClock();
+    TcpPeer peer;
+    Probe probe;
+    NetworkInterfaceTCP* watched = nullptr;
+    bool connect = false, endedInTheFrame = false;
+    const int input = engine::World::instance().addHook(engine::Phase::Input, "a tap that connects", [&] {
+        if (!std::exchange(connect, false)) return;
+        watched->ConnectTo("127.0.0.1", peer.port());
+        endedInTheFrame = awaitTheSocketThread([&] { return watched->state() == SocketState::CONNECTED; });
+    });
+    Unhook unhook{input};
+    {
+        NetworkInterfaceTCP connection;
+        watched = &connection;
+        probe.watch(connection);
+        Pumped pumped{connection};
+        connect = true;
+        engine::World::instance().frame();
+        peer.accept();
+        ASSERT_TRUE(endedInTheFrame);
+        EXPECT_EQ(probe.connected, 0) << "reported in the frame it ended in";
+        engine::World::instance().frame();
+        EXPECT_EQ(probe.connected, 1);
+        EXPECT_EQ(peer.read(8), Bytes({'T', 'a', 'v', 'r', 'e', 'l', '0', '0'}));
     }
 }
 
