@@ -23,8 +23,10 @@ engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t own
     return Tavrel::UIManager::GetPicTuresFace(face.empty() ? kDefaultFace : face, static_cast<int>(owner_key));
 }
 
+std::string GetMoneyIconFullName(int32_t money_type) { return kMoneyFolder + std::to_string(money_type) + ".png"; }
+
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key) {
-    return loadSprite(kMoneyFolder + std::to_string(money_type) + ".png", owner_key);
+    return loadSprite(GetMoneyIconFullName(money_type), owner_key);
 }
 
 engine::Shared<engine::Sprite> loadNumber(int32_t num, int64_t owner_key) {

@@ -22,7 +22,9 @@ engine::Shared<engine::Sprite> loadSprite(const std::string& path, int64_t owner
 // An avatar by its file name; an empty name loads the default avatar. A review build tries its own face folder
 // first and falls back to the ordinary one.
 engine::Shared<engine::Sprite> loadUserFace(const std::string& face, int64_t owner_key);
-// The icon of a money kind: "<kind>.png" in the money folder.
+// The path of a money kind's icon: "<kind>.png" in the money folder.
+std::string GetMoneyIconFullName(int32_t money_type);
+// The icon of a money kind, at GetMoneyIconFullName.
 engine::Shared<engine::Sprite> loadMoneyIcon(int32_t money_type, int64_t owner_key);
 // The picture of a number drawn in the digit style: "<num>.png" in the digit folder.
 engine::Shared<engine::Sprite> loadNumber(int32_t num, int64_t owner_key);

@@ -66,20 +66,7 @@ int64_t TeamFightValueOf(const std::vector<std::string>& hero_ids) {
 }
 
 std::string SpineOfLobbyShowHero(const std::string& show_hero) {
-    constexpr int32_t kDefaultSkin = 101001000;
-    constexpr int32_t kFallbackHero = 1001;
-    auto& skins = HeroSkinUnlockConfig::getManager();
-    engine::Ptr<HeroSkinUnlockConfig> skin;
-    const std::string_view png = ".png";
-    if (show_hero.empty()) {
-        skin = HeroSkinUnlockConfig::Get(kDefaultSkin);
-    } else if (show_hero.size() > png.size() && show_hero.ends_with(png)) {
-        const auto cids = TeamCids(show_hero.substr(0, show_hero.size() - png.size()));
-        if (!cids.empty()) skin = skins.GetDefaultSkin(cids.front());
-    } else if (const auto ids = TeamCids(show_hero); !ids.empty()) {
-        skin = HeroSkinUnlockConfig::Get(ids.front());
-    }
-    if (!skin) skin = skins.GetDefaultSkin(kFallbackHero);
+    engine::Ptr<HeroSkinUnlockConfig> skin = Utils::GetSkinConifgLobbyShowHero(show_hero);
     return skin ? skin->spine_name : std::string();
 }
 

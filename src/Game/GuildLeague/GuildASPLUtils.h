@@ -33,8 +33,7 @@ std::string TeamTextOf(const std::vector<std::string>& hero_ids);
 // The roster's fight value of the slots' hero ids.
 int64_t TeamFightValueOf(const std::vector<std::string>& hero_ids);
 
-// The figure of a lobby display-hero text: "<hero cid>.png" names the hero's default skin, any other text a skin
-// id; an empty text, or one no skin row has, shows the first hero's default skin.
+// The figure of the skin that a lobby display-hero text names (Utils::GetSkinConifgLobbyShowHero).
 std::string SpineOfLobbyShowHero(const std::string& show_hero);
 
 // The league's entrance: the gates, the season, then the scene or, for a player still to sign up, the lineup.

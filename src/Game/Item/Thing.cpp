@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/ItemConfigs.h"
 #include "engine/util/Number.h"
@@ -206,7 +207,7 @@ std::optional<ThingRow> ThingKind::_initializeConfig() {
     if (!rule || rule->fixed_name) return std::nullopt;
     if (type == ThingType::Money) {
         _name = Lang::get(moneyTypeName(_thing_id));
-        _icon_path = std::string(kThingIconFolder) + "Money/" + std::to_string(_thing_id) + ".png";
+        _icon_path = Utils::GetMoneyIconFullName(_thing_id);
     }
     auto row = ownRow(type, _thing_id);
     if (!row) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <string_view>
 
 #include "Game/Item/Thing.h"
 #include "Game/Player/UserLookups.h"
@@ -210,6 +211,24 @@ bool HeroSkinUnlockConfigManager::IsURType(int32_t skin_cid) {
     if (!row) return false;
     return row->unlock_cond_type_1 == Cond::HERO_GOD_AWAKE || row->unlock_cond_type_2 == Cond::HERO_GOD_AWAKE ||
            (row->unlock_cond_type_1 == Cond::HERO_AWAKE && row->goods_count == 33);
+}
+
+engine::Ptr<HeroSkinUnlockConfig> Utils::GetSkinConifgLobbyShowHero(const std::string& lobby_show_hero) {
+    constexpr int32_t kEmptyTextSkin = 101001000;
+    constexpr int32_t kFallbackHero = 1001;
+    constexpr std::string_view kPicture = ".png";
+    auto& skins = HeroSkinUnlockConfig::getManager();
+    engine::Ptr<HeroSkinUnlockConfig> skin;
+    const std::string_view text = lobby_show_hero;
+    if (text.empty()) {
+        skin = HeroSkinUnlockConfig::Get(kEmptyTextSkin);
+    } else if (text.ends_with(kPicture)) {
+        if (auto hero = engine::tryParseNumber<int32_t>(text.substr(0, text.size() - kPicture.size())))
+            skin = skins.GetDefaultSkin(*hero);
+    } else if (auto id = engine::tryParseNumber<int32_t>(text)) {
+        skin = HeroSkinUnlockConfig::Get(*id);
+    }
+    return skin ? skin : skins.GetDefaultSkin(kFallbackHero);
 }
 
 namespace {

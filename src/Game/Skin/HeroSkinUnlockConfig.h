@@ -107,4 +107,11 @@ struct HeroSkinUnlockConfigManager : Tavrel::GameConfigManager<int32_t, HeroSkin
     std::map<int32_t, Rows> _dic_collect_id__list_skin_config;
 };
 
+namespace Utils {
+// The skin that a player's lobby display-hero text names: "<hero config id>.png" is that hero's default skin, an
+// empty text the skin 101001000 and any other text a skin id; when none of these is a row, the default skin of
+// hero 1001.
+engine::Ptr<HeroSkinUnlockConfig> GetSkinConifgLobbyShowHero(const std::string& lobby_show_hero);
+}  // namespace Utils
+
 extern template class Tavrel::ConfigSingleton<HeroSkinUnlockConfigManager>;

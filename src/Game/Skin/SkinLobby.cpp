@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Hero/HeroVoice.h"
 #include "Game/Lobby/LobbyEntries.h"
 #include "Game/Lobby/LobbyHome.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
@@ -12,7 +13,6 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Skin/SkinScreens.h"
-#include "engine/core/Random.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/ui/ScreenEntry.h"
 
@@ -38,13 +38,8 @@ const lobby::Entry kWardrobe{"clothes", {.open = [] {
                              }}};
 
 const lobby::Entry kVoice{"hero_voice", {.open = [] {
-                              auto skin = HeroSkinUnlockConfig::Get(LobbyHome::heroSkin());
-                              if (!skin || skin->audio_name.empty()) return;
-                              std::string name = skin->audio_name;
-                              if (skin->audio_random_count > 1)
-                                  name +=
-                                      std::to_string(engine::Random::global().range(1, skin->audio_random_count + 1));
-                              if (auto* audio = Tavrel::AudioManager::Instance())
-                                  audio->PlaySound(skin->audio_folder_name + "/" + name + ".ogg");
+                              const std::string clip = Utils::GetSpineSoundName(LobbyHome::heroSkin());
+                              if (clip.empty()) return;
+                              if (auto* audio = Tavrel::AudioManager::Instance()) audio->PlaySound(clip);
                           }}};
 }  // namespace

@@ -9,6 +9,12 @@
 
 namespace Utils {
 
+bool CheckEventOpenAndPrompt(int32_t event_id, bool alert) {
+    if (EventManager::Instance().IsEventOpen(event_id)) return true;
+    if (alert) Prompt::autoAlert(Lang::get("Event not yet opened"));
+    return false;
+}
+
 void ShowEvent(int32_t cfg_id) {
     using ServerShared::EventId;
     switch (static_cast<EventId>(cfg_id)) {

@@ -10,4 +10,8 @@ namespace Utils {
 // place events toast instead while none of their items is active.
 void ShowEvent(int32_t cfg_id);
 
+// Whether the timed event runs (EventManager::IsEventOpen); a closed one toasts "Event not yet opened" when
+// `alert` is set.
+bool CheckEventOpenAndPrompt(int32_t event_id, bool alert);
+
 }  // namespace Utils

@@ -6,6 +6,7 @@
 #include "Game/Common/FunctionProxy.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "Game/TimedEvent/EventOpen.h"
 #include "Game/TimedEvent/TimedEventScreens.h"
 #include "engine/util/Number.h"
 #include "framework/ui/text/Lang.h"
@@ -22,10 +23,7 @@ void openEvent(const std::string& param) {
     int item = engine::tryParseNumber<int>(param).value_or(0);
     int event = item < kItemsPerEvent ? kEventGod : item / kItemsPerEvent;
     auto& events = EventManager::Instance();
-    if (!events.IsEventOpen(event)) {
-        Prompt::autoAlert(Lang::get("Event not yet opened"));
-        return;
-    }
+    if (!Utils::CheckEventOpenAndPrompt(event, true)) return;
     if (event != kEventGod && event != kEventLuckyPlace) return;
     if (events.ActiveItemCount(event) == 0) {
         Prompt::autoAlert(Lang::get("Event not yet opened"));

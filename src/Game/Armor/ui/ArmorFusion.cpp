@@ -5,6 +5,7 @@
 #include "Game/Armor/ArmorCommand.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/widgets/IconArmor.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingManager.h"
@@ -69,8 +70,7 @@ void PanelFusionUITpl::OnAwake() {
     _lst_armor_icons.adopt(c_itemarmorfusionuitpl);
     if (c_image_fusion_icon)
         c_image_fusion_icon->setSprite(
-            ItemSprites::loadNow(std::string(kThingIconFolder) + "Money/" + std::to_string(kMoneyFusion) + ".png",
-                                 static_cast<int>(ownerKey())));
+            ItemSprites::loadNow(Utils::GetMoneyIconFullName(kMoneyFusion), static_cast<int>(ownerKey())));
 }
 
 void PanelFusionUITpl::OnShow() {

@@ -10,6 +10,7 @@
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Item/ItemSprites.h"
@@ -145,8 +146,7 @@ void PanelArmorMakeUITpl::OnAwake() {
     }
     if (c_image_fusion_cost)
         c_image_fusion_cost->setSprite(
-            ItemSprites::loadNow(std::string(kThingIconFolder) + "Money/" + std::to_string(kMoneyFusion) + ".png",
-                                 static_cast<int>(ownerKey())));
+            ItemSprites::loadNow(Utils::GetMoneyIconFullName(kMoneyFusion), static_cast<int>(ownerKey())));
     for (auto [button, delta] : {std::pair{c_add_1, 1}, std::pair{c_reduce_1, -1}}) {
         if (!button) continue;
         auto* listener = Tavrel::EventTriggerListener::Get(button->node());

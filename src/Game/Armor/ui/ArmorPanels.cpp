@@ -13,6 +13,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/GuideSignals.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroCommand.h"
@@ -67,7 +68,7 @@ constexpr int kMoneyCoin = static_cast<int>(ServerShared::MoneyType::COIN);
 constexpr int kMoneyEssence = static_cast<int>(ServerShared::MoneyType::ESSENCE);
 constexpr int kMoneyHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
 
-std::string moneyIcon(int money) { return std::string(kThingIconFolder) + "Money/" + std::to_string(money) + ".png"; }
+std::string moneyIcon(int money) { return Utils::GetMoneyIconFullName(money); }
 
 int strengthenIndex(const HeroArmorPtr& armor) {
     auto row = ArmorDressPartConfig::Get(armor->armor_part);

@@ -6,6 +6,7 @@
 #include "Game/Armor/ArmorConfig.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/widgets/IconArmor.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroAttributes.h"
 #include "Game/Hero/Heroes.h"
@@ -48,7 +49,7 @@ std::string shortNumber(int64_t value) {
     return Tavrel::Num2StrUtil::fromNumber(value, Tavrel::NumberFormatType::UNIT);
 }
 
-std::string moneyIcon(int money) { return std::string(kThingIconFolder) + "Money/" + std::to_string(money) + ".png"; }
+std::string moneyIcon(int money) { return Utils::GetMoneyIconFullName(money); }
 
 }  // namespace
 

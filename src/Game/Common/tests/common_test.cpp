@@ -165,6 +165,13 @@ TEST(Pictures, TheReviewBuildTriesItsOwnAvatarsFirst) {
               (std::vector<std::string>{faces + "Teen/Icon/Face/missing.png", faces + "Icon/Face/missing.png"}));
 }
 
+// Every screen that shows a money kind's icon takes it from the one path rule.
+TEST(Pictures, AMoneyIconIsItsKindInTheMoneyFolder) {
+    const std::string money = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
+    EXPECT_EQ(Utils::GetMoneyIconFullName(2), money + "2.png");
+    EXPECT_EQ(Utils::GetMoneyIconFullName(19), money + "19.png");
+}
+
 // A widget's red point is its own child "ImageRP", never one further down; a widget without one is left alone.
 TEST(RedPoints, OnlyTheDirectChildCountsAndItsOwnFlag) {
     uitest::setUp();

@@ -1,4 +1,5 @@
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
+#include "Game/Common/PictureUtils.h"
 
 #include "Game/Common/PromptUtils.h"
 #include "Game/Item/ItemScreens.h"
@@ -26,7 +27,6 @@ const Tavrel::ScreenEntry<ThingCountSelectScreen> kEntry{[](const ThingCountSele
     picker->setCostType(static_cast<int>(s.money_type));
     Tavrel::PopUpManager::instance().AddPopUp(picker);
 }};
-constexpr const char* kMoneyIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
 }  // namespace
 
 void ThingCountSelectUIDialog::OnAwake() {
@@ -87,8 +87,8 @@ void ThingCountSelectUIDialog::showNotice(const std::string& notice) {
 void ThingCountSelectUIDialog::setCostType(int money_type) {
     _money_type = money_type;
     if (!c_image_cost_type) return;
-    std::string path = kMoneyIconFolder + std::to_string(money_type) + ".png";
-    c_image_cost_type->setSprite(ItemSprites::loadNow(path, static_cast<int>(ownerKey())));
+    c_image_cost_type->setSprite(
+        ItemSprites::loadNow(Utils::GetMoneyIconFullName(money_type), static_cast<int>(ownerKey())));
 }
 
 std::optional<std::int64_t> ThingCountSelectUIDialog::total() const {

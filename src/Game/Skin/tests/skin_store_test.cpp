@@ -117,4 +117,24 @@ TEST_F(SkinStore, ASkinWaitingForItsOpenTimeComesBackOnceOpen) {
     EXPECT_EQ(ids(), (std::vector<int32_t>{kTrial, kCrimson, kFrost, kRoyal}));
 }
 
+TEST_F(SkinStore, ALobbyDisplayHeroTextNamesASkin) {
+    // A hero's picture name gives its default skin, a number a skin row; what names no row falls back.
+    auto& rows = HeroSkinUnlockConfig::getManager();
+    const int32_t fallback = rows.GetDefaultSkin(1001)->id;
+    struct Case {
+        const char* text;
+        int32_t skin;
+    } cases[] = {
+        {"", 101001000},      {"1003.png", rows.GetDefaultSkin(1003)->id},
+        {"1002", 1002},       {"100001102", kCrimson},
+        {"abc", fallback},    {"999999", fallback},
+        {"77.png", fallback}, {".png", fallback},
+    };
+    for (const Case& c : cases) {
+        engine::Ptr<HeroSkinUnlockConfig> skin = Utils::GetSkinConifgLobbyShowHero(c.text);
+        ASSERT_TRUE(skin) << c.text;
+        EXPECT_EQ(skin->id, c.skin) << "\"" << c.text << "\"";
+    }
+}
+
 }  // namespace
