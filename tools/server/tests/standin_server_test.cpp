@@ -2971,6 +2971,91 @@ TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
     }
 }
 
+// The honor arena's own rank is the place the point ranking gives the player: behind every listed player with at
+// least his points, the ranking in order of points with each player he has passed one place lower.
+TEST_F(StandinAccountTest, TheHonorArenaRankFollowsThePoints) {
+    startWithSample({"rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fetch_point_rank_list",
+                     "rank/outer/honor_arena_buy_fight_count", "lobby/out/reload_hero_data"});
+    const FormFields seven{{"uid", "7"}};
+    // A bought fight's answer gives the same rank as the info.
+    EXPECT_EQ(reply<ProtoMessage::MsgHonorArenaUserInfo>("rank/outer/honor_arena_buy_fight_count", seven).point_rank(),
+              7u);
+    struct Case {
+        int points;
+        uint32_t rank;
+    };
+    for (const Case& one : {Case{1200, 7}, Case{0, 7}, Case{1260, 7}, Case{1261, 6}, Case{1500, 3}, Case{1700, 1}}) {
+        SCOPED_TRACE(one.points);
+        control_->reply("lobby/out/score", "#! reply ok\n#! set honor.point " + std::to_string(one.points));
+        ASSERT_EQ(code(post("lobby/out/score", seven)), 1);
+        const auto info = reply<ProtoMessage::MsgHonorArenaInfo>("rank/outer/honor_arena_get_info", seven);
+        EXPECT_EQ(info.user_info().point_rank(), one.rank);
+        const auto ranking = reply<ProtoMessage::MsgHonorArenaUserBriefInfoList>(
+            "rank/outer/honor_arena_fetch_point_rank_list", {{"uid", "7"}, {"zone", "1"}});
+        ASSERT_EQ(ranking.list_size(), 7);
+        for (int row = 0; row < ranking.list_size(); ++row) {
+            EXPECT_EQ(ranking.list(row).rank(), static_cast<uint32_t>(row + 1));
+            if (row > 0) EXPECT_GE(ranking.list(row - 1).point(), ranking.list(row).point());
+        }
+        const auto& own = ranking.list(static_cast<int>(one.rank) - 1);
+        EXPECT_EQ(own.uid(), "7");
+        EXPECT_EQ(own.point(), one.points);
+        EXPECT_GT(own.team_fight_power(), 1000u);
+    }
+}
+
+// The daily quick raid task counts the fast fights the fast fight dialog counts: none at first, so the task is
+// under way and its claim refused; two fast fights finish it, and the login, the task list, a chest's claim and the
+// fight's own counters push all give the same count.
+TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
+    startWithSample({"lobby/out/reload_dungeon_data", "lobby/out/get_task_condition", "lobby/out/get_task_info_all",
+                     "lobby/out/get_task_reward", "lobby/out/get_task_active_reward", "lobby/out/start_fast_fight"});
+    const FormFields seven{{"uid", "7"}};
+    auto today = [](const ProtoMessage::MsgTaskConditionResult& out) {
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == 25) return static_cast<int64_t>(condition.value_today());
+        ADD_FAILURE() << "no fast fight counter";
+        return int64_t{-1};
+    };
+    auto counted = [&] {
+        return today(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven));
+    };
+    auto dialog = [&] {
+        return static_cast<int64_t>(reply<ProtoMessage::MsgCoreUserDungeonInfo>("lobby/out/reload_dungeon_data", seven)
+                                        .fast_fight_chance_count());
+    };
+    auto state = [&] {
+        const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven);
+        for (const auto& info : out.task_infos())
+            if (info.task_id() == 200102) return static_cast<int>(info.state());
+        return -1;
+    };
+    auto claim = [&] { return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", "200102"}})); };
+    EXPECT_EQ(dialog(), 0);
+    EXPECT_EQ(counted(), 0);
+    EXPECT_EQ(state(), 0);
+    EXPECT_EQ(claim(), 39);
+    for (int fight = 1; fight <= 2; ++fight) {
+        ASSERT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
+        EXPECT_EQ(dialog(), fight);
+        EXPECT_EQ(counted(), fight);
+        awaitPushes();
+        const auto sent = sentPushes();
+        size_t last = sent.size();
+        for (size_t index = 0; index < sent.size(); ++index)
+            if (sent[index].code == 100010) last = index;
+        ASSERT_LT(last, sent.size());
+        EXPECT_EQ(today(pushed<ProtoMessage::MsgTaskConditionResult>(last)), fight);
+    }
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(state(), 3);
+    EXPECT_EQ(claim(), 40);
+    EXPECT_EQ(today(reply<ProtoMessage::MsgTaskConditionResult>(
+                  "lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", "2"}, {"active_cfg_id", "3"}})),
+              2);
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
