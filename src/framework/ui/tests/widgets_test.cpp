@@ -702,6 +702,38 @@ TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
     }
 }
 
+// An empty pool or a missing end point grounds images; the flight still ends, once, after the rest land.
+TEST(FlyImage, GroundedImagesStillLetTheFlightEnd) {
+    setUp();
+    engine::Node* parent = engine::Node::create("fly");
+    engine::Node* from = engine::Node::create("from", parent);
+    engine::Node* to = engine::Node::create("to", parent);
+    auto delay = [parent](float seconds, std::function<void()> action) {
+        engine::tween::delayedCall(seconds, {parent, [action] { action(); }});
+    };
+    int spawned = 0;
+    FlyImage::Initialize(
+        [&]() -> engine::Image* {
+            return ++spawned % 2 ? engine::Node::create("coin")->addComponent<engine::Image>() : nullptr;
+        },
+        [](engine::Image*) {}, delay);
+    struct Case {
+        engine::Node* from;
+        engine::Node* to;
+        int hits;
+    };
+    for (const Case& c : {Case{from, to, 2}, Case{nullptr, to, 0}, Case{from, nullptr, 0}}) {
+        spawned = 0;
+        int hits = 0, finished = 0;
+        FlyImage::Show(
+            parent, nullptr, c.from, c.to, 2, 2, [&] { ++hits; }, [&] { ++finished; }, 0.3f, 0.1f,
+            engine::Ease::Linear);
+        frames(60);
+        EXPECT_EQ(hits, c.hits);
+        EXPECT_EQ(finished, 1) << "a flight with grounded images never reports its end";
+    }
+}
+
 }  // namespace
 
 #include "framework/ui/widgets/ExternLoopToggleGroup.h"
