@@ -782,6 +782,21 @@ TEST(ExternLoopToggleGroup, AStripNeverBoundTakesItsChildrenWhenItStarts) {
     EXPECT_FLOAT_EQ(group->items()[3]->node()->anchoredPosition().x, -275);
 }
 
+// The template defaults leave no spacing at all: the items stack at the offset instead of vanishing.
+TEST(ExternLoopToggleGroup, NoSpacingStacksTheItemsAtTheOffset) {
+    setUp();
+    auto* group = strip(0, /*bound=*/false);
+    group->spacing = 0;
+    group->offset = 12;
+    group->bind();
+    group->setMove(0, 1);
+    for (float step : {0.f, 0.5f, 1.f})
+        for (auto& item : group->items()) {
+            group->_render(step);
+            EXPECT_FLOAT_EQ(item->node()->anchoredPosition().x, 12) << "at step " << step;
+        }
+}
+
 TEST(ExternLoopToggleGroup, ClicksMoveByWholeStepsAndLockedItemsAreReported) {
     setUp();
     auto* group = strip(0);
