@@ -76,6 +76,9 @@ TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick)
 
 }  // namespace
 
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/ui/widgets/ScrollRectTiles.h"
 #include "framework/ui/widgets/UITileListController.h"
 
 namespace {
@@ -157,6 +160,37 @@ TEST_F(TileList, ARefreshAfterScrollingBindsTheRowsAtTheTop) {
     expectWindow(0, 6);
     scroll.scrollTo(230);
     expectWindow(2, 6);
+}
+
+// A panel filled in the frame it first shows: its column has not yet given the list its height.
+TEST_F(TileList, AListFilledBeforeItsScreenIsLaidOutStillFillsItsView) {
+    engine::Node* column = engine::Node::create("panel");
+    column->setSizeDelta({300, 600});
+    auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
+    layout->setControlChildSize(true, true);
+    layout->setForceExpand(true, false);
+    engine::Node* header = engine::Node::create("header", column);
+    header->addComponent<engine::LayoutElement>()->setPreferredHeight(150);
+    engine::Node* holder = engine::Node::create("holder", column);
+    holder->setSizeDelta({300, 0});
+    holder->addComponent<engine::LayoutElement>()->setFlexibleHeight(1);
+    engine::Node* view = engine::Node::create("view", holder);
+    view->stretch();
+    engine::Node* box = engine::Node::create("content", view);
+    engine::Node* row = engine::Node::create("row", box);
+    row->setSizeDelta({300, 96});
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setViewport(view);
+    scroll->setContent(box);
+    scroll->setVertical(true);
+    scroll->setHorizontal(false);
+    ScrollRectTiles tiles;
+    tiles.attach(scroll);
+    ASSERT_LT(tiles.viewport().height, 1) << "the column has not run yet";
+    UITileListController<int, Row> rows;
+    rows.InitTileList(&tiles, row, 4, 0);
+    rows.SetDataProvider(data(100));
+    EXPECT_EQ(rows.shownCount(), 6) << "450 high in rows of 100: five in view and one spare";
 }
 
 TEST_F(TileList, GridWindowEndsAtTheLastRow) {
