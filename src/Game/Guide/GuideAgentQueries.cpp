@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
 #include "Game/Adventure/AdventureManager.h"
 #include "Game/Armor/ArmorProxy.h"
 #include "Game/Armor/ArmorRedDotManager.h"
@@ -155,7 +158,13 @@ void GuideManagerAgent::registerQueries() {
     // Screens.
     method("IfPanelShowed", [=](A a) {
         std::string owner = a.empty() ? std::string() : engine::bt::asText(a[0]);
-        return yes(Tavrel::PanelToggleControlOwnerManager::ifPanelShowed(owner, static_cast<int>(arg(a, 1))));
+        // A screen that never registered shows no panel: the step waits rather than the whole tree stopping.
+        try {
+            return yes(Tavrel::PanelToggleControlOwnerManager::ifPanelShowed(owner, static_cast<int>(arg(a, 1))));
+        } catch (const engine::MissingError& e) {
+            engine::log::error("guide asks about a panel of {}: {}", owner, e.what());
+            return yes(false);
+        }
     });
 
     // Features that keep their state elsewhere.

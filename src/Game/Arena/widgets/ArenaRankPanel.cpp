@@ -144,27 +144,12 @@ void PanelArenaRankUITpl::OnHide() {
 void PanelArenaRankUITpl::onRankList(const engine::Any& payload) {
     const auto* list = payload.tryGet<ProtoMessage::MsgArenaUserBriefInfoList>();
     if (!list) return;
-    _pending.emplace(list->user_list().begin(), list->user_list().end());
-    showList();
+    _list.SetDataProvider({list->user_list().begin(), list->user_list().end()});
     if (_first_list) {
         _first_list = false;
         postSound("dialog_open");
     }
 }
-
-// The rows the view holds follow from its height, which the layout sets in the frame after the panel first shows.
-void PanelArenaRankUITpl::showList() {
-    if (!_pending) return;
-    if (_scroll_tiles.attached() && _scroll_tiles.viewport().height < 1) {
-        wantUpdate(true);
-        return;
-    }
-    _list.SetDataProvider(std::move(*_pending));
-    _pending.reset();
-    wantUpdate(false);
-}
-
-void PanelArenaRankUITpl::update() { showList(); }
 
 void PanelArenaRankUITpl::onSelfInfo(const engine::Any&) {
     if (!arena().has_self_info) return;

@@ -3,7 +3,6 @@
 // receive button and the countdown to the next settlement; and the reward table dialog it opens.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "ArenaProtocol.pb.h"
@@ -52,11 +51,9 @@ class PanelArenaRankUITpl : public engine::FreshCloneable<PanelArenaRankUITpl, U
   protected:
     void _OnClickButton_receive() override;
     void _OnClickButton_help() override;
-    void update() override;
 
   private:
     void onRankList(const engine::Any& payload);
-    void showList();
     void onSelfInfo(const engine::Any& = {});
     void showReward(int64_t rank);
     void _UpdateReceiveState();
@@ -65,8 +62,6 @@ class PanelArenaRankUITpl : public engine::FreshCloneable<PanelArenaRankUITpl, U
     engine::Ref<UIThingClickTips> _thing_1, _thing_2;
     Tavrel::ScrollRectTiles _scroll_tiles;
     Tavrel::UITileListController<ProtoMessage::MsgArenaUserBriefInfo, ArenaRankItemUITpl> _list;
-    // A list that came before the view was measured, shown once it is.
-    std::optional<std::vector<ProtoMessage::MsgArenaUserBriefInfo>> _pending;
     bool _first_list = false;
     int32_t _reward_rank = 0;
 };

@@ -99,6 +99,19 @@ TEST_F(Scene, OpensOnTheFirstUnreadChannelAndShowsItsHistory) {
     EXPECT_TRUE(shotkit::save(window, "chat_guild.png"));
 }
 
+// Effects in the cells (the advanced-avatar glow) are clipped by the viewport of the list on display.
+TEST_F(Scene, TheEffectClipperFollowsTheListOnDisplay) {
+    open();
+    engine::Node* clipper = scene->effectClipper();
+    ASSERT_TRUE(clipper);
+    auto viewportOf = [&](const char* key) { return bound<engine::RecyclingList>(scene, key)->content()->parent(); };
+    EXPECT_EQ(clipper->parent(), viewportOf("ScrollView_world"));
+    EXPECT_EQ(scene->effect_layer, static_cast<int>(Tavrel::UiEffectLyaerMask::Scroll0));
+    bound<engine::Toggle>(scene, "Toggle_guild")->setIsOn(true);
+    frames(2);
+    EXPECT_EQ(clipper->parent(), viewportOf("ScrollView_guild"));
+}
+
 TEST_F(Scene, LinesGoToTheirListWhileOpenAndWaitWhileHidden) {
     open();
     ASSERT_EQ(scene->chatType(), ChatType::WORLD);

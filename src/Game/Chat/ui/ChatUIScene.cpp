@@ -129,6 +129,12 @@ void ChatUIScene::_Create() {
     if (c_image_chatline1) chat_line_vector1 = c_image_chatline1->node()->sizeDelta();
     if (c_image_chatline2) chat_line_vector2 = c_image_chatline2->node()->sizeDelta();
     if (c_privateitemuitpl) private_chat_pool.SetTemplateObjectTemplate(c_privateitemuitpl->node());
+    ui_effect_scroll_view.emplace(Tavrel::UiEffectLyaerMask::Scroll0);
+    for (ChatType type : {ChatType::ZONE, ChatType::GUILD, ChatType::WORLD, ChatType::PRIVATE})
+        if (engine::RecyclingList* list = listOf(type))
+            if (engine::Node* content = list->content()) effect_root[type] = content->parent();
+    if (c_privateitemuitpl && c_privateitemuitpl->node()->parent())
+        effect_root[ChatType::PRIVATE_LIST] = c_privateitemuitpl->node()->parent()->parent();
     auto& bus = ChatProxy::Instance().observer();
     bus.attach(ObserverCode::GET_CHAT_MESSAGE, {this, &ChatUIScene::_OnGetMessage});
     bus.attach(ObserverCode::INIT_CHAT_MESSAGE, {this, &ChatUIScene::_OnInitChatMsg});
@@ -268,9 +274,18 @@ void ChatUIScene::_ShowChat(ChatType type) {
 void ChatUIScene::_ShowPanel(ChatType type) {
     for (ChatType channel : {ChatType::WORLD, ChatType::ZONE, ChatType::GUILD, ChatType::PRIVATE})
         if (engine::RecyclingList* list = listOf(channel)) list->node()->setActive(false);
-    if (engine::RecyclingList* list = listOf(type)) list->node()->setActive(true);
+    if (engine::RecyclingList* list = listOf(type)) {
+        list->node()->setActive(true);
+        _ShowEffectClipper(type);
+    }
     if (isPublic(type))
         if (engine::Image* dot = redPoint(type)) dot->node()->setActive(false);
+}
+
+void ChatUIScene::_ShowEffectClipper(ChatType type) {
+    auto root = effect_root.find(type);
+    if (ui_effect_scroll_view && root != effect_root.end() && root->second)
+        ui_effect_scroll_view->Show(root->second.get());
 }
 
 void ChatUIScene::_ShowChatPrivateNum() {
@@ -281,6 +296,7 @@ void ChatUIScene::_ShowChatPrivateNum() {
     show(c_below_chatinput, false);
     ShowFacePackage(false);
     chat_type = ChatType::PRIVATE_LIST;
+    _ShowEffectClipper(ChatType::PRIVATE_LIST);
     ShowPrivateChatNums(ChatPrivateProxy::getInstance().GetPrivateMessage());
 }
 

@@ -18,6 +18,7 @@
 #include "Game/Chat/ChatViewInfo.h"
 #include "engine/core/Any.h"
 #include "framework/core/SceneObjectPool.h"
+#include "framework/ui/effects/UIEffects.h"
 #include "glm/vec2.hpp"
 
 class ChatOSAController;
@@ -47,6 +48,8 @@ class ChatUIScene : public UICodeGenerate::ChatUISceneGen {
 
     // For tests and samples.
     ChatType chatType() const { return chat_type; }
+    // The clipper's image, under the viewport of the list on display (none before the screen is made).
+    engine::Node* effectClipper() const { return ui_effect_scroll_view ? ui_effect_scroll_view->image() : nullptr; }
     ChatOSAController* controller(ChatType type) const;
     const std::vector<ChatViewInfoPtr>& pending(ChatType type) { return cached_infos[type]; }
     std::vector<PrivateItemUITpl*> privateItems() const;
@@ -91,7 +94,12 @@ class ChatUIScene : public UICodeGenerate::ChatUISceneGen {
     engine::Image* redPoint(ChatType type) const;
     engine::RecyclingList* listOf(ChatType type) const;
 
+    // Effects inside the list shown are clipped by its viewport: one clipper follows the list on display.
+    void _ShowEffectClipper(ChatType type);
+
     bool _created = false;
+    std::optional<Tavrel::UIEffectScrollViewCameraLightWeight> ui_effect_scroll_view;
+    std::map<ChatType, engine::Ref<engine::Node>> effect_root;
     std::map<ChatType, std::unique_ptr<ChatOSAController>> chat_controllers;
     std::map<ChatType, std::vector<ChatViewInfoPtr>> cached_infos;
     ChatType chat_type = ChatType::NONE;

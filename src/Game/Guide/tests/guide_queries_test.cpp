@@ -115,4 +115,12 @@ TEST_F(GuideAgentQueries, HeroAndArmorQuestionsReadTheirStores) {
     for (const auto& c : cases) EXPECT_EQ(engine::bt::asInt(ask(c.name, c.args)), c.answer) << c.name;
 }
 
+// A tree may name a screen that has not been opened yet, or one that is misspelt: the answer is no.
+TEST_F(GuideAgentQueries, APanelOfAScreenThatNeverRegisteredIsNotShowing) {
+    std::vector<Value> args{Value{std::string("NeverRegisteredUIScene")}, Value{std::int64_t{1}}};
+    Value answer;
+    EXPECT_NO_THROW(answer = agent->call("IfPanelShowed", args));
+    EXPECT_EQ(engine::bt::asInt(answer), 0);
+}
+
 }  // namespace

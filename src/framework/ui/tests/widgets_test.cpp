@@ -76,6 +76,9 @@ TEST(DynamicScrollView, ClickingASideCardCentresItAndAFocusedOneReportsTheClick)
 
 }  // namespace
 
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/ui/widgets/ScrollRectTiles.h"
 #include "framework/ui/widgets/UITileListController.h"
 
 namespace {
@@ -157,6 +160,37 @@ TEST_F(TileList, ARefreshAfterScrollingBindsTheRowsAtTheTop) {
     expectWindow(0, 6);
     scroll.scrollTo(230);
     expectWindow(2, 6);
+}
+
+// A panel filled in the frame it first shows: its column has not yet given the list its height.
+TEST_F(TileList, AListFilledBeforeItsScreenIsLaidOutStillFillsItsView) {
+    engine::Node* column = engine::Node::create("panel");
+    column->setSizeDelta({300, 600});
+    auto* layout = column->addComponent<engine::VerticalLayoutGroup>();
+    layout->setControlChildSize(true, true);
+    layout->setForceExpand(true, false);
+    engine::Node* header = engine::Node::create("header", column);
+    header->addComponent<engine::LayoutElement>()->setPreferredHeight(150);
+    engine::Node* holder = engine::Node::create("holder", column);
+    holder->setSizeDelta({300, 0});
+    holder->addComponent<engine::LayoutElement>()->setFlexibleHeight(1);
+    engine::Node* view = engine::Node::create("view", holder);
+    view->stretch();
+    engine::Node* box = engine::Node::create("content", view);
+    engine::Node* row = engine::Node::create("row", box);
+    row->setSizeDelta({300, 96});
+    auto* scroll = view->addComponent<engine::ScrollRect>();
+    scroll->setViewport(view);
+    scroll->setContent(box);
+    scroll->setVertical(true);
+    scroll->setHorizontal(false);
+    ScrollRectTiles tiles;
+    tiles.attach(scroll);
+    ASSERT_LT(tiles.viewport().height, 1) << "the column has not run yet";
+    UITileListController<int, Row> rows;
+    rows.InitTileList(&tiles, row, 4, 0);
+    rows.SetDataProvider(data(100));
+    EXPECT_EQ(rows.shownCount(), 6) << "450 high in rows of 100: five in view and one spare";
 }
 
 TEST_F(TileList, GridWindowEndsAtTheLastRow) {
@@ -702,6 +736,38 @@ TEST(FlyImage, FliesEveryBatchAndReportsTheEndOnce) {
     }
 }
 
+// An empty pool or a missing end point grounds images; the flight still ends, once, after the rest land.
+TEST(FlyImage, GroundedImagesStillLetTheFlightEnd) {
+    setUp();
+    engine::Node* parent = engine::Node::create("fly");
+    engine::Node* from = engine::Node::create("from", parent);
+    engine::Node* to = engine::Node::create("to", parent);
+    auto delay = [parent](float seconds, std::function<void()> action) {
+        engine::tween::delayedCall(seconds, {parent, [action] { action(); }});
+    };
+    int spawned = 0;
+    FlyImage::Initialize(
+        [&]() -> engine::Image* {
+            return ++spawned % 2 ? engine::Node::create("coin")->addComponent<engine::Image>() : nullptr;
+        },
+        [](engine::Image*) {}, delay);
+    struct Case {
+        engine::Node* from;
+        engine::Node* to;
+        int hits;
+    };
+    for (const Case& c : {Case{from, to, 2}, Case{nullptr, to, 0}, Case{from, nullptr, 0}}) {
+        spawned = 0;
+        int hits = 0, finished = 0;
+        FlyImage::Show(
+            parent, nullptr, c.from, c.to, 2, 2, [&] { ++hits; }, [&] { ++finished; }, 0.3f, 0.1f,
+            engine::Ease::Linear);
+        frames(60);
+        EXPECT_EQ(hits, c.hits);
+        EXPECT_EQ(finished, 1) << "a flight with grounded images never reports its end";
+    }
+}
+
 }  // namespace
 
 #include "framework/ui/widgets/ExternLoopToggleGroup.h"
@@ -748,6 +814,21 @@ TEST(ExternLoopToggleGroup, AStripNeverBoundTakesItsChildrenWhenItStarts) {
     ASSERT_EQ(group->items().size(), 5u);
     EXPECT_EQ(selected, (std::vector<int>{0})) << "the first item is selected at the start";
     EXPECT_FLOAT_EQ(group->items()[3]->node()->anchoredPosition().x, -275);
+}
+
+// The template defaults leave no spacing at all: the items stack at the offset instead of vanishing.
+TEST(ExternLoopToggleGroup, NoSpacingStacksTheItemsAtTheOffset) {
+    setUp();
+    auto* group = strip(0, /*bound=*/false);
+    group->spacing = 0;
+    group->offset = 12;
+    group->bind();
+    group->setMove(0, 1);
+    for (float step : {0.f, 0.5f, 1.f})
+        for (auto& item : group->items()) {
+            group->_render(step);
+            EXPECT_FLOAT_EQ(item->node()->anchoredPosition().x, 12) << "at step " << step;
+        }
 }
 
 TEST(ExternLoopToggleGroup, ClicksMoveByWholeStepsAndLockedItemsAreReported) {

@@ -61,8 +61,9 @@ void ExternLoopToggleGroup::_render(float cur_step) {
         if (r < 0 && i >= (n + r) % n) d += extra;
         for (int k = std::min(_from, _to); k < std::max(_from, _to); ++k)
             if (i == ((k % n) + n) % n) d -= a * static_cast<float>(sign(static_cast<float>(_to - _from))) * extra;
+        // A strip of no length has nothing to wrap around: its items simply stand where they are placed.
         float h = _range * 0.5f;
-        float x = d < 0 ? h + std::fmod(d - h, _range) : std::fmod(d + h, _range) - h;
+        float x = _range <= 0 ? d : d < 0 ? h + std::fmod(d - h, _range) : std::fmod(d + h, _range) - h;
         engine::Node* itemNode = list[i]->node();
         itemNode->setAnchoredPosition({x, itemNode->anchoredPosition().y});
     }

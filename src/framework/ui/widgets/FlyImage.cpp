@@ -50,12 +50,22 @@ struct Flight {
     engine::Ease ease = engine::Ease::Default;
 };
 
+// An image that never flies still counts towards the end, so the caller always hears that the flight is over.
+void land(const std::shared_ptr<Flight>& flight) {
+    ++flight->finished;
+    if (flight->finished == flight->total && flight->finish) flight->finish();
+}
+
 void startBatch(const std::shared_ptr<Flight>& flight) {
     auto& f = functions();
-    if (flight->batch_size < 1 || !f.spawn || !flight->from || !flight->to) return;
+    if (flight->batch_size < 1) return;
+    const bool can_fly = f.spawn && flight->from && flight->to;
     for (int i = 0; i < flight->batch_size; ++i) {
-        engine::Image* image = f.spawn();
-        if (!image) continue;
+        engine::Image* image = can_fly ? f.spawn() : nullptr;
+        if (!image) {
+            land(flight);
+            continue;
+        }
         engine::Node* n = image->node();
         n->setParent(flight->parent.get(), false);
         // A screen's root stacks its children: a flying image that it laid out would sit in its column instead.
@@ -76,9 +86,8 @@ void startBatch(const std::shared_ptr<Flight>& flight) {
             .setEase(flight->ease)
             .onComplete({n, [flight, ref] {
                              if (flight->on_hit) flight->on_hit();
-                             ++flight->finished;
                              if (ref && functions().despawn) functions().despawn(ref.get());
-                             if (flight->finished == flight->total && flight->finish) flight->finish();
+                             land(flight);
                          }});
     }
 }

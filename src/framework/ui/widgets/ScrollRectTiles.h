@@ -45,6 +45,16 @@ class ScrollRectTiles : public engine::Object, public ITileScrollView {
         box->setPivot({0, 1});
         box->setAnchoredPosition({0, 0});
     }
+    // The layouts above the viewport run in the frame after a change; the outermost one is run at once.
+    void settleViewport() override {
+        engine::Node* view = _scroll ? _scroll->viewport() : nullptr;
+        engine::Node* top = nullptr;
+        for (engine::Node* n = view ? view->parent() : nullptr; n; n = n->parent()) {
+            auto group = n->getComponent<engine::LayoutGroup>();
+            if (group && group->enabled()) top = n;
+        }
+        if (top) engine::layout::rebuildImmediate(top);
+    }
     void setValueChanged(std::function<void()> listener) override {
         if (_scroll) _scroll->onValueChanged.remove({this, &ScrollRectTiles::_moved});
         _listener = std::move(listener);

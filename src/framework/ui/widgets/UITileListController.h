@@ -39,6 +39,8 @@ class ITileScrollView {
     virtual bool vertical() const = 0;
     // The content's layout components stop placing children.
     virtual void disableContentLayout() {}
+    // Gives the viewport its size now when a layout that has not run yet is to set it.
+    virtual void settleViewport() {}
     // One listener at most: setting replaces, an empty function removes.
     virtual void setValueChanged(std::function<void()> listener) = 0;
 };
@@ -177,6 +179,8 @@ class UITileListController {
         _real_col_cnt = _col_cnt;
         if (_col_cnt == 0) _real_col_cnt = ceilDiv(n, _row_cnt);
         if (_row_cnt == 0) _real_row_cnt = ceilDiv(n, _col_cnt);
+        // The rows to make follow from the viewport's height: a screen filled as it first shows is laid out first.
+        if (_scroll->viewport().height < 1) _scroll->settleViewport();
         engine::Rect v = _scroll->viewport();
         _pool_Parent->setSizeDelta(
             {std::max(_col_width * _real_col_cnt, v.width), std::max(_row_height * _real_row_cnt, v.height)});
