@@ -3056,6 +3056,55 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
               2);
 }
 
+// The day's fast fights start again at midnight: after two fast fights the next day's login, the quick raid task and
+// the fast fight's price all count none used, and the next fast fight is the day's first, free.
+TEST_F(StandinAccountTest, TheDaysFastFightsStartAgainAtMidnight) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_task_condition", "lobby/out/get_task_info_all",
+                     "lobby/out/get_task_reward", "lobby/out/start_fast_fight"});
+    const FormFields seven{{"uid", "7"}};
+    auto login = [&] {
+        return static_cast<int64_t>(reply<ProtoMessage::MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", seven)
+                                        .dungeon_info()
+                                        .fast_fight_chance_count());
+    };
+    auto counted = [&] {
+        const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == 25) return static_cast<int64_t>(condition.value_today());
+        ADD_FAILURE() << "no fast fight counter";
+        return int64_t{-1};
+    };
+    auto state = [&] {
+        const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven);
+        for (const auto& info : out.task_infos())
+            if (info.task_id() == 200102) return static_cast<int>(info.state());
+        return -1;
+    };
+    auto fight = [&] {
+        const std::string body = post("lobby/out/start_fast_fight", seven);
+        EXPECT_EQ(code(body), 1);
+        return body.size() > 1 ? longCode(body.substr(1)) : -1;
+    };
+    auto gems = [&] { return control_->account("7")["1:2"]; };
+    const int64_t before = gems();
+    EXPECT_EQ(fight(), 1);
+    EXPECT_EQ(fight(), 2);
+    EXPECT_EQ(gems(), before - 20);
+    EXPECT_EQ(login(), 2);
+    EXPECT_EQ(counted(), 2);
+    EXPECT_EQ(state(), 1);
+    toNextDay();
+    EXPECT_EQ(login(), 0);
+    EXPECT_EQ(counted(), 0);
+    EXPECT_EQ(state(), 0);
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", "200102"}})), 39);
+    EXPECT_EQ(fight(), 1);  // the day's first again: free
+    EXPECT_EQ(gems(), before - 20);
+    EXPECT_EQ(login(), 1);
+    EXPECT_EQ(fight(), 2);
+    EXPECT_EQ(gems(), before - 40);
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
