@@ -85,6 +85,35 @@ std::string getStrJob(int32_t job) {
     return Lang::get(named ? kNames[job - 1] : std::to_string(job));
 }
 
+std::string moneyTypeName(int32_t money_type) {
+    static const std::array<const char*, 22> names = {"UNKNOWN",
+                                                      "COIN",
+                                                      "GOLD",
+                                                      "FUSION",
+                                                      "ESSENCE",
+                                                      "GEM_TICKET",
+                                                      "PRESTIGE",
+                                                      "DEBRIS",
+                                                      "SUMMON_SCORE",
+                                                      "MEDAL",
+                                                      "HONOR",
+                                                      "TREASURE_MAP",
+                                                      "STAR_STONE",
+                                                      "GUILD_CONTRIBUTION",
+                                                      "HERO_EXP",
+                                                      "ABYSS",
+                                                      "GUILD_APPLE_COIN",
+                                                      "ACTIVITY_HOLIDAY_COIN",
+                                                      "COUNTRY_WAR_COIN",
+                                                      "OUTLAND_SPAR",
+                                                      nullptr,
+                                                      "ACTIVITY_HOLIDAY_COPY_COIN"};
+    if (money_type >= 0 && money_type < static_cast<int>(names.size()) && names[money_type]) return names[money_type];
+    return std::to_string(money_type);
+}
+
+std::string GetMoneyTypeLang(int32_t money_type) { return Lang::get(moneyTypeName(money_type)); }
+
 std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name) {
     std::string line = "Lv." + std::to_string(lv) + " " + name;
     return server_name.empty() ? line : line + "<size=16>（" + server_name + "）</size>";

@@ -39,6 +39,10 @@ std::string parseRoman(int32_t number);
 // keyed by the member's name; a value without a member is keyed by its digits.
 std::string getStrQuality(int32_t quality);
 std::string getStrJob(int32_t job);
+// The text key of a money type: its member name, or its decimal digits when it has none.
+std::string moneyTypeName(int32_t money_type);
+// The localised name of a money type, keyed as above.
+std::string GetMoneyTypeLang(int32_t money_type);
 
 // A player's name line, with the server in small full-width brackets when given.
 std::string GetUserNameText(int32_t lv, const std::string& name, const std::string& server_name);

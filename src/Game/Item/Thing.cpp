@@ -5,6 +5,7 @@
 
 #include "CommonProtocol.pb.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/ItemConfigs.h"
 #include "engine/util/Number.h"
@@ -103,33 +104,6 @@ std::optional<ThingRow> ThingRows::find(ThingType type, int id) {
     return found->second(id);
 }
 
-std::string moneyTypeName(int money_type) {
-    static const std::array<const char*, 22> names = {"UNKNOWN",
-                                                      "COIN",
-                                                      "GOLD",
-                                                      "FUSION",
-                                                      "ESSENCE",
-                                                      "GEM_TICKET",
-                                                      "PRESTIGE",
-                                                      "DEBRIS",
-                                                      "SUMMON_SCORE",
-                                                      "MEDAL",
-                                                      "HONOR",
-                                                      "TREASURE_MAP",
-                                                      "STAR_STONE",
-                                                      "GUILD_CONTRIBUTION",
-                                                      "HERO_EXP",
-                                                      "ABYSS",
-                                                      "GUILD_APPLE_COIN",
-                                                      "ACTIVITY_HOLIDAY_COIN",
-                                                      "COUNTRY_WAR_COIN",
-                                                      "OUTLAND_SPAR",
-                                                      nullptr,
-                                                      "ACTIVITY_HOLIDAY_COPY_COIN"};
-    if (money_type >= 0 && money_type < static_cast<int>(names.size()) && names[money_type]) return names[money_type];
-    return std::to_string(money_type);
-}
-
 ProtoMessage::MsgThing ThingBase::packThing() const {
     ProtoMessage::MsgThing msg;
     msg.set_thing_type(_thing_type);
@@ -206,7 +180,7 @@ std::optional<ThingRow> ThingKind::_initializeConfig() {
     const KindRule* rule = ruleOf(type);
     if (!rule || rule->fixed_name) return std::nullopt;
     if (type == ThingType::Money) {
-        _name = Lang::get(moneyTypeName(_thing_id));
+        _name = Utils::GetMoneyTypeLang(_thing_id);
         _icon_path = Utils::GetMoneyIconFullName(_thing_id);
     }
     auto row = ownRow(type, _thing_id);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingPtr.h"
 #include "engine/core/Ref.h"
 #include "protocol/ServerShared.h"
@@ -129,5 +130,4 @@ ThingPtr makeThing(ThingType type, const ThingFields& fields);
 
 // The folder of item icons; kinds add their own sub-folder.
 inline constexpr const char* kThingIconFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/";
-// The text key of a money type: its member name, or its decimal digits when it has none.
-std::string moneyTypeName(int money_type);
+using Utils::moneyTypeName;

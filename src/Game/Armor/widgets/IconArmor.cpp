@@ -1,6 +1,7 @@
 #include "Game/Armor/widgets/IconArmor.h"
 
 #include "Game/Armor/ArmorProxy.h"
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroTables.h"
@@ -87,7 +88,7 @@ void IconArmor::setInfo(const std::string& icon_path, int special_attr_count, in
         c_image_quality_frm->setColor({colour.r, colour.g, colour.b, colour.a});
     }
     show(c_image_quality_frm, true);
-    setSprite(c_image_quality_bg, UIThing::QualityBgPath(static_cast<int>(ThingType::Armor), quality));
+    setSprite(c_image_quality_bg, Utils::getQualityBgPath(quality, static_cast<int>(ThingType::Armor)));
     show(c_image_quality_bg, true);
 }
 

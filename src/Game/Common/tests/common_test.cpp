@@ -16,6 +16,7 @@
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
+#include "protocol/ServerShared.h"
 
 namespace {
 ProtoMessage::MsgResultCodeOnly codeOnly(uint32_t code) {
@@ -88,19 +89,23 @@ TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
     EXPECT_EQ(Utils::GetSubStringByByteLength("abc", 0), "a");
 }
 
-TEST(TextHelpers, QualityAndJobNamesAreTheTextsOfTheirMembers) {
+TEST(TextHelpers, QualityJobAndMoneyNamesAreTheTextsOfTheirMembers) {
     LangBase::setTableReader([](const std::string&) {
-        return LangBase::Rows{{"WHITE", "White"},
-                              {"PURPLE", "Purple"},
-                              {"PINK", "Pink"},
-                              {"WU_JIANG", "Warrior"},
-                              {"MOU_SHI", "Strategist"}};
+        return LangBase::Rows{
+            {"WHITE", "White"},      {"PURPLE", "Purple"},      {"PINK", "Pink"},
+            {"WU_JIANG", "Warrior"}, {"MOU_SHI", "Strategist"}, {"COIN", "Coins"},
+            {"GOLD", "Gold"},        {"OUTLAND_SPAR", "Spar"},  {"ACTIVITY_HOLIDAY_COPY_COIN", "Festival tokens"},
+            {"20", "twenty"}};
     });
     EXPECT_EQ(Utils::getStrQuality(1), "White");
     EXPECT_EQ(Utils::getStrQuality(4), "Purple");
     EXPECT_EQ(Utils::getStrQuality(7), "Pink");
     EXPECT_EQ(Utils::getStrJob(1), "Warrior");
     EXPECT_EQ(Utils::getStrJob(3), "Strategist");
+    // Money names too; a number without a member is looked up by its digits.
+    for (const auto& [type, name] : std::vector<std::pair<int32_t, std::string>>{
+             {1, "Coins"}, {2, "Gold"}, {19, "Spar"}, {20, "twenty"}, {21, "Festival tokens"}, {99, "99"}})
+        EXPECT_EQ(Utils::GetMoneyTypeLang(type), name) << type;
 }
 
 TEST(TextHelpers, PiecesKeepEmptyOnesBetweenSeparators) {
@@ -170,6 +175,40 @@ TEST(Pictures, AMoneyIconIsItsKindInTheMoneyFolder) {
     const std::string money = "Assets/Textures/UIResources/Common/~pictures/Icon/Money/";
     EXPECT_EQ(Utils::GetMoneyIconFullName(2), money + "2.png");
     EXPECT_EQ(Utils::GetMoneyIconFullName(19), money + "19.png");
+}
+
+// Item backgrounds by quality, armour with its own set; hero frames by quality level; the quality-level badge.
+TEST(Pictures, QualityBackgroundsFramesAndBadges) {
+    using ServerShared::ThingType;
+    const std::string quality = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
+    struct Case {
+        ThingType type;
+        int quality;
+        const char* file;
+    };
+    for (const auto& c :
+         {Case{ThingType::Armor, 3, "img_armor_quality_bg3.png"},
+          Case{ThingType::SpecialArmor, 6, "img_armor_quality_bg6.png"},
+          Case{ThingType::Goods, 2, "img_item_quality_bg2.png"}, Case{ThingType::Relic, 5, "img_item_quality_bg5.png"},
+          Case{ThingType::Dress, 7, "img_item_quality_bg7.png"}})
+        EXPECT_EQ(Utils::getQualityBgPath(c.quality, static_cast<int32_t>(c.type)), quality + c.file)
+            << static_cast<int>(c.type);
+
+    const std::vector<std::string> frames = {"",
+                                             "img_heroframe_N.png",
+                                             "img_heroframe_r.png",
+                                             "img_heroframe_r+.png",
+                                             "img_heroframe_sr.png",
+                                             "img_heroframe_sr+.png",
+                                             "img_heroframe_ssr.png",
+                                             "img_heroframe_ssr+.png",
+                                             ""};
+    for (int level = 0; level < static_cast<int>(frames.size()); ++level)
+        EXPECT_EQ(Utils::GetHeroQualityImageName(level), frames[level]) << level;
+    EXPECT_EQ(Utils::GetHeroQualityImageName(-1), "");
+
+    EXPECT_EQ(Utils::GetHeroQualityLevelFramePath(4),
+              "Assets/Textures/UIResources/Common/~pictures/HeroQualityLevel/icon_quality_level_4.png");
 }
 
 // A widget's red point is its own child "ImageRP", never one further down; a widget without one is left alone.

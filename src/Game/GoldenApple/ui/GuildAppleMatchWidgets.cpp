@@ -226,9 +226,7 @@ void GuildApplePKUITpl::fill(int32_t round, int32_t view_power, int32_t zhanshu_
         sprite(c_image_face, Utils::loadUserFace(Heroes::avatar(hero->cid(), 0), owner));
         const auto config = HeroConfig::Get(hero->cid());
         sprite(c_image_face_frame,
-               Utils::loadSprite(std::string(Utils::kPictureRoot) + "HeroQualityLevel/icon_quality_level_" +
-                                     std::to_string(config ? config->quality_level : 1) + ".png",
-                                 owner));
+               Utils::loadSprite(Utils::GetHeroQualityLevelFramePath(config ? config->quality_level : 1), owner));
         sprite(c_image_buff, GuildAppleUtils::LoadBuffSprite(hero->buff_id(), owner));
     }
     show(c_imagebg_zhanshu, zhanshu_id != 0 || (apple().member && view_power != kReport && myPosition() != 0));

@@ -41,8 +41,6 @@ void IconHero02UITpl::OnAwake() {
     _lst_star_slot = {c_image_star1, c_image_star2, c_image_star3, c_image_star4, c_image_star5};
 }
 
-std::string IconHero02UITpl::facePath(const std::string& avatar) { return std::string(Utils::kFaceFolder) + avatar; }
-
 void IconHero02UITpl::UpdateTileListItemData(const HeroRef& hero, bool show_level, bool is_grey_icon,
                                              bool is_grey_quality) {
     _hero_info = hero;
@@ -64,7 +62,7 @@ void IconHero02UITpl::UpdateTileListItemData(engine::Ptr<HeroConfig> config, int
     SetGrayMaterial(is_grey_icon);
     c_layout_red_star->node()->setActive(true);
     c_layout_star->node()->setActive(true);
-    if (isshowhead) loadFace(facePath(Heroes::avatar(config->cid, skin_cid)));
+    if (isshowhead) loadFace(Heroes::avatar(config->cid, skin_cid));
     c_text_name->setText(Tavrel::StringUtil::LimitLength(_hero_info ? _hero_info->name() : config->name()));
     c_image_icon_job->node()->setActive(false);
 
@@ -129,22 +127,21 @@ engine::Shared<engine::Sprite> IconHero02UITpl::pictureSprite(const std::string&
     return Utils::loadSprite(path, owner_key);
 }
 
-void IconHero02UITpl::loadFace(const std::string& path) {
+void IconHero02UITpl::loadFace(const std::string& face) {
     int request = ++_face_request;
     c_image_icon->node()->setActive(false);
     engine::Ref<IconHero02UITpl> self(this);
     // The icon may be refilled or destroyed before the picture arrives: only the latest request of a live icon
     // lands.
-    Tavrel::AssetManager::Instance().LoadAsync<engine::PictureAsset>(
-        path, static_cast<int>(ownerKey()), [self, request, path](std::shared_ptr<engine::PictureAsset> picture) {
-            IconHero02UITpl* icon = self.get();
-            if (!icon || request != icon->_face_request || !picture) return;
-            icon->c_image_icon->setSprite(Utils::loadSprite(path, icon->ownerKey()));
-            icon->c_image_icon->node()->setActive(true);
-        });
+    Utils::loadUserFaceAsync(face, ownerKey(), [self, request](engine::Shared<engine::Sprite> sprite) {
+        IconHero02UITpl* icon = self.get();
+        if (!icon || request != icon->_face_request || !sprite) return;
+        icon->c_image_icon->setSprite(sprite);
+        icon->c_image_icon->node()->setActive(true);
+    });
 }
 
-void IconHero02UITpl::UpdateMonsterIcon(const std::string& picture_name) { loadFace(facePath(picture_name)); }
+void IconHero02UITpl::UpdateMonsterIcon(const std::string& picture_name) { loadFace(picture_name); }
 
 void IconHero02UITpl::SetNameVisible(bool value) { c_text_name->node()->setActive(value); }
 

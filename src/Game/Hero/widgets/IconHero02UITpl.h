@@ -64,15 +64,13 @@ class IconHero02UITpl : public engine::FreshCloneable<IconHero02UITpl, UICodeGen
 
     // A packed picture as a sprite, loaded under the owner key; null when the package lacks it.
     static engine::Shared<engine::Sprite> pictureSprite(const std::string& path, int owner_key);
-    // Face picture path of a hero avatar file name.
-    static std::string facePath(const std::string& avatar);
 
   protected:
     void _OnClickButton_icon() override;
 
   private:
     void _InitStar(int32_t awake, int32_t god_awake);
-    void loadFace(const std::string& path);
+    void loadFace(const std::string& face);
     void refreshDrag();
 
     engine::Ref<engine::CanvasGroup> _canvas_group;

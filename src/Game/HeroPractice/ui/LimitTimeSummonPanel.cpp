@@ -56,7 +56,6 @@ const Tavrel::ScreenClass<WishSummonChooseHeroUIDialog> kWishDialog{WishSummonCh
 constexpr float kMaskAlpha = 0.5f;
 constexpr int32_t kGoldMoneyId = 2;
 constexpr const char* kGodAwakeHideFunction = "hero_awake_god_awake_design";
-constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 constexpr const char* kJobFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Job/img_job";
 
 using HeroPracticeUI::setShown;
@@ -202,13 +201,15 @@ void PanelLimitTimeSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
     auto god_debris = GodDebrisConfig::Get(hero_cid);
     if (!god_debris) return;
     engine::Ref<engine::Image> hide_ur = c_icon_hide_ur, select_ur = c_icon_select_ur;
-    ItemSprites::load(kFaceFolder + god_debris->icon, static_cast<int>(ownerKey()),
-                      [hide_ur, select_ur, face](engine::Shared<engine::Sprite> sprite) {
-                          auto shown = sprite ? sprite : face;
-                          if (!shown) return;
-                          if (auto* a = hide_ur.get()) a->setSprite(shown);
-                          if (auto* b = select_ur.get()) b->setSprite(shown);
-                      });
+    auto land = [hide_ur, select_ur, face](engine::Shared<engine::Sprite> sprite) {
+        auto shown = sprite ? sprite : face;
+        if (!shown) return;
+        if (auto* a = hide_ur.get()) a->setSprite(shown);
+        if (auto* b = select_ur.get()) b->setSprite(shown);
+    };
+    // A god shard without its own face shows the hero's.
+    if (god_debris->icon.empty()) return land(nullptr);
+    Utils::loadUserFaceAsync(god_debris->icon, ownerKey(), land);
 }
 
 void PanelLimitTimeSummonUITpl::_ShowDebrisProduct() { _ShowDebrisOffer(thingOf(_ShownDebris())); }
@@ -367,8 +368,7 @@ void IconHeroSummonWishUITpl::UpdateInfo(engine::Callback<void(int32_t)> click_c
     setShown(c_image_icon, false);
     setShown(c_image_icon_job, false);
     if (hero) {
-        ItemSprites::load(std::string(kFaceFolder) + std::to_string(cid) + ".png", static_cast<int>(ownerKey()),
-                          land(icon));
+        Utils::loadUserFaceAsync(std::to_string(cid) + ".png", ownerKey(), land(icon));
         ItemSprites::load(kJobFolder + std::to_string(hero->job) + ".png", static_cast<int>(ownerKey()), land(job));
     }
     setText(c_text_name, hero ? Lang::get(hero->name()) : std::string{});

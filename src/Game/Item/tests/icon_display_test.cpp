@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "framework/assets/AssetsHost.h"
 
 #include "BagScreens.h"
 
@@ -92,6 +94,29 @@ TEST_F(IconShots, OnlyTheLatestPictureIsShown) {
     gone->showThing(ThingFactory::create("5:10002:1"));
     gone->node()->parent()->destroy();
     frames();
+}
+
+// A face loaded in the background: an empty name is the default face, a review build shows its own form of the
+// face, and a face found nowhere calls back once with nothing.
+TEST_F(IconShots, AFaceInTheBackgroundComesFromTheReviewFolderInReview) {
+    struct Review : Tavrel::IReviewFlag {
+        bool IsReview() const override { return true; }
+    } review;
+    for (bool in_review : {false, true}) {
+        Tavrel::AssetsHost::setReviewFlag(in_review ? &review : nullptr);
+        const std::string faces = in_review ? Utils::kTeenFaceFolder : Utils::kFaceFolder;
+        for (const auto& [face, expected] : {std::pair<std::string, std::string>{"", faces + "1000.png"},
+                                             {"1000_HF1.png", faces + "1000_HF1.png"},
+                                             {"no_such_face.png", "<none>"}}) {
+            std::vector<std::string> landed;
+            Utils::loadUserFaceAsync(face, 0, [&landed](engine::Shared<engine::Sprite> sprite) {
+                landed.push_back(sprite ? sprite->name : "<none>");
+            });
+            frames();
+            EXPECT_EQ(landed, std::vector<std::string>{expected}) << "face '" << face << "' review " << in_review;
+        }
+    }
+    Tavrel::AssetsHost::setReviewFlag(nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void CountSelectUIDialog::OnHideDialog() {
 }
 
 void CountSelectUIDialog::showMoneyType(int price_type) {
-    if (c_text_price_type) c_text_price_type->setText(Lang::get(moneyTypeName(price_type)) + ": ");
+    if (c_text_price_type) c_text_price_type->setText(Utils::GetMoneyTypeLang(price_type) + ": ");
 }
 
 void CountSelectUIDialog::refreshPrice() {

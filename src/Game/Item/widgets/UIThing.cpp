@@ -2,6 +2,7 @@
 
 #include "Game/Item/widgets/ClickTipsIcon.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ItemScreens.h"
 #include "Game/Item/ItemSprites.h"
@@ -31,7 +32,6 @@ const Tavrel::ScreenClass<UIThing> kIcon{kIconTemplate};
 const Tavrel::ScreenClass<UIThingClickTips> kClickTipsIcon{kIconTemplate};
 const Tavrel::ScreenClass<UIThingTouchTips> kTouchTipsIcon{kIconTemplate};
 
-constexpr const char* kQualityBgFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/";
 constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 constexpr const char* kFramePath = "Assets/Textures/UIResources/Common/~pictures/Icon/Quality/img_quality_frame.png";
 constexpr const char* kDebrisMarkPath = "Assets/Textures/UIResources/Common/~pictures/Icon/img_debris_mark.png";
@@ -110,7 +110,7 @@ void UIThing::display(int quality, int thing_type, int count, const std::string&
     _SetQualityLevel(thing_type);
     if (c_image_quality_frm) c_image_quality_frm->setColor(colorOf(Tavrel::ColorUtil::getColor(quality)));
     if (c_image_quality_bg) {
-        std::string path = QualityBgPath(thing_type, quality);
+        std::string path = Utils::getQualityBgPath(quality, thing_type);
         auto sprite = ItemSprites::loadNow(path, static_cast<int>(ownerKey()));
         if (!sprite)
             engine::log::error("sprite is null, quality:{}, thing_type{}, quality_bg_path:{}, hash_code:{}", quality,
@@ -132,8 +132,7 @@ void UIThing::_SetQualityLevel(int thing_type) {
     }
     if (!c_image_quality_level_frame) return;
     if (level < 1) return show(c_image_quality_level_frame, false);
-    std::string path = std::string(kQualityLevelFolder) + "icon_quality_level_" +
-                       std::to_string(std::min(level, kMaxQualityLevelMark)) + ".png";
+    std::string path = Utils::GetHeroQualityLevelFramePath(std::min(level, kMaxQualityLevelMark));
     c_image_quality_level_frame->setSprite(ItemSprites::loadNow(path, static_cast<int>(ownerKey())));
     show(c_image_quality_level_frame, true);
 }
@@ -320,11 +319,4 @@ void UIThingTouchTips::update() {
 void UIThingTouchTips::clear() {
     UIThing::clear();
     _if_pointer_down = false;
-}
-
-std::string UIThing::QualityBgPath(int thing_type, int quality) {
-    bool armor =
-        thing_type == static_cast<int>(ThingType::Armor) || thing_type == static_cast<int>(ThingType::SpecialArmor);
-    return std::string(kQualityBgFolder) + (armor ? "img_armor_quality_bg" : "img_item_quality_bg") +
-           std::to_string(quality) + ".png";
 }

@@ -50,8 +50,6 @@ class UIThing : public engine::FreshCloneable<UIThing, UICodeGenerate::UIThingUI
                    const std::string& tag = "");
     // Empty below 2, else in unit form.
     void setCount(int count);
-    // The quality background picture of a thing kind (armors have their own).
-    static std::string QualityBgPath(int thing_type, int quality);
     // Also writes the count into the item shown; 0 shows only with show_zero.
     void setCount(int count, bool show_zero);
     void SetCountVisible(bool value = false);

@@ -1,5 +1,6 @@
 #include "Game/Relic/widgets/UIThingRelic.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Item/ItemSprites.h"
@@ -43,7 +44,7 @@ void UIThingRelic::ShowQualityLevelOnly(int32_t quality_level, float alpha) {
         static_cast<ServerShared::HeroQualityLevel>(quality_level));
     if (c_image_quality_bg)
         c_image_quality_bg->setSprite(ItemSprites::loadNow(
-            QualityBgPath(static_cast<int>(ServerShared::ThingType::Relic), static_cast<int>(quality)),
+            Utils::getQualityBgPath(static_cast<int>(quality), static_cast<int>(ServerShared::ThingType::Relic)),
             static_cast<int>(ownerKey())));
     _SetAlpha(0, alpha);
 }
@@ -62,8 +63,7 @@ void UIThingRelic::_ShowBadge(int32_t quality_level) {
     if (!c_image_quality_level_frame) return;
     // Levels past the last badge picture show none.
     if (quality_level < 1 || quality_level > kMaxQualityLevelMark) return show(c_image_quality_level_frame, false);
-    std::string path =
-        std::string(kQualityLevelFolder) + "icon_quality_level_" + std::to_string(quality_level) + ".png";
+    std::string path = Utils::GetHeroQualityLevelFramePath(quality_level);
     c_image_quality_level_frame->setSprite(ItemSprites::loadNow(path, static_cast<int>(ownerKey())));
     show(c_image_quality_level_frame, true);
 }

@@ -99,7 +99,7 @@ void ShopBuyConfirmUIDialog::fillPriced(const std::string& title, ThingPtr thing
                                         int32_t unit_price, Action action, bool limit, const std::string& limit_tips) {
     fill(title, thing, money_type, unit_price, std::move(action));
     std::string name = thing ? thing->name() : "";
-    setText(c_text_tips, Lang::format("SHOP_BUY_TIPS", unit_price, Lang::get(moneyTypeName(money_type)), name));
+    setText(c_text_tips, Lang::format("SHOP_BUY_TIPS", unit_price, Utils::GetMoneyTypeLang(money_type), name));
     if (isArmor(thing)) show(c_text_own, false);
     if (c_button_confirm) c_button_confirm->setInteractable(!limit);
     setText(c_text_limit, limit_tips);

@@ -1,5 +1,6 @@
 #include "Game/Skin/widgets/DressWidgets.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
@@ -45,7 +46,7 @@ void IconDressUITpl::_SetInfo(const std::string& icon_path, int32_t quality, int
     }
     if (c_image_quality_bg)
         c_image_quality_bg->setSprite(ItemSprites::loadNow(
-            UIThing::QualityBgPath(static_cast<int>(ServerShared::ThingType::Dress), quality), owner));
+            Utils::getQualityBgPath(quality, static_cast<int>(ServerShared::ThingType::Dress)), owner));
     show(c_image_icon, true);
     show(c_image_quality_frm, true);
     show(c_image_quality_bg, true);

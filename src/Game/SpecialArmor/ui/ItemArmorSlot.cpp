@@ -1,5 +1,6 @@
 #include "Game/SpecialArmor/ui/ItemArmorSlot.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Item/GoodsConfig.h"
 #include "Game/Item/ItemSprites.h"
@@ -85,7 +86,7 @@ void ItemArmorSlot::showPicture(const std::string& path, int quality, int thing_
         c_image_icon_frm->setColor({colour.r, colour.g, colour.b, colour.a});
     }
     if (c_image_quality_bg)
-        c_image_quality_bg->setSprite(ItemSprites::loadNow(UIThing::QualityBgPath(thing_type, quality), owner));
+        c_image_quality_bg->setSprite(ItemSprites::loadNow(Utils::getQualityBgPath(quality, thing_type), owner));
     show(c_image_icon_frm, true);
     show(c_image_quality_bg, true);
 }

@@ -1,5 +1,6 @@
 #include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -56,7 +57,7 @@ void IconArmorSpecialUITpl::SetInfo(const std::string& icon_path, int star) {
     show(c_image_quality_frm, true);
     if (c_image_quality_bg)
         c_image_quality_bg->setSprite(ItemSprites::loadNow(
-            UIThing::QualityBgPath(static_cast<int>(ThingType::Armor), kQuality), static_cast<int>(ownerKey())));
+            Utils::getQualityBgPath(kQuality, static_cast<int>(ThingType::Armor)), static_cast<int>(ownerKey())));
     show(c_image_quality_bg, true);
 }
 

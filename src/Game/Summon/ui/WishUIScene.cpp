@@ -1,5 +1,6 @@
 #include "Game/Summon/ui/WishUIScene.h"
 
+#include "Game/Common/PictureUtils.h"
 #include "Game/Item/BagProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingManager.h"
@@ -46,7 +47,7 @@ void IconHeroWishUITpl::SetInfo(engine::Ptr<WishConfig> config) {
     c_image_icon_job->node()->setActive(false);
     _config = config;
     if (!config) return;
-    c_image_icon->setSprite(pictureSprite(facePath(config->icon), static_cast<int>(ownerKey())));
+    c_image_icon->setSprite(Utils::loadUserFace(config->icon, ownerKey()));
     SetQualityLevel(config->quality_level, false);
 }
 

@@ -62,7 +62,6 @@ constexpr int32_t kGoldMoneyId = 2;
 constexpr int kShopGoldTab = 1;
 constexpr const char* kGoldChargePanel = "1";
 constexpr const char* kGodAwakeHideFunction = "hero_awake_god_awake_design";
-constexpr const char* kFaceFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
 
 std::string heldOverPrice(int32_t goods_id, int32_t price) {
     return std::to_string(GoodsManager::getInstance().getGoodsCount(goods_id)) + "/" + std::to_string(price);
@@ -175,7 +174,7 @@ void EventSummonUITpl::_RefreshToggleTab(int32_t hero_cid) {
         if (*icon && face) (*icon)->setSprite(face);
     auto god_debris = GodDebrisConfig::Get(hero_cid);
     if (!god_debris) return;
-    auto god_face = Utils::loadSprite(kFaceFolder + god_debris->icon, ownerKey());
+    auto god_face = god_debris->icon.empty() ? nullptr : Utils::loadUserFace(god_debris->icon, ownerKey());
     for (const auto* icon : {&c_icon_hide_ur, &c_icon_select_ur})
         if (*icon && (god_face || face)) (*icon)->setSprite(god_face ? god_face : face);
 }
