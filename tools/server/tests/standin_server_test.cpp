@@ -1674,6 +1674,27 @@ TEST_F(StandinAccountTest, ACustomOffersSlotsEachKeepTheirOwnChoice) {
     }
 }
 
+// The custom offer ends two days after it was first seen, however often the game starts again: a login an hour
+// later, after a restart, counts down to the same end.
+TEST_F(StandinAccountTest, ACustomOffersEndOutlivesARestart) {
+    useSampleReplies({"lobby/out/get_custom_gift_info"});
+    const fs::path data = root_ / "data";
+    auto login = [&] {
+        (void)post("lobby/out/get_custom_gift_info", kSamplePlayer);  // the greeting's list of a fresh start
+        const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", kSamplePlayer);
+        EXPECT_EQ(list.infos_size(), 1);
+        return list.infos_size() == 1 ? list.infos(0).end_time() : int64_t{0};
+    };
+    startWith(data);
+    const int64_t seen = control_->status().now;
+    const int64_t end = login();
+    EXPECT_NEAR(end, seen + 2 * 86400, 2);
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(3600);
+    EXPECT_EQ(login(), end);
+}
+
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.
