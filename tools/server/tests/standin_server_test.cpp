@@ -3406,10 +3406,9 @@ TEST_F(StandinAccountTest, ATowerFloorsFightMeetsTheEnemiesItsPreviewShows) {
             std::istringstream ids(floor[2]);
             for (std::string id; std::getline(ids, id, '|');) preview += enemy[id] + ", ";
             server_->setClockOffset(int64_t{86400} * ++day);  // a fresh day's fights for each floor
-            const std::string body = post("lobby/out/profression_tower_fight", {{"uid", "8"},
-                                                                                {"type", std::to_string(type)},
-                                                                                {"layer", floor[0]},
-                                                                                {"team", "8000000000|8000000001"}});
+            const FormFields form{
+                {"uid", "8"}, {"type", std::to_string(type)}, {"layer", floor[0]}, {"team", "8000000000|8000000001"}};
+            const std::string body = post("lobby/out/profression_tower_fight", form);
             ASSERT_EQ(code(body), 1);
             ProtoMessage::MsgProfressionTowerBattleResult result;
             ASSERT_TRUE(result.ParseFromString(body.substr(1)));
