@@ -1674,6 +1674,27 @@ TEST_F(StandinAccountTest, ACustomOffersSlotsEachKeepTheirOwnChoice) {
     }
 }
 
+// The custom offer ends two days after it was first seen, however often the game starts again: a login an hour
+// later, after a restart, counts down to the same end.
+TEST_F(StandinAccountTest, ACustomOffersEndOutlivesARestart) {
+    useSampleReplies({"lobby/out/get_custom_gift_info"});
+    const fs::path data = root_ / "data";
+    auto login = [&] {
+        (void)post("lobby/out/get_custom_gift_info", kSamplePlayer);  // the greeting's list of a fresh start
+        const auto list = reply<ProtoMessage::MsgCustomGiftInfoResult>("lobby/out/get_custom_gift_info", kSamplePlayer);
+        EXPECT_EQ(list.infos_size(), 1);
+        return list.infos_size() == 1 ? list.infos(0).end_time() : int64_t{0};
+    };
+    startWith(data);
+    const int64_t seen = control_->status().now;
+    const int64_t end = login();
+    EXPECT_NEAR(end, seen + 2 * 86400, 2);
+    server_->stop();
+    startWith(data);
+    server_->setClockOffset(3600);
+    EXPECT_EQ(login(), end);
+}
+
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.
@@ -3402,6 +3423,55 @@ TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
               1);
     EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/1/8000000000|8000000001 ");
     EXPECT_EQ(towers("7"), sample);
+}
+
+// A tower floor's fight is fought against the floor's enemies as the tower's tables give them, the ones its preview
+// shows: each floor's two enemies by id, level and health, in a won fight and in a lost one, in each tower.
+TEST_F(StandinAccountTest, ATowerFloorsFightMeetsTheEnemiesItsPreviewShows) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/profression_tower_fight"});
+    auto rows = [](const std::string& file) {
+        std::ifstream in(corvala_source_path(("src/Game/Tower/content/tables/cfg/profession_tower/" + file).c_str()));
+        std::vector<std::vector<std::string>> out;
+        std::string line;
+        std::getline(in, line);  // the header
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty()) continue;
+            std::vector<std::string> cells;
+            std::istringstream cellsIn(line);
+            for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
+            out.push_back(cells);
+        }
+        return out;
+    };
+    int day = 0;
+    for (const auto& [type, tower] : {std::pair{1, "soldier"}, {2, "archer"}, {3, "wizard"}}) {
+        std::map<std::string, std::string> enemy;  // npc id -> "id lv level hp health"
+        for (const auto& npc : rows(std::string("cfg_") + tower + "_tower_npc.csv"))
+            enemy[npc[0]] = npc[0] + " lv" + npc[6] + " hp" + npc[9];
+        for (const auto& floor : rows(std::string("cfg_") + tower + "_tower_info.csv")) {
+            SCOPED_TRACE(std::string(tower) + " floor " + floor[0]);
+            std::string preview;
+            std::istringstream ids(floor[2]);
+            for (std::string id; std::getline(ids, id, '|');) preview += enemy[id] + ", ";
+            server_->setClockOffset(int64_t{86400} * ++day);  // a fresh day's fights for each floor
+            const FormFields form{
+                {"uid", "8"}, {"type", std::to_string(type)}, {"layer", floor[0]}, {"team", "8000000000|8000000001"}};
+            const std::string body = post("lobby/out/profression_tower_fight", form);
+            ASSERT_EQ(code(body), 1);
+            ProtoMessage::MsgProfressionTowerBattleResult result;
+            ASSERT_TRUE(result.ParseFromString(body.substr(1)));
+            std::string fought;
+            for (const auto& foe : result.lobby_battle_report().entity_defend()) {
+                int hp = 0;
+                for (const auto& attr : foe.attr_all().attr_fight())
+                    if (attr.attr_type() == 1) hp = static_cast<int>(attr.attr_value());
+                fought += std::to_string(foe.config_id()) + " lv" + std::to_string(foe.level()) + " hp" +
+                          std::to_string(hp) + ", ";
+            }
+            EXPECT_EQ(fought, preview);
+        }
+    }
 }
 
 // The sample world's free pulls of the day, at the common place and at the limited summon: once taken, the place
