@@ -1,5 +1,6 @@
 #include "Game/Gem/GemConfig.h"
 
+#include "Game/Armor/HeroArmor.h"
 #include "Game/Hero/AttrTextUtils.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -128,3 +129,24 @@ int32_t GemConfigManager::getCfgIdUpgradeNeed(int32_t cfg_id, int64_t& need_coun
 }
 
 template class Tavrel::ConfigSingleton<GemConfigManager>;
+
+namespace Utils {
+
+std::string getGemPart(engine::Ptr<const GemConfig> row) {
+    if (!row) return {};
+    std::string text;
+    for (std::string_view piece : Tavrel::splitViews(row->etype, '|')) {
+        auto part = engine::tryParseNumber<int32_t>(piece);
+        if (!part) continue;
+        if (!text.empty()) text += "、";
+        text += Lang::get(ArmorNames::partKey(*part));
+    }
+    return text;
+}
+
+std::string getGemDes(engine::Ptr<const GemConfig> row) {
+    if (!row) return {};
+    return Lang::get("GEM_PART") + ":" + getGemPart(row) + "\n" + row->getAttrDesc();
+}
+
+}  // namespace Utils

@@ -89,4 +89,13 @@ struct GemConfigManager : Tavrel::GameConfigManager<int32_t, GemConfig> {
     std::map<int32_t, std::map<int32_t, GemConfig*>> _dic___type___level__config;
 };
 
+namespace Utils {
+// The names of the armor parts a gem fits (its etype values), joined by "、"; empty for no row. A piece that is not
+// a number is left out.
+std::string getGemPart(engine::Ptr<const GemConfig> row);
+// A gem's description: "GEM_PART", ":" and the parts above, then on the next line its attribute text; empty for no
+// row.
+std::string getGemDes(engine::Ptr<const GemConfig> row);
+}  // namespace Utils
+
 extern template class Tavrel::ConfigSingleton<GemConfigManager>;

@@ -68,6 +68,18 @@ void train(const std::string& path, Tavrel::HttpForm form) {
 }
 }  // namespace
 
+engine::OrderedMap<AttributeBase, int32_t> Utils::GetAttributeValueDict(const TrainInfoMap* train_info) {
+    engine::OrderedMap<AttributeBase, int32_t> values;
+    if (!train_info || train_info->empty()) {
+        for (AttributeBase type :
+             {AttributeBase::AGILITY, AttributeBase::INTELLIGENCE, AttributeBase::STAMINA, AttributeBase::STRENGTH})
+            values.set(type, 0);
+        return values;
+    }
+    for (const auto& [type, entry] : *train_info) values.set(type, entry.attr_value);
+    return values;
+}
+
 HeroTrainProxy& HeroTrainProxy::getInstance() {
     return engine::instanceUntilStartOver<HeroTrainProxy>([] { return new HeroTrainProxy; });
 }

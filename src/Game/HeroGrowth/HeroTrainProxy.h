@@ -47,6 +47,12 @@ inline const char* trainAttributeKey(ServerShared::AttributeBase type) {
     return index < std::size(keys) ? keys[index] : keys[0];
 }
 
+namespace Utils {
+// Each trained attribute's value, pending change included, in the records' order; no records or none at all read
+// as the four trained attributes at 0.
+engine::OrderedMap<ServerShared::AttributeBase, int32_t> GetAttributeValueDict(const TrainInfoMap* train_info);
+}  // namespace Utils
+
 // The player's auto-training settings; the server applies the saved ones to a one-key run.
 struct AutoTrainSetting {
     static inline int32_t max_try_time = 100;

@@ -24,13 +24,13 @@ namespace {
 // Two types of three levels, each level made of 3 of the one below for 100 coin, and a type of one level.
 constexpr const char* kGemTable =
     "cfg_id,name,short,type,level,j1,j2,j3,etype,attr,coin,gid,count,quality,icon,desc\n"
-    "101,RUBY1,R,1,1,1,0,0,1,2:3:10|2:4:10,0,0,0,2,r.png,D\n"
+    "101,RUBY1,R,1,1,1,0,0,1|2|4,2:3:10|2:4:10,0,0,0,2,r.png,D\n"
     "102,RUBY2,R,1,2,1,0,0,1,2:3:20|2:4:20,100,101,3,3,r.png,D\n"
     "103,RUBY3,R,1,3,1,0,0,1,2:3:40|2:4:40,100,102,3,4,r.png,D\n"
     "201,SAPH1,S,2,1,0,1,1,1,2:1:50,0,0,0,2,s.png,D\n"
-    "202,SAPH2,S,2,2,0,1,1,1,2:1:100|1:2:5,100,201,3,3,s.png,D\n"
+    "202,SAPH2,S,2,2,0,1,1, 10 |x||7,2:1:100|1:2:5,100,201,3,3,s.png,D\n"
     "203,SAPH3,S,2,3,0,1,1,1,2:1:200,100,202,3,4,s.png,D\n"
-    "301,ONYX,O,3,1,0,0,1,1,2:5:7|bad,0,0,0,2,o.png,D\n";
+    "301,ONYX,O,3,1,0,0,1,,2:5:7|bad,0,0,0,2,o.png,D\n";
 
 ProtoMessage::MsgCoreGemInfoResult gems(std::vector<std::pair<int, int>> stacks) {
     ProtoMessage::MsgCoreGemInfoResult result;
@@ -87,6 +87,21 @@ TEST_F(Gems, AttackAttributesReadAsOneLine) {
     EXPECT_EQ(GemConfig::Get(202)->getAttrDesc(), Lang::get("MAX_HP") + " + 100 " + Lang::get("AGILITY") + " + 5 ");
     EXPECT_EQ(GemConfig::Get(202)->getAttr2Desc(), Lang::get("AGILITY") + " + 5");
     EXPECT_EQ(GemConfig::Get(201)->getAttr2Desc(), "");
+}
+
+TEST_F(Gems, DescriptionsNameTheArmorPartsTheGemFits) {
+    // Parts are named in their order; a piece that is not a number is left out, an unknown number keeps its digits.
+    struct Case {
+        int cfg_id;
+        std::string parts;
+    } cases[] = {{101, "Weapon、Helmet、Chest"}, {202, "Shoes、7"}, {301, ""}};
+    for (const Case& c : cases) {
+        auto row = GemConfig::Get(c.cfg_id);
+        EXPECT_EQ(Utils::getGemPart(row), c.parts) << c.cfg_id;
+        EXPECT_EQ(Utils::getGemDes(row), "Fits:" + c.parts + "\n" + row->getAttrDesc()) << c.cfg_id;
+    }
+    EXPECT_EQ(Utils::getGemPart(nullptr), "");
+    EXPECT_EQ(Utils::getGemDes(nullptr), "");
 }
 
 TEST_F(Gems, OneKeyMergePreview) {

@@ -24,10 +24,10 @@ HeroRef firstGodHero() {
 
 // A hero's training as the training store holds it, in the form an inheritance reply carries it.
 ProtoMessage::MsgHeroTrainInfo trainingOf(const std::string& hid) {
-    const TrainInfoMap& trained = HeroTrainProxy::getInstance().getTrainInfo(hid);
+    const auto trained = Utils::GetAttributeValueDict(&HeroTrainProxy::getInstance().getTrainInfo(hid));
     auto value = [&trained](ServerShared::AttributeBase type) {
-        const HeroTrainInfo* entry = trained.find(type);
-        return entry ? entry->attr_value : 0;
+        const int32_t* found = trained.find(type);
+        return found ? *found : 0;
     };
     ProtoMessage::MsgHeroTrainInfo t;
     t.set_strength(value(ServerShared::AttributeBase::STRENGTH));

@@ -102,6 +102,26 @@ TEST_F(Training, RepliesStoreOwnedHeroesAndOtherPlayersHeroesTouchNothingElse) {
     EXPECT_EQ(sent_list[0]["hid_str"], "7000000001,7000000004");
 }
 
+TEST(TrainingValues, EachRecordGivesItsValueAndNoRecordsGiveTheFourAtZero) {
+    using Values = std::vector<std::pair<AttributeBase, int32_t>>;
+    auto read = [](const TrainInfoMap* records) {
+        Values out;
+        for (const auto& [type, value] : Utils::GetAttributeValueDict(records)) out.emplace_back(type, value);
+        return out;
+    };
+    const Values zeros = {{AttributeBase::AGILITY, 0},
+                          {AttributeBase::INTELLIGENCE, 0},
+                          {AttributeBase::STAMINA, 0},
+                          {AttributeBase::STRENGTH, 0}};
+    EXPECT_EQ(read(nullptr), zeros);
+    TrainInfoMap records;
+    EXPECT_EQ(read(&records), zeros);
+    // The value read is the one with the pending change in it; only the records given are listed, in their order.
+    records.set(AttributeBase::STAMINA, {AttributeBase::STAMINA, 40, -3});
+    records.set(AttributeBase::STRENGTH, {AttributeBase::STRENGTH, 12, 5});
+    EXPECT_EQ(read(&records), (Values{{AttributeBase::STAMINA, 40}, {AttributeBase::STRENGTH, 12}}));
+}
+
 TEST_F(Training, TheRedDotNeedsALineupHeroAndTwentyTrainingItems) {
     User::level = 12;
     auto& train = HeroTrainProxy::getInstance();

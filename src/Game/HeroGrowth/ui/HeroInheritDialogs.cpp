@@ -237,11 +237,11 @@ void HeroInheritUIDialog::RefreshAttribute(const HeroRef& hero, bool is_target) 
     setShown(name.get(), static_cast<bool>(hero));
     setShown(panel.get(), static_cast<bool>(hero));
     if (!hero) return;
-    const TrainInfoMap& trained = HeroTrainProxy::getInstance().getTrainInfo(hero->hid);
+    const auto trained = Utils::GetAttributeValueDict(&HeroTrainProxy::getInstance().getTrainInfo(hero->hid));
     for (const auto& [type, texts] : rows) {
         setText(texts.type, Lang::get(trainAttributeKey(type)));
-        const HeroTrainInfo* entry = trained.find(type);
-        setText(texts.value, std::to_string(entry ? entry->attr_value : 0));
+        const int32_t* value = trained.find(type);
+        setText(texts.value, std::to_string(value ? *value : 0));
     }
     setText(name, configName(*hero));
     setText(level.type, Lang::get("等级"));
