@@ -544,6 +544,26 @@ class StandinAccountTest : public StandinServerTest {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
+    // The last push with this push code, once the calls answered have sent theirs.
+    template <typename M>
+    M lastPushed(int code) {
+        awaitPushes();
+        const auto sent = sentPushes();
+        size_t last = sent.size();
+        for (size_t index = 0; index < sent.size(); ++index)
+            if (sent[index].code == code) last = index;
+        EXPECT_LT(last, sent.size()) << "no push " << code;
+        return last < sent.size() ? pushed<M>(last) : M{};
+    }
+
+    // The day's count of the task condition TYPE (the fast fights: 25) that a task counters answer gives.
+    static int64_t countedToday(const ProtoMessage::MsgTaskConditionResult& out, int type) {
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == type) return static_cast<int64_t>(condition.value_today());
+        ADD_FAILURE() << "no counter " << type;
+        return -1;
+    }
+
     template <typename M>
     M pushed(size_t index) {
         auto sent = sentPushes();
@@ -3032,12 +3052,7 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
     startWithSample({"lobby/out/reload_dungeon_data", "lobby/out/get_task_condition", "lobby/out/get_task_info_all",
                      "lobby/out/get_task_reward", "lobby/out/get_task_active_reward", "lobby/out/start_fast_fight"});
     const FormFields seven{{"uid", "7"}};
-    auto today = [](const ProtoMessage::MsgTaskConditionResult& out) {
-        for (const auto& condition : out.task_conditions())
-            if (condition.type() == 25) return static_cast<int64_t>(condition.value_today());
-        ADD_FAILURE() << "no fast fight counter";
-        return int64_t{-1};
-    };
+    auto today = [](const ProtoMessage::MsgTaskConditionResult& out) { return countedToday(out, 25); };
     auto counted = [&] {
         return today(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven));
     };
@@ -3060,13 +3075,7 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
         ASSERT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
         EXPECT_EQ(dialog(), fight);
         EXPECT_EQ(counted(), fight);
-        awaitPushes();
-        const auto sent = sentPushes();
-        size_t last = sent.size();
-        for (size_t index = 0; index < sent.size(); ++index)
-            if (sent[index].code == 100010) last = index;
-        ASSERT_LT(last, sent.size());
-        EXPECT_EQ(today(pushed<ProtoMessage::MsgTaskConditionResult>(last)), fight);
+        EXPECT_EQ(today(lastPushed<ProtoMessage::MsgTaskConditionResult>(100010)), fight);
     }
     EXPECT_EQ(state(), 1);
     EXPECT_EQ(claim(), 1);
@@ -3089,11 +3098,7 @@ TEST_F(StandinAccountTest, TheDaysFastFightsStartAgainAtMidnight) {
                                         .fast_fight_chance_count());
     };
     auto counted = [&] {
-        const auto out = reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven);
-        for (const auto& condition : out.task_conditions())
-            if (condition.type() == 25) return static_cast<int64_t>(condition.value_today());
-        ADD_FAILURE() << "no fast fight counter";
-        return int64_t{-1};
+        return countedToday(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven), 25);
     };
     auto state = [&] {
         const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven);
@@ -3124,6 +3129,73 @@ TEST_F(StandinAccountTest, TheDaysFastFightsStartAgainAtMidnight) {
     EXPECT_EQ(login(), 1);
     EXPECT_EQ(fight(), 2);
     EXPECT_EQ(gems(), before - 40);
+}
+
+// The day tab starts again at midnight: a daily task and an activity chest claimed today are unclaimed the next day,
+// the day's points are back at none and the chest opens again once the new day's claims earn it; a main task
+// claimed stays claimed.
+TEST_F(StandinAccountTest, TheDailyTasksStartAgainAtMidnight) {
+    startWithSample({"lobby/out/get_task_info_all", "lobby/out/get_task_condition", "lobby/out/get_task_reward",
+                     "lobby/out/get_task_active_reward", "lobby/out/start_fast_fight"});
+    const FormFields seven{{"uid", "7"}};
+    auto tasks = [&] { return reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven); };
+    auto state = [](const ProtoMessage::MsgTaskInfoResult& out, int id) {
+        for (const auto& info : out.task_infos())
+            if (info.task_id() == id) return static_cast<int>(info.state());
+        return -1;
+    };
+    auto fastFightsToday = [&] {
+        return countedToday(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven), 25);
+    };
+    auto claim = [&](const char* id) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", id}}));
+    };
+    auto chest = [&](const char* id) {
+        return post("lobby/out/get_task_active_reward", {{"uid", "7"}, {"active_cfg_id", id}, {"task_type", "2"}});
+    };
+    auto fightTwice = [&] {
+        EXPECT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
+        EXPECT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1);
+    };
+
+    fightTwice();
+    EXPECT_EQ(claim("200102"), 1);
+    EXPECT_EQ(claim("200101"), 40);  // today's login was claimed when the account started
+    EXPECT_EQ(claim("100102"), 1);
+    EXPECT_EQ(code(chest("2")), 1);
+    EXPECT_EQ(code(chest("2")), 40);
+    auto today = tasks();
+    EXPECT_EQ(state(today, 200102), 3);
+    EXPECT_EQ(today.daily_active().active_value(), 60);
+    EXPECT_EQ(today.daily_active().reward_record(), "1|2");
+
+    toNextDay();
+    fightTwice();  // its task push, the first answer of the new day, carries the new day's records
+    const auto pushedRecord = lastPushed<ProtoMessage::MsgTaskConditionResult>(100010).daily_active();
+    EXPECT_EQ(pushedRecord.active_value(), 0);
+    EXPECT_EQ(pushedRecord.reward_record(), "");
+    const auto next = tasks();
+    EXPECT_EQ(state(next, 200101), 0);
+    EXPECT_EQ(state(next, 200102), 1);  // unclaimed, finished by the day's two fast fights
+    EXPECT_EQ(state(next, 100102), 3);  // a main task never starts again
+    EXPECT_EQ(fastFightsToday(), 2);
+    EXPECT_EQ(next.daily_active().active_value(), 0);
+    EXPECT_EQ(next.daily_active().reward_record(), "");
+    EXPECT_EQ(code(chest("2")), 41);  // no points yet today
+
+    EXPECT_EQ(claim("200101"), 1);
+    EXPECT_EQ(claim("200102"), 1);
+    EXPECT_EQ(claim("100102"), 40);
+    const std::string opened = chest("2");
+    ASSERT_EQ(code(opened), 1);
+    ProtoMessage::MsgTaskConditionResult record;
+    ASSERT_TRUE(record.ParseFromString(opened.substr(1)));
+    EXPECT_EQ(record.daily_active().active_value(), 40);
+    EXPECT_EQ(record.daily_active().reward_record(), "|2");
+    EXPECT_EQ(code(chest("2")), 40);
+    EXPECT_EQ(code(chest("1")), 1);  // the first chest, opened yesterday, opens again
+    EXPECT_EQ(code(chest("3")), 41);
+    EXPECT_EQ(tasks().daily_active().reward_record(), "|2|1");
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
