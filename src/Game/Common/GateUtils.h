@@ -42,4 +42,8 @@ bool CheckFunctionAndLevelOpenAndPrompt(int32_t id, const std::string& function_
 bool CheckUserLevelNeed(int32_t need_user_level);
 bool CheckUserLevelNeedAndPrompt(int32_t need_user_level);
 
+// The player has a guild record (an empty one counts); otherwise toasts that the player is in no guild. Defined
+// beside the guild record (Game/Guild/GuildUtils.cpp).
+bool CheckInGuildAndPrompt();
+
 }  // namespace Utils

@@ -40,6 +40,9 @@ void ShowBuyCoinDialog();
 void ShowChargeConfirmDialog();
 // Too few coins: OK closes every pop-up and opens the coin purchase.
 void ShowBuyCoinConfirmDialog();
+// A buy alert whose OK closes every pop-up and shows the shop on that tab: the shop scene on view switches to
+// it, or the scene opens on it. Defined beside the shop scene (Game/Shop/ui/ShopUIScene.cpp).
+void ShowGoShopDialog(ShopTab type);
 // A type outside the enumeration shows nothing.
 void ShowBuyVipDialog(int32_t type);
 void ShowBuyVipDialog(const std::string& context);

@@ -2,9 +2,12 @@
 
 #include <charconv>
 
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildProxy.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace GuildUtils {
 
@@ -43,3 +46,9 @@ void UseNotInGuild(ServerShared::ResultCode code) {
 }
 
 }  // namespace GuildUtils
+
+bool Utils::CheckInGuildAndPrompt() {
+    if (GuildProxy::getInstance().Guild()) return true;
+    Prompt::autoAlert(Lang::get(ServerShared::resultCodeName(ServerShared::ResultCode::GUILD_MEMBER_LEAVE)));
+    return false;
+}

@@ -6,9 +6,8 @@
 namespace ShopMonthCard {
 
 bool canRefresh() {
-    int32_t today = Tavrel::TimeUtil::getTimeOfToday();
-    if (GiftDataManager::getMonthExpiryTime() < today) return false;
-    return GiftDataManager::getMonthVipRefreshShopTime() < today;
+    return GiftDataManager::getInstance().ifMonthCardActive() &&
+           GiftDataManager::getMonthVipRefreshShopTime() < Tavrel::TimeUtil::getTimeOfToday();
 }
 
 void noteRefreshUsed(int32_t time) { GiftDataManager::setMonthVipRefreshShopTime(time); }

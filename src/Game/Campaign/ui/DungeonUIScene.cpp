@@ -426,8 +426,8 @@ void DungeonUIScene::_OnClickButton_quicklybattle() {
 }
 
 bool DungeonUIScene::_CheckCanMonthVipFast() const {
-    const int midnight = Tavrel::TimeUtil::getTimeOfToday();
-    return GiftDataManager::getMonthExpiryTime() >= midnight && GiftDataManager::getMonthVipFastFightTime() < midnight;
+    return GiftDataManager::getInstance().ifMonthCardActive() &&
+           GiftDataManager::getMonthVipFastFightTime() < Tavrel::TimeUtil::getTimeOfToday();
 }
 
 void DungeonUIScene::_DoFastFight() {

@@ -10,11 +10,11 @@
 #include "Game/Chat/FacePackageConfig.h"
 #include "Game/Chat/ui/ChatItems.h"
 #include "Game/Chat/ui/ChatOSAController.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Common/PromptUtils.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendProxy.h"
-#include "Game/Guild/GuildProxy.h"
 #include "Game/Lobby/DevConsole.h"
 #include "Game/Lobby/GMCode.h"
 #include "Game/Lobby/LobbyDialogStateManager.h"
@@ -496,10 +496,7 @@ bool ChatUIScene::_SendContent(const std::string& content) {
     }
     switch (chat_type) {
         case ChatType::GUILD:
-            if (!GuildProxy::getInstance().myGuildId()) {
-                Prompt::autoAlert(Lang::get("GUILD_MEMBER_LEAVE"));
-                return false;
-            }
+            if (!Utils::CheckInGuildAndPrompt()) return false;
             break;
         case ChatType::PRIVATE: {
             if (!shield.CheckStringValid(content)) {

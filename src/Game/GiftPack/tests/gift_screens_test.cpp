@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Game/Common/MonthCardUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
@@ -55,6 +56,64 @@ TEST_F(GiftScreens, EachOpenerOfAnEventGiftDimsAsItsOwn) {
         playertest::frames(2);
     }
     EXPECT_TRUE(GiftDataManager::getInstance().IfHeroSellOpen()) << "the push stores the sale it opens";
+}
+
+// The card runs through the whole day of its expiry: an expiry at today's server midnight passes, one second
+// before it opens the card's offer with the given texts; no card at all offers it too. Without a VIP level the
+// offer's VIP line stays empty.
+TEST_F(GiftScreens, MonthCardCheckPassesThroughTheExpiryDayAndOffersTheCardOtherwise) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    auto& gifts = GiftDataManager::getInstance();
+    const int32_t midnight = Tavrel::TimeUtil::getTimeOfToday();
+    auto card = [](int32_t expiry) {
+        auto info = std::make_shared<ProtoMessage::MsgMonthVipInfo>();
+        info->set_expiry_time(expiry);
+        return info;
+    };
+    auto text = [&popups](const char* key) {
+        const auto* top = popups.GetTopLayerData();
+        engine::Node* node = top && top->tpl ? top->tpl->node()->findDeep(key) : nullptr;
+        auto label = node ? node->getComponent<engine::Text>() : nullptr;
+        return label ? label->text() : std::string("(none)");
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<ProtoMessage::MsgMonthVipInfo> info;
+        bool passes;
+    } cases[] = {
+        {"expiry at midnight", card(midnight), true},
+        {"expiry a day on", card(midnight + 86400), true},
+        {"expiry a second before midnight", card(midnight - 1), false},
+        {"no card", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        gifts.month_info = c.info;
+        EXPECT_EQ(Utils::CheckMonthCardAndShowBuyDialog(
+                      "Card title", "Card text", "Go on", "VIP 3", 40, [] {}, "month_card_test"),
+                  c.passes)
+            << c.name;
+        playertest::frames(2);
+        const auto* top = popups.GetTopLayerData();
+        if (c.passes) {
+            EXPECT_FALSE(top) << c.name << ": a running card shows nothing";
+        } else {
+            ASSERT_TRUE(top && top->tpl) << c.name;
+            EXPECT_EQ(top->tpl->className(), "EventMonthUIDialog") << c.name;
+            EXPECT_EQ(text("Text_title"), "Card title") << c.name;
+            EXPECT_EQ(text("Text_confirm"), "Go on") << c.name;
+            EXPECT_EQ(text("Text_vip"), "VIP 3") << c.name;
+            EXPECT_EQ(text("Text_cost"), "40") << c.name;
+        }
+        popups.RemoveAllPopUp();
+        playertest::frames(2);
+    }
+    gifts.month_info = nullptr;
+    EXPECT_FALSE(Utils::CheckMonthCardAndShowBuyDialog(
+        "MONTH_CARD_FAST_FIGHT", 0, 3, 40, [] {}, "month_card_test"));
+    playertest::frames(2);
+    EXPECT_EQ(text("Text_vip"), "") << "no VIP level, no VIP line";
+    popups.RemoveAllPopUp();
+    playertest::frames(2);
 }
 
 // The package's title sits above its item icons: no icon's box reaches into the title's.

@@ -355,9 +355,17 @@ void EventMonthUIDialog::_OnClickButton_vip() {
 bool Utils::CheckMonthCardAndShowBuyDialog(const std::string& str_lang, int32_t vip_level, int32_t remain,
                                            int32_t price, std::function<void()> act_continue,
                                            const std::string& click_name) {
-    if (GiftDataManager::getMonthExpiryTime() >= Tavrel::TimeUtil::getTimeOfToday()) return true;
     const std::string vip = vip_level < 1 ? std::string() : Lang::format(str_lang + "_VIP", vip_level, remain);
-    EventMonthUIDialog::showDialog(Lang::get(str_lang + "_TITLE"), Lang::get(str_lang + "_CONTENT"),
-                                   Lang::get(str_lang + "_CONFIRM"), vip, price, std::move(act_continue), click_name);
+    return CheckMonthCardAndShowBuyDialog(Lang::get(str_lang + "_TITLE"), Lang::get(str_lang + "_CONTENT"),
+                                          Lang::get(str_lang + "_CONFIRM"), vip, price, std::move(act_continue),
+                                          click_name);
+}
+
+bool Utils::CheckMonthCardAndShowBuyDialog(const std::string& str_title, const std::string& str_content,
+                                           const std::string& str_confirm, const std::string& str_vip, int32_t price,
+                                           std::function<void()> act_continue, const std::string& click_name) {
+    if (GiftDataManager::getInstance().ifMonthCardActive()) return true;
+    EventMonthUIDialog::showDialog(str_title, str_content, str_confirm, str_vip, price, std::move(act_continue),
+                                   click_name);
     return false;
 }

@@ -1,6 +1,7 @@
 // The guild holder: what replies and pushes store, the red dots it keeps, and the members panel's order.
 
 #include "CommonProtocol.pb.h"
+#include "Game/Common/GateUtils.h"
 #include "Game/Guild/GuildCommand.h"
 #include "Game/Guild/GuildConfigs.h"
 #include "GuildKit.h"
@@ -44,6 +45,34 @@ TEST_F(GuildStore, ALoadWithoutGuildForgetsTheOldGuildAndItsRedDots) {
     proxy().onLoadReply(empty);
     EXPECT_TRUE(proxy().Guild());
     EXPECT_EQ(proxy().Guild()->gid(), "");
+}
+
+// The guild gate asks for a guild record, not for its id: a present but empty record passes, and only a player
+// without any record hears that they are in no guild.
+TEST_F(GuildStore, TheGuildGatePassesWithAnyGuildRecordAndToastsWithoutOne) {
+    proxy().initialize();
+    MsgMyGuildModelResult empty;
+    empty.mutable_guild_model();
+    struct Case {
+        const char* name;
+        MsgMyGuildModelResult reply;
+        bool passes;
+    } cases[] = {
+        {"a guild", myGuild(), true},
+        {"an empty guild record", empty, true},
+        {"no guild", MsgMyGuildModelResult(), false},
+    };
+    for (const Case& c : cases) {
+        proxy().onLoadReply(c.reply);
+        const size_t before = toasts().size();
+        EXPECT_EQ(Utils::CheckInGuildAndPrompt(), c.passes) << c.name;
+        if (c.passes) {
+            EXPECT_EQ(toasts().size(), before) << c.name;
+        } else {
+            ASSERT_EQ(toasts().size(), before + 1) << c.name;
+            EXPECT_EQ(toasts().back(), Lang::get("GUILD_MEMBER_LEAVE")) << c.name;
+        }
+    }
 }
 
 TEST_F(GuildStore, TheKickOutPushLeavesThePlayerWithoutGuildOnlyForCodeOne) {

@@ -5,10 +5,20 @@
 
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Shop/ShopScreens.h"
 #include "Game/Shop/ui/ShopUIScene.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UIScene.h"
+#include "framework/ui/text/AlertDialogs.h"
+#include "framework/ui/text/Lang.h"
 
 namespace {
+
+// A page under the shop, so that the alert has a page to show on.
+struct BasePage : Tavrel::UIScene {};
+const Tavrel::ScreenClass<BasePage> kBasePage{"Shot/ShopBasePage"};
 
 class ShopPanels : public herotest::HeroScreens {
   protected:
@@ -42,6 +52,42 @@ TEST_F(ShopPanels, EveryTabButTheGemShopShowsItsRefreshButton) {
         EXPECT_EQ(shown(panel, "Button_help"), c.help) << static_cast<int>(c.tab);
         EXPECT_EQ(shown(panel, "Button_refresh"), c.refresh) << static_cast<int>(c.tab);
     }
+}
+
+// The buy alert leads to the tab it names: without the shop the scene opens on it; with the shop on view under a
+// pop-up, the pop-ups close and the same scene switches to the tab, pushing nothing more.
+TEST_F(ShopPanels, TheGoShopAlertShowsTheShopOnItsTab) {
+    auto& ui = Tavrel::UIManager::instance();
+    auto& scenes = Tavrel::SceneManager::instance();
+    auto goShop = [&ui](ShopTab tab) {
+        Utils::ShowGoShopDialog(tab);
+        playertest::frames(3);
+        auto* alert = ui.GetUI<Tavrel::ConfirmDialog>();
+        EXPECT_TRUE(alert && alert->node()->activeInHierarchy()) << static_cast<int>(tab);
+        if (!alert) return;
+        EXPECT_EQ(text(alert, "Text_content"), "");
+        EXPECT_EQ(text(alert, "Text_Confirm"), Lang::get("BUY"));
+        tap(alert, "Button_confirm");
+        playertest::settle();
+    };
+    shotkit::addPlainPage("Shot/ShopBasePage", engine::Color::rgba8(44, 39, 66));
+    scenes.pushScene<BasePage>();
+    playertest::settle();
+    const int below = scenes.SceneCount();
+    goShop(ShopTab::TAB_STAR_STONE);
+    auto* scene = ui.GetUI<ShopUIScene>();
+    ASSERT_TRUE(scene && scene->IsShow());
+    EXPECT_EQ(scenes.SceneCount(), below + 1);
+    EXPECT_EQ(scene->panelOnView(), scene->panel(ShopTab::TAB_STAR_STONE));
+
+    Tavrel::openScreen(BuyCoinScreen{});
+    playertest::frames(3);
+    ASSERT_TRUE(Tavrel::PopUpManager::instance().GetTopLayerData());
+    goShop(ShopTab::TAB_GOLD);
+    EXPECT_FALSE(Tavrel::PopUpManager::instance().GetTopLayerData()) << "every pop-up closes";
+    EXPECT_EQ(ui.GetUI<ShopUIScene>(), scene);
+    EXPECT_EQ(scenes.SceneCount(), below + 1) << "the shop on view is not pushed again";
+    EXPECT_EQ(scene->panelOnView(), scene->panel(ShopTab::TAB_GOLD));
 }
 
 // Showing the arena tab asks once, and so does each arena-shop purchase while it is on view; hidden, it asks

@@ -11,9 +11,12 @@
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/net/LogService.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
@@ -58,6 +61,28 @@ void ShopUIScene::Open(const std::string& param) {
 }
 
 void ShopUIScene::Open(ShopTab tab) { Tavrel::SceneManager::instance().pushScene<ShopUIScene>(engine::Any(tab)); }
+
+namespace {
+// The shop scene on view takes the tab; otherwise the scene opens on it.
+void showShopTab(ShopTab tab) {
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+    auto* shown = dynamic_cast<ShopUIScene*>(Tavrel::UIManager::instance().peekUI(ShopScreen::kClass));
+    if (shown && shown->IsShow()) {
+        shown->SwitchPanel(tab);
+        return;
+    }
+    ShopUIScene::Open(tab);
+}
+}  // namespace
+
+void Utils::ShowGoShopDialog(ShopTab type) {
+    static engine::Object owner;
+    Prompt::OKCancel options;
+    options.ok_click_callback = {&owner, [type] { showShopTab(type); }};
+    options.ok_text = Lang::get("BUY");
+    options.cancel_text = Lang::get("CANCEL");
+    Prompt::alertOKCancel("", std::move(options));
+}
 
 int ShopUIScene::tabOf(const engine::Any& param) {
     if (param.is<ShopTab>()) return static_cast<int>(param.get<ShopTab>());
