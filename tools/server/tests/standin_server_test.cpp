@@ -3131,6 +3131,61 @@ TEST_F(StandinAccountTest, TheDaysFastFightsStartAgainAtMidnight) {
     EXPECT_EQ(gems(), before - 40);
 }
 
+// The arena's, the sky tower's and the trial's counts of a day start again at midnight: after a challenge, a sweep
+// and a trial fight, the next day's task counters count none of them, their daily tasks cannot be claimed on
+// yesterday's count, and the arena gives its three challenges back; the challenges of both days keep a report each.
+TEST_F(StandinAccountTest, TheArenaSkyTowerAndTrialCountsStartAgainAtMidnight) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_task_condition",
+                     "lobby/out/get_task_reward", "lobby/out/get_user_arena_user_info",
+                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_report_list",
+                     "lobby/out/get_arena_rank_list", "lobby/out/sky_tower_sweep", "lobby/out/trial_get_info",
+                     "lobby/out/trial_fight"});
+    const FormFields seven{{"uid", "7"}};
+    auto counted = [&](int type) {
+        return countedToday(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven), type);
+    };
+    auto challengesLeft = [&] {
+        return reply<ProtoMessage::MsgArenaUserDetailInfo>("lobby/out/get_user_arena_user_info", seven)
+            .left_challenge_count();
+    };
+    auto claim = [&](const char* id) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", id}}));
+    };
+    auto challenge = [&](const char* uid, const char* rank) {
+        return code(
+            post("lobby/out/start_arena_challenge", {{"uid", "7"}, {"target_uid", uid}, {"target_rank", rank}}));
+    };
+    ASSERT_EQ(challenge("1202", "50"), 1);
+    control_->advanceClock(2 * 3600);  // a sky stone back, the same day
+    ASSERT_EQ(code(post("lobby/out/sky_tower_sweep", seven)), 1);
+    ASSERT_EQ(code(post("lobby/out/trial_fight",
+                        {{"uid", "7"}, {"stage", "4"}, {"team", "7000000000|7000000001||7000000007|7000000008|"}})),
+              1);
+    EXPECT_EQ(counted(26), 1);
+    EXPECT_EQ(counted(48), 1);
+    EXPECT_EQ(counted(51), 1);
+    EXPECT_EQ(challengesLeft(), 2);
+
+    const int64_t now = control_->status().now;
+    clockAt(now - now % 86400 + 86400 + 60);
+    EXPECT_EQ(counted(26), 0);
+    EXPECT_EQ(counted(48), 0);
+    EXPECT_EQ(counted(51), 0);
+    EXPECT_EQ(challengesLeft(), 3);
+    EXPECT_EQ(claim("200106"), 39);  // yesterday's sweep does not count today
+    ASSERT_EQ(code(post("lobby/out/sky_tower_sweep", seven)), 1);
+    EXPECT_EQ(countedToday(lastPushed<ProtoMessage::MsgTaskConditionResult>(100010), 48), 1);
+    EXPECT_EQ(claim("200106"), 1);
+    ASSERT_EQ(challenge("1201", "40"), 1);
+    EXPECT_EQ(countedToday(lastPushed<ProtoMessage::MsgTaskConditionResult>(100010), 26), 1);
+    EXPECT_EQ(challengesLeft(), 2);
+    const auto list = reply<ProtoMessage::MsgArenaReportList>("lobby/out/get_arena_challenge_report_list", seven);
+    std::set<std::string> reports;
+    for (const auto& report : list.report_list())
+        if (report.rid().starts_with("c")) reports.insert(report.rid());
+    EXPECT_EQ(reports, (std::set<std::string>{"c1", "c2"}));
+}
+
 // The day tab starts again at midnight: a daily task and an activity chest claimed today are unclaimed the next day,
 // the day's points are back at none and the chest opens again once the new day's claims earn it; a main task
 // claimed stays claimed.
