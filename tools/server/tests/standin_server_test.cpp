@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -3251,6 +3252,113 @@ TEST_F(StandinAccountTest, TheDailyTasksStartAgainAtMidnight) {
     EXPECT_EQ(code(chest("1")), 1);  // the first chest, opened yesterday, opens again
     EXPECT_EQ(code(chest("3")), 41);
     EXPECT_EQ(tasks().daily_active().reward_record(), "|2|1");
+}
+
+// A task condition's counts, of all time and of the day, as a task counters answer or push gives them.
+struct Count {
+    int64_t all, today;
+    bool operator==(const Count&) const = default;
+    friend void PrintTo(const Count& count, std::ostream* out) {
+        *out << count.all << " in all, " << count.today << " today";
+    }
+    static Count of(const ProtoMessage::MsgTaskConditionResult& out, int type) {
+        for (const auto& condition : out.task_conditions())
+            if (condition.type() == type)
+                return {static_cast<int64_t>(condition.value_all()), static_cast<int64_t>(condition.value_today())};
+        ADD_FAILURE() << "no counter " << type;
+        return {-1, -1};
+    }
+};
+// The boss fights (24), pulls (92) and fast fights (25) a task counters answer gives.
+using DayCounts = std::array<Count, 3>;
+DayCounts dayCounts(const ProtoMessage::MsgTaskConditionResult& out) {
+    return {Count::of(out, 24), Count::of(out, 92), Count::of(out, 25)};
+}
+
+// The day's boss fights and pulls start again at midnight, and the fast fights of all time only grow: after two boss
+// fights, a pull and two fast fights, which finish the daily boss and summon tasks, the next day's task counters
+// count none of them today but all of them in all, the daily boss and summon tasks cannot be claimed again until the
+// new day's fights and pulls finish them, and each next push counts from the new day's first.
+TEST_F(StandinAccountTest, TheDaysBossFightsAndPullsStartAgainAtMidnight) {
+    startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_active_reward",
+                     "lobby/out/start_boss_fight", "lobby/out/summon_request", "lobby/out/start_fast_fight"});
+    const FormFields seven{{"uid", "7"}};
+    auto counted = [&] {
+        return dayCounts(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven));
+    };
+    auto pushed = [&](int type) { return Count::of(lastPushed<ProtoMessage::MsgTaskConditionResult>(100010), type); };
+    auto claim = [&](const char* id) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", id}}));
+    };
+    auto bossFight = [&] { ASSERT_EQ(code(post("lobby/out/start_boss_fight", seven)), 1); };
+    auto pull = [&] {
+        ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    };
+    auto fastFight = [&] { ASSERT_EQ(code(post("lobby/out/start_fast_fight", seven)), 1); };
+
+    EXPECT_EQ(counted(), (DayCounts{{{7, 1}, {6, 0}, {2, 0}}}));
+    EXPECT_EQ(claim("200103"), 39);  // one boss fight of three today
+    bossFight();
+    bossFight();
+    pull();
+    fastFight();
+    fastFight();
+    EXPECT_EQ(counted(), (DayCounts{{{9, 3}, {7, 1}, {4, 2}}}));
+    EXPECT_EQ(claim("200103"), 1);
+    EXPECT_EQ(claim("200104"), 1);
+
+    toNextDay();
+    EXPECT_EQ(counted(), (DayCounts{{{9, 0}, {7, 0}, {4, 0}}}));
+    EXPECT_EQ(claim("200103"), 39);
+    EXPECT_EQ(claim("200104"), 39);
+
+    pull();
+    EXPECT_EQ(pushed(92), (Count{8, 1}));
+    EXPECT_EQ(claim("200104"), 1);
+    // Its points open the day's first activity chest, whose answer carries the counters too.
+    ProtoMessage::MsgTaskConditionResult chest;
+    const std::string opened =
+        post("lobby/out/get_task_active_reward", {{"uid", "7"}, {"active_cfg_id", "1"}, {"task_type", "2"}});
+    ASSERT_EQ(code(opened), 1);
+    ASSERT_TRUE(chest.ParseFromString(opened.substr(1)));
+    EXPECT_EQ(dayCounts(chest), (DayCounts{{{9, 0}, {8, 1}, {4, 0}}}));
+    bossFight();
+    EXPECT_EQ(pushed(24), (Count{10, 1}));
+    fastFight();
+    EXPECT_EQ(pushed(25), (Count{5, 1}));
+    EXPECT_EQ(claim("200103"), 39);
+    bossFight();
+    bossFight();
+    EXPECT_EQ(counted(), (DayCounts{{{12, 3}, {8, 1}, {5, 1}}}));
+    EXPECT_EQ(claim("200103"), 1);
+}
+
+// The new account's day counts its boss fights, won or lost, and its pulls apart from those of all time, so the daily
+// boss task needs the day's three fights and the next day counts none of them today; its fast fights of all time stay
+// counted the next day.
+TEST_F(StandinAccountTest, TheNewAccountsDayCountsStartAgainAtMidnight) {
+    startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/start_boss_fight",
+                     "lobby/out/summon_request", "lobby/out/start_fast_fight"});
+    const FormFields eight{{"uid", "8"}};
+    auto counted = [&] {
+        return dayCounts(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", eight));
+    };
+    auto claim = [&](const char* id) {
+        return code(post("lobby/out/get_task_reward", {{"uid", "8"}, {"task_id", id}}));
+    };
+    EXPECT_EQ(claim("200103"), 39);
+    for (int fight = 0; fight < 3; ++fight) {  // two won, the third lost
+        ASSERT_EQ(code(post("lobby/out/start_boss_fight", eight)), 1);
+    }
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/start_fast_fight", eight)), 1);
+    EXPECT_EQ(counted(), (DayCounts{{{3, 3}, {1, 1}, {1, 1}}}));
+    EXPECT_EQ(claim("200103"), 1);
+
+    toNextDay();
+    EXPECT_EQ(counted(), (DayCounts{{{3, 0}, {1, 0}, {1, 0}}}));
+    EXPECT_EQ(claim("200103"), 39);
+    EXPECT_EQ(claim("200104"), 39);
 }
 
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
