@@ -4,6 +4,8 @@
 // dots that a record moves read their tables.
 #include <cstdlib>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "FuzzInput.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Guild/GuildProxy.h"
@@ -21,6 +23,13 @@ bool validUtf8(const std::string& text) { return engine::sanitizeUtf8(text) == t
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = [] {
+        // Protobuf's own line on every string field that is not UTF-8 only slows the run; the proxy takes such a
+        // record as it takes any other.
+        google::protobuf::SetLogHandler(nullptr);
+        return true;
+    }();
+    (void)quiet;
     fuzz::mountSampleContent();
     const std::string input(fuzz::text(data, size));
 
