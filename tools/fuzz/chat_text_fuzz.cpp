@@ -1,7 +1,8 @@
 // A chat line as other players write it: pushed as Base64 or read as a history text, resolved as a channel
 // resolves it (text keys, guild and country-war notices), made a list record, and shown as the message cell
 // shows it: links stripped, rich text laid out, links measured. Whatever the text, nothing crashes and a link
-// names a kind that depends on its own parameter only.
+// names a kind that depends on its own parameter only. The sample content is mounted, so the text keys, cities and
+// goods a line names resolve as in the game.
 #include <stdexcept>
 #include <string>
 
@@ -12,10 +13,10 @@
 #include "Game/Chat/ChatText.h"
 #include "Game/Chat/ChatViewInfo.h"
 #include "Game/Chat/ui/ChatMessageTemplates.h"
+#include "SampleContent.h"
 #include "engine/render/Canvas.h"
 #include "framework/net/NetUtil.h"
 #include "framework/ui/text/HyperlinkText.h"
-#include "framework/ui/text/Lang.h"
 
 namespace {
 
@@ -52,14 +53,7 @@ void showLine(const ChatInfoPtr& info) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool names = [] {
-        LangBase::setTableReader([](const std::string&) { return LangBase::Rows{}; });
-        ChatInfo::setCountryWarNames(
-            [](int32_t id) { return id % 2 ? std::optional<std::string>("City") : std::nullopt; },
-            [](int32_t id) { return std::optional<std::string>("Goods{0}"); });
-        return true;
-    }();
-    (void)names;
+    fuzz::mountSampleContent();
     if (size == 0) return 0;
     // The first byte picks the channel and the road; the rest is the text.
     const auto type = static_cast<ChatType>(data[0] % 7);

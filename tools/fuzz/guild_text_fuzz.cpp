@@ -1,11 +1,15 @@
 // What the guild reads from outside: guild names, announcements and mail texts that players type or the server
 // sends back, and the guild records of replies and pushes. The cuts must stay valid UTF-8 within their limits,
-// and any record must store and sort without harm.
+// and any record must store and sort without harm. The sample content is mounted, so the guild's gates and red
+// dots that a record moves read their tables.
 #include <cstdlib>
+
+#include <google/protobuf/stubs/logging.h>
 
 #include "FuzzInput.h"
 #include "Game/Common/TextUtils.h"
 #include "Game/Guild/GuildProxy.h"
+#include "SampleContent.h"
 #include "engine/util/Utf8.h"
 #include "framework/core/StringUtil.h"
 #include "framework/net/NetUtil.h"
@@ -19,6 +23,14 @@ bool validUtf8(const std::string& text) { return engine::sanitizeUtf8(text) == t
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = [] {
+        // Protobuf's own line on every string field that is not UTF-8 only slows the run; the proxy takes such a
+        // record as it takes any other.
+        google::protobuf::SetLogHandler(nullptr);
+        return true;
+    }();
+    (void)quiet;
+    fuzz::mountSampleContent();
     const std::string input(fuzz::text(data, size));
 
     // A guild name as it is sent: its first 8 UTF-16 units, never half a pair.

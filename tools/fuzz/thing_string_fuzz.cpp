@@ -2,32 +2,16 @@
 // check never throws, and what it keeps reads without a throw. The sample content is mounted, so that the items
 // its tables know are kept and read whole: without the tables every item was unknown and left out, and each input
 // asked again for the text tables that were not there.
-#include <unistd.h>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "FuzzInput.h"
 #include "Game/Item/ThingFactory.h"
+#include "SampleContent.h"
 #include "engine/util/Number.h"
-#include "framework/ui/tests/ShotKit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool mounted = [] {
-        // The player's folder, and the packed content when the run names none; gone when the run ends.
-        static const auto out = fuzz::scratch() / ("corvala-fuzz-" + std::to_string(getpid()) + "-content");
-        std::atexit([] {
-            std::error_code error;
-            std::filesystem::remove_all(out, error);
-        });
-        if (shotkit::packAndMount(shotkit::packer(), out)) return true;
-        std::fprintf(stderr, "the sample content did not mount: build corvala-pack beside the fuzz targets\n");
-        std::abort();
-    }();
-    (void)mounted;
+    fuzz::mountSampleContent();
     std::string input(fuzz::text(data, size));
     try {
         ThingFactory::CreateThings(input, true);
