@@ -4319,9 +4319,10 @@ TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
     }
 }
 
-// The settled guesses of the semifinal and the final read the winners the season's fights give, as the bracket does:
-// a pick is right, and paid, only when its guild won; with his team weakened, Emberfall wins both. A pick on the
-// semifinal of a guild that does not play it is refused.
+// The settled guesses of the quarterfinal, the semifinal and the final read the picks made and the winners the
+// season's fights give, as the bracket does: a pick is right, and paid, only when its guild won; with his team
+// weakened, Emberfall wins the semifinal and the final. A pick on the semifinal of a guild that does not play it is
+// refused.
 TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
     startGuildWarSeasonOver(
         {"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info", "lobby/out/guild_war_get_pk_list"});
@@ -4331,22 +4332,29 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
     };
     struct Case {
         bool weak;
-        const char* semifinal;  // the picks
+        const char* quarterfinal;  // the picks
+        const char* semifinal;
         const char* final_pick;
         const char* semifinal_winner;  // who wins
         const char* champion;
     };
-    for (const Case& c :
-         {Case{false, "g-1001", "g-1001", "g-1001", "g-1001"}, Case{false, "g-1009", "g-1017", "g-1001", "g-1001"},
-          Case{true, "g-1009", "g-1009", "g-1009", "g-1009"}, Case{true, "g-1001", "g-1017", "g-1009", "g-1009"}}) {
-        SCOPED_TRACE(std::string(c.weak ? "weakened, " : "full team, ") + c.semifinal + " then " + c.final_pick);
+    for (const Case& c : {Case{false, "g-1001", "g-1001", "g-1001", "g-1001", "g-1001"},
+                          Case{false, "g-1002", "g-1009", "g-1017", "g-1001", "g-1001"},
+                          Case{true, "g-1001", "g-1009", "g-1009", "g-1009", "g-1009"},
+                          Case{true, "g-1002", "g-1001", "g-1017", "g-1009", "g-1009"}}) {
+        SCOPED_TRACE(std::string(c.weak ? "weakened, " : "full team, ") + c.quarterfinal + ", " + c.semifinal + ", " +
+                     c.final_pick);
         control_->reset();
-        // His team weakened to 20,200 falls to Emberfall in the semifinal.
+        // His team weakened to 20,200 still beats Ironhold, and falls to Emberfall in the semifinal.
         if (c.weak)
             for (const auto& [hid, by] :
                  {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
                   std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-40200")})
                 ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
+        step("4");
+        ASSERT_EQ(code(post("lobby/out/guild_war_guess",
+                            {{"uid", "7"}, {"pk_id", "ko-11"}, {"guess_winner", c.quarterfinal}})),
+                  1);
         step("5");
         EXPECT_NE(
             code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1"}, {"guess_winner", "g-1002"}})), 1)
@@ -4373,7 +4381,8 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
             reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
         ASSERT_EQ(settled.guess_list_size(), 5);
         for (const auto& [at, pick, winner] :
-             {std::make_tuple(3, c.semifinal, c.semifinal_winner), std::make_tuple(4, c.final_pick, c.champion)}) {
+             {std::make_tuple(2, c.quarterfinal, "g-1001"), std::make_tuple(3, c.semifinal, c.semifinal_winner),
+              std::make_tuple(4, c.final_pick, c.champion)}) {
             const auto& guess = settled.guess_list(at);
             SCOPED_TRACE(guess.guess_id());
             const auto& shown = bracket.at(guess.pk_info().pk_id());
