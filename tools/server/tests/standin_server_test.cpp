@@ -4380,6 +4380,7 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
         const auto settled =
             reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
         ASSERT_EQ(settled.guess_list_size(), 5);
+        EXPECT_EQ(settled.guess_list(0).pk_info().pk_id(), "ko-1112") << "no pick of his own: the one the world keeps";
         for (const auto& [at, pick, winner] :
              {std::make_tuple(2, c.quarterfinal, "g-1001"), std::make_tuple(3, c.semifinal, c.semifinal_winner),
               std::make_tuple(4, c.final_pick, c.champion)}) {
@@ -4394,6 +4395,28 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
             EXPECT_EQ(guess.pk_info().defend_guild_id(), shown.defend_guild_id());
             EXPECT_EQ(guess.reward_sended(), std::string(pick) == winner) << "paid only for a right guess";
         }
+    }
+    // Picks on the rounds of 32 and 16 are settled on the matches they were made on: Nightfall and Red Banner lost.
+    control_->reset();
+    step("2");
+    ASSERT_EQ(code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1111"}, {"guess_winner", "g-1008"}})),
+              1);
+    step("3");
+    ASSERT_EQ(code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-111"}, {"guess_winner", "g-1004"}})),
+              1);
+    step("4");
+    const auto early =
+        reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
+    ASSERT_EQ(early.guess_list_size(), 3);
+    for (const auto& [at, match, pick] :
+         {std::make_tuple(0, "ko-1111", "g-1008"), std::make_tuple(1, "ko-111", "g-1004")}) {
+        const auto& guess = early.guess_list(at);
+        SCOPED_TRACE(guess.guess_id());
+        EXPECT_EQ(guess.pk_info().pk_id(), match);
+        EXPECT_EQ(guess.guess_winner(), pick);
+        EXPECT_TRUE(guess.result());
+        EXPECT_EQ(guess.pk_info().winner(), "g-1001");
+        EXPECT_FALSE(guess.reward_sended());
     }
 }
 
