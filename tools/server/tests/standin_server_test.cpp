@@ -4427,6 +4427,107 @@ TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
     }
 }
 
+// The settled guesses of the quarterfinal, the semifinal and the final read the picks made and the winners the
+// season's fights give, as the bracket does: a pick is right, and paid, only when its guild won; with his team
+// weakened, Emberfall wins the semifinal and the final. A pick on the semifinal of a guild that does not play it is
+// refused.
+TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
+    startGuildWarSeasonOver(
+        {"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info", "lobby/out/guild_war_get_pk_list"});
+    if (HasFatalFailure()) return;
+    auto step = [&](const char* n) {
+        ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", n}})), 1);
+    };
+    struct Case {
+        bool weak;
+        const char* quarterfinal;  // the picks
+        const char* semifinal;
+        const char* final_pick;
+        const char* semifinal_winner;  // who wins
+        const char* champion;
+    };
+    for (const Case& c : {Case{false, "g-1001", "g-1001", "g-1001", "g-1001", "g-1001"},
+                          Case{false, "g-1002", "g-1009", "g-1017", "g-1001", "g-1001"},
+                          Case{true, "g-1001", "g-1009", "g-1009", "g-1009", "g-1009"},
+                          Case{true, "g-1002", "g-1001", "g-1017", "g-1009", "g-1009"}}) {
+        SCOPED_TRACE(std::string(c.weak ? "weakened, " : "full team, ") + c.quarterfinal + ", " + c.semifinal + ", " +
+                     c.final_pick);
+        control_->reset();
+        // His team weakened to 20,200 still beats Ironhold, and falls to Emberfall in the semifinal.
+        if (c.weak)
+            for (const auto& [hid, by] :
+                 {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
+                  std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-40200")})
+                ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
+        step("4");
+        ASSERT_EQ(code(post("lobby/out/guild_war_guess",
+                            {{"uid", "7"}, {"pk_id", "ko-11"}, {"guess_winner", c.quarterfinal}})),
+                  1);
+        step("5");
+        EXPECT_NE(
+            code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1"}, {"guess_winner", "g-1002"}})), 1)
+            << "Ironhold does not play the semifinal";
+        ASSERT_EQ(
+            code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1"}, {"guess_winner", c.semifinal}})),
+            1);
+        step("6");
+        // The final still to come is the semifinal's winner's against Northwind.
+        const auto open =
+            reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
+        ASSERT_EQ(open.guess_list_size(), 5);
+        EXPECT_EQ(open.guess_list(4).pk_info().attack_guild_id(), c.semifinal_winner);
+        EXPECT_EQ(open.guess_list(4).pk_info().defend_guild_id(), "g-1017");
+        EXPECT_FALSE(open.guess_list(4).result());
+        ASSERT_EQ(
+            code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-0"}, {"guess_winner", c.final_pick}})),
+            1);
+        step("7");
+        const auto list = reply<ProtoMessage::MsgGuildWarPKInfoList>("lobby/out/guild_war_get_pk_list", {{"uid", "7"}});
+        std::map<std::string, ProtoMessage::MsgGuildWarPKInfo> bracket;
+        for (const auto& pk : list.pk_list()) bracket[pk.pk_id()] = pk;
+        const auto settled =
+            reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
+        ASSERT_EQ(settled.guess_list_size(), 5);
+        EXPECT_EQ(settled.guess_list(0).pk_info().pk_id(), "ko-1112") << "no pick of his own: the one the world keeps";
+        for (const auto& [at, pick, winner] :
+             {std::make_tuple(2, c.quarterfinal, "g-1001"), std::make_tuple(3, c.semifinal, c.semifinal_winner),
+              std::make_tuple(4, c.final_pick, c.champion)}) {
+            const auto& guess = settled.guess_list(at);
+            SCOPED_TRACE(guess.guess_id());
+            const auto& shown = bracket.at(guess.pk_info().pk_id());
+            EXPECT_EQ(guess.guess_winner(), pick);
+            EXPECT_TRUE(guess.result()) << "settled";
+            EXPECT_EQ(guess.pk_info().winner(), winner);
+            EXPECT_EQ(shown.winner(), winner);
+            EXPECT_EQ(guess.pk_info().attack_guild_id(), shown.attack_guild_id());
+            EXPECT_EQ(guess.pk_info().defend_guild_id(), shown.defend_guild_id());
+            EXPECT_EQ(guess.reward_sended(), std::string(pick) == winner) << "paid only for a right guess";
+        }
+    }
+    // Picks on the rounds of 32 and 16 are settled on the matches they were made on: Nightfall and Red Banner lost.
+    control_->reset();
+    step("2");
+    ASSERT_EQ(code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1111"}, {"guess_winner", "g-1008"}})),
+              1);
+    step("3");
+    ASSERT_EQ(code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-111"}, {"guess_winner", "g-1004"}})),
+              1);
+    step("4");
+    const auto early =
+        reply<ProtoMessage::MsgGuildWarGuessInfoList>("lobby/out/guild_war_get_guess_info", {{"uid", "7"}});
+    ASSERT_EQ(early.guess_list_size(), 3);
+    for (const auto& [at, match, pick] :
+         {std::make_tuple(0, "ko-1111", "g-1008"), std::make_tuple(1, "ko-111", "g-1004")}) {
+        const auto& guess = early.guess_list(at);
+        SCOPED_TRACE(guess.guess_id());
+        EXPECT_EQ(guess.pk_info().pk_id(), match);
+        EXPECT_EQ(guess.guess_winner(), pick);
+        EXPECT_TRUE(guess.result());
+        EXPECT_EQ(guess.pk_info().winner(), "g-1001");
+        EXPECT_FALSE(guess.reward_sended());
+    }
+}
+
 // The sample world's lobby hero: a finished talk is kept, so the talk's time comes back at the next login.
 TEST_F(StandinAccountTest, TheLobbyHerosTalkIsKept) {
     startWithSample({"lobby/out/get_lobby_girl_chat_info", "lobby/out/do_lobby_girl_chat"});
