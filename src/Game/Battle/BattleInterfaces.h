@@ -157,6 +157,12 @@ class IBattlePlayControl : public engine::Object {
     virtual void onBattleStart(ProtoMessage::MsgLobbyBattleReport* report, BattleCallback callback) = 0;
     virtual void onBattleEnd() = 0;
     virtual int getSkillLayer() const = 0;
+    // On screen while the UI particle manager draws this battle's skill layer: only then does it pop up skill
+    // names, play banners and post effect sounds.
+    bool onScreen() const {
+        auto* particles = Tavrel::UIParticleSystemManager::getInstance();
+        return particles && particles->getCurrentRenderLayer() == getSkillLayer();
+    }
     virtual void setSoundEnable(bool enable) = 0;
     virtual IPSM_Extension* getPSME() = 0;
     virtual int getTotalStepCount() const = 0;

@@ -2,7 +2,6 @@
 
 #include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleSound.h"
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -234,7 +233,7 @@ void BattlePlayControl::setRoundText(int round, BattleCallback callback) {
     }
     _current_round = round;
     text->setText(std::to_string(round));
-    if (BattleRenderLayer::current() == getSkillLayer()) {
+    if (onScreen()) {
         if (auto* group = group_round.get()) {
             group->setActive(false);
             group->setActive(true);

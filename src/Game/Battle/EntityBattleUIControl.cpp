@@ -2,7 +2,6 @@
 
 #include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleSound.h"
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Battle/SkillTables.h"
@@ -39,9 +38,7 @@ bool changesHp(int32_t type) {
 
 }  // namespace
 
-bool EntityBattleUIControl::visible(IBattlePlayControl* battle) {
-    return battle && BattleRenderLayer::current() == battle->getSkillLayer();
-}
+bool EntityBattleUIControl::visible(IBattlePlayControl* battle) { return battle && battle->onScreen(); }
 
 void EntityBattleUIControl::sound(const std::string& anim, IBattlePlayControl* battle) {
     if (visible(battle) && !anim.empty()) BattleSound::post("sk_" + anim, _ui->transform());

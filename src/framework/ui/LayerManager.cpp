@@ -7,6 +7,7 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UITemplate.h"
 #include "framework/ui/effects/UIEffects.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
 namespace Tavrel {
@@ -116,6 +117,7 @@ void LayerManager::resetLayers() {
         _layer_cameras[i] = sort ? sort.get() : nullptr;
     }
     particles->setWorldPosition({0, 0});
+    UIParticleSystemManager::placeOver(particles, _layers[static_cast<int>(LayerType::UI)].get(), kParticleDepth);
     _layers[static_cast<int>(LayerType::POP_UP)]->addComponent<PopUpManager>();
     _layers[static_cast<int>(LayerType::HIDE)]->setActive(false);
 }

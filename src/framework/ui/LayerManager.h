@@ -2,11 +2,12 @@
 // The seven UI layers under which all UI hangs, built once when the frame pump starts (resetLayers), and the
 // helpers that place templates on them. Pages sit on UI, dialogs each under a sorting root of their own on
 // POP_UP or SYSTEM_POPUP (made by the pop-up containers), and HIDE stays inactive, so what is parked there is
-// invisible. Drawing order follows camera depth: the page layer, float 6, dialogs 11 upward, tips 23,
-// guide 24, system dialogs 61 upward, the server-halt notice 999.
+// invisible. Drawing order follows camera depth: the page layer, the particle effects 1, float 6, dialogs 11
+// upward, tips 23, guide 24, system dialogs 61 upward, the server-halt notice 999.
 //
 // The start scene's objects ("SceneUIRoot" with its child "DepthSortUIRoot", "OverrideUIRoot", "Particle
-// System") are made here when the scene does not have them.
+// System" with the UI particle manager, whose particle root mirrors the page layer) are made here when the
+// scene does not have them.
 
 #include <array>
 #include <string>
@@ -47,6 +48,7 @@ class DepthSortUIRoot : public engine::Cloneable<DepthSortUIRoot> {
 class LayerManager {
   public:
     static constexpr int kUIDepth = 0;
+    static constexpr int kParticleDepth = 1;
     static constexpr int kFloatDepth = 6;
     static constexpr int kOverrideDepthBase = 20;
 

@@ -17,6 +17,8 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/Global.h"
+#include "framework/ui/LayerManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 #include "framework/ui/text/Lang.h"
 
 namespace battletest {
@@ -29,6 +31,15 @@ inline void frames(double seconds) {
     for (int i = 0; i < count; ++i) engine::World::instance().frame();
 }
 inline double now() { return engine::Clock::instance().time(); }
+
+// Makes layer the particle manager's current render layer, as a battle scene does when it comes on top; the
+// UI layers, which place the manager, are built first when the test has none yet.
+inline void selectRenderLayer(int layer) {
+    if (!Tavrel::LayerManager::instance().built()) Tavrel::LayerManager::instance().resetLayers();
+    auto* particles = Tavrel::UIParticleSystemManager::getInstance();
+    ASSERT_NE(particles, nullptr) << "the UI layers place the particle manager";
+    particles->setCurrentRenderLayer(layer);
+}
 
 // Records what the replay asks of it, and plays every animation in the simplest way: triggers at once (the
 // prepare effect after 0.3 s), HP written into the entity info, death when HP reaches 0.

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
 #include "Game/Common/PictureUtils.h"
@@ -56,7 +55,7 @@ class BattleScreenTest : public ::testing::Test {
         global.SPINE_HERO_ANIMATION_ACTION = "attack";
     }
     void TearDown() override {
-        BattleRenderLayer::setCurrent(0);
+        selectRenderLayer(0);
         frames(3);
         engine::Window::close();
     }

@@ -1,6 +1,5 @@
 #include <climits>
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "framework/core/Scheduler.h"
@@ -309,7 +308,7 @@ TEST_F(BattleTest, SkillNamePopsUpOnlyForTeammatesOnScreen) {
     };
     for (const Case c : {Case{BattleConst::ARENA_FIGHT_SKILL_LAYER, 1}, Case{0, 0}}) {
         SCOPED_TRACE(c.layer);
-        BattleRenderLayer::setCurrent(c.layer);
+        selectRenderLayer(c.layer);
         const int before = BattleSkillPopupUIDialog::shownCount();
         finished = 0;
         show(r);
@@ -323,7 +322,7 @@ TEST_F(BattleTest, SkillNamePopsUpOnlyForTeammatesOnScreen) {
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(BattleSkillPopupUIDialog::shownCount() - before, c.popups) << "never for the enemy's cast";
     }
-    BattleRenderLayer::setCurrent(0);
+    selectRenderLayer(0);
 }
 
 TEST_F(BattleTest, AStepPlaysItsPhasesInOrder) {
@@ -379,7 +378,7 @@ TEST_F(BattleTest, ResetDuringASkillPopupStartsNoFurtherPhase) {
     auto* rd = r.mutable_report()->add_rounds();
     hit(rd, 0, 2, 10, -10);  // skill 2 pops up for 1 s
     hit(rd, 10, 1, 0, -10);
-    BattleRenderLayer::setCurrent(control->getSkillLayer());
+    selectRenderLayer(control->getSkillLayer());
     const int shown = BattleSkillPopupUIDialog::shownCount();
     show(r);
     frames(1.3);
@@ -390,5 +389,5 @@ TEST_F(BattleTest, ResetDuringASkillPopupStartsNoFurtherPhase) {
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(control->calls.empty()) << "the pop-up's continuation does nothing: " << control->calls.front();
     EXPECT_EQ(control->GetStatistical().beattackdic.size(), 1u);
-    BattleRenderLayer::setCurrent(0);
+    selectRenderLayer(0);
 }

@@ -3,11 +3,13 @@
 
 #include "Game/Battle/preview/ui/SkillEffectPreviewUIScene.h"
 #include "Game/Battle/tests/BattleScreenKit.h"
+#include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 #include "Game/Battle/widgets/NormalMonsterBattleUI.h"
 #include "Game/Campaign/DungeonMap.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/LayerManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/effects/UIParticleSystem.h"
 
@@ -90,7 +92,7 @@ TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped
     ASSERT_NE(scene->extension(), nullptr);
     EXPECT_EQ(PSM_TestExtension::getInstance(), scene->extension());
     auto* manager = Tavrel::UIParticleSystemManager::getInstance();
-    ASSERT_NE(manager, nullptr) << "the scene brings a particle manager when the client has none";
+    ASSERT_NE(manager, nullptr) << "the UI layers place the particle manager";
     const int errors = engine::log::errorCount();
     engine::PointerEventData tap;
     scene->preview()->onPointerClick(tap);
@@ -106,4 +108,90 @@ TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped
     EXPECT_EQ(engine::log::errorCount(), errors) << "every sample effect has its template";
     Tavrel::SceneManager::instance().popScene();
     frames(0.1);
+}
+
+TEST_F(SceneTest, TheBattleOnTopHoldsTheParticleLayerAndThePreviewOverItTakesItUntilItLeaves) {
+    auto* particles = Tavrel::UIParticleSystemManager::getInstance();
+    ASSERT_NE(particles, nullptr) << "the UI layers place the particle manager for the whole run";
+    CommonMonsterBattleUIScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    auto& control = scene->playControl();
+    SkillConfig row;
+    row.show_popup = true;
+    int steps = 0;
+    auto popup = [&] {
+        IEntityBattleUI* hero = control.getEntity(0);
+        return hero && showSkillNamePopup(row, hero, {scene, [&steps] { ++steps; }}, &control);
+    };
+    EXPECT_EQ(particles->getCurrentRenderLayer(), control.getSkillLayer());
+    auto shown = [] {
+        auto* dialog = Tavrel::UIManager::instance().GetUI<BattleSkillPopupUIDialog>();
+        return dialog && dialog->node()->activeInHierarchy();
+    };
+    ASSERT_TRUE(popup()) << "a battle on top pops up its heroes' skills";
+    EXPECT_TRUE(shown());
+
+    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+    frames(0.1);
+    EXPECT_FALSE(shown()) << "the pop-up goes when its battle leaves the top";
+    auto* preview = Tavrel::UIManager::instance().GetUI<SkillEffectPreviewUIScene>();
+    ASSERT_NE(preview, nullptr);
+    engine::PointerEventData tap;
+    preview->preview()->onPointerClick(tap);
+    EXPECT_EQ(particles->getCurrentRenderLayer(), preview->preview()->layer) << "the preview draws its own layer";
+    EXPECT_FALSE(control.onScreen());
+    EXPECT_FALSE(popup()) << "the battle behind the preview pops up nothing";
+    EXPECT_EQ(steps, 1) << "and its step goes on at once";
+    frames(4);
+
+    Tavrel::SceneManager::instance().popScene();
+    frames(0.1);
+    EXPECT_EQ(particles->getCurrentRenderLayer(), control.getSkillLayer()) << "back on top, the battle takes it back";
+    EXPECT_TRUE(control.onScreen());
+    EXPECT_TRUE(popup());
+    frames(1.5);
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(SceneTest, AnEffectPlayedOnAHeroLandsOnItAtThePageScale) {
+    Tavrel::UIParticleSystemManager::setLoader([](const std::string& path) -> engine::Node* {
+        engine::Node* n = engine::Node::create(path);
+        n->setSizeDelta({100, 100});
+        n->addComponent<engine::Image>()->setColor(engine::Color::rgba8(255, 64, 160, 160));
+        n->addComponent<Tavrel::UIParticleSystemSchedule>()->destroyDelay = 1;
+        return n;
+    });
+    CommonMonsterBattleUIScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    frames(2.0);
+    auto& control = scene->playControl();
+    auto* particles = Tavrel::UIParticleSystemManager::getInstance();
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(control.getEntity(0), nullptr);
+    engine::Node* anchor = control.getEntity(0)->skillEffectCenterTranform();
+    ASSERT_NE(anchor, nullptr);
+    particles->playParticle("fx/on_hero", anchor, nullptr, control.getPSME(), control.getSkillLayer(), {}, {}, true, 0);
+    auto played = particles->PSRoot->getComponentInChildren<Tavrel::UIParticleSystemSchedule>();
+    ASSERT_TRUE(played);
+    engine::Node* effect = played->node();
+    frames(1);
+    EXPECT_TRUE(particles->PSCamera->seesLayer(effect->layer())) << "the particle camera draws the battle's layer";
+    // Drawing scales both canvases for the screen, as every frame of the game does.
+    EXPECT_TRUE(shot("battle_effect_on_hero.png"));
+
+    // Where each camera puts a point and a step of 100 UI units along x, in screen pixels.
+    engine::Camera* page = Tavrel::LayerManager::instance().getLayerCamera(Tavrel::LayerType::UI)->ui_camera();
+    engine::Node* page_root = uiLayer();
+    const glm::vec2 at = page_root->toLocal(anchor->worldPosition());
+    const glm::vec2 want = page->worldToScreen(anchor->worldPosition());
+    const glm::vec2 want_step = page->worldToScreen(page_root->toWorld(at + glm::vec2{100, 0})) - want;
+    const glm::vec2 got = particles->PSCamera->worldToScreen(effect->worldPosition());
+    const glm::vec2 got_step = particles->PSCamera->worldToScreen(effect->toWorld({100, 0})) - got;
+    EXPECT_GT(want.x, 0);
+    EXPECT_GT(want_step.x, 10);
+    EXPECT_NEAR(got.x, want.x, 0.5);
+    EXPECT_NEAR(got.y, want.y, 0.5);
+    EXPECT_NEAR(got_step.x, want_step.x, 0.5) << "the effect is drawn at the page's size";
+    EXPECT_NEAR(got_step.y, want_step.y, 0.5);
+    frames(1.5);
 }

@@ -237,7 +237,7 @@ TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine
 
 TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
     ArenaBattlePlayControl arena;
-    BattleRenderLayer::setCurrent(arena.getSkillLayer());
+    selectRenderLayer(arena.getSkillLayer());
     MsgLobbyBattleReport report;
     auto* entity = fighter(report.mutable_entity_attack(), 0, 1, 1000, true);
     entity->set_config_id(9002);
@@ -270,7 +270,7 @@ TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
     frames(0.2);
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->IsShow());
-    BattleRenderLayer::setCurrent(0);
+    selectRenderLayer(0);
     EXPECT_TRUE(!popup || !popup->IsShow());
     frames(0.9);
     EXPECT_EQ(third.calls, 1);
@@ -278,7 +278,7 @@ TEST_F(ScreensTest, ANewerSkillPopupTakesOverAndGivesBackTheEarlierFigure) {
     // An enemy's skill never pops up.
     FakeWidget enemy(nullptr, true, 1);
     enemy.enemy = true;
-    BattleRenderLayer::setCurrent(arena.getSkillLayer());
+    selectRenderLayer(arena.getSkillLayer());
     Counter at_once;
     EXPECT_FALSE(BattleSkillPopupUIDialog::ShowSkillNameEffect(row, &enemy, {&at_once, &Counter::hit}, &arena));
     EXPECT_EQ(at_once.calls, 1);

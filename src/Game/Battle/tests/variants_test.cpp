@@ -1,5 +1,4 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
 #include "Game/Battle/widgets/EntityAvatarBattleUI.h"
@@ -61,7 +60,7 @@ TEST_F(BattleTest, MonsterBattleEndsWithItsBannerOnlyWhileOnScreen) {
         monsters.defeat_anim = engine::Node::create("Defeat");
         monsters.clear_anim->setActive(false);
         monsters.init();
-        BattleRenderLayer::setCurrent(on_screen ? monsters.getSkillLayer() : 0);
+        selectRenderLayer(on_screen ? monsters.getSkillLayer() : 0);
         int done = 0;
         auto r = bossReport();
         r.mutable_report()->set_is_attack_win(true);
@@ -72,7 +71,7 @@ TEST_F(BattleTest, MonsterBattleEndsWithItsBannerOnlyWhileOnScreen) {
         EXPECT_EQ(std::count(host->sounds.begin(), host->sounds.end(), "fight_win"), on_screen ? 1 : 0);
         EXPECT_FALSE(monsters.enemygroupuitpl->activeSelf()) << "the enemies leave 1 s after the end";
     }
-    BattleRenderLayer::setCurrent(0);
+    selectRenderLayer(0);
 }
 
 TEST_F(BattleTest, MonsterResetWithinItsStartDelayLeavesTheReplayUnstarted) {

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "Game/Battle/BattlePlayControlVariants.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/SpineHero.h"
 #include "Game/Battle/tests/BattleKit.h"
 #include "Game/Battle/tests/BattleLayouts.h"
@@ -70,10 +69,10 @@ class BattleViewTest : public ::testing::Test {
         control.top_player_group_ui_tpl = group(field, 300);
         control.bottom_player_group_ui_tpl = group(field, -400);
         control.init();
-        BattleRenderLayer::setCurrent(control.getSkillLayer());
+        selectRenderLayer(control.getSkillLayer());
         control.onTop();
     }
-    void TearDown() override { BattleRenderLayer::setCurrent(0); }
+    void TearDown() override { selectRenderLayer(0); }
 
     testcontent::Content content;
     engine::Window* window = nullptr;

@@ -1,11 +1,11 @@
 #include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Global.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ const std::string& BattleSkillPopupUIDialog::shownSkillName() { return state().s
 
 bool BattleSkillPopupUIDialog::ShowSkillNameEffect(SkillConfig& row, IEntityBattleUI* widget, BattleCallback callback,
                                                    IBattlePlayControl* control) {
-    const bool shown = control && widget && !widget->isEnemy() && row.show_popup &&
-                       BattleRenderLayer::current() == control->getSkillLayer();
+    const bool shown = control && widget && !widget->isEnemy() && row.show_popup && control->onScreen();
     if (!shown) {
         callback();
         return false;
@@ -93,11 +92,13 @@ void BattleSkillPopupUIDialog::_hide() {
 
 void BattleSkillPopupUIDialog::OnShow() {
     BattleSkillPopupUIDialogGen::OnShow();
-    BattleRenderLayer::registRendererChangeCallBack({this, &BattleSkillPopupUIDialog::_onPSMRendererChange});
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->registRendererChangeCallBack({this, &BattleSkillPopupUIDialog::_onPSMRendererChange});
 }
 
 void BattleSkillPopupUIDialog::OnHide() {
-    BattleRenderLayer::unregistRendererChangeCallBack({this, &BattleSkillPopupUIDialog::_onPSMRendererChange});
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->unregistRendererChangeCallBack({this, &BattleSkillPopupUIDialog::_onPSMRendererChange});
     BattleSkillPopupUIDialogGen::OnHide();
 }
 

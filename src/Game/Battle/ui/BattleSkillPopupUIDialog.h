@@ -36,7 +36,7 @@ class BattleSkillPopupUIDialog : public UICodeGenerate::BattleSkillPopupUIDialog
     void OnHide() override;
 
   private:
-    void _onPSMRendererChange() { _hide(); }
+    void _onPSMRendererChange(const engine::Any&) { _hide(); }
     void releaseFigure();
 
     engine::Ref<SpineHero> _spine_hero;

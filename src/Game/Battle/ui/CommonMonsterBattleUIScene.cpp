@@ -1,7 +1,6 @@
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
 
 #include "BattleProtocol.pb.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/FightMap.h"
 #include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Lobby/MainMenu.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 
 namespace {
 const Tavrel::ScreenClass<CommonMonsterBattleUIScene> kScene{CommonMonsterBattleUIScene::PREFAB_PATH};
@@ -80,7 +80,8 @@ void CommonMonsterBattleUIScene::OnShowScene(const engine::Any& param) {
     auto& control = *_battle_play_control;
     control.onTop();
     if (_up_skill_group) Tavrel::LayerManager::instance().addToLayer(_up_skill_group.get(), Tavrel::LayerType::FLOAT);
-    BattleRenderLayer::setCurrent(control.getSkillLayer());
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->setCurrentRenderLayer(control.getSkillLayer());
     Tavrel::DynamicBackgroundManager::SetBg(_show_param->bg_path, nodeOf(c_bg_cav), true, nullptr);
     if (c_text_layer_name) c_text_layer_name->setText(_show_param->title);
     _finished = false;
@@ -119,7 +120,7 @@ void CommonMonsterBattleUIScene::OnHide() {
     if (_battle_report) _battle_report->reset();
     control.onLeaveTop();
     _onFightFinish(reportOutcome());
-    BattleRenderLayer::setCurrent(0);
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance()) particles->setCurrentRenderLayer(0);
     if (c_enemy_spotted) c_enemy_spotted->node()->setActive(false);
     Tavrel::DynamicBackgroundManager::ClearBg(nodeOf(c_bg_cav));
 }

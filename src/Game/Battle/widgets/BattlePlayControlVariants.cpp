@@ -2,7 +2,6 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
 
 #include "BattleProtocol.pb.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/BattleWidgetEffects.h"
 #include "Game/Battle/widgets/EnemyBossBattleUI.h"
 #include "Game/Battle/widgets/NormalMonsterBattleUI.h"
@@ -142,7 +141,7 @@ void MonsterBattlePlayControl::onBattleStart(ProtoMessage::MsgLobbyBattleReport*
 }
 
 void MonsterBattlePlayControl::onBattleEnd() {
-    if (BattleRenderLayer::current() == getSkillLayer()) {
+    if (onScreen()) {
         engine::Node* banner = (_is_attack_win ? clear_anim : defeat_anim).get();
         if (banner) {
             banner->setActive(false);

@@ -2,7 +2,6 @@
 
 #include "BattleProtocol.pb.h"
 #include "Game/Battle/BattleEnums.h"
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/SkillTables.h"
 #include "engine/platform/Device.h"
 #include "engine/tween/Tweens.h"
@@ -200,7 +199,7 @@ void TeammateHeroBattleUI::playSkillPrepareAnim(int skill_id, IBattlePlayControl
                                                 BattleCallback trigger_next_step, BattleTimeCallback time_info) {
     auto row = SkillConfig::Get(skill_id);
     float delay = 0;
-    if (row && !row->show_popup && battle && battle->getSkillLayer() == BattleRenderLayer::current()) {
+    if (row && !row->show_popup && battle && battle->onScreen()) {
         delay = kPoseDelay;
         if (engine::Node* container = spine_rect_transform.get()) {
             container->setActive(false);

@@ -4,7 +4,6 @@
 #include "Game/Campaign/FightScreens.h"
 #include "Game/Common/GuideSignals.h"
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
@@ -19,6 +18,7 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
 namespace {
@@ -78,7 +78,8 @@ void DungeonBossFightUIScene::OnShowScene(const engine::Any& param) {
     if (job != 0) c_image_job->setSprite(Utils::loadSprite(kJobIconFolder + std::to_string(job) + ".png", ownerKey()));
     if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onTop();
-    BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->setCurrentRenderLayer(_battle_play_control.getSkillLayer());
     Tavrel::AnimatorList* animators = nullptr;
     if (_param) Tavrel::DynamicBackgroundManager::SetBg(_param->bg_path, c_bg_cav->node(), true, &animators);
     if (_param) _battle_play_control.showBattle(reportOf(*_param), {this, &DungeonBossFightUIScene::_onReplayEnd});
@@ -91,7 +92,7 @@ void DungeonBossFightUIScene::OnHideScene() {
     LevelUpNotice::showWaiting();
     if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onLeaveTop();
-    BattleRenderLayer::setCurrent(0);
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance()) particles->setCurrentRenderLayer(0);
     Tavrel::DynamicBackgroundManager::ClearBg(c_bg_cav->node());
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "Game/Campaign/CampaignScreens.h"
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/SkillTables.h"
 #include "Game/Campaign/DungeonBattleReportCreator.h"
 #include "Game/Campaign/DungeonConfig.h"
@@ -43,6 +42,7 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 #include "framework/ui/text/Prompt.h"
@@ -198,7 +198,8 @@ void DungeonUIScene::OnTop() {
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &DungeonUIScene::_OnDungeonCDCountDown});
     Tavrel::GameHelper::SetFrame(true);
     _battle_play_control.onTop();
-    BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->setCurrentRenderLayer(_battle_play_control.getSkillLayer());
     GuideSignals::campaignShown();
     c_baoxianfshengji_effect->node()->setActive(false);
 }
@@ -209,7 +210,7 @@ void DungeonUIScene::OnLeaveTop() {
     Tavrel::Scheduler::getInstance().UnregisterSecond({this, &DungeonUIScene::_OnDungeonCDCountDown});
     Tavrel::GameHelper::SetFrame(false);
     _battle_play_control.onLeaveTop();
-    BattleRenderLayer::setCurrent(0);
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance()) particles->setCurrentRenderLayer(0);
     c_enemy_spotted->node()->setActive(false);
     // The running wave is dropped, without its drop flight; the waiting look comes back with a fresh countdown.
     _battle_play_control.reset();
@@ -364,7 +365,7 @@ void DungeonUIScene::_SwitchUI(bool fight) {
     c_img_mask->node()->setActive(fight);
     c_searching_animation->node()->setActive(!fight);
     c_playergroupuitpl->node()->setActive(true);
-    if (BattleRenderLayer::current() == _battle_play_control.getSkillLayer()) c_enemy_spotted->node()->setActive(fight);
+    if (_battle_play_control.onScreen()) c_enemy_spotted->node()->setActive(fight);
 }
 
 void DungeonUIScene::_OnFastFightCountChange(const engine::Any&) {

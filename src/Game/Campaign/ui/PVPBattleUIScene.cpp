@@ -1,6 +1,5 @@
 #include "Game/Campaign/ui/PVPBattleUIScene.h"
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/FightOpponent.h"
 #include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
@@ -11,6 +10,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void PVPBattleUIScene::OnTop() {
     is_report_showed = false;
     if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onTop();
-    BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->setCurrentRenderLayer(_battle_play_control.getSkillLayer());
     MainMenu::dock(c_mainmenu_slot, MainMenuHighLightPos::NONE);
     MainMenu::setButtonsMask(true);
 }
@@ -93,7 +94,7 @@ void PVPBattleUIScene::OnLeaveTop() {
     _battle_play_control.reset();
     if (auto* log = _battle_report.get()) log->hide();
     _battle_play_control.onLeaveTop();
-    BattleRenderLayer::setCurrent(0);
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance()) particles->setCurrentRenderLayer(0);
 }
 
 void PVPBattleUIScene::_handOn() {

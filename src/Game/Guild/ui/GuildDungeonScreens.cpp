@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "Game/Battle/BattleRenderLayer.h"
 #include "Game/Battle/PlayerGroupSlots.h"
 #include "Game/Battle/widgets/BattleReportUITpl.h"
 #include "Game/Campaign/DungeonMap.h"
@@ -31,6 +30,7 @@
 #include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIBinder.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/effects/UIParticleSystem.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
 
@@ -370,7 +370,8 @@ void GuildDungeonBattleUIScene::OnTop() {
     LevelUpNotice::holdBack();
     if (_battle_report) _battle_report->hide();
     _battle_play_control.onTop();
-    BattleRenderLayer::setCurrent(_battle_play_control.getSkillLayer());
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance())
+        particles->setCurrentRenderLayer(_battle_play_control.getSkillLayer());
 }
 
 void GuildDungeonBattleUIScene::OnLeaveTop() {
@@ -378,7 +379,7 @@ void GuildDungeonBattleUIScene::OnLeaveTop() {
     LevelUpNotice::showWaiting();
     if (_battle_report) _battle_report->hide();
     _battle_play_control.onLeaveTop();
-    BattleRenderLayer::setCurrent(0);
+    if (auto* particles = Tavrel::UIParticleSystemManager::getInstance()) particles->setCurrentRenderLayer(0);
 }
 
 // ---------------- fight result ----------------

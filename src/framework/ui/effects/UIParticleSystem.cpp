@@ -9,6 +9,7 @@
 #include "engine/core/StartOver.h"
 #include "engine/core/Task.h"
 #include "engine/fx/Trail.h"
+#include "engine/render/Canvas.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/ObjectTemplateLoadManager.h"
 #include "framework/core/Global.h"
@@ -47,6 +48,45 @@ void UIParticleSystemManager::awake() {
     _instance = this;
     if (PSCamera) PSCamera->setCullingMask(0);
     node()->setWorldPosition(kParkedWorldPosition);
+}
+
+UIParticleSystemManager* UIParticleSystemManager::placeOver(engine::Node* holder, engine::Node* ui_root, float depth) {
+    if (!holder || !ui_root) return nullptr;
+    // The canvas is scaled and sized by its camera as the page layer is by its own; PSRoot inside it keeps scale
+    // 1, so its units are the page's UI units and an effect's template sizes stay as authored.
+    engine::Node* canvas_node = holder->child("PSCanvas");
+    if (!canvas_node) {
+        canvas_node = engine::Node::create("PSCanvas", holder);
+        canvas_node->setSizeDelta(engine::Canvas::kDesignSize);
+        auto* camera = engine::Node::create("PSCamera", canvas_node)->addComponent<engine::Camera>();
+        camera->setDrawnRoot(canvas_node);
+        camera->setDepth(depth);
+        camera->setClearMode(engine::ClearMode::Nothing);
+        camera->setCullingMask(0);
+        auto* canvas = canvas_node->addComponent<engine::Canvas>();
+        canvas->setCamera(camera);
+        // Effects are shown, never touched: the page under them keeps its taps.
+        canvas->setHitTesting(false);
+        engine::Node::create("PSRoot", canvas_node);
+    }
+    canvas_node->setPivot(ui_root->pivot());
+    canvas_node->setWorldPosition(ui_root->worldPosition());
+    if (auto canvas = canvas_node->getComponent<engine::Canvas>()) canvas->applyScaling();
+    engine::Node* own = holder->child("UIParticleSystemManager");
+    auto placed = own ? own->getComponent<UIParticleSystemManager>() : nullptr;
+    UIParticleSystemManager* manager = placed ? placed.get() : nullptr;
+    if (!manager) {
+        own = engine::Node::create("UIParticleSystemManager", holder);
+        manager = own->addComponent<UIParticleSystemManager>();
+        manager->PSCamera = canvas_node->child("PSCamera")->getComponent<engine::Camera>().get();
+    }
+    engine::Node* root = canvas_node->child("PSRoot");
+    root->setLocalPosition({0, 0});
+    root->setLocalScale(1);
+    manager->PSRoot = root;
+    manager->UIRoot = ui_root;
+    _instance = manager;
+    return manager;
 }
 
 void UIParticleSystemManager::setCurrentRenderLayer(int layer) {

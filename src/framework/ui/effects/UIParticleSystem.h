@@ -1,9 +1,15 @@
 #pragma once
 // Skill and battle particle effects over the UI. An effect is an object template whose root carries a
 // UIParticleSystemSchedule: when it triggers and ends, where it goes, whether it travels from a source to a
-// target, how it turns, and which of its parts show or hide at given moments. The manager (one, placed in the
-// start-up scene) pools instances per asset path under PSRoot and draws them with PSCamera, which sees one
-// render layer at a time: each kind of battle owns a layer and selects it while it is on screen.
+// target, how it turns, and which of its parts show or hide at given moments. The manager (one for the whole
+// run, placed with the UI layers by placeOver) pools instances per asset path under PSRoot and draws them with
+// PSCamera, which sees one render layer at a time: each kind of battle owns a layer and selects it while it is
+// on screen, and asks getCurrentRenderLayer whether it is.
+//
+// PSRoot mirrors UIRoot (the page layer): a camera draws only its own root, so PSRoot sits, at scale 1, in a root
+// canvas of its own at the page layer's world position, which its camera scales exactly as the page camera
+// scales the page layer. A node's position in UIRoot's coordinates is then the same spot on screen under PSRoot,
+// and a UI unit there is a UI unit on the page.
 //
 // playParticle always reports: the trigger and end callbacks run from frame tasks (never inside the call), and
 // at once when the effect has no template or no schedule, so the caller's flow goes on. The battle field plugs
@@ -98,6 +104,9 @@ class UIParticleSystemManager : public engine::Cloneable<UIParticleSystemManager
     ~UIParticleSystemManager() override;
 
     static UIParticleSystemManager* getInstance() { return _instance; }
+    // Places the manager under holder (once; placing again finds it): its own object, and PSRoot in a canvas that
+    // PSCamera draws at depth, with ui_root's coordinates and scale. UIRoot becomes ui_root.
+    static UIParticleSystemManager* placeOver(engine::Node* holder, engine::Node* ui_root, float depth);
     // Where effect templates come from; the object-template loader by default.
     static void setLoader(Loader loader);
 

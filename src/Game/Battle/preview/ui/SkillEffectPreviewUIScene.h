@@ -1,7 +1,6 @@
 #pragma once
 // The skill effect preview: a caster, three targets in the enemy group and the preview's field extension. Tapping
-// the caster plays its skill (TestP); the close button leaves. When the client has no UI particle manager placed,
-// the scene brings one of its own, drawing on its effect root.
+// the caster plays its skill (TestP) through the game's UI particle manager; the close button leaves.
 
 #include "Game/Battle/preview/SkillEffectPreview.h"
 #include "SkillEffectPreviewUISceneGen.h"
@@ -14,6 +13,5 @@ class SkillEffectPreviewUIScene : public UICodeGenerate::SkillEffectPreviewUISce
     PSM_TestExtension* extension() const { return c_psm_extension.get(); }
 
   protected:
-    void OnAwake() override;
     void _OnClickButton_close() override;
 };
