@@ -4590,6 +4590,42 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
 }
 
+// A top-up that lifts the player to the next VIP level opens that level's bonus the same day, though his earlier
+// level's was taken that day; a level above his own, or one taken already, stays refused.
+TEST_F(StandinAccountTest, AVipLevelReachedByATopUpOpensItsBonus) {
+    startWithSample({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award",
+                     "lobby/out/pelmsdk/standin_paid", "lobby/out/get_user_info_new"});
+    clockAt(1798718400);
+    // The login's copy of the claims, which the VIP page reads until it asks for the list, follows the account too.
+    auto login = [&] {
+        return reply<ProtoMessage::MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", {{"uid", "7"}})
+            .gift_info()
+            .vip_bonus_info();
+    };
+    auto claim = [&](const char* level) {
+        return code(post("lobby/out/gift_vip_bonus_get_award", {{"uid", "7"}, {"target_vip_level", level}}));
+    };
+    auto gems = [&] { return control_->account("7")["1:2"]; };
+    EXPECT_NE(claim("3"), 1) << "VIP 3 is not the sample player's yet";
+    ASSERT_EQ(claim("2"), 1);
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    const int64_t held = gems();
+    const int64_t tickets = control_->account("7")["5:10003"];
+    EXPECT_EQ(claim("3"), 1) << "a level reached today gives its bonus today";
+    EXPECT_EQ(gems(), held + 100);
+    EXPECT_EQ(control_->account("7")["5:10003"], tickets + 2);
+    const auto listed = reply<ProtoMessage::MsgGiftVipBonusInfo>("lobby/out/load_gift_vip_bonus", {{"uid", "7"}});
+    EXPECT_EQ(listed.vip_level_getted(), 2 | 4 | 8);
+    EXPECT_EQ(login().vip_level_getted(), 2 | 4 | 8);
+    EXPECT_GE(login().get_award_timestamp(), 1798675200);
+    for (const char* again : {"3", "2", "1"}) EXPECT_NE(claim(again), 1) << again;
+    EXPECT_EQ(gems(), held + 100);
+    clockAt(1798718400 + 86400);
+    EXPECT_EQ(claim("3"), 1) << "his own level's bonus comes again the next day";
+    EXPECT_NE(claim("2"), 1) << "an earlier level's is taken once";
+    EXPECT_EQ(gems(), held + 200);
+}
+
 // The life activities' tasks and chests of the young account the life activity journeys play follow its account: a
 // task is claimed once, when its counter reaches its target, and brings its points to its activity; a chest opens
 // once, when the points reach it; the task list and the counters show what was claimed, also after a restart.
