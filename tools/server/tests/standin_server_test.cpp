@@ -21,6 +21,7 @@
 #include "ActivityHolidayCopyProtocol.pb.h"
 #include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
+#include "AdventureProtocol.pb.h"
 #include "ArenaProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
@@ -4624,6 +4625,31 @@ TEST_F(StandinAccountTest, AVipLevelReachedByATopUpOpensItsBonus) {
     EXPECT_EQ(claim("3"), 1) << "his own level's bonus comes again the next day";
     EXPECT_NE(claim("2"), 1) << "an earlier level's is taken once";
     EXPECT_EQ(gems(), held + 200);
+}
+
+// The daily adventures' starts are the day's: as many as the player's VIP level allows (one and one more a level),
+// a top-up that lifts the level allowing one more at once, and the next day starting from none.
+TEST_F(StandinAccountTest, TheDaysAdventureStartsFollowTheVipLevelAndTheDay) {
+    startWithSample({"lobby/out/get_adventure_info", "lobby/out/start_adventure", "lobby/out/pelmsdk/standin_paid"});
+    clockAt(1798718400);
+    auto started = [&] {
+        return reply<ProtoMessage::MsgAdventureInfoResult>("lobby/out/get_adventure_info", {{"uid", "7"}})
+            .today_daily_start_times();
+    };
+    auto start = [&](const char* pos) {
+        const FormFields form{{"uid", "7"}, {"type", "1"}, {"pos_id", pos}, {"hid", "7000000011"}};
+        return code(post("lobby/out/start_adventure", form));
+    };
+    EXPECT_EQ(started(), 1);
+    EXPECT_EQ(start("3"), 1);
+    EXPECT_EQ(start("4"), 1);
+    EXPECT_EQ(started(), 3);
+    EXPECT_NE(start("5"), 1) << "VIP 2 starts three a day";
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    EXPECT_EQ(start("5"), 1) << "VIP 3 starts four";
+    EXPECT_EQ(started(), 4);
+    clockAt(1798718400 + 86400);
+    EXPECT_EQ(started(), 0) << "the next day starts from none";
 }
 
 // The life activities' tasks and chests of the young account the life activity journeys play follow its account: a
