@@ -21,6 +21,7 @@
 #include "ActivityHolidayCopyProtocol.pb.h"
 #include "ActivityHolidayProtocol.pb.h"
 #include "ActivityProtocol.pb.h"
+#include "AdventureProtocol.pb.h"
 #include "ArenaProtocol.pb.h"
 #include "BlendProtocol.pb.h"
 #include "CommonProtocol.pb.h"
@@ -4588,6 +4589,67 @@ TEST_F(StandinAccountTest, AVipBonusIsClaimedOnceADay) {
     clockAt(1798718400 + 86400);
     EXPECT_EQ(claim(), "\x01");
     EXPECT_EQ(control_->account("7")["1:2"], 50 + 160);
+}
+
+// A top-up that lifts the player to the next VIP level opens that level's bonus the same day, though his earlier
+// level's was taken that day; a level above his own, or one taken already, stays refused.
+TEST_F(StandinAccountTest, AVipLevelReachedByATopUpOpensItsBonus) {
+    startWithSample({"lobby/out/load_gift_vip_bonus", "lobby/out/gift_vip_bonus_get_award",
+                     "lobby/out/pelmsdk/standin_paid", "lobby/out/get_user_info_new"});
+    clockAt(1798718400);
+    // The login's copy of the claims, which the VIP page reads until it asks for the list, follows the account too.
+    auto login = [&] {
+        return reply<ProtoMessage::MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", {{"uid", "7"}})
+            .gift_info()
+            .vip_bonus_info();
+    };
+    auto claim = [&](const char* level) {
+        return code(post("lobby/out/gift_vip_bonus_get_award", {{"uid", "7"}, {"target_vip_level", level}}));
+    };
+    auto gems = [&] { return control_->account("7")["1:2"]; };
+    EXPECT_NE(claim("3"), 1) << "VIP 3 is not the sample player's yet";
+    ASSERT_EQ(claim("2"), 1);
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    const int64_t held = gems();
+    const int64_t tickets = control_->account("7")["5:10003"];
+    EXPECT_EQ(claim("3"), 1) << "a level reached today gives its bonus today";
+    EXPECT_EQ(gems(), held + 100);
+    EXPECT_EQ(control_->account("7")["5:10003"], tickets + 2);
+    const auto listed = reply<ProtoMessage::MsgGiftVipBonusInfo>("lobby/out/load_gift_vip_bonus", {{"uid", "7"}});
+    EXPECT_EQ(listed.vip_level_getted(), 2 | 4 | 8);
+    EXPECT_EQ(login().vip_level_getted(), 2 | 4 | 8);
+    EXPECT_GE(login().get_award_timestamp(), 1798675200);
+    for (const char* again : {"3", "2", "1"}) EXPECT_NE(claim(again), 1) << again;
+    EXPECT_EQ(gems(), held + 100);
+    clockAt(1798718400 + 86400);
+    EXPECT_EQ(claim("3"), 1) << "his own level's bonus comes again the next day";
+    EXPECT_NE(claim("2"), 1) << "an earlier level's is taken once";
+    EXPECT_EQ(gems(), held + 200);
+}
+
+// The daily adventures' starts are the day's: as many as the player's VIP level allows (one and one more a level),
+// a top-up that lifts the level allowing one more at once, and the next day starting from none.
+TEST_F(StandinAccountTest, TheDaysAdventureStartsFollowTheVipLevelAndTheDay) {
+    startWithSample({"lobby/out/get_adventure_info", "lobby/out/start_adventure", "lobby/out/pelmsdk/standin_paid"});
+    clockAt(1798718400);
+    auto started = [&] {
+        return reply<ProtoMessage::MsgAdventureInfoResult>("lobby/out/get_adventure_info", {{"uid", "7"}})
+            .today_daily_start_times();
+    };
+    auto start = [&](const char* pos) {
+        const FormFields form{{"uid", "7"}, {"type", "1"}, {"pos_id", pos}, {"hid", "7000000011"}};
+        return code(post("lobby/out/start_adventure", form));
+    };
+    EXPECT_EQ(started(), 1);
+    EXPECT_EQ(start("3"), 1);
+    EXPECT_EQ(start("4"), 1);
+    EXPECT_EQ(started(), 3);
+    EXPECT_NE(start("5"), 1) << "VIP 2 starts three a day";
+    post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}});
+    EXPECT_EQ(start("5"), 1) << "VIP 3 starts four";
+    EXPECT_EQ(started(), 4);
+    clockAt(1798718400 + 86400);
+    EXPECT_EQ(started(), 0) << "the next day starts from none";
 }
 
 // The life activities' tasks and chests of the young account the life activity journeys play follow its account: a
