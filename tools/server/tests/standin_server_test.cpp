@@ -3699,6 +3699,16 @@ TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
               1);
     EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/1/8000000000|8000000001 ");
     EXPECT_EQ(towers("7"), sample);
+    // The fights made are the day's: the next day each tower has its three again, also the archer tower whose
+    // fights the sample player had all made on the day his account began, and a fight then counts from one (this
+    // one is lost: the archer lineup is too weak for the third floor).
+    toNextDay();
+    EXPECT_EQ(towers("7"), "1:3/0/7000000001|7000000002|7000000000 2:2/0/7000000008|7000000004 3:0/0/ ");
+    EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/0/8000000000|8000000001 ");
+    ASSERT_EQ(code(post("lobby/out/profression_tower_fight",
+                        {{"uid", "7"}, {"type", "2"}, {"layer", "3"}, {"team", "7000000008|7000000004"}})),
+              1);
+    EXPECT_EQ(towers("7").substr(0, 44), "1:3/0/7000000001|7000000002|7000000000 2:2/1") << "a fight made, lost";
 }
 
 // A tower floor's fight is fought against the floor's enemies as the tower's tables give them, the ones its preview
