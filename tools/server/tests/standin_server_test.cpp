@@ -2985,6 +2985,47 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
 }
 
+// The practice boss's damage list follows the sample player's best damage: at first he stands 11th below the ten,
+// and once a challenge has dealt more than the sixth, he is listed sixth, under his card, with those after him each
+// a place lower, as the boss tab's own rank reads it.
+TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDamage) {
+    startWithSample({"rank/outer/rank_zone_get_top_info", "lobby/out/activity_hero_practice_get_info",
+                     "lobby/out/activity_hero_practice_challenge_boss"});
+    auto list = [&] {
+        ProtoMessage::MsgRankGetTopInfoResult got;
+        EXPECT_TRUE(got.ParseFromString(
+            post("rank/outer/rank_zone_get_top_info", {{"uid", "7"}, {"rank_type", "1002"}}).substr(1)));
+        return got;
+    };
+    auto rows = [](const ProtoMessage::MsgRankGetTopInfoResult& got) {
+        std::string out;
+        for (const auto& row : got.rank_infos())
+            for (const auto& zone : row.rpt_zone_rank_info())
+                out += zone.user_id() + ":" + std::to_string(zone.rank()) + ":" + std::to_string(zone.value()) + " ";
+        return out;
+    };
+    ASSERT_EQ(code(post("lobby/out/activity_hero_practice_get_info", {{"uid", "7"}})), 1);
+    auto before = list();
+    ASSERT_EQ(before.self_info().rpt_zone_rank_info_size(), 1);
+    EXPECT_EQ(before.self_info().rpt_zone_rank_info(0).value(), 1250);
+    EXPECT_EQ(before.self_info().rpt_zone_rank_info(0).rank(), 11);
+    EXPECT_EQ(before.rank_infos_size(), 10);
+
+    ASSERT_EQ(code(post("lobby/out/activity_hero_practice_challenge_boss",
+                        {{"uid", "7"}, {"team", "7000000000|7000000001|7000000002|7000000007|7000000008|"}})),
+              1);
+    const int best = control_->account("7").at("hp.best_damage");
+    ASSERT_GT(best, 3150);
+    ASSERT_LT(best, 3520);
+    auto after = list();
+    EXPECT_EQ(after.self_info().rpt_zone_rank_info(0).value(), best);
+    EXPECT_EQ(after.self_info().rpt_zone_rank_info(0).rank(), 6);
+    EXPECT_EQ(rows(after), "1301:1:5000 1302:2:4630 1303:3:4260 1304:4:3890 1305:5:3520 7:6:" + std::to_string(best) +
+                               " 1316:7:3150 1307:8:2780 1308:9:2410 1309:10:2040 1310:11:1670 ");
+    ASSERT_EQ(after.rank_infos_size(), 11);
+    EXPECT_EQ(after.rank_infos(5).user_info().name(), "Sample Player");
+}
+
 // The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
 // more boss fights and hero level-ups behind him, finds them all so after the claim, not the counts he started with.
 TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
@@ -3659,6 +3700,16 @@ TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
               1);
     EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/1/8000000000|8000000001 ");
     EXPECT_EQ(towers("7"), sample);
+    // The fights made are the day's: the next day each tower has its three again, also the archer tower whose
+    // fights the sample player had all made on the day his account began, and a fight then counts from one (this
+    // one is lost: the archer lineup is too weak for the third floor).
+    toNextDay();
+    EXPECT_EQ(towers("7"), "1:3/0/7000000001|7000000002|7000000000 2:2/0/7000000008|7000000004 3:0/0/ ");
+    EXPECT_EQ(towers("8"), "1:0/0/ 2:0/0/ 3:1/0/8000000000|8000000001 ");
+    ASSERT_EQ(code(post("lobby/out/profression_tower_fight",
+                        {{"uid", "7"}, {"type", "2"}, {"layer", "3"}, {"team", "7000000008|7000000004"}})),
+              1);
+    EXPECT_EQ(towers("7").substr(0, 44), "1:3/0/7000000001|7000000002|7000000000 2:2/1") << "a fight made, lost";
 }
 
 // A tower floor's fight is fought against the floor's enemies as the tower's tables give them, the ones its preview

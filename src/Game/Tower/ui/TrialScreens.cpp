@@ -273,6 +273,16 @@ void TrialUIScene::_onTrialInfo(const engine::Any&) {
             if (locks[i]) locks[i]->setAlpha(m < i + 2 ? 1.f : 0.f);
             if (opens[i]) opens[i]->setAlpha(m < i + 2 ? 0.f : 1.f);
         }
+        // With no run there is nothing to refresh or sweep; the day's refreshes left still show, so that a
+        // refresh just made is counted at once rather than when the next run starts.
+        auto& vip = VipConfig::getManager();
+        vip.Load();
+        if (vip.GetConfig(User::vip_level()))
+            c_text_refresh_count->setText(Lang::format("TRIAL_REFRESH_COUNT", trial().refreshesLeft()));
+        show(c_image_red_point_refresh, false);
+        show(c_image_red_point_sweep, false);
+        c_button_refresh->setInteractable(false);
+        c_button_sweep->setInteractable(false);
         return;
     }
     show(c_diff_group, false);
