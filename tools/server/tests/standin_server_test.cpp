@@ -1928,6 +1928,11 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     EXPECT_EQ(claimed(), "");
     EXPECT_EQ(claim("3401"), 39);
     EXPECT_EQ(claim("3200"), 39);
+    // A day without a top-up keeps its box shut, refused by the code alone: the game writes a refusal that carries
+    // a message as a fault of the server, so the player would not learn why.
+    const auto shut = post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", "3300"}});
+    EXPECT_EQ(code(shut), 39);
+    EXPECT_LE(shut.size(), 2u) << "the refusal carries a message";
     post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.60"}, {"order_id", "o"}});
     const int64_t coins = control_->account("7")["1:1"];
     EXPECT_EQ(claim("3200"), 1);
