@@ -4235,6 +4235,14 @@ std::string dayGifts(const std::string& body) {
     return info.every_day_gift_buy();
 }
 
+// What an event's state says of its packs bought in its edition.
+template <class Info>
+std::string packsBought(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return info.gift_buy();
+}
+
 // What an event's state says of its summon score and the summon prizes claimed.
 template <class Info>
 std::pair<int, std::string> summonPrizes(const std::string& body) {
@@ -4250,14 +4258,18 @@ struct HolidayEdition {
     const char* buyFreeGift;
     std::pair<int, std::string> (*prizes)(const std::string& body);
     std::string (*gifts)(const std::string& body);  // the state's day gifts, read as the event's own message
+    const char* festive;                            // the store's product of its festive pack
+    std::string (*packs)(const std::string& body);
 };
 const HolidayEdition kHolidayEditions[] = {
     {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_summon_score_exchange",
      "lobby/out/activity_holiday_buy_free_gift", summonPrizes<ProtoMessage::MsgActivityHolidayInfoResult>,
-     dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>},
+     dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>, "corvala.holiday.festive",
+     packsBought<ProtoMessage::MsgActivityHolidayInfoResult>},
     {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_get_summon_score_exchange",
      "lobby/out/activity_holiday_copy_buy_free_gift", summonPrizes<ProtoMessage::MsgActivityHolidayCopyInfoResult>,
-     dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+     dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>, "corvala.holiday.copy.festive",
+     packsBought<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
 
 // The holidays' summon prizes follow the account's summon score: a prize within it pays once and stays claimed,
 // after a restart of the stand-in too; one past the score, or claimed already, is refused and pays nothing; the new
@@ -4368,6 +4380,37 @@ TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
         EXPECT_EQ(taken(), "1:0") << h.info;
         ASSERT_EQ(code(post(h.buyFreeGift, claim)), 1) << h.buyFreeGift;
         EXPECT_EQ(control_->account("7")["1:1"], coins + 10000) << h.buyFreeGift;
+    }
+}
+
+// A holiday's festive pack counts its purchases: the sample player has bought one of its three, each payment shows
+// as one more bought and pays the pack, the fourth is refused and pays nothing, and the next edition sells three
+// again.
+TEST_F(StandinAccountTest, AHolidaysFestivePackIsSoldThreeTimesAnEdition) {
+    startWithSample({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_copy_get_info",
+                     "lobby/out/pelmsdk/standin_paid"});
+    int order = 0;
+    for (const HolidayEdition& h : kHolidayEditions) {
+        SCOPED_TRACE(h.festive);
+        server_->setClockOffset(0);
+        auto bought = [&] { return h.packs(post(h.info, {{"uid", "7"}})); };
+        auto pay = [&] {
+            return code(post("lobby/out/pelmsdk/standin_paid",
+                             {{"uid", "7"}, {"product_id", h.festive}, {"order_id", "o" + std::to_string(++order)}}));
+        };
+        EXPECT_EQ(bought(), "2:1");
+        const int64_t gems = control_->account("7")["1:2"];
+        EXPECT_EQ(pay(), 1);
+        EXPECT_EQ(bought(), "2:2");
+        EXPECT_EQ(pay(), 1);
+        EXPECT_EQ(bought(), "2:3");
+        EXPECT_NE(pay(), 1);
+        EXPECT_EQ(bought(), "2:3");
+        EXPECT_EQ(control_->account("7")["1:2"], gems + 600);
+        server_->setClockOffset(14 * 86400);
+        EXPECT_EQ(bought(), "2:0");
+        EXPECT_EQ(pay(), 1);
+        EXPECT_EQ(bought(), "2:1");
     }
 }
 
