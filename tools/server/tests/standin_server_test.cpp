@@ -4414,6 +4414,33 @@ TEST_F(StandinAccountTest, AHolidaysFestivePackIsSoldThreeTimesAnEdition) {
     }
 }
 
+// A holiday's lucky summon of any count the player's candies pay takes two candies a pull and pays a hero scroll
+// for each, at both holidays; a count the candies do not pay is refused and takes nothing.
+TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
+    for (const char* place : {"401", "402"}) {
+        SCOPED_TRACE(place);
+        if (server_) server_->stop();
+        startWithSample({"lobby/out/summon_request", "lobby/out/activity_holiday_buy_free_gift"});
+        auto pull = [&](const char* count) {
+            return code(post("lobby/out/summon_request", {{"uid", "7"},
+                                                          {"place_id", place},
+                                                          {"summon_count", count},
+                                                          {"use_gold", "False"},
+                                                          {"discount_goods_id", "0"}}));
+        };
+        post("lobby/out/activity_holiday_buy_free_gift", {{"uid", "7"}, {"gift_id", "1"}});
+        const int64_t candies = control_->account("7")["5:10001"];
+        const int64_t tokens = control_->account("7")["5:10002"];
+        ASSERT_EQ(candies, 4);
+        EXPECT_EQ(pull("2"), 1);
+        EXPECT_EQ(control_->account("7")["5:10001"], 0);
+        EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
+        EXPECT_NE(pull("2"), 1);
+        EXPECT_EQ(control_->account("7")["5:10001"], 0);
+        EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
+    }
+}
+
 // The sample world's weekly card: its day's gems are taken once a day, and the login after shows them taken.
 TEST_F(StandinAccountTest, TheWeeklyCardPaysOnceADay) {
     useSampleReplies({"lobby/out/load_gift_week", "lobby/out/gift_week_get_award"});
