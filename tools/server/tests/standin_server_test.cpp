@@ -1929,6 +1929,11 @@ TEST_F(StandinAccountTest, TheHotSpendingStreakFollowsItsWeek) {
     EXPECT_EQ(claimed(), "");
     EXPECT_EQ(claim("3401"), 39);
     EXPECT_EQ(claim("3200"), 39);
+    // A day without a top-up keeps its box shut, refused by the code alone: the game writes a refusal that carries
+    // a message as a fault of the server, so the player would not learn why.
+    const auto shut = post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", "3300"}});
+    EXPECT_EQ(code(shut), 39);
+    EXPECT_LE(shut.size(), 2u) << "the refusal carries a message";
     post("lobby/out/pelmsdk/standin_paid", {{"uid", "7"}, {"product_id", "corvala.gold.60"}, {"order_id", "o"}});
     const int64_t coins = control_->account("7")["1:1"];
     EXPECT_EQ(claim("3200"), 1);
@@ -4282,6 +4287,14 @@ std::string dayGifts(const std::string& body) {
     return info.every_day_gift_buy();
 }
 
+// What an event's state says of its packs bought in its edition.
+template <class Info>
+std::string packsBought(const std::string& body) {
+    Info info;
+    EXPECT_TRUE(info.ParseFromString(body.substr(1)));
+    return info.gift_buy();
+}
+
 // What an event's state says of its summon score and the summon prizes claimed.
 template <class Info>
 std::pair<int, std::string> summonPrizes(const std::string& body) {
@@ -4297,14 +4310,18 @@ struct HolidayEdition {
     const char* buyFreeGift;
     std::pair<int, std::string> (*prizes)(const std::string& body);
     std::string (*gifts)(const std::string& body);  // the state's day gifts, read as the event's own message
+    const char* festive;                            // the store's product of its festive pack
+    std::string (*packs)(const std::string& body);
 };
 const HolidayEdition kHolidayEditions[] = {
     {"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_get_summon_score_exchange",
      "lobby/out/activity_holiday_buy_free_gift", summonPrizes<ProtoMessage::MsgActivityHolidayInfoResult>,
-     dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>},
+     dayGifts<ProtoMessage::MsgActivityHolidayInfoResult>, "corvala.holiday.festive",
+     packsBought<ProtoMessage::MsgActivityHolidayInfoResult>},
     {"lobby/out/activity_holiday_copy_get_info", "lobby/out/activity_holiday_copy_get_summon_score_exchange",
      "lobby/out/activity_holiday_copy_buy_free_gift", summonPrizes<ProtoMessage::MsgActivityHolidayCopyInfoResult>,
-     dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
+     dayGifts<ProtoMessage::MsgActivityHolidayCopyInfoResult>, "corvala.holiday.copy.festive",
+     packsBought<ProtoMessage::MsgActivityHolidayCopyInfoResult>}};
 
 // The holidays' summon prizes follow the account's summon score: a prize within it pays once and stays claimed,
 // after a restart of the stand-in too; one past the score, or claimed already, is refused and pays nothing; the new
@@ -4415,6 +4432,64 @@ TEST_F(StandinAccountTest, AHolidaysFreeDayGiftIsTakenOnceADay) {
         EXPECT_EQ(taken(), "1:0") << h.info;
         ASSERT_EQ(code(post(h.buyFreeGift, claim)), 1) << h.buyFreeGift;
         EXPECT_EQ(control_->account("7")["1:1"], coins + 10000) << h.buyFreeGift;
+    }
+}
+
+// A holiday's festive pack counts its purchases: the sample player has bought one of its three, each payment shows
+// as one more bought and pays the pack, the fourth is refused and pays nothing, and the next edition sells three
+// again.
+TEST_F(StandinAccountTest, AHolidaysFestivePackIsSoldThreeTimesAnEdition) {
+    startWithSample({"lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_copy_get_info",
+                     "lobby/out/pelmsdk/standin_paid"});
+    int order = 0;
+    for (const HolidayEdition& h : kHolidayEditions) {
+        SCOPED_TRACE(h.festive);
+        server_->setClockOffset(0);
+        auto bought = [&] { return h.packs(post(h.info, {{"uid", "7"}})); };
+        auto pay = [&] {
+            return code(post("lobby/out/pelmsdk/standin_paid",
+                             {{"uid", "7"}, {"product_id", h.festive}, {"order_id", "o" + std::to_string(++order)}}));
+        };
+        EXPECT_EQ(bought(), "2:1");
+        const int64_t gems = control_->account("7")["1:2"];
+        EXPECT_EQ(pay(), 1);
+        EXPECT_EQ(bought(), "2:2");
+        EXPECT_EQ(pay(), 1);
+        EXPECT_EQ(bought(), "2:3");
+        EXPECT_NE(pay(), 1);
+        EXPECT_EQ(bought(), "2:3");
+        EXPECT_EQ(control_->account("7")["1:2"], gems + 600);
+        server_->setClockOffset(14 * 86400);
+        EXPECT_EQ(bought(), "2:0");
+        EXPECT_EQ(pay(), 1);
+        EXPECT_EQ(bought(), "2:1");
+    }
+}
+
+// A holiday's lucky summon of any count the player's candies pay takes two candies a pull and pays a hero scroll
+// for each, at both holidays; a count the candies do not pay is refused and takes nothing.
+TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
+    for (const char* place : {"401", "402"}) {
+        SCOPED_TRACE(place);
+        if (server_) server_->stop();
+        startWithSample({"lobby/out/summon_request", "lobby/out/activity_holiday_buy_free_gift"});
+        auto pull = [&](const char* count) {
+            return code(post("lobby/out/summon_request", {{"uid", "7"},
+                                                          {"place_id", place},
+                                                          {"summon_count", count},
+                                                          {"use_gold", "False"},
+                                                          {"discount_goods_id", "0"}}));
+        };
+        post("lobby/out/activity_holiday_buy_free_gift", {{"uid", "7"}, {"gift_id", "1"}});
+        const int64_t candies = control_->account("7")["5:10001"];
+        const int64_t tokens = control_->account("7")["5:10002"];
+        ASSERT_EQ(candies, 4);
+        EXPECT_EQ(pull("2"), 1);
+        EXPECT_EQ(control_->account("7")["5:10001"], 0);
+        EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
+        EXPECT_NE(pull("2"), 1);
+        EXPECT_EQ(control_->account("7")["5:10001"], 0);
+        EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
     }
 }
 
