@@ -32,6 +32,11 @@ GALLERY_SAMPLE_OF(PackageCenterUIScene, "gold") {
     PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kGoldCharge));
 }
 
+// The skins tab on the sample world's royal offer: the outfit standing over its offer card.
+GALLERY_SAMPLE_OF(PackageCenterUIScene, "skins") {
+    PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kSkinGiftBag));
+}
+
 // The confirmation of a paid weekly pack, over the gift centre; the sample pack holds eight goods, in two
 // rows.
 GALLERY_SAMPLE(ConfirmBuyPackageUIDialog) {

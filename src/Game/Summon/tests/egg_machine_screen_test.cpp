@@ -9,6 +9,10 @@
 #include "engine/ui/Button.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/text/Lang.h"
+
+#include <cctype>
+#include <string>
 
 using namespace lotterytest;
 
@@ -78,3 +82,14 @@ TEST_F(EggMachineScreen, ClosingWhileTheBallFallsStillShowsTheAward) {
 }
 
 }  // namespace
+
+// The lobby's entry and the dialog it opens call the machine by one name.
+TEST_F(EggMachineScreen, TheTitleNamesTheMachineAsTheLobbyEntryDoes) {
+    auto lower = [](std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string entry = Lang::get("TOP_EGG_MACHINE");
+    ASSERT_NE(entry, "TOP_EGG_MACHINE") << "the lobby's texts are loaded";
+    EXPECT_EQ(lower(Lang::get("EGG_MACHINE_TITLE")), lower(entry));
+}
