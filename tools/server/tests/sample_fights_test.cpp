@@ -152,6 +152,40 @@ TEST(SampleFights, MonstersHaveSkillsOfTheirOwnEachWithItsRowNameAndPicture) {
     for (int effect : effects) EXPECT_TRUE(effectRows.contains(effect)) << "no effect row " << effect;
 }
 
+// The glyph each picture of the game's content is drawn with, by its path.
+std::map<std::string, std::string> pictureGlyphs() {
+    std::map<std::string, std::string> glyphs;
+    for (const auto& feature : fs::directory_iterator(corvala_source_path("src/Game"))) {
+        std::istringstream in(readFile(feature.path() / "content" / "pictures.txt"));
+        for (std::string line; std::getline(in, line);) {
+            const auto glyph = line.find(" glyph ");
+            if (line.empty() || line[0] == '#' || glyph == std::string::npos) continue;
+            glyphs[line.substr(0, line.find(' '))] = line.substr(glyph + 7, line.find(' ', glyph + 7) - glyph - 7);
+        }
+    }
+    return glyphs;
+}
+
+// A tower enemy's face, which the layer's preview shows, is of the creature its figure is, which the fight shows.
+TEST(SampleFights, TowerEnemiesFacesShowTheirFigures) {
+    constexpr const char* kFaces = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
+    const auto glyphs = pictureGlyphs();
+    int checked = 0;
+    for (const auto& table : npcTables()) {
+        if (table.path.find("src/Game/Tower/") != 0) continue;
+        for (const auto& row : readTable(table.path)) {
+            const auto face = glyphs.find(std::string(kFaces) + row.at("avatar_path"));
+            const auto figure = glyphs.find("Assets/GameRes/Figures/" + row.at("spine_name") + ".png");
+            ASSERT_NE(face, glyphs.end()) << table.path << " row " << row.at(table.key) << ": no face";
+            ASSERT_NE(figure, glyphs.end()) << table.path << " row " << row.at(table.key) << ": no figure";
+            EXPECT_EQ(face->second, figure->second) << table.path << " row " << row.at(table.key) << ": face "
+                                                    << row.at("avatar_path") << ", figure " << row.at("spine_name");
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
 // A value of a fight report: a number, or "$( ... )" worked out with every token of the reply language at `value`
 // (a form field, an account counter, a loop's item), so a fight that follows the player's choice is read at each.
 std::optional<int64_t> valueAt(const std::string& text, int64_t value) {

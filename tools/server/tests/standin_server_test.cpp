@@ -3718,7 +3718,8 @@ TEST_F(StandinAccountTest, TheNewAccountsProfessionTowersStartUnclimbed) {
 }
 
 // A tower floor's fight is fought against the floor's enemies as the tower's tables give them, the ones its preview
-// shows: each floor's two enemies by id, level and health, in a won fight and in a lost one, in each tower.
+// shows: by id, role, level and health, in a won fight and in a lost one, in each tower. A profession tower's fight
+// plays as a boss fight, which shows one enemy, so each floor has its one boss and the fight no other.
 TEST_F(StandinAccountTest, ATowerFloorsFightMeetsTheEnemiesItsPreviewShows) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/profression_tower_fight"});
     auto rows = [](const std::string& file) {
@@ -3740,12 +3741,13 @@ TEST_F(StandinAccountTest, ATowerFloorsFightMeetsTheEnemiesItsPreviewShows) {
     for (const auto& [type, tower] : {std::pair{1, "soldier"}, {2, "archer"}, {3, "wizard"}}) {
         std::map<std::string, std::string> enemy;  // npc id -> "id lv level hp health"
         for (const auto& npc : rows(std::string("cfg_") + tower + "_tower_npc.csv"))
-            enemy[npc[0]] = npc[0] + " lv" + npc[6] + " hp" + npc[9];
+            enemy[npc[0]] = npc[0] + " role" + npc[4] + " lv" + npc[6] + " hp" + npc[9];
         for (const auto& floor : rows(std::string("cfg_") + tower + "_tower_info.csv")) {
             SCOPED_TRACE(std::string(tower) + " floor " + floor[0]);
             std::string preview;
             std::istringstream ids(floor[2]);
             for (std::string id; std::getline(ids, id, '|');) preview += enemy[id] + ", ";
+            EXPECT_EQ(std::count(floor[2].begin(), floor[2].end(), '|'), 0) << "a boss floor lists " << floor[2];
             server_->setClockOffset(int64_t{86400} * ++day);  // a fresh day's fights for each floor
             const FormFields form{
                 {"uid", "8"}, {"type", std::to_string(type)}, {"layer", floor[0]}, {"team", "8000000000|8000000001"}};
@@ -3758,8 +3760,8 @@ TEST_F(StandinAccountTest, ATowerFloorsFightMeetsTheEnemiesItsPreviewShows) {
                 int hp = 0;
                 for (const auto& attr : foe.attr_all().attr_fight())
                     if (attr.attr_type() == 1) hp = static_cast<int>(attr.attr_value());
-                fought += std::to_string(foe.config_id()) + " lv" + std::to_string(foe.level()) + " hp" +
-                          std::to_string(hp) + ", ";
+                fought += std::to_string(foe.config_id()) + " role" + std::to_string(foe.entity_role()) + " lv" +
+                          std::to_string(foe.level()) + " hp" + std::to_string(hp) + ", ";
             }
             EXPECT_EQ(fought, preview);
         }
