@@ -4561,26 +4561,30 @@ TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
 // weakened, Emberfall wins the semifinal and the final. A pick on the semifinal of a guild that does not play it is
 // refused.
 TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
-    startGuildWarSeasonOver(
-        {"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info", "lobby/out/guild_war_get_pk_list"});
+    startGuildWarSeasonOver({"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info",
+                             "lobby/out/guild_war_get_pk_list", "lobby/out/guild_war_get_pk_info",
+                             "lobby/out/guild_war_get_member_pk_report"});
     if (HasFatalFailure()) return;
     auto step = [&](const char* n) {
         ASSERT_EQ(code(post("lobby/out/guild_war_dev", {{"uid", "7"}, {"cmd", "step"}, {"param", n}})), 1);
     };
     struct Case {
-        bool weak;
+        int weak;                  // 0 his full team, 1 weakened to 20,200, 2 to 12,200
         const char* quarterfinal;  // the picks
         const char* semifinal;
         const char* final_pick;
-        const char* semifinal_winner;  // who wins
+        const char* quarterfinal_winner;  // who wins
+        const char* semifinal_winner;
         const char* champion;
+        const char* not_in_semifinal;
     };
-    for (const Case& c : {Case{false, "g-1001", "g-1001", "g-1001", "g-1001", "g-1001"},
-                          Case{false, "g-1002", "g-1009", "g-1017", "g-1001", "g-1001"},
-                          Case{true, "g-1001", "g-1009", "g-1009", "g-1009", "g-1009"},
-                          Case{true, "g-1002", "g-1001", "g-1017", "g-1009", "g-1009"}}) {
-        SCOPED_TRACE(std::string(c.weak ? "weakened, " : "full team, ") + c.quarterfinal + ", " + c.semifinal + ", " +
-                     c.final_pick);
+    for (const Case& c : {Case{0, "g-1001", "g-1001", "g-1001", "g-1001", "g-1001", "g-1001", "g-1002"},
+                          Case{0, "g-1002", "g-1009", "g-1017", "g-1001", "g-1001", "g-1001", "g-1002"},
+                          Case{1, "g-1001", "g-1009", "g-1009", "g-1001", "g-1009", "g-1009", "g-1002"},
+                          Case{1, "g-1002", "g-1001", "g-1017", "g-1001", "g-1009", "g-1009", "g-1002"},
+                          Case{2, "g-1002", "g-1002", "g-1009", "g-1002", "g-1009", "g-1009", "g-1001"},
+                          Case{2, "g-1001", "g-1009", "g-1017", "g-1002", "g-1009", "g-1009", "g-1001"}}) {
+        SCOPED_TRACE(std::to_string(c.weak) + ", " + c.quarterfinal + ", " + c.semifinal + ", " + c.final_pick);
         control_->reset();
         // His team weakened to 20,200 still beats Ironhold, and falls to Emberfall in the semifinal.
         if (c.weak)
@@ -4588,14 +4592,18 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
                  {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
                   std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-40200")})
                 ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
+        // Below 12,975 Ironhold wins the quarterfinal, and plays the semifinal in Dawnguard's place.
+        if (c.weak == 2)
+            ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000002"}, {"by", "-8000"}})), 1);
         step("4");
         ASSERT_EQ(code(post("lobby/out/guild_war_guess",
                             {{"uid", "7"}, {"pk_id", "ko-11"}, {"guess_winner", c.quarterfinal}})),
                   1);
         step("5");
-        EXPECT_NE(
-            code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1"}, {"guess_winner", "g-1002"}})), 1)
-            << "Ironhold does not play the semifinal";
+        EXPECT_NE(code(post("lobby/out/guild_war_guess",
+                            {{"uid", "7"}, {"pk_id", "ko-1"}, {"guess_winner", c.not_in_semifinal}})),
+                  1)
+            << "the quarterfinal's loser does not play the semifinal";
         ASSERT_EQ(
             code(post("lobby/out/guild_war_guess", {{"uid", "7"}, {"pk_id", "ko-1"}, {"guess_winner", c.semifinal}})),
             1);
@@ -4619,8 +4627,8 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
         ASSERT_EQ(settled.guess_list_size(), 5);
         EXPECT_EQ(settled.guess_list(0).pk_info().pk_id(), "ko-1112") << "no pick of his own: the one the world keeps";
         for (const auto& [at, pick, winner] :
-             {std::make_tuple(2, c.quarterfinal, "g-1001"), std::make_tuple(3, c.semifinal, c.semifinal_winner),
-              std::make_tuple(4, c.final_pick, c.champion)}) {
+             {std::make_tuple(2, c.quarterfinal, c.quarterfinal_winner),
+              std::make_tuple(3, c.semifinal, c.semifinal_winner), std::make_tuple(4, c.final_pick, c.champion)}) {
             const auto& guess = settled.guess_list(at);
             SCOPED_TRACE(guess.guess_id());
             const auto& shown = bracket.at(guess.pk_info().pk_id());
@@ -4631,6 +4639,21 @@ TEST_F(StandinAccountTest, TheGuildWarsSettledGuessesFollowWhoWon) {
             EXPECT_EQ(guess.pk_info().attack_guild_id(), shown.attack_guild_id());
             EXPECT_EQ(guess.pk_info().defend_guild_id(), shown.defend_guild_id());
             EXPECT_EQ(guess.reward_sended(), std::string(pick) == winner) << "paid only for a right guess";
+        }
+        // The semifinal is the quarterfinal's winner's, in the bracket and in its report, whose duels answer.
+        EXPECT_EQ(bracket.at("ko-1").attack_guild_id(), c.quarterfinal_winner);
+        const auto semifinal = reply<ProtoMessage::MsgGuildWarPKInfo>("lobby/out/guild_war_get_pk_info",
+                                                                      {{"uid", "7"}, {"pk_id", "ko-1"}});
+        ProtoMessage::MsgGuildWarPKReport report;
+        ASSERT_TRUE(report.ParseFromString(
+            decodeBase64(ServerShared::GameUtils::DecompressString(semifinal.fight_data(), 1u << 20))));
+        EXPECT_EQ(report.attacker().gid(), c.quarterfinal_winner);
+        ASSERT_GT(report.round_list_size(), 0);
+        for (const auto& duel : report.round_list()) {
+            SCOPED_TRACE(duel.report_id());
+            const auto duel_report =
+                post("lobby/out/guild_war_get_member_pk_report", {{"uid", "7"}, {"report_id", duel.report_id()}});
+            EXPECT_EQ(code(duel_report), 1);
         }
     }
     // Picks on the rounds of 32 and 16 are settled on the matches they were made on: Nightfall and Red Banner lost.

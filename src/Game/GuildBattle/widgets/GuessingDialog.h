@@ -91,6 +91,9 @@ class GuessingDialogBase : public Gen {
         _has_msg = current != nullptr;
         this->c_group_in_promotion->node()->setActive(_has_msg);
         this->c_text_tips_empty->node()->setActive(!_has_msg);
+        // With nothing to guess the page holds only its empty tip: no settled guesses, nor their heading.
+        this->c_text_history->node()->setActive(_has_msg);
+        this->c_scroll_history->node()->setActive(_has_msg);
         if (!current) return;
         _msg = *current;
         auto* b1 = this->c_button_guess_1.get();
