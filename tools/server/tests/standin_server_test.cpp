@@ -4545,8 +4545,9 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
 }
 
 // Each pull of a holiday's lucky summon earns it 10 points (the global table's score a pull), at its fixed counts
-// and at any other: the points are one count, which its ranking's own row and its point shop's state both show, and
-// which a purchase in the shop spends; the other holiday's points do not move.
+// and at any other, both to the points earned, which its ranking's own row shows, and to the points held, which its
+// point shop shows; a purchase in the shop spends only the points held, so the player keeps his place in the
+// ranking. The other holiday's points do not move.
 TEST_F(StandinAccountTest, AHolidaysLuckySummonPullsEarnThePointsItsRankingAndShopShow) {
     struct Lucky {
         const char* place;
@@ -4597,7 +4598,10 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonPullsEarnThePointsItsRankingAndSh
         EXPECT_EQ(points("7"), 220);
         ASSERT_EQ(longCode(post(h.buy, {{"uid", "7"}, {"cfg_id", "3"}, {"count", "5"}})), 1);  // 100 points
         EXPECT_EQ(points("7"), 120);
-        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(120, 11));
+        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(220, 11));
+        ASSERT_EQ(pull("7", "1"), 1);
+        EXPECT_EQ(points("7"), 130);
+        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(230, 11));
         // The new account is unranked until its first pull, then ranked by its points.
         EXPECT_EQ(rankRow("8", h.rankType), std::make_pair(0, 0));
         ASSERT_EQ(pull("8", "10"), 1);
