@@ -4229,7 +4229,12 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "2"}})), 1);
     EXPECT_EQ(state().login_reward_get(), "1|2");
     EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "4"}})), 113);
-    // The next edition starts twelve days after the account was made; two days into it, it counts three login days.
+    // The next edition starts twelve days after the account was made; logged in on its first three days, it counts
+    // three login days.
+    server_->setClockOffset(12 * 86400);
+    EXPECT_EQ(state().login_count(), 1);
+    server_->setClockOffset(13 * 86400);
+    EXPECT_EQ(state().login_count(), 2);
     server_->setClockOffset(14 * 86400);
     EXPECT_EQ(state().login_count(), 3);
     EXPECT_EQ(state().login_reward_get(), "");
@@ -4237,12 +4242,56 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 1);
     EXPECT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "1"}})), 116);
     EXPECT_EQ(state().login_reward_get(), "|1");
-    // A week into it, its seventh day pays the table's row.
-    server_->setClockOffset(18 * 86400);
+    // Logged in on each of its days, a week into it, its seventh day pays the table's row.
+    for (int day = 15; day <= 18; ++day) {
+        server_->setClockOffset(day * 86400);
+        EXPECT_EQ(state().login_count(), day - 11);
+    }
     const int64_t gems = control_->account("7")["1:2"];
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "7"}})), 1);
     EXPECT_EQ(control_->account("7")["1:2"], gems + 200);
     EXPECT_EQ(state().login_reward_get(), "|1|7");
+}
+
+// A holiday's login days are the days the account logged in during the edition, one a day from the stand-in's
+// midnight: the sample player's three on the day the account was made, one more on each later day he logs in, none
+// for a day he stays away; a login day he has not reached is refused. The new account's first is the day it was made.
+TEST_F(StandinAccountTest, AHolidaysLoginDaysCountTheDaysTheAccountLoggedIn) {
+    for (const char* event : {"activity_holiday", "activity_holiday_copy"}) {
+        SCOPED_TRACE(event);
+        const std::string info = std::string("lobby/out/") + event + "_get_info";
+        const std::string claim = std::string("lobby/out/") + event + "_get_login_reward";
+        if (server_) server_->stop();
+        startWithSample({info.c_str(), claim.c_str()});
+        server_->setClockOffset(0);
+        const int64_t now = control_->status().now;
+        const int64_t toMidnight = now - now % 86400 + 86400 - now;
+        auto count = [&](const char* uid) {
+            const std::string body = post(info, {{"uid", uid}}).substr(1);
+            if (event == std::string("activity_holiday")) {
+                ProtoMessage::MsgActivityHolidayInfoResult state;
+                EXPECT_TRUE(state.ParseFromString(body));
+                return state.login_count();
+            }
+            ProtoMessage::MsgActivityHolidayCopyInfoResult state;
+            EXPECT_TRUE(state.ParseFromString(body));
+            return state.login_count();
+        };
+        auto take = [&](const char* uid, const char* day) { return code(post(claim, {{"uid", uid}, {"day", day}})); };
+        EXPECT_EQ(count("7"), 3);
+        EXPECT_EQ(count("7"), 3) << "a second login the same day";
+        EXPECT_EQ(count("8"), 1);
+        EXPECT_EQ(take("7", "4"), 113);
+        server_->setClockOffset(toMidnight + 60);
+        EXPECT_EQ(count("7"), 4);
+        EXPECT_EQ(count("7"), 4);
+        EXPECT_EQ(count("8"), 2);
+        // A day away, then a claim as the first call of the next day: that day counts before the claim is judged.
+        server_->setClockOffset(toMidnight + 2 * 86400 + 60);
+        EXPECT_EQ(take("7", "5"), 1);
+        EXPECT_EQ(take("7", "6"), 113);
+        EXPECT_EQ(count("7"), 5);
+    }
 }
 
 // The goddess's and the lucky place's login tasks are claimed once a day: the task list shows a claim as claimed on
@@ -4492,6 +4541,72 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
         EXPECT_NE(pull("2"), 1);
         EXPECT_EQ(control_->account("7")["5:10001"], 0);
         EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
+    }
+}
+
+// Each pull of a holiday's lucky summon earns it 10 points (the global table's score a pull), at its fixed counts
+// and at any other, both to the points earned, which its ranking's own row shows, and to the points held, which its
+// point shop shows; a purchase in the shop spends only the points held, so the player keeps his place in the
+// ranking. The other holiday's points do not move.
+TEST_F(StandinAccountTest, AHolidaysLuckySummonPullsEarnThePointsItsRankingAndShopShow) {
+    struct Lucky {
+        const char* place;
+        int rankType;
+        const char* info;
+        const char* buy;
+        std::pair<int, std::string> (*shop)(const std::string& body);
+        int otherRankType;
+    };
+    const Lucky holidays[] = {
+        {"401", 1003, "lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_drop_summon_score_buy",
+         dropShop<ProtoMessage::MsgActivityHolidayInfoResult>, 1006},
+        {"402", 1006, "lobby/out/activity_holiday_copy_get_info",
+         "lobby/out/activity_holiday_copy_drop_summon_score_buy",
+         dropShop<ProtoMessage::MsgActivityHolidayCopyInfoResult>, 1003}};
+    for (const Lucky& h : holidays) {
+        SCOPED_TRACE(h.place);
+        if (server_) server_->stop();
+        startWithSample({"lobby/out/summon_request", "rank/outer/rank_zone_get_top_info", holidays[0].info,
+                         holidays[1].info, h.buy});
+        control_->reply("lobby/out/candies", "#! reply ok\n#! set 5:10001 40");
+        auto rankRow = [&](const char* uid, int type) {
+            ProtoMessage::MsgRankGetTopInfoResult got;
+            EXPECT_TRUE(got.ParseFromString(post("rank/outer/rank_zone_get_top_info",
+                                                 {{"uid", uid}, {"rank_type", std::to_string(type)}, {"count", "3"}})
+                                                .substr(1)));
+            return std::make_pair(int(got.self_info().rpt_zone_rank_info(0).value()),
+                                  int(got.self_info().rpt_zone_rank_info(0).rank()));
+        };
+        auto points = [&](const char* uid) { return h.shop(post(h.info, {{"uid", uid}})).first; };
+        auto pull = [&](const char* uid, const char* count) {
+            return code(post("lobby/out/summon_request", {{"uid", uid},
+                                                          {"place_id", h.place},
+                                                          {"summon_count", count},
+                                                          {"use_gold", "False"},
+                                                          {"discount_goods_id", "0"}}));
+        };
+        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(120, 11));
+        EXPECT_EQ(points("7"), 120);
+        for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/candies", {{"uid", uid}})), 1);
+        ASSERT_EQ(pull("7", "1"), 1);
+        ASSERT_EQ(pull("7", "6"), 1);
+        ASSERT_EQ(pull("7", "3"), 1);
+        EXPECT_EQ(points("7"), 220);
+        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(220, 11));
+        EXPECT_EQ(rankRow("7", h.otherRankType).first, 120);
+        EXPECT_NE(pull("7", "11"), 1);  // refused: no points either
+        EXPECT_EQ(points("7"), 220);
+        ASSERT_EQ(longCode(post(h.buy, {{"uid", "7"}, {"cfg_id", "3"}, {"count", "5"}})), 1);  // 100 points
+        EXPECT_EQ(points("7"), 120);
+        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(220, 11));
+        ASSERT_EQ(pull("7", "1"), 1);
+        EXPECT_EQ(points("7"), 130);
+        EXPECT_EQ(rankRow("7", h.rankType), std::make_pair(230, 11));
+        // The new account is unranked until its first pull, then ranked by its points.
+        EXPECT_EQ(rankRow("8", h.rankType), std::make_pair(0, 0));
+        ASSERT_EQ(pull("8", "10"), 1);
+        EXPECT_EQ(points("8"), 100);
+        EXPECT_EQ(rankRow("8", h.rankType), std::make_pair(100, 11));
     }
 }
 
