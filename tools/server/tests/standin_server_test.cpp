@@ -2951,7 +2951,7 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     grow("#! set sky.layer 4");
     own = list("rank_get_top_info", "8", 3);
     EXPECT_EQ(own.self_info().sky_tower_layer_info().tower_layer(), 4);
-    EXPECT_EQ(own.self_info().sky_tower_layer_info().rank(), 13 + 20 - 4);
+    EXPECT_EQ(own.self_info().sky_tower_layer_info().rank(), 13 + 2 * (6 - 4)) << "below the twelfth, at layer 6";
     EXPECT_FALSE(listsNewAccount(own));
     // The activity lists: by its own points, none yet.
     auto zone = list("rank_zone_get_top_info", "8", 1001);
@@ -2988,6 +2988,58 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     zone = list("rank_zone_get_top_info", "7", 1001);
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).user_id(), "7");
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
+}
+
+// The tower lists hold only layers the towers have (the sky tower's 20, a profession tower's 10), in order, and
+// each account that asks stands among them by the layer it reached: after those on its layer or above, before
+// those below, who each stand a place lower; its own record carries the same rank.
+TEST_F(StandinAccountTest, TowerListsPlaceTheAskerByItsLayerWithinTheTowersFloors) {
+    startWithSample({"rank/outer/rank_get_top_info"});
+    struct Case {
+        int type;
+        const char* layer;
+        int floors;
+        int reached;
+        int rank;
+    };
+    const Case cases[] = {
+        {3, "sky.layer", 20, 11, 10},     {3, "sky.layer", 20, 15, 8},     {3, "sky.layer", 20, 20, 3},
+        {5, "ptower.1.layer", 10, 5, 10}, {5, "ptower.1.layer", 10, 8, 7}, {5, "ptower.1.layer", 10, 10, 3},
+        {6, "ptower.2.layer", 10, 2, 12}, {7, "ptower.3.layer", 10, 9, 3},
+    };
+    for (const char* uid : {"7", "8"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string("uid ") + uid + ", rank type " + std::to_string(c.type) + ", layer " +
+                         std::to_string(c.reached));
+            control_->reply("lobby/out/grow",
+                            "#! reply ok\n#! set " + std::string(c.layer) + " " + std::to_string(c.reached));
+            ASSERT_EQ(code(post("lobby/out/grow", {{"uid", uid}})), 1);
+            ProtoMessage::MsgRankGetTopInfoResult got;
+            ASSERT_TRUE(got.ParseFromString(
+                post("rank/outer/rank_get_top_info", {{"uid", uid}, {"rank_type", std::to_string(c.type)}}).substr(1)));
+            EXPECT_EQ(got.self_info().user_info().user_id(), uid);
+            EXPECT_EQ(got.self_info().sky_tower_layer_info().tower_layer(), c.reached);
+            EXPECT_EQ(got.self_info().sky_tower_layer_info().rank(), c.rank);
+            int own = 0;
+            int previous = c.floors;
+            for (int i = 0; i < got.rank_infos_size(); ++i) {
+                const auto& row = got.rank_infos(i);
+                EXPECT_EQ(row.sky_tower_layer_info().rank(), i + 1);
+                EXPECT_LE(row.sky_tower_layer_info().tower_layer(), previous) << "in order, none past the top";
+                EXPECT_GE(row.sky_tower_layer_info().tower_layer(), 1);
+                previous = row.sky_tower_layer_info().tower_layer();
+                if (row.user_info().user_id() == uid) {
+                    own = i + 1;
+                    EXPECT_EQ(row.sky_tower_layer_info().tower_layer(), c.reached);
+                } else if (own == 0) {
+                    EXPECT_GE(row.sky_tower_layer_info().tower_layer(), c.reached) << "above it, as high or higher";
+                } else {
+                    EXPECT_LT(row.sky_tower_layer_info().tower_layer(), c.reached) << "below it, lower";
+                }
+            }
+            EXPECT_EQ(own, c.rank) << "listed where its rank says";
+        }
+    }
 }
 
 // The practice boss's damage list follows the sample player's best damage: at first he stands 11th below the ten,
