@@ -87,6 +87,8 @@ GALLERY_SAMPLE_OF(GuildWarUIScene, "last_season") { tabAt(1, "Toggle_last_season
 GALLERY_SAMPLE_OF(GuildWarUIScene, "season") { tabAt(7, "Toggle_last_season"); }
 // Season over: the scene opens on the hall of fame.
 GALLERY_SAMPLE_OF(GuildWarUIScene, "hall_of_fame") { atStep(7, openScene); }
+// Season over, back on the war tab: the final's bracket as it ended.
+GALLERY_SAMPLE_OF(GuildWarUIScene, "war_over") { tabAt(7, "Toggle_info"); }
 
 GALLERY_SAMPLE(GuildWarRankRewardUIDialog) {
     atStep(1, [] {
