@@ -1,5 +1,6 @@
 // The story screen headless: a dialogue ended while a text-story line still runs plays nothing further and ends
-// once, and a line spoken by the main hero takes the main hero's figure, in its skin, from the start.
+// once, a line spoken by the main hero takes the main hero's figure, in its skin, from the start, and the skip
+// button keeps to the text panel.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,28 @@ TEST_F(StoryDialog, TheMainHerosLineTakesItsFigureFromTheStart) {
     hero->set_skin_cid(20015);
     HeroProxy::getInstance().SyncHeros(&owned, false);
     EXPECT_EQ(StoryDialogUIDialog::figureName("{user_main_hero}"), "hero_archer");
+}
+
+// The story plays over the page it starts on (the lobby after a boss win): the skip button sits on the text
+// panel, beside the speaker's name, so that it covers nothing of the page's top bar.
+TEST_F(StoryDialog, TheSkipButtonKeepsToTheTextPanel) {
+    auto* story = show(2);
+    uitest::frames(60);
+    engine::Node* root = story->node();
+    const auto box = [root](const char* name) {
+        engine::Node* node = root->findDeep(name);
+        EXPECT_NE(node, nullptr) << name;
+        if (!node) return engine::Rect{};
+        const engine::Rect r = node->rect();
+        const glm::vec2 low = node->toWorld({r.x, r.y}), high = node->toWorld({r.xMax(), r.yMax()});
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    const engine::Rect skip = box("Button_skip"), panel = box("Panel_dialog"), name = box("Text_character_name");
+    ASSERT_GT(skip.width, 0);
+    EXPECT_TRUE(panel.contains({skip.x, skip.y}) && panel.contains({skip.xMax(), skip.yMax()}))
+        << "skip at y " << skip.y << " to " << skip.yMax() << ", the panel " << panel.y << " to " << panel.yMax();
+    EXPECT_TRUE(skip.x >= name.xMax() || skip.y >= name.yMax() || skip.yMax() <= name.y) << "skip covers the name";
+    story->hideScreen();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "DebrisProtocol.pb.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
+#include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
 #include "Game/Summon/ui/EventSummonFaceUIDialog.h"
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
@@ -82,6 +84,31 @@ void runSummonEvent() {
 }  // namespace
 
 GALLERY_SAMPLE(EventLimitSummonUIScene) {
+    runSummonEvent();
+    EventLimitSummonUIScene::Open();
+}
+
+// Yara's shard bar past its middle, as the shard push brings 42 of her 60: the count reads on the filled part.
+GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {
+    constexpr int kYara = 1007;
+    auto& debris = DebrisProxy::getInstance();
+    const ThingPtr held = debris.getDebrisInfo(kYara);
+    const auto push = [kYara](int32_t count) {
+        ProtoMessage::MsgDebrisChangedResult pushed;
+        auto* info = pushed.add_debris_infos();
+        info->set_cfg_id(kYara);
+        info->set_count(count);
+        DebrisProxy::getInstance().SyncData(pushed);
+    };
+    auto& summon = SummonProxy::getInstance();
+    const int32_t seen = summon.GetSuiPian(kYara, ThingType::Debris);
+    Tavrel::gallery::undoOnClose([push, was = held ? static_cast<int32_t>(held->count()) : 0, seen] {
+        push(was);
+        SummonProxy::getInstance().SetSuiPian(kYara, seen, ThingType::Debris);
+    });
+    push(42);
+    // Seen before, so that the bar stands full at once rather than rising while the picture is taken.
+    summon.SetSuiPian(kYara, 42, ThingType::Debris);
     runSummonEvent();
     EventLimitSummonUIScene::Open();
 }
