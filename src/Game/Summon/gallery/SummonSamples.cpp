@@ -93,7 +93,7 @@ GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {
     constexpr int kYara = 1007;
     auto& debris = DebrisProxy::getInstance();
     const ThingPtr held = debris.getDebrisInfo(kYara);
-    const auto push = [kYara](int32_t count) {
+    const auto push = [](int32_t count) {
         ProtoMessage::MsgDebrisChangedResult pushed;
         auto* info = pushed.add_debris_infos();
         info->set_cfg_id(kYara);
