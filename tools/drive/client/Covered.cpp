@@ -254,9 +254,23 @@ void textsUnderGraphics(engine::Window& window, const engine::DrawList& list, st
     }
 }
 
-// A text laid across the edge of a picture drawn before it (an icon, a figure, a banner's art): part of its ink
-// lies on what the picture draws and part off it, so that the two run into each other. A text that stands wholly
-// on its picture (a label on its button, a name on its plate) or wholly beside it is meant to.
+// Whether `picture` is a rule no thicker than `few` that runs through the text's box: a divider laid across it
+// along one axis and wholly within it along the other, as a line struck through a caption. Such a rule overlaps the
+// text by less than `few` along its thickness, which would otherwise pass for a mere touch.
+bool ruleThrough(const Drawn& picture, const Drawn& text, float few) {
+    const glm::vec2 thick = picture.box.high - picture.box.low;
+    const glm::vec2 o = picture.box.overlap(text.box);
+    for (int axis = 0; axis < 2; ++axis) {
+        const int along = 1 - axis;
+        if (thick[axis] > few || thick[axis] <= 0 || o[along] <= few) continue;
+        if (picture.box.low[axis] >= text.box.low[axis] && picture.box.high[axis] <= text.box.high[axis]) return true;
+    }
+    return false;
+}
+
+// A text laid across the edge of a picture drawn before it (an icon, a figure, a banner's art, a rule): part of its
+// ink lies on what the picture draws and part off it, so that the two run into each other. A text that stands
+// wholly on its picture (a label on its button, a name on its plate) or wholly beside it is meant to.
 void textsAcrossPictures(engine::Window& window, const engine::DrawList& list, const std::vector<Drawn>& drawn,
                          float few, std::vector<GalleryFinding>& out) {
     const glm::vec2 screen = engine::screen::size();
@@ -273,7 +287,7 @@ void textsAcrossPictures(engine::Window& window, const engine::DrawList& list, c
             glm::vec2 size = picture.box.high - picture.box.low;
             if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y) continue;
             glm::vec2 o = picture.box.overlap(text.box);
-            if (o.x <= few || o.y <= few) continue;
+            if ((o.x <= few || o.y <= few) && !ruleThrough(picture, text, few)) continue;
             bool inside = glm::all(glm::greaterThanEqual(text.box.low, picture.box.low - few)) &&
                           glm::all(glm::lessThanEqual(text.box.high, picture.box.high + few));
             if (!inside) under.push_back(&picture);

@@ -1,6 +1,8 @@
 #include "SampleData.h"
 
+#include "Game/Guild/GuildProxy.h"
 #include "Game/Hero/Heroes.h"
+#include "framework/ui/GallerySample.h"
 
 namespace sample {
 
@@ -60,6 +62,26 @@ std::shared_ptr<Tongjiinfo> arenaStatistics() {
 engine::Object& requestOwner() {
     static engine::Object owner;
     return owner;
+}
+
+void keepGuild() {
+    const auto& holder = GuildProxy::getInstance();
+    std::optional<ProtoMessage::MsgGuildModel> guild;
+    std::optional<ProtoMessage::MsgGuildMemberModel> self;
+    std::optional<std::vector<ProtoMessage::MsgGuildMemberModel>> members;
+    if (holder.Guild()) guild = *holder.Guild();
+    if (holder.Self()) self = *holder.Self();
+    if (holder.hasMembers()) {
+        members.emplace();
+        for (const auto& member : holder.Members()) members->push_back(*member);
+    }
+    Tavrel::gallery::undoOnClose([guild, self, members] {
+        auto& proxy = GuildProxy::getInstance();
+        proxy.Clear();
+        if (guild) proxy.SetGuild(*guild);
+        if (self) proxy.SetSeftGuildMember(*self);
+        if (members) proxy.SetMemmers(*members);
+    });
 }
 
 }  // namespace sample

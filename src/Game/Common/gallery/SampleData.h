@@ -32,4 +32,9 @@ std::shared_ptr<Tongjiinfo> arenaStatistics();
 // Owns the callbacks of the samples' requests for the whole run.
 engine::Object& requestOwner();
 
+// Keeps the player's guild as the holder has it now (the guild, the own record and the member list) and puts it
+// back when the gallery closes the screens: a sample that sets a guild of its own calls it first, so that the
+// screens after it show the guild the sample world's replies give.
+void keepGuild();
+
 }  // namespace sample

@@ -2,6 +2,7 @@
 // the player signed up in Dawnguard and the guild's next match still to be fought.
 #include <google/protobuf/text_format.h>
 
+#include "Game/Common/gallery/SampleData.h"
 #include "Game/GoldenApple/GuildAppleEnums.h"
 #include "Game/GoldenApple/GuildAppleManager.h"
 #include "Game/GoldenApple/ui/GuildAppleArrayUIScene.h"
@@ -23,6 +24,7 @@ GuildAppleManager& apple() { return GuildAppleManager::getInstance(); }
 
 // The player leads Dawnguard, as the sample world's guild replies say.
 void sampleGuild() {
+    sample::keepGuild();
     MsgMyGuildModelResult guild;
     google::protobuf::TextFormat::ParseFromString(
         R"(guild_model { gid: "g-1001" num_id: 1001 name: "Dawnguard" level: 3 cur_player_num: 6 max_player_num: 30

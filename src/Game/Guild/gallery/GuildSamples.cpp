@@ -3,6 +3,7 @@
 
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/gallery/SampleBattle.h"
+#include "Game/Common/gallery/SampleData.h"
 #include "Game/Guild/GuildDungeonManager.h"
 #include "Game/Guild/GuildProxy.h"
 #include "Game/Guild/ui/GuildDialogs.h"
@@ -27,6 +28,7 @@ T parsed(const char* text) {
 
 // The sample player leads Dawnguard, with a vice leader and a member beside.
 void sampleGuild() {
+    sample::keepGuild();
     auto& guild = GuildProxy::getInstance();
     guild.SetData(parsed<MsgMyGuildModelResult>(
         R"(guild_model { gid: "g-1001" num_id: 1001 name: "Dawnguard" level: 3 honor: 480 exp: 4200

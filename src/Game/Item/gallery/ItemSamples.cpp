@@ -3,6 +3,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
 #include "Game/Item/ui/ThingCountSelectUIDialog.h"
@@ -33,6 +34,17 @@ GALLERY_SAMPLE(ThingCountSelectUIDialog) {
     picker->count_max = kMostTickets;
     picker->setCount(1);
     picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
+    Tavrel::PopUpManager::instance().AddPopUp(picker);
+}
+
+// The plain picker with its price and money type set, as a caller sets it up before it opens: without them its
+// price line stands empty.
+GALLERY_SAMPLE(CountSelectUIDialog) {
+    auto* picker = Tavrel::UIManager::instance().LoadUI<CountSelectUIDialog>();
+    if (!picker) return;
+    constexpr int kPrice = 30;
+    picker->price_single = kPrice;
+    picker->showMoneyType(static_cast<int>(ServerShared::MoneyType::COIN));
     Tavrel::PopUpManager::instance().AddPopUp(picker);
 }
 

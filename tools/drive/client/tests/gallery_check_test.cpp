@@ -258,6 +258,22 @@ TEST_F(GalleryCheckTest, ATextAcrossTheEdgeOfAPictureUnderItIsNamedButNotALabelO
         << found[0];
 }
 
+TEST_F(GalleryCheckTest, ARuleStruckThroughACaptionIsNamedButNotOneThatPartsTheRowsBesideIt) {
+    const engine::Color line{0.6f, 0.6f, 0.7f, 1};
+    // A rule under a heading, clear of its glyphs, as a divider between two lists.
+    box("Image_rule_under", {0, 160}, {640, 3}, line);
+    text("Text_fighting", "Fighting order", {320, 40})->node()->setAnchoredPosition({0, 200});
+    EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
+
+    // The rule and the reserves' caption centred on one place: the line strikes through the word.
+    box("Image_rule", {0, 0}, {640, 3}, line);
+    text("Text_bench", "Reserves", {320, 40})->node()->setAnchoredPosition({0, 0});
+    auto found = faults();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Text_bench: text \"Reserves\" lies across the edge of UIRoot/Image_rule"))
+        << found[0];
+}
+
 TEST_F(GalleryCheckTest, APictureMoreThanHalfUnderAnotherItemIsNamedButNotUnderItsOwnBadgeOrFrame) {
     auto picture = [&](const char* name, engine::Node* parent, glm::vec2 at, glm::vec2 size, engine::Color color) {
         engine::Node* node = engine::Node::create(name, parent);
