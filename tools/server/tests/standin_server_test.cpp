@@ -566,6 +566,14 @@ class StandinAccountTest : public StandinServerTest {
         return -1;
     }
 
+    // The state the player's task list gives task ID, -1 when the list leaves it out.
+    int listedTaskState(const std::string& uid, uint32_t id) {
+        const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", {{"uid", uid}});
+        for (const auto& info : out.task_infos())
+            if (info.task_id() == id) return static_cast<int>(info.state());
+        return -1;
+    }
+
     template <typename M>
     M pushed(size_t index) {
         auto sent = sentPushes();
@@ -3146,8 +3154,8 @@ TEST_F(StandinAccountTest, TheHonorArenaRankFollowsThePoints) {
 }
 
 // The daily quick raid task counts the fast fights the fast fight dialog counts: none at first, so the task is
-// under way and its claim refused; two fast fights finish it, and the login, the task list, a chest's claim and the
-// fight's own counters push all give the same count.
+// under way and its claim refused; the first fast fight finishes it, and the login, the task list, a chest's claim
+// and the fight's own counters push all give the same count.
 TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
     startWithSample({"lobby/out/reload_dungeon_data", "lobby/out/get_task_condition", "lobby/out/get_task_info_all",
                      "lobby/out/get_task_reward", "lobby/out/get_task_active_reward", "lobby/out/start_fast_fight"});
@@ -3160,12 +3168,7 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
         return static_cast<int64_t>(reply<ProtoMessage::MsgCoreUserDungeonInfo>("lobby/out/reload_dungeon_data", seven)
                                         .fast_fight_chance_count());
     };
-    auto state = [&] {
-        const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", seven);
-        for (const auto& info : out.task_infos())
-            if (info.task_id() == 200102) return static_cast<int>(info.state());
-        return -1;
-    };
+    auto state = [&] { return listedTaskState("7", 200102); };
     auto claim = [&] { return code(post("lobby/out/get_task_reward", {{"uid", "7"}, {"task_id", "200102"}})); };
     EXPECT_EQ(dialog(), 0);
     EXPECT_EQ(counted(), 0);
@@ -3176,14 +3179,29 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
         EXPECT_EQ(dialog(), fight);
         EXPECT_EQ(counted(), fight);
         EXPECT_EQ(today(lastPushed<ProtoMessage::MsgTaskConditionResult>(100010)), fight);
+        EXPECT_EQ(state(), 1);
     }
-    EXPECT_EQ(state(), 1);
     EXPECT_EQ(claim(), 1);
     EXPECT_EQ(state(), 3);
     EXPECT_EQ(claim(), 40);
     EXPECT_EQ(today(reply<ProtoMessage::MsgTaskConditionResult>(
                   "lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", "2"}, {"active_cfg_id", "3"}})),
               2);
+}
+
+// A player at VIP 0 has one fast fight a day, the free one, and buys none: that one fight finishes the quick raid
+// task, in the task list and at its claim, as every other daily task can be finished without a VIP level.
+TEST_F(StandinAccountTest, TheNewAccountsOneFastFightFinishesTheQuickRaidTask) {
+    startWithSample({"lobby/out/get_task_info_all", "lobby/out/get_task_reward", "lobby/out/start_fast_fight"});
+    const FormFields eight{{"uid", "8"}};
+    auto state = [&] { return listedTaskState("8", 200102); };
+    auto claim = [&] { return code(post("lobby/out/get_task_reward", {{"uid", "8"}, {"task_id", "200102"}})); };
+    EXPECT_EQ(state(), 0);
+    EXPECT_EQ(claim(), 39);
+    ASSERT_EQ(code(post("lobby/out/start_fast_fight", eight)), 1);
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(state(), 3);
 }
 
 // The day's fast fights start again at midnight: after two fast fights the next day's login, the quick raid task and

@@ -9,10 +9,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "CommonProtocol.pb.h"
 #include "DebrisProtocol.pb.h"
 #include "Game/GiftPack/ui/PanelSummonPackageUITpl.h"
+#include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
@@ -31,8 +34,10 @@
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutKeys.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/layout/Theme.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "framework/assets/FilePathHelper.h"
 #include "framework/core/TimeUtil.h"
@@ -312,6 +317,45 @@ TEST_F(SummonScreens, AnOrangeRelicShowsTheBadgeOfTheLevelItsKindStartsAt) {
     shot("summon-relic-reveal.png");
     EXPECT_TRUE(find(reward, "Image_SR")->activeSelf()) << "relic 103 starts at quality level 4";
     EXPECT_FALSE(find(reward, "Image_SR_Plus")->activeSelf()) << "its colour, orange, is no quality level";
+}
+
+// A hero's badge wears the colour of its quality level's base quality, which is also the colour of the frame of
+// its icon in the grid: Sela, an R of purple quality, shows a purple R, not a blue one.
+TEST_F(SummonScreens, AHerosBadgeWearsTheColourOfItsIconFrame) {
+    using ServerShared::HeroQualityLevel;
+    using ServerShared::QualityType;
+    SummonRecord::SetPlaceId(1);
+    auto* reward = openPastOpening("things { thing_type: 6 thing_id: 1005 count: 1 }");
+    ASSERT_TRUE(reward);
+    ASSERT_TRUE(find(reward, "SceneObject_reward_hero")->activeSelf());
+    shot("summon-sela-reveal.png");
+    EXPECT_TRUE(find(reward, "Image_R")->activeSelf()) << "Sela is of quality level R";
+    auto sela = HeroConfig::Get(1005);
+    ASSERT_TRUE(sela);
+    EXPECT_EQ(sela->quality,
+              static_cast<int>(ServerShared::HeroQualityLevelExtensions::parseQuality(HeroQualityLevel::R)))
+        << "her frame's quality is the base quality of her level";
+    const std::map<QualityType, const char*> themeColour = {{QualityType::BLUE, "blue"},
+                                                            {QualityType::PURPLE, "purple"},
+                                                            {QualityType::ORANGE, "orange"},
+                                                            {QualityType::RED, "red"}};
+    const std::pair<const char*, HeroQualityLevel> badges[] = {{"Image_N", HeroQualityLevel::N},
+                                                               {"Image_R", HeroQualityLevel::R},
+                                                               {"Image_R_Plus", HeroQualityLevel::R_PLUS},
+                                                               {"Image_SR", HeroQualityLevel::SR},
+                                                               {"Image_SR_Plus", HeroQualityLevel::SR_PLUS},
+                                                               {"Image_SSR", HeroQualityLevel::SSR},
+                                                               {"Image_SSR_Plus", HeroQualityLevel::SSR_PLUS}};
+    for (auto [name, level] : badges) {
+        auto* node = find(reward, name);
+        ASSERT_TRUE(node) << name;
+        auto image = node->getComponent<engine::Image>();
+        ASSERT_TRUE(image) << name;
+        auto expected = engine::layout::Theme::shared().color(
+            themeColour.at(ServerShared::HeroQualityLevelExtensions::parseQuality(level)));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(image->color(), *expected) << name;
+    }
 }
 
 TEST_F(SummonScreens, SummonAgainAtATicketPlaceWithTooFewTicketsOpensHowToGet) {
