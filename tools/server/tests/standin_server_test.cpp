@@ -567,7 +567,7 @@ class StandinAccountTest : public StandinServerTest {
     }
 
     // The state the player's task list gives task ID, -1 when the list leaves it out.
-    int listedTaskState(const std::string& uid, uint32_t id) {
+    int listedTaskState(const std::string& uid, int32_t id) {
         const auto out = reply<ProtoMessage::MsgTaskInfoResult>("lobby/out/get_task_info_all", {{"uid", uid}});
         for (const auto& info : out.task_infos())
             if (info.task_id() == id) return static_cast<int>(info.state());
