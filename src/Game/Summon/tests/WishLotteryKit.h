@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -32,6 +33,8 @@ using replybytes::varint;
 class LotteryKit : public ::testing::Test {
   protected:
     static constexpr int kSettleFrames = 150;
+    static constexpr int kSettleMinFrames = 8;
+    static constexpr int kSettleMaxFrames = 2000;
 
     void SetUp() override {
         for (const auto& [table, folder] : kTables)
@@ -68,13 +71,18 @@ class LotteryKit : public ::testing::Test {
         std::lock_guard guard(lock);
         replies[path] = std::move(body);
     }
-    // Runs frames until every request has been answered and handled.
+    // Runs frames until every request has been answered and handled, at least kSettleMinFrames of them. Before
+    // each frame the answers still on the wire are waited for in real time, so each is handled in the first frame
+    // after its request went out: a slow answer on a loaded machine costs no frames, and the case sees the same
+    // frames, the same clock and the same scheduler seconds however long the server took.
     void settle() {
-        for (int round = 0; round < 3; ++round) {
-            uitest::frames(2);
-            ASSERT_TRUE(pushkit::pumpUntil([] { return engine::HttpClient::inFlightEverywhere() == 0; }));
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int frame = 1; frame <= kSettleMaxFrames; ++frame) {
+            ASSERT_TRUE(engine::HttpClient::finishOnTheWireEverywhere(patience)) << "no answer within 30 seconds";
+            uitest::frames(1);
+            if (frame >= kSettleMinFrames && engine::HttpClient::inFlightEverywhere() == 0) return;
         }
-        uitest::frames(2);
+        FAIL() << "requests still go out after " << kSettleMaxFrames << " frames";
     }
     // The bodies of the requests sent to a path, in order.
     std::vector<std::string> sent(const std::string& path) {

@@ -4,7 +4,9 @@
 
 #include <google/protobuf/text_format.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "DebrisProtocol.pb.h"
 #include "Game/Common/PictureUtils.h"
@@ -191,7 +193,7 @@ class EventSummon : public LotteryKit {
         auto* scene = open();
         scene->summonPanel()->node()->setActive(false);
         scene->summonPanel()->SetPlaceID(kSsrPlace);
-        if (centre) scene->summonPanel()->SetActivityCentre([] { return int32_t{0}; });
+        if (centre) scene->summonPanel()->SetActivityCentre([] { return Tavrel::TimeUtil::now() + 3600; });
         scene->summonPanel()->node()->setActive(true);
         settle();
         EXPECT_EQ(text(scene->summonPanel(), "Text_summon_one"), "Free summon");
@@ -307,6 +309,17 @@ TEST_F(EventSummon, PricesDropTheRemainderButTheGoldPullAsksTheRoundedUpPrice) {
     EXPECT_NE(bodies[0].find("place_id=301"), std::string::npos);
     EXPECT_NE(bodies[0].find("summon_count=1"), std::string::npos);
     EXPECT_NE(bodies[0].find("discount_goods_id=3100001"), std::string::npos);
+}
+
+// However long the server takes to answer, opening the scene costs it no time: the countdown reads as at once.
+TEST_F(EventSummon, ASlowServerCostsTheOpeningSceneNoTime) {
+    server.setResponder([](const loopback::LoopbackHttpServer::Seen&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return loopback::LoopbackHttpServer::Reply{200, varint(1)};
+    });
+    auto* scene = open();
+    ASSERT_FALSE(server.seen().empty()) << "opening asks the server";
+    EXPECT_EQ(text(scene->summonPanel(), "Text_activity_time"), "Ends in 0d 05h 03m 09s");
 }
 
 TEST_F(EventSummon, ShortOfGoldOrTicketsOrOutOfTimeNothingIsSent) {
