@@ -670,13 +670,13 @@ void countSteps(HolidaySceneTest& test, HolidayEventId id) {
     Tavrel::CommonGlobalConfig::Instance().ARENA_SHOP_BUY_GOODS_MIN_COUNT = 1;
     google::protobuf::RepeatedPtrField<P::MsgCoreGoodsInfo> goods;
     auto* candy = goods.Add();
-    candy->set_cfg_id(10001);
+    candy->set_cfg_id(10005);
     candy->set_count(7);
     GoodsManager::getInstance().onGoodsList(goods);
     auto row = std::make_shared<P::MsgCfgActivityHolidayGoodsExchange>();
     row->set_cfg_id(1);
     row->set_count_max(5);
-    row->set_goods_need("5:10001:3");
+    row->set_goods_need("5:10005:3");
     row->set_reward("1:2:50");
     openHolidayExchange(id, row, 1);
     uitest::frames(3);
@@ -832,7 +832,7 @@ TEST_F(HolidaySceneTest, TheRemindSwitchSendsTheSwitchSilently) {
         auto* row = reply.add_arr_config_goods_exchange();
         row->set_cfg_id(4);
         row->set_count_max(3);
-        row->set_goods_need("5:10001:3");
+        row->set_goods_need("5:10005:3");
         row->set_reward("1:2:50");
         store(id, reply);
         openOverAPage(id, Tab::GOODS_EXCHANGE);
