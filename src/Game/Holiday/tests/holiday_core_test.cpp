@@ -855,6 +855,36 @@ TEST_F(HolidaySceneTest, TheRemindSwitchSendsTheSwitchSilently) {
     }
 }
 
+// The exchange tab's two stock icons show their goods' pictures inside the quality's frame: the frame is a picture
+// with a clear middle, tinted, and not a tinted box laid over the goods.
+TEST_F(HolidaySceneTest, TheExchangeStockIconsFrameTheirGoodsRatherThanCoverThem) {
+    for (HolidayEventId id : kBoth) {
+        auto reply = config({{Tab::GOODS_EXCHANGE, 1}});
+        reply.mutable_config_global()->set_goods_candy_id(10005);
+        reply.mutable_config_global()->set_goods_pumpkin_id(10006);
+        store(id, reply);
+        openOverAPage(id, Tab::GOODS_EXCHANGE);
+        Tavrel::UITemplate* panel = shownPanel(id);
+        ASSERT_NE(panel, nullptr);
+        for (const char* key : {"IconGoodsUITpl_candy", "IconGoodsUITpl_pumpkin"}) {
+            SCOPED_TRACE(key);
+            engine::Node* icon = panel->node()->findDeep(key);
+            ASSERT_NE(icon, nullptr);
+            engine::Node* picture = icon->findDeep("Image_icon");
+            engine::Node* frame = icon->findDeep("Image_quality_frm");
+            ASSERT_TRUE(picture && frame);
+            auto goods = picture->getComponent<engine::Image>();
+            auto tint = frame->getComponent<engine::Image>();
+            ASSERT_TRUE(goods && tint);
+            EXPECT_TRUE(goods->sprite());
+            EXPECT_GT(tint->color().a, 0.5f) << "the quality shows";
+            EXPECT_TRUE(tint->sprite()) << "a bare tinted box would hide the goods";
+        }
+        Tavrel::SceneManager::instance().popScene();
+        uitest::frames(3);
+    }
+}
+
 // A custom gift's row shows its three cells side by side in its reward strip, none over another.
 TEST_F(HolidaySceneTest, ACustomGiftsThreeCellsStandSideBySide) {
     auto reply = config({{Tab::GIFT, 1}});
