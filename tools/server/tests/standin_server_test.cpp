@@ -4588,7 +4588,8 @@ TEST_F(StandinAccountTest, AHolidaysFestivePackIsSoldThreeTimesAnEdition) {
 }
 
 // A holiday's lucky summon of any count the player's candies pay takes two candies a pull and pays a hero scroll
-// for each, at both holidays; a count the candies do not pay is refused and takes nothing.
+// for each, at both holidays; a count the candies do not pay is refused and takes nothing. The candies are the
+// holiday's own goods, which its free day gift gives: the stamina potions held beside them never move.
 TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
     for (const char* place : {"401", "402"}) {
         SCOPED_TRACE(place);
@@ -4601,16 +4602,22 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
                                                           {"use_gold", "False"},
                                                           {"discount_goods_id", "0"}}));
         };
-        post("lobby/out/activity_holiday_buy_free_gift", {{"uid", "7"}, {"gift_id", "1"}});
-        const int64_t candies = control_->account("7")["5:10001"];
-        const int64_t tokens = control_->account("7")["5:10002"];
-        ASSERT_EQ(candies, 4);
+        auto held = [&](const char* thing) { return control_->account("7")[thing]; };
+        const int64_t potions = held("5:10001");
+        ASSERT_EQ(potions, 2);
+        for (int day = 0; day < 2; ++day) {
+            server_->setClockOffset(day * 86400);
+            ASSERT_EQ(code(post("lobby/out/activity_holiday_buy_free_gift", {{"uid", "7"}, {"gift_id", "1"}})), 1);
+        }
+        const int64_t scrolls = held("5:10002");
+        ASSERT_EQ(held("5:10005"), 4);
         EXPECT_EQ(pull("2"), 1);
-        EXPECT_EQ(control_->account("7")["5:10001"], 0);
-        EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
+        EXPECT_EQ(held("5:10005"), 0);
+        EXPECT_EQ(held("5:10002"), scrolls + 2);
         EXPECT_NE(pull("2"), 1);
-        EXPECT_EQ(control_->account("7")["5:10001"], 0);
-        EXPECT_EQ(control_->account("7")["5:10002"], tokens + 2);
+        EXPECT_EQ(held("5:10005"), 0);
+        EXPECT_EQ(held("5:10002"), scrolls + 2);
+        EXPECT_EQ(held("5:10001"), potions);
     }
 }
 
@@ -4638,7 +4645,7 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonPullsEarnThePointsItsRankingAndSh
         if (server_) server_->stop();
         startWithSample({"lobby/out/summon_request", "rank/outer/rank_zone_get_top_info", holidays[0].info,
                          holidays[1].info, h.buy});
-        control_->reply("lobby/out/candies", "#! reply ok\n#! set 5:10001 40");
+        control_->reply("lobby/out/candies", "#! reply ok\n#! set 5:10005 40");
         auto rankRow = [&](const char* uid, int type) {
             ProtoMessage::MsgRankGetTopInfoResult got;
             EXPECT_TRUE(got.ParseFromString(post("rank/outer/rank_zone_get_top_info",

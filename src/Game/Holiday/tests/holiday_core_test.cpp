@@ -670,13 +670,13 @@ void countSteps(HolidaySceneTest& test, HolidayEventId id) {
     Tavrel::CommonGlobalConfig::Instance().ARENA_SHOP_BUY_GOODS_MIN_COUNT = 1;
     google::protobuf::RepeatedPtrField<P::MsgCoreGoodsInfo> goods;
     auto* candy = goods.Add();
-    candy->set_cfg_id(10001);
+    candy->set_cfg_id(10005);
     candy->set_count(7);
     GoodsManager::getInstance().onGoodsList(goods);
     auto row = std::make_shared<P::MsgCfgActivityHolidayGoodsExchange>();
     row->set_cfg_id(1);
     row->set_count_max(5);
-    row->set_goods_need("5:10001:3");
+    row->set_goods_need("5:10005:3");
     row->set_reward("1:2:50");
     openHolidayExchange(id, row, 1);
     uitest::frames(3);
@@ -832,7 +832,7 @@ TEST_F(HolidaySceneTest, TheRemindSwitchSendsTheSwitchSilently) {
         auto* row = reply.add_arr_config_goods_exchange();
         row->set_cfg_id(4);
         row->set_count_max(3);
-        row->set_goods_need("5:10001:3");
+        row->set_goods_need("5:10005:3");
         row->set_reward("1:2:50");
         store(id, reply);
         openOverAPage(id, Tab::GOODS_EXCHANGE);
@@ -850,6 +850,36 @@ TEST_F(HolidaySceneTest, TheRemindSwitchSendsTheSwitchSilently) {
         auto seen = sent(holidayVariant(id).path("exchange_remind"));
         ASSERT_EQ(seen.size(), 1u) << holidayVariant(id).log_name;
         EXPECT_EQ(seen.back()["cfg_id"], "4");
+        Tavrel::SceneManager::instance().popScene();
+        uitest::frames(3);
+    }
+}
+
+// The exchange tab's two stock icons show their goods' pictures inside the quality's frame: the frame is a picture
+// with a clear middle, tinted, and not a tinted box laid over the goods.
+TEST_F(HolidaySceneTest, TheExchangeStockIconsFrameTheirGoodsRatherThanCoverThem) {
+    for (HolidayEventId id : kBoth) {
+        auto reply = config({{Tab::GOODS_EXCHANGE, 1}});
+        reply.mutable_config_global()->set_goods_candy_id(10005);
+        reply.mutable_config_global()->set_goods_pumpkin_id(10006);
+        store(id, reply);
+        openOverAPage(id, Tab::GOODS_EXCHANGE);
+        Tavrel::UITemplate* panel = shownPanel(id);
+        ASSERT_NE(panel, nullptr);
+        for (const char* key : {"IconGoodsUITpl_candy", "IconGoodsUITpl_pumpkin"}) {
+            SCOPED_TRACE(key);
+            engine::Node* icon = panel->node()->findDeep(key);
+            ASSERT_NE(icon, nullptr);
+            engine::Node* picture = icon->findDeep("Image_icon");
+            engine::Node* frame = icon->findDeep("Image_quality_frm");
+            ASSERT_TRUE(picture && frame);
+            auto goods = picture->getComponent<engine::Image>();
+            auto tint = frame->getComponent<engine::Image>();
+            ASSERT_TRUE(goods && tint);
+            EXPECT_TRUE(goods->sprite());
+            EXPECT_GT(tint->color().a, 0.5f) << "the quality shows";
+            EXPECT_TRUE(tint->sprite()) << "a bare tinted box would hide the goods";
+        }
         Tavrel::SceneManager::instance().popScene();
         uitest::frames(3);
     }
