@@ -147,6 +147,21 @@ TEST_F(Lineup, DialogRefusalsAndTheirTexts) {
     EXPECT_EQ(dialog->heroIds()[5], "");
 }
 
+TEST_F(Lineup, CandidateHealthBarsSitBelowTheirIconsInTheNamesPlace) {
+    // A candidate is laid out smaller than its template; its health bar still takes the name's place under the
+    // picture and covers none of the stars or the level along the picture's foot.
+    auto* dialog = openDialog({hid(1)}, false, [](const HeroInfo&) { return 500; });
+    ASSERT_FALSE(dialog->candidateIcons().empty());
+    for (auto* icon : dialog->candidateIcons()) {
+        ASSERT_TRUE(icon->hpShown());
+        engine::Node* bar = icon->node()->findDeep("Slider_hp");
+        engine::Node* picture = icon->node()->findDeep("SceneObject_icon");
+        ASSERT_TRUE(bar && picture);
+        const auto worldY = [](engine::Node* node, float y) { return (node->localToWorld() * glm::vec3(0, y, 1)).y; };
+        EXPECT_LE(worldY(bar, bar->rect().yMax()), worldY(picture, picture->rect().y) + 0.5f) << icon->node()->name();
+    }
+}
+
 TEST_F(Lineup, MainHeroLockAndIgnoredHeroes) {
     auto* dialog = openDialog({hid(0), hid(1)}, false, {}, std::vector<int32_t>{1011, 1009}, true);
     dialog->slot(1)->OnClick();
