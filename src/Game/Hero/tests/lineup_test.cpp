@@ -157,8 +157,7 @@ TEST_F(Lineup, CandidateHealthBarsSitBelowTheirIconsInTheNamesPlace) {
         engine::Node* bar = icon->node()->findDeep("Slider_hp");
         engine::Node* picture = icon->node()->findDeep("SceneObject_icon");
         ASSERT_TRUE(bar && picture);
-        const auto worldY = [](engine::Node* node, float y) { return (node->localToWorld() * glm::vec3(0, y, 1)).y; };
-        EXPECT_LE(worldY(bar, bar->rect().yMax()), worldY(picture, picture->rect().y) + 0.5f) << icon->node()->name();
+        EXPECT_LE(placed(bar).second.y, placed(picture).first.y + 0.5f) << icon->node()->name();
     }
 }
 
@@ -211,6 +210,25 @@ TEST_F(Lineup, PagingNeverDividesByZeroAndStaysInRange) {
     EXPECT_EQ(page.col(), 5);
     EXPECT_EQ(page.row(), 2);
     EXPECT_EQ(page.cellPosition(6), glm::vec2(75 + 130, -150 - 95));
+}
+
+TEST_F(Lineup, ArrayPageHelpButtonStandsClearOfTheRowBesideIt) {
+    GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
+    HeroArrayUIScene::Open();
+    playertest::frames(3);
+    auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>();
+    ASSERT_TRUE(page);
+    engine::Node* help = page->node()->findDeep("Button_help");
+    ASSERT_TRUE(help && help->activeInHierarchy());
+    const auto [low, high] = placed(help);
+    for (const char* other : {"Button_hero_group", "Button_battle_array", "Button_fight_value"}) {
+        engine::Node* node = page->node()->findDeep(other);
+        ASSERT_TRUE(node) << other;
+        const auto [other_low, other_high] = placed(node);
+        // A finger's width apart: buttons that touch read as one.
+        EXPECT_GE(low.x - other_high.x, 8.f) << other << " ends at " << other_high.x << ", help starts at " << low.x;
+        EXPECT_LE(std::abs((low.y + high.y) - (other_low.y + other_high.y)) / 2, 2.f) << other << " not on help's line";
+    }
 }
 
 TEST_F(Lineup, ArrayPageSendsARequestForEveryChange) {
