@@ -143,6 +143,9 @@ void ItemCWOwnTeamUITpl::SetContent(const CountryWarTeamPtr& team, bool closed, 
     const bool heroes = hasHeroes(team);
     cw::show(c_hero_group, heroes);
     if (heroes) _slots.Show(team.get(), true);
+    // The box's hint is for a team with no heroes; the heroes' row covers the box otherwise.
+    if (c_team_empty)
+        if (engine::Node* hint = c_team_empty->node()->findDeep("Text_team_empty")) hint->setActive(!heroes);
 }
 
 void ItemCWOwnTeamUITpl::_OnClickButton_team_up() {

@@ -147,6 +147,20 @@ TEST_F(Lineup, DialogRefusalsAndTheirTexts) {
     EXPECT_EQ(dialog->heroIds()[5], "");
 }
 
+TEST_F(Lineup, CandidateHealthBarsSitBelowTheirIconsInTheNamesPlace) {
+    // A candidate is laid out smaller than its template; its health bar still takes the name's place under the
+    // picture and covers none of the stars or the level along the picture's foot.
+    auto* dialog = openDialog({hid(1)}, false, [](const HeroInfo&) { return 500; });
+    ASSERT_FALSE(dialog->candidateIcons().empty());
+    for (auto* icon : dialog->candidateIcons()) {
+        ASSERT_TRUE(icon->hpShown());
+        engine::Node* bar = icon->node()->findDeep("Slider_hp");
+        engine::Node* picture = icon->node()->findDeep("SceneObject_icon");
+        ASSERT_TRUE(bar && picture);
+        EXPECT_LE(placed(bar).second.y, placed(picture).first.y + 0.5f) << icon->node()->name();
+    }
+}
+
 TEST_F(Lineup, MainHeroLockAndIgnoredHeroes) {
     auto* dialog = openDialog({hid(0), hid(1)}, false, {}, std::vector<int32_t>{1011, 1009}, true);
     dialog->slot(1)->OnClick();
@@ -196,6 +210,25 @@ TEST_F(Lineup, PagingNeverDividesByZeroAndStaysInRange) {
     EXPECT_EQ(page.col(), 5);
     EXPECT_EQ(page.row(), 2);
     EXPECT_EQ(page.cellPosition(6), glm::vec2(75 + 130, -150 - 95));
+}
+
+TEST_F(Lineup, ArrayPageHelpButtonStandsClearOfTheRowBesideIt) {
+    GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
+    HeroArrayUIScene::Open();
+    playertest::frames(3);
+    auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>();
+    ASSERT_TRUE(page);
+    engine::Node* help = page->node()->findDeep("Button_help");
+    ASSERT_TRUE(help && help->activeInHierarchy());
+    const auto [low, high] = placed(help);
+    for (const char* other : {"Button_hero_group", "Button_battle_array", "Button_fight_value"}) {
+        engine::Node* node = page->node()->findDeep(other);
+        ASSERT_TRUE(node) << other;
+        const auto [other_low, other_high] = placed(node);
+        // A finger's width apart: buttons that touch read as one.
+        EXPECT_GE(low.x - other_high.x, 8.f) << other << " ends at " << other_high.x << ", help starts at " << low.x;
+        EXPECT_LE(std::abs((low.y + high.y) - (other_low.y + other_high.y)) / 2, 2.f) << other << " not on help's line";
+    }
 }
 
 TEST_F(Lineup, ArrayPageSendsARequestForEveryChange) {
