@@ -2990,9 +2990,21 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(his.self_info().user_info().user_id(), "7");
     EXPECT_EQ(his.self_info().battle_fight_value_info().rank(), 23);
     EXPECT_FALSE(listsNewAccount(his));
+    // His stage row follows the stage his account reached, as the new account's does: at the sample world's
+    // stage 5 he stands after the ten listed players on stage 5 or beyond, and stage 6 passes the two on stage 5.
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set dungeon.max 5");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
     his = list("rank_get_top_info", "7", 4);
-    EXPECT_EQ(his.self_info().dungeon_info().rank(), 31);
+    EXPECT_EQ(his.self_info().dungeon_info().user_id(), "7");
+    EXPECT_EQ(his.self_info().dungeon_info().dungeon_id(), 5);
+    EXPECT_EQ(his.self_info().dungeon_info().rank(), 11);
     EXPECT_FALSE(listsNewAccount(his));
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set dungeon.max 6");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    his = list("rank_get_top_info", "7", 4);
+    EXPECT_EQ(his.self_info().dungeon_info().rank(), 9);
+    EXPECT_EQ(ranks(his, stage),
+              "1301:1 1302:2 1303:3 1304:4 1305:5 1316:6 1307:7 1308:8 7:9 1309:10 1310:11 1311:12 1312:13 ");
     zone = list("rank_zone_get_top_info", "7", 1001);
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).user_id(), "7");
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
