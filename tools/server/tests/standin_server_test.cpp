@@ -2990,9 +2990,21 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(his.self_info().user_info().user_id(), "7");
     EXPECT_EQ(his.self_info().battle_fight_value_info().rank(), 23);
     EXPECT_FALSE(listsNewAccount(his));
+    // His stage row follows the stage his account reached, as the new account's does: at the sample world's
+    // stage 5 he stands after the ten listed players on stage 5 or beyond, and stage 6 passes the two on stage 5.
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set dungeon.max 5");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
     his = list("rank_get_top_info", "7", 4);
-    EXPECT_EQ(his.self_info().dungeon_info().rank(), 31);
+    EXPECT_EQ(his.self_info().dungeon_info().user_id(), "7");
+    EXPECT_EQ(his.self_info().dungeon_info().dungeon_id(), 5);
+    EXPECT_EQ(his.self_info().dungeon_info().rank(), 11);
     EXPECT_FALSE(listsNewAccount(his));
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set dungeon.max 6");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    his = list("rank_get_top_info", "7", 4);
+    EXPECT_EQ(his.self_info().dungeon_info().rank(), 9);
+    EXPECT_EQ(ranks(his, stage),
+              "1301:1 1302:2 1303:3 1304:4 1305:5 1316:6 1307:7 1308:8 7:9 1309:10 1310:11 1311:12 1312:13 ");
     zone = list("rank_zone_get_top_info", "7", 1001);
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).user_id(), "7");
     EXPECT_EQ(zone.self_info().rpt_zone_rank_info(0).value(), 820);
@@ -4321,6 +4333,60 @@ TEST_F(StandinAccountTest, AHolidaysLoginDaysStartAgainInItsNextEdition) {
     ASSERT_EQ(code(post("lobby/out/activity_holiday_get_login_reward", {{"uid", "7"}, {"day", "7"}})), 1);
     EXPECT_EQ(control_->account("7")["1:2"], gems + 200);
     EXPECT_EQ(state().login_reward_get(), "|1|7");
+}
+
+// A holiday's celebration board keeps what was bought: a cell sells as often as its row allows and then shows itself
+// sold out on the next opening too, a row stays locked until a reward of the row above is bought and stays open
+// after, and the next edition starts the board again from nothing.
+TEST_F(StandinAccountTest, AHolidaysCelebrationBoardKeepsWhatWasBought) {
+    for (const auto& [event, coins] :
+         {std::pair{"activity_holiday", "1:17"}, std::pair{"activity_holiday_copy", "1:21"}}) {
+        SCOPED_TRACE(event);
+        const std::string info = std::string("lobby/out/") + event + "_get_celebration_info";
+        const std::string buy = std::string("lobby/out/") + event + "_bug_celebration";
+        if (server_) server_->stop();
+        startWithSample({info.c_str(), buy.c_str()});
+        server_->setClockOffset(0);
+        control_->reply("lobby/out/grow", std::string("#! reply ok\n#! gain ") + coins + ":2000");
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+        // Both events' board messages have the same fields, so one type reads either.
+        auto left = [&](int row, int col) {
+            const auto board = reply<ProtoMessage::MsgActivityHolidayCelebrationInfo>(info, {{"uid", "7"}});
+            for (const auto& cell : board.all_info())
+                if (cell.row_index() == row && cell.col_index() == col) return cell.limit_num();
+            return -1;
+        };
+        auto take = [&](int row, int col) {
+            return code(
+                post(buy, {{"uid", "7"}, {"row_index", std::to_string(row)}, {"col_index", std::to_string(col)}}));
+        };
+        EXPECT_EQ(left(1, 0), 0) << "the sample player's first reward, bought";
+        EXPECT_EQ(left(1, 1), 2);
+        ASSERT_EQ(take(1, 1), 1);
+        EXPECT_EQ(reply<ProtoMessage::MsgActivityHolidayCelebrationIndex>(
+                      buy, {{"uid", "7"}, {"row_index", "1"}, {"col_index", "1"}})
+                      .limit_num(),
+                  0);
+        EXPECT_EQ(left(1, 1), 0);
+        EXPECT_EQ(take(1, 1), 114) << "sold out";
+        EXPECT_EQ(take(1, 0), 114) << "sold out";
+        EXPECT_EQ(take(3, 0), 114) << "row 3 waits for a purchase in row 2";
+        const int64_t held = control_->account("7")[coins];
+        ASSERT_EQ(take(2, 0), 1);
+        EXPECT_EQ(control_->account("7")[coins], held - 200);
+        EXPECT_EQ(left(2, 0), 0);
+        EXPECT_EQ(take(3, 0), 1);
+        EXPECT_EQ(left(3, 0), 0);
+        // The next edition starts twelve days after the account was made: every cell is for sale again and only
+        // row 1 is open.
+        server_->setClockOffset(12 * 86400);
+        EXPECT_EQ(left(1, 0), 1);
+        EXPECT_EQ(left(1, 1), 2);
+        EXPECT_EQ(left(3, 0), 1);
+        EXPECT_EQ(take(2, 0), 114);
+        EXPECT_EQ(take(1, 1), 1);
+        EXPECT_EQ(left(1, 1), 1);
+    }
 }
 
 // A holiday's login days are the days the account logged in during the edition, one a day from the stand-in's
