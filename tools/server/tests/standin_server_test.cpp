@@ -2501,6 +2501,12 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
     EXPECT_EQ(weak.at(1).winner(), "g-1009");
     EXPECT_EQ(weak.at(0).attack_guild_id(), "g-1009");
     EXPECT_EQ(weak.at(0).winner(), "g-1009");
+    // Below 12,975 Ironhold wins the quarterfinal and plays the semifinal in Dawnguard's place: its fighters, not
+    // Dawnguard's, are credited with the semifinal's kills.
+    ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000002"}, {"by", "-8000"}})), 1);
+    const auto weakest = check("3");
+    EXPECT_EQ(weakest.at(1).attack_guild_id(), "g-1002");
+    EXPECT_EQ(weakest.at(1).winner(), "g-1009");
 }
 
 // Dawnguard's power is its members' fight values added up in every answer that shows it (its page, the guild
