@@ -5302,7 +5302,9 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
     ASSERT_GT(login.hero_infos_size(), 0);
     EXPECT_EQ(login.hero_infos(0).level(), 2);
-    ASSERT_EQ(code(post("lobby/out/auto_dress_armor", {{"uid", "8"}, {"hero_id", "8000000000"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/auto_dress_armor",
+                        {{"uid", "8"}, {"hero_id", "8000000000"}, {"armor_id_list", "N0000000001|N0000000002"}})),
+              1);
     EXPECT_EQ(shown("8000000000"), "28 strength 1140 hp 124 attack");
     EXPECT_EQ(control_->account("8")["hero.8000000000.fight_value"], 1724)
         << "1,500, 14 for his level, 210 for the sword and helm";
@@ -5331,7 +5333,8 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
 // treble her attack, far more; the level-up's record, the next login's, the attribute sheet and the account agree.
 TEST_F(StandinAccountTest, TheNewAccountsFightValuesRiseWithWhatChanged) {
     useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/hero_level_up", "lobby/out/get_hero_attribute",
-                      "lobby/out/reload_armor_data", "lobby/out/dress_armor"});
+                      "lobby/out/reload_armor_data", "lobby/out/dress_armor", "lobby/out/undress_all_armor",
+                      "lobby/out/auto_dress_armor"});
     write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
     startWith(std::nullopt);
     ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
@@ -5367,6 +5370,21 @@ TEST_F(StandinAccountTest, TheNewAccountsFightValuesRiseWithWhatChanged) {
     // The main hero's level-up moves his by what it brings him, as Lia's.
     EXPECT_GT(levelUp("8000000000"), 0);
     EXPECT_LT(levelUp("8000000000"), gear);
+    // Taken off, the pieces take back what they brought; put on the main hero, they bring him what they brought
+    // her, once however often auto-equip is pressed, and taken off they leave him as he was.
+    auto undress = [&](const char* hid) {
+        ASSERT_EQ(code(post("lobby/out/undress_all_armor", {{"uid", "8"}, {"hero_id", hid}})), 1);
+    };
+    undress("8000000001");
+    EXPECT_EQ(shown("8000000001"), before);
+    const int64_t bare = shown("8000000000");
+    const FormFields equip{{"uid", "8"}, {"hero_id", "8000000000"}, {"armor_id_list", "N0000000001|N0000000002"}};
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_EQ(code(post("lobby/out/auto_dress_armor", equip)), 1);
+        EXPECT_EQ(shown("8000000000"), bare + gear) << "press " << press;
+    }
+    undress("8000000000");
+    EXPECT_EQ(shown("8000000000"), bare);
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
