@@ -2509,6 +2509,12 @@ TEST_F(StandinAccountTest, GuildWarBracketsAreFoughtAsTheirFightersStandAndTheir
     EXPECT_EQ(weak.at(1).winner(), "g-1009");
     EXPECT_EQ(weak.at(0).attack_guild_id(), "g-1009");
     EXPECT_EQ(weak.at(0).winner(), "g-1009");
+    // Below 12,975 Ironhold wins the quarterfinal and plays the semifinal in Dawnguard's place: its fighters, not
+    // Dawnguard's, are credited with the semifinal's kills.
+    ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000002"}, {"by", "-8000"}})), 1);
+    const auto weakest = check("3");
+    EXPECT_EQ(weakest.at(1).attack_guild_id(), "g-1002");
+    EXPECT_EQ(weakest.at(1).winner(), "g-1009");
 }
 
 // Dawnguard's power is its members' fight values added up in every answer that shows it (its page, the guild
@@ -5387,9 +5393,12 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
     ASSERT_GT(login.hero_infos_size(), 0);
     EXPECT_EQ(login.hero_infos(0).level(), 2);
-    ASSERT_EQ(code(post("lobby/out/auto_dress_armor", {{"uid", "8"}, {"hero_id", "8000000000"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/auto_dress_armor",
+                        {{"uid", "8"}, {"hero_id", "8000000000"}, {"armor_id_list", "N0000000001|N0000000002"}})),
+              1);
     EXPECT_EQ(shown("8000000000"), "28 strength 1140 hp 124 attack");
-    EXPECT_EQ(control_->account("8")["hero.8000000000.fight_value"], 1790);
+    EXPECT_EQ(control_->account("8")["hero.8000000000.fight_value"], 1724)
+        << "1,500, 14 for his level, 210 for the sword and helm";
     EXPECT_EQ(levelUp("8000000000"), "30 strength 1160 hp 126 attack");
     EXPECT_EQ(shown("8000000000"), "30 strength 1160 hp 126 attack");
     // Lia, from her 38 strength.
@@ -5408,6 +5417,65 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     EXPECT_EQ(awoken.hero_infos(1).hid(), "8000000001");
     EXPECT_EQ(awoken.hero_infos(1).star(), 5);
     EXPECT_EQ(awoken.hero_infos(1).awake(), 1);
+}
+
+// The new account's heroes' fight values follow what their growth changes: a level-up, two points of each base
+// attribute, raises Lia's a little, the sword and helm of the first boss, which nearly double her hit points and
+// treble her attack, far more; the level-up's record, the next login's, the attribute sheet and the account agree.
+TEST_F(StandinAccountTest, TheNewAccountsFightValuesRiseWithWhatChanged) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/hero_level_up", "lobby/out/get_hero_attribute",
+                      "lobby/out/reload_armor_data", "lobby/out/dress_armor", "lobby/out/undress_all_armor",
+                      "lobby/out/auto_dress_armor"});
+    write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:1000\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
+    auto shown = [&](const std::string& hid) {
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        EXPECT_TRUE(
+            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", hid}}).substr(1)));
+        int64_t login = -1;
+        const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.hid() == hid) login = hero.fight_value();
+        EXPECT_EQ(login, sheet.attr_all().fight_value()) << hid << ": the login and the sheet agree";
+        EXPECT_EQ(login, control_->account("8")["hero." + hid + ".fight_value"]);
+        return login;
+    };
+    auto levelUp = [&](const std::string& hid) {
+        const int64_t before = shown(hid);
+        const auto levelled = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/hero_level_up",
+                                                                     {{"uid", "8"}, {"hid", hid}, {"level_add", "1"}});
+        EXPECT_EQ(levelled.hero_infos_size(), 1);
+        if (levelled.hero_infos_size()) EXPECT_EQ(levelled.hero_infos(0).fight_value(), shown(hid));
+        return shown(hid) - before;
+    };
+    const int64_t level = levelUp("8000000001");
+    EXPECT_GT(level, 0);
+    EXPECT_NEAR(levelUp("8000000001"), level, 2) << "each level brings about as much as the one before";
+    const int64_t before = shown("8000000001");
+    for (const char* piece : {"N0000000001", "N0000000002"})
+        ASSERT_EQ(code(post("lobby/out/dress_armor", {{"uid", "8"}, {"hero_id", "8000000001"}, {"armor_id", piece}})),
+                  1);
+    const int64_t gear = shown("8000000001") - before;
+    EXPECT_GT(gear, 5 * level) << "the gear brings far more than a level";
+    // The main hero's level-up moves his by what it brings him, as Lia's.
+    EXPECT_GT(levelUp("8000000000"), 0);
+    EXPECT_LT(levelUp("8000000000"), gear);
+    // Taken off, the pieces take back what they brought; put on the main hero, they bring him what they brought
+    // her, once however often auto-equip is pressed, and taken off they leave him as he was.
+    auto undress = [&](const char* hid) {
+        ASSERT_EQ(code(post("lobby/out/undress_all_armor", {{"uid", "8"}, {"hero_id", hid}})), 1);
+    };
+    undress("8000000001");
+    EXPECT_EQ(shown("8000000001"), before);
+    const int64_t bare = shown("8000000000");
+    const FormFields equip{{"uid", "8"}, {"hero_id", "8000000000"}, {"armor_id_list", "N0000000001|N0000000002"}};
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_EQ(code(post("lobby/out/auto_dress_armor", equip)), 1);
+        EXPECT_EQ(shown("8000000000"), bare + gear) << "press " << press;
+    }
+    undress("8000000000");
+    EXPECT_EQ(shown("8000000000"), bare);
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
