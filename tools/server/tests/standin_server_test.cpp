@@ -4826,6 +4826,35 @@ TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
     EXPECT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 4);
 }
 
+// A new account's spending rebate counts what it spends as the sample player's does: a tier its spending reached
+// is claimed once, and one it has not reached is refused.
+TEST_F(StandinAccountTest, TheNewAccountsSpendingRebatePaysTheTierItReached) {
+    startWithSample(
+        {"lobby/out/get_user_info_new", "lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_cost_reward"});
+    auto state = [&] {
+        const auto info =
+            reply<ProtoMessage::MsgActivityTplInfoResult>("lobby/out/activity_tpl_get_info", {{"uid", "8"}});
+        return std::to_string(info.cost_count()) + " spent, " + std::to_string(info.cost_task_get_size()) + " claimed";
+    };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/activity_tpl_get_cost_reward", {{"uid", "8"}, {"task_id", task}}));
+    };
+    EXPECT_EQ(state(), "0 spent, 0 claimed");
+    EXPECT_EQ(claim("1"), 4) << "nothing spent yet";
+    control_->reply("lobby/out/gems", "#! reply ok\n#! grant 1:2:160");
+    control_->reply("lobby/out/spend_some", "#! reply ok\n#! use spend 160");
+    ASSERT_EQ(code(post("lobby/out/gems", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/spend_some", {{"uid", "8"}})), 1);
+    EXPECT_EQ(state(), "160 spent, 0 claimed");
+    const int64_t coins = control_->account("8")["1:1"];
+    EXPECT_EQ(claim("1"), 1);
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 20000);
+    EXPECT_EQ(state(), "160 spent, 1 claimed");
+    EXPECT_NE(claim("1"), 1) << "claimed once";
+    EXPECT_EQ(claim("2"), 4) << "500 not reached";
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 20000);
+}
+
 // The sample world's guild war guess: the guild picked is the one every later answer about the guesses shows.
 TEST_F(StandinAccountTest, TheGuildWarsGuessIsKept) {
     useSampleReplies({"lobby/out/guild_war_guess", "lobby/out/guild_war_get_guess_info"});
