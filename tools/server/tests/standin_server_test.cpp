@@ -3769,6 +3769,30 @@ TEST_F(StandinAccountTest, TheMysticShopsLuckIsTheAccountsOwn) {
     EXPECT_EQ(luck("8"), 0);
 }
 
+// The gem wish is each account's own: the sample player's 820 points with the free track claimed to level 3, a new
+// account's none, with nothing claimed and nothing its claim could pay.
+TEST_F(StandinAccountTest, TheNewAccountsGemWishStartsEmpty) {
+    startWithSample(
+        {"lobby/out/get_user_info_new", "lobby/out/activity_hot_get_info", "lobby/out/activity_hot_get_wish_reward"});
+    auto wish = [&](const char* uid) {
+        const auto info =
+            reply<ProtoMessage::MsgActivityHotInfoResult>("lobby/out/activity_hot_get_info", {{"uid", uid}});
+        if (info.wish_score_infos_size() != 1) return std::string("no wish");
+        const auto& entry = info.wish_score_infos(0);
+        return std::to_string(entry.score()) + " points, free " + std::to_string(entry.get_reward_level_normal()) +
+               ", advanced " + std::to_string(entry.get_reward_level_unlock());
+    };
+    EXPECT_EQ(wish("7"), "820 points, free 3, advanced 0");
+    EXPECT_EQ(wish("8"), "0 points, free 0, advanced 0");
+    const int64_t coins = control_->account("8")["1:1"];
+    EXPECT_EQ(code(post("lobby/out/activity_hot_get_wish_reward",
+                        {{"uid", "8"}, {"activity_id", "301"}, {"is_normal", "True"}})),
+              153)
+        << "no level reached";
+    EXPECT_EQ(control_->account("8")["1:1"], coins);
+    EXPECT_EQ(wish("8"), "0 points, free 0, advanced 0");
+}
+
 // The profession towers are each account's own: the sample player's soldier and archer towers climbed with his
 // lineups and fights made, a new account's three towers unclimbed, with no team and the day's three fights; a
 // fight of the new account moves its towers only.
@@ -4800,6 +4824,35 @@ TEST_F(StandinAccountTest, ARebateTierIsClaimedOnceAFortnight) {
     EXPECT_EQ(state().charge_count(), 0);
     EXPECT_EQ(state().charge_task_get_size(), 0);
     EXPECT_EQ(code(post("lobby/out/activity_tpl_get_charge_reward", claim)), 4);
+}
+
+// A new account's spending rebate counts what it spends as the sample player's does: a tier its spending reached
+// is claimed once, and one it has not reached is refused.
+TEST_F(StandinAccountTest, TheNewAccountsSpendingRebatePaysTheTierItReached) {
+    startWithSample(
+        {"lobby/out/get_user_info_new", "lobby/out/activity_tpl_get_info", "lobby/out/activity_tpl_get_cost_reward"});
+    auto state = [&] {
+        const auto info =
+            reply<ProtoMessage::MsgActivityTplInfoResult>("lobby/out/activity_tpl_get_info", {{"uid", "8"}});
+        return std::to_string(info.cost_count()) + " spent, " + std::to_string(info.cost_task_get_size()) + " claimed";
+    };
+    auto claim = [&](const char* task) {
+        return code(post("lobby/out/activity_tpl_get_cost_reward", {{"uid", "8"}, {"task_id", task}}));
+    };
+    EXPECT_EQ(state(), "0 spent, 0 claimed");
+    EXPECT_EQ(claim("1"), 4) << "nothing spent yet";
+    control_->reply("lobby/out/gems", "#! reply ok\n#! grant 1:2:160");
+    control_->reply("lobby/out/spend_some", "#! reply ok\n#! use spend 160");
+    ASSERT_EQ(code(post("lobby/out/gems", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/spend_some", {{"uid", "8"}})), 1);
+    EXPECT_EQ(state(), "160 spent, 0 claimed");
+    const int64_t coins = control_->account("8")["1:1"];
+    EXPECT_EQ(claim("1"), 1);
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 20000);
+    EXPECT_EQ(state(), "160 spent, 1 claimed");
+    EXPECT_NE(claim("1"), 1) << "claimed once";
+    EXPECT_EQ(claim("2"), 4) << "500 not reached";
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 20000);
 }
 
 // The sample world's guild war guess: the guild picked is the one every later answer about the guesses shows.
