@@ -4,7 +4,6 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Activity/ui/EventSummonUIScene.h"
 #include "Game/Activity/ui/WelfareCenterUIDialog.h"
-#include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 
@@ -31,16 +30,9 @@ void linkSummonOn() {
 }  // namespace
 
 GALLERY_SAMPLE(EventSummonUIScene) {
+    // As in the game: the scene counts down the linked summon; its panel, with no event item of its own, shows
+    // the prices but no countdown or gold of its own.
     linkSummonOn();
-    // The panel counts down to the end of its event item and only then writes the prices and the player's gold:
-    // the linked summon's item, ending with the promotion. It is no tab of the timed events (not open there), so
-    // the event pages shown after this one are left as they were.
-    auto& link = LinkActivityProxy::getInstance();
-    ProtoMessage::MsgEventItemConfig item;
-    item.set_event_type(0);
-    item.set_start_time(link.summoninfo ? link.summoninfo->starttime() : Tavrel::TimeUtil::now());
-    item.set_end_time(Tavrel::TimeUtil::now() + link.GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_SUMMON));
-    EventManager::Instance().ItemConfigMaps.set(item.event_type(), item);
     EventSummonUIScene::Open();
 }
 

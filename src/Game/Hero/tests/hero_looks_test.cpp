@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "Game/Hero/HeroConfig.h"
+#include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/SpineHeroUtil.h"
@@ -16,6 +22,7 @@
 #include "Game/Skin/tests/SkinTestKit.h"
 #include "HeroProtocol.pb.h"
 #include "engine/assets/Asset.h"
+#include "engine/layout/Theme.h"
 #include "framework/assets/AssetManager.h"
 
 namespace {
@@ -89,4 +96,120 @@ TEST(HeroLooks, AHeroShowsTheSkinItWearsOrElseItsDefault) {
         EXPECT_EQ(SpineHeroUtil::GetSpineNameByHero(*hero), c.figure) << c.skin_cid;
     }
     EXPECT_NE(worn->spine_name, HeroConfig::Get(cid)->spine_name) << "the worn skin looks apart from the default";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The quality level a mark stands for, from its key or its picture's name: "..._quality_level_<k>",
+// "..._frame_<k>", "img_hero_quality_<k>" or the level's label ("Image_SR_Plus", "img_ur_plus3").
+std::optional<int> markLevel(const std::string& name) {
+    static const std::regex numbered(R"((?:quality_level|quality_level_frame|hero_frame|hero_quality)_(\d+)$)");
+    std::smatch m;
+    if (std::regex_search(name, m, numbered)) return std::stoi(m[1]);
+    std::string label = name.substr(name.find('_') + 1);
+    for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const char* labels[] = {"n",  "r",       "r_plus",   "sr",       "sr_plus",  "ssr",      "ssr_plus",
+                                   "ur", "ur_plus", "ur_plus1", "ur_plus2", "ur_plus3", "ur_plus4", "ur_plus5"};
+    for (int i = 0; i < 14; ++i)
+        if (label == labels[i]) return i + 1;
+    return std::nullopt;
+}
+
+const char* baseColourName(int level) {
+    using ServerShared::QualityType;
+    switch (
+        ServerShared::HeroQualityLevelExtensions::parseQuality(static_cast<ServerShared::HeroQualityLevel>(level))) {
+        case QualityType::BLUE:
+            return "blue";
+        case QualityType::PURPLE:
+            return "purple";
+        case QualityType::ORANGE:
+            return "orange";
+        case QualityType::RED:
+            return "red";
+        default:
+            return "white";
+    }
+}
+
+bool sameRgb(const engine::Color& a, const engine::Color& b) {
+    auto near = [](float x, float y) { return std::abs(x - y) < 1.f / 255.f; };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
+}
+
+}  // namespace
+
+// A hero of a quality level wears one colour on every screen: every quality-level badge, frame and label a
+// screen shows, drawn or laid out, wears the colour of the level's base quality (an R hero is purple in the
+// reveal, in her icon's frame, on compose success, the archive, the palace and the awaken screens alike).
+TEST(HeroLooks, EveryQualityMarkWearsItsLevelsBaseQualityColour) {
+    auto& theme = engine::layout::Theme::shared();
+    const fs::path src = fs::path(CORVALA_SOURCE_DIR) / "src";
+    static const std::regex markPicture(
+        R"(^(Assets/\S*(?:HeroQualityLevel/icon_quality_level_\d+|Icon/Quality/img_hero_(?:frame|quality)_\d+|QualityLevel/img_[a-z_0-9]+)\.png)\s+\S+\s+\S+\s+(#[0-9a-fA-F]+)\S*(?:\s+frame\s+(#[0-9a-fA-F]+))?)");
+    std::map<std::string, engine::Color> pictureColour;  // the colour a mark's picture shows
+    int marks = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (entry.path().filename() != "pictures.txt") continue;
+        std::istringstream lines(readText(entry.path()));
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (!std::regex_search(line, m, markPicture)) continue;
+            auto fill = theme.parseColor(m[2].str());
+            ASSERT_TRUE(fill) << line;
+            // A frame drawn on a clear fill shows its frame's colour; a badge shows its fill's.
+            auto shown = fill->a == 0 && m[3].matched ? theme.parseColor(m[3].str()) : fill;
+            ASSERT_TRUE(shown) << line;
+            pictureColour[m[1]] = *shown;
+            auto level = markLevel(fs::path(m[1].str()).stem().string());
+            ASSERT_TRUE(level) << line;
+            EXPECT_TRUE(sameRgb(*shown, *theme.color(baseColourName(*level))))
+                << entry.path().lexically_relative(src) << ": " << m[1] << " is level " << *level << ", "
+                << baseColourName(*level);
+            ++marks;
+        }
+    }
+    static const std::regex image(R"(<Image\b[^>]*>)");
+    static const std::regex attribute(R"re(\b(key|style|color|sprite)="([^"]*)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() != "ui") continue;
+        const std::string text = readText(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), image); it != std::sregex_iterator(); ++it) {
+            std::map<std::string, std::string> attrs;
+            const std::string element = it->str();
+            for (auto a = std::sregex_iterator(element.begin(), element.end(), attribute); a != std::sregex_iterator();
+                 ++a)
+                attrs[(*a)[1]] = (*a)[2];
+            if (!attrs.contains("key") || !attrs["key"].starts_with("Image_")) continue;
+            auto level = markLevel(attrs["key"]);
+            if (!level || *level < 1) continue;  // level 0 is the empty slot
+            std::optional<engine::Color> shown;
+            if (attrs.contains("sprite")) {
+                auto drawn = pictureColour.find(attrs["sprite"]);
+                if (drawn == pictureColour.end()) continue;  // not a quality-level picture
+                shown = drawn->second;
+            } else if (attrs.contains("color")) {
+                shown = theme.parseColor(attrs["color"]);
+            } else if (attrs.contains("style")) {
+                if (const auto* style = theme.style(attrs["style"]))
+                    for (const auto& a : style->attributes)
+                        if (a.name == "color") shown = theme.parseColor(a.value);
+            }
+            if (!shown || shown->a == 0) continue;  // a clear stand-in marks nothing
+            EXPECT_TRUE(sameRgb(*shown, *theme.color(baseColourName(*level))))
+                << entry.path().lexically_relative(src) << ": " << attrs["key"] << " is level " << *level << ", "
+                << baseColourName(*level);
+            ++marks;
+        }
+    }
+    EXPECT_GT(marks, 100) << "the marks were found";
 }

@@ -199,6 +199,10 @@ int32_t EventSummonUITpl::_EndTime() const {
 void EventSummonUITpl::_RefreshTime() {
     if (!_summon_info || !_summon_info->config) return;
     const int32_t end = _EndTime();
+    // Without an end (the linked summon's scene counts down on its own) the countdown and the gold are never
+    // written: their boxes are not left on screen empty.
+    _setShown(c_text_activity_time, end >= 0);
+    _setShown(c_row_gold, end >= 0);
     if (end < 0) return;
     const int32_t left = std::max(end - Tavrel::TimeUtil::now(), 0);
     _setText(c_text_activity_time,
