@@ -5,6 +5,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/WidgetRefs.h"
 #include "Game/Friend/BlacklistProxy.h"
 #include "Game/Friend/FriendConfig.h"
 #include "Game/Friend/FriendHooks.h"
@@ -383,6 +384,7 @@ void PanelFriendsRequestUITpl::Refresh() {
         if (!row) continue;
         row->ShowInfo(entry);
     }
+    WidgetRefs::show(c_text_empty, friends().BeRequests.empty());
     refreshEffects(nodeOf(c_scroll_view_content));
 }
 

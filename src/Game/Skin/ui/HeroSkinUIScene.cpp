@@ -165,6 +165,7 @@ void HeroSkinUIScene::RefreshUI(const engine::Any&) {
          upgrades.SkinAttributes(cfg.id, cfg.avatar_quality, cfg.attribute, _data->level))
         for (const auto& [type, value] : types) lines += Utils::GetStrAttrShow(type_type, type, value, false) + "\n";
     setText(c_text_skin_attr, lines);
+    show(c_text_skin_bonus, !lines.empty());
     const bool usable = _data->is_had();
     show(c_text_lock_info, !usable);
     show(c_text_price, false);
