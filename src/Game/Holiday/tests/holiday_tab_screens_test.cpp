@@ -5,7 +5,8 @@
 // come, then the claimed ones, with their buttons and records; the boss scene past the exchange end leaves without
 // loading a figure and its end leaves the shared item icons alone; the point shop closes itself at the tab's
 // end, which is told once, and its count dialog prices in the star the shop prices in; the ranking shows its rows'
-// effects through the list's effect camera only while it is shown.
+// effects through the list's effect camera only while it is shown; the login poster counts to the exchange
+// period's end, and says so, while the login tab counts to its own earlier end.
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@
 #include "Game/Holiday/ui/ActivityHolidayUIScene.h"
 #include "Game/Holiday/ui/HolidayBossScreens.h"
 #include "Game/Holiday/ui/HolidayCelebrationScreens.h"
+#include "Game/Holiday/ui/HolidayDialogs.h"
 #include "Game/Holiday/ui/HolidayDropSummonScreens.h"
+#include "Game/Holiday/ui/HolidayLoginFace.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidaySummonExchangeScreens.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -493,6 +496,39 @@ TEST_F(HolidayTabScreens, LoginDaysGoClaimableThenToComeThenClaimedWithTheirButt
                                       {name(5), record(red, "3/5"), "Button_cant_receive"},
                                       {name(7), record(red, "3/7"), "Button_cant_receive"},
                                       {name(1), record(green, "3/1"), "Button_received"}}));
+}
+
+// The login poster counts to the end of the exchange period and the login tab to its own end, which comes
+// earlier: the two days differ, and the poster says which end it counts to.
+TEST_F(HolidayTabScreens, ThePosterCountsToTheExchangeEndAndTheLoginTabToItsOwnEnd) {
+    const int32_t main_end = config.config_global().end_time();
+    const int32_t exchange_end = config.config_global().end_time_exchange();
+    int32_t login_end = 0;
+    for (const auto& tab : config.arr_single_config())
+        if (tab.tab_type() == static_cast<int>(ActivityHolidayTab::LOGIN)) login_end = tab.end_time();
+    ASSERT_LT(login_end, exchange_end) << "the sample's login tab ends before its exchange period";
+    ASSERT_EQ(login_end, main_end);
+    // The text of a count-down at one of the two seconds a tick may lie between.
+    auto counts_to = [](const std::string& shown, int32_t end) {
+        const int32_t left = end - Tavrel::TimeUtil::now();
+        return shown == HolidayUtils::TimeText(left) || shown == HolidayUtils::TimeText(left + 1);
+    };
+    openHolidayScene(HolidayEventId::HOLIDAY, static_cast<int>(ActivityHolidayTab::LOGIN));
+    playertest::settle();
+    auto* scene = Tavrel::UIManager::instance().GetUI<ActivityHolidayUIScene>();
+    ASSERT_TRUE(scene && scene->shownPanel());
+    EXPECT_PRED2(counts_to, text(scene->shownPanel()->tpl(), "Text_time_left"), login_end);
+
+    openHolidayLoginFace(HolidayEventId::HOLIDAY);
+    playertest::frames(3);
+    auto* face = Tavrel::UIManager::instance().GetUI<HolidayLoginFaceUIDialog>();
+    ASSERT_TRUE(face && Tavrel::PopUpManager::instance().IsShow<HolidayLoginFaceUIDialog>());
+    EXPECT_PRED2(counts_to, text(face, "Text_left_time"), exchange_end);
+    const auto labels = face->node()->getComponentsInChildren<engine::Text>();
+    const bool names_its_end = std::any_of(labels.begin(), labels.end(), [](const engine::Text* label) {
+        return label->text() == Lang::get("HOLIDAY_FACE_EXCHANGE_END");
+    });
+    EXPECT_TRUE(names_its_end) << "the poster says that it counts to the exchange period's end";
 }
 
 }  // namespace
