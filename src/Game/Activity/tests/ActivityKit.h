@@ -12,6 +12,7 @@
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
+#include "framework/net/tests/PushTestKit.h"
 #include "framework/net/tests/RecordingHost.h"
 #include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/text/Lang.h"
@@ -39,15 +40,8 @@ class ActivityKit : public ::testing::Test {
         std::lock_guard guard(lock);
         answers[path] = std::move(body);
     }
-    // Runs frames until no call is in flight.
-    void settle() {
-        for (int i = 0; i < 3000 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) {
-            engine::World::instance().frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(Tavrel::HttpService::Instance().inFlight(), 0u);
-        engine::World::instance().frame();
-    }
+    // Runs frames until every call has been answered and handled, and one more; a slow answer costs no frames.
+    void settle() { ASSERT_TRUE(pushkit::settle(2)); }
     std::vector<std::string> paths() {
         std::vector<std::string> out;
         for (const auto& seen : server.seen()) out.push_back(seen.path.substr(1));

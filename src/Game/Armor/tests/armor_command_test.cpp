@@ -42,9 +42,7 @@ class ArmorRequests : public armortest::ArmorWorld {
     void answer(std::string body) {
         server.setResponder([body](const auto&) { return Reply{200, body}; });
     }
-    void finish() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
-    }
+    void finish() { ASSERT_TRUE(pushkit::settle(0)); }
     std::vector<loopback::LoopbackHttpServer::Seen> posts(const std::string& path) {
         std::vector<loopback::LoopbackHttpServer::Seen> found;
         for (const auto& s : server.seen())

@@ -43,9 +43,7 @@ class BossRequests : public ::testing::Test {
     void answer(std::string body) {
         server.setResponder([body](const auto&) { return Reply{200, body}; });
     }
-    void finish() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
-    }
+    void finish() { ASSERT_TRUE(pushkit::settle(0)); }
     static ProtoMessage::MsgLobbyStartBossFightResult bossReply(bool won, int stage) {
         ProtoMessage::MsgLobbyStartBossFightResult reply;
         reply.set_cur_max_dungeon_id(stage);

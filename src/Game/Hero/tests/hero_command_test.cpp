@@ -36,9 +36,7 @@ class HeroRequests : public herotest::HeroWorld {
     void answer(std::function<std::string(const std::string& path)> body) {
         server.setResponder([body](const auto& seen) { return Reply{200, body(seen.path)}; });
     }
-    void finish() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
-    }
+    void finish() { ASSERT_TRUE(pushkit::settle(0)); }
     int posts(const std::string& path) {
         int n = 0;
         for (const auto& s : server.seen()) n += s.path.find(path) != std::string::npos ? 1 : 0;

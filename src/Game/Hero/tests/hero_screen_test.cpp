@@ -114,7 +114,7 @@ class HeroScreen : public ::testing::Test {
         uitest::frames(1);
     }
     int posts(const std::string& path) {
-        pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; });
+        EXPECT_TRUE(pushkit::settle(0));
         int n = 0;
         for (const auto& s : server.seen()) n += s.path.find(path) != std::string::npos ? 1 : 0;
         return n;

@@ -20,6 +20,7 @@
 #include "framework/net/HttpService.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
+#include "framework/net/tests/PushTestKit.h"
 #include "framework/net/tests/RecordingHost.h"
 #include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/PopUpManager.h"
@@ -60,10 +61,7 @@ class BagRequests : public BagShots {
     void answer(std::string body) {
         server.setResponder([body](const auto&) { return loopback::LoopbackHttpServer::Reply{200, body}; });
     }
-    void settle() {
-        for (int i = 0; i < 600 && Tavrel::HttpService::Instance().inFlight() > 0; ++i) frames(1);
-        frames(2);
-    }
+    void settle() { ASSERT_TRUE(pushkit::settle(3)); }
     std::vector<loopback::LoopbackHttpServer::Seen> posts(const std::string& path) {
         std::vector<loopback::LoopbackHttpServer::Seen> found;
         for (const auto& seen : server.seen())

@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
@@ -29,6 +27,7 @@
 #include "framework/net/GameService.h"
 #include "framework/net/HttpForm.h"
 #include "framework/net/HttpService.h"
+#include "framework/net/tests/PushTestKit.h"
 #include "framework/net/tests/ReplyBytes.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/UIBinder.h"
@@ -169,16 +168,9 @@ inline std::vector<std::pair<std::string, std::string>> form(const std::string& 
 
 using uitest::frames;
 
-// Runs frames until no request is in flight (and a few more for the callbacks). The bound is real time, not a
-// count of frames: on a loaded machine a loopback reply can take seconds.
-inline void settle() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Tavrel::HttpService::Instance().inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-        engine::World::instance().frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    frames(3);
-}
+// Runs frames until every request has been answered and handled, and a few more for what the callbacks set going;
+// a slow answer costs no frames.
+inline void settle() { ASSERT_TRUE(pushkit::settle(4)); }
 
 inline std::vector<std::string> toasts() {
     std::vector<std::string> out;

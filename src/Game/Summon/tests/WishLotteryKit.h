@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <mutex>
 
 #include "Game/Lobby/tests/LobbyKit.h"
 #include "Game/Player/User.h"
-#include "engine/net/HttpClient.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
 #include "framework/net/GameService.h"
 #include "framework/net/HttpService.h"
@@ -71,19 +69,9 @@ class LotteryKit : public ::testing::Test {
         std::lock_guard guard(lock);
         replies[path] = std::move(body);
     }
-    // Runs frames until every request has been answered and handled, at least kSettleMinFrames of them. Before
-    // each frame the answers still on the wire are waited for in real time, so each is handled in the first frame
-    // after its request went out: a slow answer on a loaded machine costs no frames, and the case sees the same
-    // frames, the same clock and the same scheduler seconds however long the server took.
-    void settle() {
-        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (int frame = 1; frame <= kSettleMaxFrames; ++frame) {
-            ASSERT_TRUE(engine::HttpClient::finishOnTheWireEverywhere(patience)) << "no answer within 30 seconds";
-            uitest::frames(1);
-            if (frame >= kSettleMinFrames && engine::HttpClient::inFlightEverywhere() == 0) return;
-        }
-        FAIL() << "requests still go out after " << kSettleMaxFrames << " frames";
-    }
+    // Runs frames until every request has been answered and handled, at least kSettleMinFrames of them; a slow
+    // answer costs no frames.
+    void settle() { ASSERT_TRUE(pushkit::settle(kSettleMinFrames, kSettleMaxFrames)); }
     // The bodies of the requests sent to a path, in order.
     std::vector<std::string> sent(const std::string& path) {
         std::vector<std::string> out;

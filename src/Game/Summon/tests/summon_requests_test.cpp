@@ -56,9 +56,7 @@ class SummonRequests : public summontest::SummonWorld {
     void answer(std::function<std::string(const std::string& path)> body) {
         server.setResponder([body](const auto& seen) { return Reply{200, body(seen.path)}; });
     }
-    void finish() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
-    }
+    void finish() { ASSERT_TRUE(pushkit::settle(0)); }
     std::vector<loopback::LoopbackHttpServer::Seen> posts(const std::string& path) {
         std::vector<loopback::LoopbackHttpServer::Seen> out;
         for (const auto& s : server.seen())

@@ -113,7 +113,7 @@ class SummonScreens : public ::testing::Test {
     }
     // The calls of `path` the server has had, once every call sent has been answered.
     int asked(const std::string& path) {
-        EXPECT_TRUE(pushkit::pumpUntil([] { return Tavrel::HttpService::Instance().inFlight() == 0; }));
+        EXPECT_TRUE(pushkit::settle(0));
         int count = 0;
         for (const auto& seen : server.seen()) count += seen.path.find(path) != std::string::npos;
         return count;

@@ -1,5 +1,6 @@
 #pragma once
-// Loopback peers written by hand for the push transport tests, and a frame pump to drive the client.
+// Loopback peers written by hand for the push transport tests, a frame pump to drive the client, and a wait for
+// the game server's answers that the feature tests share.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
 #include "framework/net/INetworkInterface.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetFrame.h"
@@ -39,6 +41,24 @@ inline bool pumpUntil(const std::function<bool()>& done, int maxFrames = 2000,
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
+}
+
+// Runs frames until every request has been answered and handled, at least `minFrames` of them (none when nothing
+// is in flight and `minFrames` is 0). Before each frame the answers still on the wire are waited for in real time,
+// so each is handled in the first frame after its request went out: a slow answer on a loaded machine costs no
+// frames, and the case sees the same frames, the same clock and the same scheduler seconds however long the server
+// took. Fails when an answer takes longer than `patience`, or when requests still go out after `maxFrames` frames.
+inline ::testing::AssertionResult settle(int minFrames = 1, int maxFrames = 2000,
+                                         std::chrono::seconds patience = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (int frame = 0;; ++frame) {
+        if (frame >= minFrames && engine::HttpClient::inFlightEverywhere() == 0) return ::testing::AssertionSuccess();
+        if (frame >= maxFrames)
+            return ::testing::AssertionFailure() << "requests still go out after " << maxFrames << " frames";
+        if (!engine::HttpClient::finishOnTheWireEverywhere(deadline))
+            return ::testing::AssertionFailure() << "no answer within " << patience.count() << " seconds";
+        engine::World::instance().frame();
+    }
 }
 
 // Drives a transport's Update from the frame pump, as the channel manager does, while it lives.

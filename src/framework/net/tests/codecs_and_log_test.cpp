@@ -130,10 +130,7 @@ class LogServiceTest : public ::testing::Test {
             if (seen.path == path) found.push_back(seen.body);
         return found;
     }
-    void settle() {
-        pushkit::pumpFrames(10);
-        ASSERT_TRUE(pushkit::pumpUntil([] { return HttpService::Instance().inFlight() == 0; }));
-    }
+    void settle() { ASSERT_TRUE(pushkit::settle(10)); }
 
     RecordingHost host;
     loopback::LoopbackHttpServer server;

@@ -55,9 +55,7 @@ class GameServiceTest : public ::testing::Test {
     void reply(int status, std::string body) {
         server.setResponder([status, body](const auto&) { return Reply{status, body}; });
     }
-    void finish() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return HttpService::Instance().inFlight() == 0; }));
-    }
+    void finish() { ASSERT_TRUE(pushkit::settle(0)); }
 
     RecordingHost host;
     loopback::LoopbackHttpServer server;

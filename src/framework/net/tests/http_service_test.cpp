@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include "PushTestKit.h"
 #include "RecordingHost.h"
 #include "engine/net/tests/LoopbackHttpServer.h"
@@ -17,13 +23,36 @@ class HttpServiceTest : public ::testing::Test {
     // The service outlives the test: a hook that holds the test's locals must not reach the next one.
     void TearDown() override { HttpService::Instance().on_end_rpc_callback = nullptr; }
     std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(server.port) + path; }
-    void finish() {
-        ASSERT_TRUE(pushkit::pumpUntil([] { return HttpService::Instance().inFlight() == 0; }));
-    }
+    void finish() { ASSERT_TRUE(pushkit::settle(0)); }
 
     RecordingHost host;
     loopback::LoopbackHttpServer server;
 };
+
+// A slow server costs the shared wait no frames: each answer is handled in the first frame after its request, a
+// request sent from a callback is waited for as well, and the stepped clock moves on only by the frames run.
+TEST_F(HttpServiceTest, ASlowServerCostsTheWaitNoFrames) {
+    server.setResponder([](const auto& request) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return Reply{200, request.path};
+    });
+    auto& clock = engine::Clock::instance();
+    auto framesRun = [&clock, start = clock.unscaledTime()] {
+        return static_cast<int>(std::lround((clock.unscaledTime() - start) / clock.step()));
+    };
+    std::vector<std::optional<std::string>> got;
+    HttpService::Instance().get(url("/first"), [&](auto result) {
+        got.push_back(result);
+        HttpService::Instance().get(url("/second"), [&](auto next) { got.push_back(next); });
+    });
+    ASSERT_TRUE(pushkit::settle(0));
+    EXPECT_EQ(got, (std::vector<std::optional<std::string>>{"/first", "/second"}));
+    EXPECT_EQ(framesRun(), 2) << "one frame for each answer, however long the server took";
+    ASSERT_TRUE(pushkit::settle(3));
+    EXPECT_EQ(framesRun(), 5) << "with nothing on the wire the wait runs the frames it is asked for";
+    ASSERT_TRUE(pushkit::settle(0));
+    EXPECT_EQ(framesRun(), 5);
+}
 
 TEST_F(HttpServiceTest, PicturesGoUpAsPngAndComeDownDecoded) {
     engine::Picture picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
