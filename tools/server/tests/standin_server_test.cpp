@@ -476,6 +476,16 @@ class StandinAccountTest : public StandinServerTest {
         startWith(std::nullopt);
     }
 
+    // The paths of two of a holiday event's calls (the event's name, then each call's suffix), after a fresh
+    // stand-in with the sample world's replies for them and the clock at the account's start.
+    std::pair<std::string, std::string> startHoliday(const std::string& event, const char* first, const char* second) {
+        std::pair<std::string, std::string> paths{"lobby/out/" + event + first, "lobby/out/" + event + second};
+        if (server_) server_->stop();
+        startWithSample({paths.first.c_str(), paths.second.c_str()});
+        server_->setClockOffset(0);
+        return paths;
+    }
+
     // How a battle ends: the enemies each ended, the heroes each ended, or no one ended when its rounds run out (the
     // enemy held, or, as a world boss, was only worn down).
     enum class Outcome { Won, Lost, Held };
@@ -4372,11 +4382,7 @@ TEST_F(StandinAccountTest, AHolidaysCelebrationBoardKeepsWhatWasBought) {
     for (const auto& [event, coins] :
          {std::pair{"activity_holiday", "1:17"}, std::pair{"activity_holiday_copy", "1:21"}}) {
         SCOPED_TRACE(event);
-        const std::string info = std::string("lobby/out/") + event + "_get_celebration_info";
-        const std::string buy = std::string("lobby/out/") + event + "_bug_celebration";
-        if (server_) server_->stop();
-        startWithSample({info.c_str(), buy.c_str()});
-        server_->setClockOffset(0);
+        const auto [info, buy] = startHoliday(event, "_get_celebration_info", "_bug_celebration");
         control_->reply("lobby/out/grow", std::string("#! reply ok\n#! gain ") + coins + ":2000");
         ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
         // Both events' board messages have the same fields, so one type reads either.
@@ -4425,11 +4431,7 @@ TEST_F(StandinAccountTest, AHolidaysCelebrationBoardKeepsWhatWasBought) {
 TEST_F(StandinAccountTest, AHolidaysLoginDaysCountTheDaysTheAccountLoggedIn) {
     for (const char* event : {"activity_holiday", "activity_holiday_copy"}) {
         SCOPED_TRACE(event);
-        const std::string info = std::string("lobby/out/") + event + "_get_info";
-        const std::string claim = std::string("lobby/out/") + event + "_get_login_reward";
-        if (server_) server_->stop();
-        startWithSample({info.c_str(), claim.c_str()});
-        server_->setClockOffset(0);
+        const auto [info, claim] = startHoliday(event, "_get_info", "_get_login_reward");
         const int64_t now = control_->status().now;
         const int64_t toMidnight = now - now % 86400 + 86400 - now;
         auto count = [&](const char* uid) {

@@ -17,6 +17,7 @@
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/SpineHeroUtil.h"
+#include "Game/Hero/tests/QualityColours.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "Game/Skin/tests/SkinTestKit.h"
@@ -124,23 +125,6 @@ std::optional<int> markLevel(const std::string& name) {
     return std::nullopt;
 }
 
-const char* baseColourName(int level) {
-    using ServerShared::QualityType;
-    switch (
-        ServerShared::HeroQualityLevelExtensions::parseQuality(static_cast<ServerShared::HeroQualityLevel>(level))) {
-        case QualityType::BLUE:
-            return "blue";
-        case QualityType::PURPLE:
-            return "purple";
-        case QualityType::ORANGE:
-            return "orange";
-        case QualityType::RED:
-            return "red";
-        default:
-            return "white";
-    }
-}
-
 bool sameRgb(const engine::Color& a, const engine::Color& b) {
     auto near = [](float x, float y) { return std::abs(x - y) < 1.f / 255.f; };
     return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b);
@@ -172,9 +156,9 @@ TEST(HeroLooks, EveryQualityMarkWearsItsLevelsBaseQualityColour) {
             pictureColour[m[1]] = *shown;
             auto level = markLevel(fs::path(m[1].str()).stem().string());
             ASSERT_TRUE(level) << line;
-            EXPECT_TRUE(sameRgb(*shown, *theme.color(baseColourName(*level))))
+            EXPECT_TRUE(sameRgb(*shown, *theme.color(herolooks::baseColourName(*level))))
                 << entry.path().lexically_relative(src) << ": " << m[1] << " is level " << *level << ", "
-                << baseColourName(*level);
+                << herolooks::baseColourName(*level);
             ++marks;
         }
     }
@@ -205,9 +189,9 @@ TEST(HeroLooks, EveryQualityMarkWearsItsLevelsBaseQualityColour) {
                         if (a.name == "color") shown = theme.parseColor(a.value);
             }
             if (!shown || shown->a == 0) continue;  // a clear stand-in marks nothing
-            EXPECT_TRUE(sameRgb(*shown, *theme.color(baseColourName(*level))))
+            EXPECT_TRUE(sameRgb(*shown, *theme.color(herolooks::baseColourName(*level))))
                 << entry.path().lexically_relative(src) << ": " << attrs["key"] << " is level " << *level << ", "
-                << baseColourName(*level);
+                << herolooks::baseColourName(*level);
             ++marks;
         }
     }

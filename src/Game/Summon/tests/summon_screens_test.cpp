@@ -17,6 +17,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/tests/QualityColours.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
@@ -323,7 +324,6 @@ TEST_F(SummonScreens, AnOrangeRelicShowsTheBadgeOfTheLevelItsKindStartsAt) {
 // its icon in the grid: Sela, an R of purple quality, shows a purple R, not a blue one.
 TEST_F(SummonScreens, AHerosBadgeWearsTheColourOfItsIconFrame) {
     using ServerShared::HeroQualityLevel;
-    using ServerShared::QualityType;
     SummonRecord::SetPlaceId(1);
     auto* reward = openPastOpening("things { thing_type: 6 thing_id: 1005 count: 1 }");
     ASSERT_TRUE(reward);
@@ -335,10 +335,6 @@ TEST_F(SummonScreens, AHerosBadgeWearsTheColourOfItsIconFrame) {
     EXPECT_EQ(sela->quality,
               static_cast<int>(ServerShared::HeroQualityLevelExtensions::parseQuality(HeroQualityLevel::R)))
         << "her frame's quality is the base quality of her level";
-    const std::map<QualityType, const char*> themeColour = {{QualityType::BLUE, "blue"},
-                                                            {QualityType::PURPLE, "purple"},
-                                                            {QualityType::ORANGE, "orange"},
-                                                            {QualityType::RED, "red"}};
     const std::pair<const char*, HeroQualityLevel> badges[] = {{"Image_N", HeroQualityLevel::N},
                                                                {"Image_R", HeroQualityLevel::R},
                                                                {"Image_R_Plus", HeroQualityLevel::R_PLUS},
@@ -351,8 +347,7 @@ TEST_F(SummonScreens, AHerosBadgeWearsTheColourOfItsIconFrame) {
         ASSERT_TRUE(node) << name;
         auto image = node->getComponent<engine::Image>();
         ASSERT_TRUE(image) << name;
-        auto expected = engine::layout::Theme::shared().color(
-            themeColour.at(ServerShared::HeroQualityLevelExtensions::parseQuality(level)));
+        auto expected = engine::layout::Theme::shared().color(herolooks::baseColourName(level));
         ASSERT_TRUE(expected);
         EXPECT_EQ(image->color(), *expected) << name;
     }
