@@ -115,6 +115,16 @@ TEST(Lang, FormatKeysAndPlaceholders) {
          })
         EXPECT_EQ(Lang::get(c.key), c.expected) << c.key;
     EXPECT_EQ(Lang::get("PAIR", {"{cur}", "3", "{total}"}), "3/{total}");
+    // A key that no table holds is its own text, placeholders filled; one they cannot fill stays as it is.
+    for (auto& c : std::vector<Case>{
+             {Lang::format("第{0}/{1}日", 3, 7), "第3/7日"},
+             {Lang::format("{0}强开始于", "8"), "8强开始于"},
+             {Lang::format("NO_SUCH_KEY", 1), "NO_SUCH_KEY"},
+             {Lang::format("x{2}", 1), "x{2}"},
+             {Lang::format("y{0", 1), "y{0"},
+             {Lang::format("TWO", 5, 6), "a5b6"},
+         })
+        EXPECT_EQ(c.key, c.expected);
     EXPECT_EQ(LangBase::formatNumbered("{{0}} {0}", {"x"}), "{0} x");
     EXPECT_EQ(LangBase::formatNumbered("{1}", {"x"}), std::nullopt);
     EXPECT_EQ(LangBase::formatNumbered("a}", {}), std::nullopt);

@@ -283,13 +283,18 @@ std::optional<std::string> LangBase::lookup(const Dict& dict, std::string_view k
     return it->second;
 }
 
-template <class F>
-std::string LangBase::withFallback(std::string_view key, F&& get) {
+template <class F, class K>
+std::string LangBase::withFallback(std::string_view key, F&& get, K&& ofKey) {
     if (key.empty()) return {};
     if (!IsInitialized() || readWith(this) != state().generation) initialize();
     if (auto text = get(_dic_lang); text && !text->empty()) return *text;
     if (auto text = get(_dic_lang_default); text && !text->empty()) return *text;
-    return std::string(key);
+    return ofKey();
+}
+
+template <class F>
+std::string LangBase::withFallback(std::string_view key, F&& get) {
+    return withFallback(key, std::forward<F>(get), [key] { return std::string(key); });
 }
 
 std::string LangBase::getProtected(std::string_view key) {
@@ -308,13 +313,20 @@ std::string LangBase::getProtected(std::string_view key, const std::vector<std::
 }
 
 std::string LangBase::formatProtected(std::string_view key, const std::vector<std::string>& args) {
-    return withFallback(key, [&](const Dict& d) -> std::optional<std::string> {
-        auto it = d.find(key);
-        if (it == d.end()) return std::nullopt;
-        auto formatted = formatNumbered(it->second, args);
-        if (!formatted) engine::log::info("cannot format {}: bad placeholder", key);
-        return formatted;
-    });
+    return withFallback(
+        key,
+        [&](const Dict& d) -> std::optional<std::string> {
+            auto it = d.find(key);
+            if (it == d.end()) return std::nullopt;
+            auto formatted = formatNumbered(it->second, args);
+            if (!formatted) engine::log::info("cannot format {}: bad placeholder", key);
+            return formatted;
+        },
+        [&] {
+            // The key stands for its text, placeholders and all: a player reads "Day 3/7", not "Day {0}/{1}". A key
+            // whose placeholders the arguments do not fill stays as it is.
+            return formatNumbered(key, args).value_or(std::string(key));
+        });
 }
 
 Lang& Lang::Instance() {

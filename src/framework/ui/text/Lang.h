@@ -1,6 +1,7 @@
 #pragma once
 // Localised texts. Every user-visible text comes from Lang::get (current language, then English, then the key
-// itself) or Lang::format (numbered placeholders "{0}", "{1}", doubled braces for literal ones). Servers send
+// itself) or Lang::format (numbered placeholders "{0}", "{1}", doubled braces for literal ones; with the same
+// fallbacks, so a key that no table holds has its own placeholders filled, or stays as it is). Servers send
 // format keys: "#KEY,arg0,arg1", where an argument that must hold commas starts with "%0" and writes a comma as
 // "%1" and a percent sign as "%2"; an argument that decodes to another format key expands too.
 //
@@ -90,6 +91,9 @@ class LangBase {
     std::optional<std::string> lookup(const Dict& dict, std::string_view key) const;
     template <class F>
     std::string withFallback(std::string_view key, F&& get);
+    // As above; `ofKey` gives the text when no table holds one.
+    template <class F, class K>
+    std::string withFallback(std::string_view key, F&& get, K&& ofKey);
 
     Dict _dic_lang;
     Dict _dic_lang_default;
