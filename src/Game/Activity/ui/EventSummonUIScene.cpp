@@ -5,6 +5,8 @@
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/widgets/EventSummonUITpl.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/text/Text.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/Observer.h"
@@ -101,6 +103,7 @@ void EventSummonShowUIDialog::_ShowHero(const engine::Any&) {
     if (!place.config || place.config->spine_hero_name().empty() || !c_transform_hero) return;
     _spine_hero =
         Tavrel::SpineManager::getInstance().getSpine(place.config->spine_hero_name(), c_transform_hero->node());
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
 }
 
 void EventSummonShowUIDialog::UpdateShowTime() { showTime(c_text_left_time); }

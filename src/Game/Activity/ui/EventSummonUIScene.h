@@ -42,6 +42,7 @@ class EventSummonUIScene : public UICodeGenerate::EventSummonUISceneGen {
 class EventSummonShowUIDialog : public UICodeGenerate::EventSummonShowUIDialogGen {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventSummonShowUIDialog";
+    static constexpr float kFigureScale = 2.0f;  // the place's hero fills the card's stage
     static void Open();
 
     void OnAwake() override;

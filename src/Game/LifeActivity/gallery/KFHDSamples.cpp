@@ -18,9 +18,9 @@ void youngServer() {
     User::is_czhd_open = true;
     ProtoMessage::MsgActivityKFHDInfoResult reply;
     reply.set_result_code(1);
-    // The grade R hero was claimed while five heroes of grade N were held; a claim stays claimed whatever the
-    // roster holds now, so its tab shows it claimed beside the two grade N heroes left.
-    reply.mutable_info()->set_r(true);
+    // Every grade is listed and none claimed yet, as the stand-in's account starts; with two heroes of grade N the
+    // claim of grade R is offered but cannot be made.
+    reply.mutable_info();
     KFHDProxy::getInstance().OnKFHDInfo(reply);
     // The tabs' red dots follow the tasks once the event is open, as a task update after the login reply brings them.
     Observer::getInstance().update(ObserverCode::TASK_UPDATE);

@@ -8,7 +8,9 @@
 #include "Game/Hero/Heroes.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/util/Number.h"
@@ -30,6 +32,7 @@ using WidgetRefs::setText;
 const Tavrel::ScreenClass<HeroSkinGiftBagDetailUIScene> kDetail{"Hero/HeroSkinGiftBagDetailUIScene"};
 const Tavrel::ScreenClass<HeroSkinGiftBagPreviewUIDialog> kPreview{"Hero/HeroSkinGiftBagPreviewUIDialog"};
 constexpr const char* kBgFolder = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/";
+constexpr float kOfferFigureScale = 2.0f;  // the outfit stands large on the offer's card, as the preview shows it
 // The gift centre's panel of the skin offers.
 constexpr const char* kGiftCentrePanel = "12";
 
@@ -81,6 +84,7 @@ void HeroSkinGiftBagDetailUIScene::_Refresh() {
     if (c_parent_spine)
         _spine = Tavrel::SpineManager::getInstance().getSpine(row.spine_name, c_parent_spine->node(), true,
                                                               Tavrel::SpineMaterialType::NOMRAL, false);
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine)) figure->node()->setLocalScale(kOfferFigureScale);
     setText(c_text_skin_name, row.name());
     engine::Ptr<HeroConfig> hero = row.hero_cid.empty() ? nullptr : HeroConfig::Get(row.hero_cid.front());
     setText(c_text_hero_name, hero ? hero->name() : std::string());

@@ -6,6 +6,7 @@
 #include "Game/Hero/SpineHeroUtil.h"
 #include "Game/Player/User.h"
 #include "Game/Story/StoryDialogConfig.h"
+#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +28,7 @@ constexpr const char* kUserName = "{user_name}";
 constexpr const char* kMainHero = "{user_main_hero}";
 constexpr const char* kNoDialog = "NO DIALOG";
 constexpr int kPlaces = 3;
+constexpr float kSpeakerScale = 2.0f;  // a speaker stands half as tall as the scene over the text panel
 
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -199,6 +201,7 @@ void StoryDialogUIDialog::setUpFigure(const std::string& name, int place) {
     auto mount = characterMountPointDict[place];
     if (!mount) return;
     _spine = Tavrel::SpineManager::getInstance().getSpine(name, mount.get(), true);
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine)) figure->node()->setLocalScale(kSpeakerScale);
 }
 
 void StoryDialogUIDialog::releaseFigure() {

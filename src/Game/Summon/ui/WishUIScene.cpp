@@ -13,6 +13,7 @@
 #include "Game/Summon/WishConfig.h"
 #include "Game/Summon/WishProxy.h"
 #include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
+#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/SpineManager.h"
@@ -223,6 +224,7 @@ void WishUIScene::_ChangeSpine(int delay) {
     if (!_spine_name.empty())
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(_spine_name, c_transform_hero->node(), true,
                                                                    Tavrel::SpineMaterialType::NOMRAL, false);
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
     if (delay < 1) return _ChangeSpineOver();
     Tavrel::Scheduler::getInstance().RegisterPoint({this, &WishUIScene::_ChangeSpineOver}, delay);
 }

@@ -34,6 +34,7 @@ class IconHeroWishUITpl : public IconHero02UITpl {
 class WishUIScene : public UICodeGenerate::WishUISceneGen {
   public:
     static constexpr int EFFECT_SECOND = 1;
+    static constexpr float kFigureScale = 2.0f;  // the place's hero fills the stage between the places and the cost
     static constexpr int ICON_CHANGE_FRAME = 10;
     static constexpr int ICON_CHANGE_FRAME_MAX = 100;
     static constexpr int kFaqId = 169229;

@@ -16,6 +16,8 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/TimedEvent/EventManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -80,9 +82,11 @@ void EventAurivelUIScene::OnShowScene(const engine::Any& param) {
     events.observer.attach(EventManager::UPDATE_AURIVEL_INFO, {this, &EventAurivelUIScene::_OnUpdate});
     Tavrel::Scheduler::getInstance().RegisterSecond({this, &EventAurivelUIScene::_OnSecondsUpdate});
     _UpdateInfo();
-    if (!_spine_hero && _config_aurivel && c_transform_hero)
+    if (!_spine_hero && _config_aurivel && c_transform_hero) {
         _spine_hero =
             Tavrel::SpineManager::getInstance().getSpine(_config_aurivel->spine_name(), c_transform_hero->node());
+        if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
+    }
     _OnSecondsUpdate();
 }
 

@@ -22,6 +22,7 @@ struct HeroConfig;
 class EventAurivelUIScene : public UICodeGenerate::EventAurivelUISceneGen {
   public:
     static constexpr const char* PREFAB_PATH = "Event/EventAurivelUIScene";
+    static constexpr float kFigureScale = 2.0f;  // the offer's hero fills the stage over the offer card
     static constexpr const char* kJobBgPrefix = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/img_job_bg_";
 
     // The parameter is the offer id in decimal; empty for offer 1.
