@@ -39,6 +39,9 @@ void atStep(int step, std::function<void()> then) {
                                         // The bracket held from an earlier step is not this step's: a season
                                         // moves on over hours, not within the bracket's asking interval.
                                         GuildWarMananger::getInstance().pk_maps.clear();
+                                        // Nor are the guesses: the step's, as a login in it reads them, set the
+                                        // guess button's dot.
+                                        GuildWarMananger::getInstance().RequestGuessInfo();
                                         then();
                                     }});
                            }});
