@@ -30,6 +30,7 @@
 #include "EventProtocol.pb.h"
 #include "FriendProtocol.pb.h"
 #include "GiftProtocol.pb.h"
+#include "GuildASPLProtocol.pb.h"
 #include "GuildAppleProtocol.pb.h"
 #include "GuildDungeon.pb.h"
 #include "GuildProtocol.pb.h"
@@ -2300,6 +2301,64 @@ TEST_F(StandinAccountTest, GuildWarTeamsAndMatchesFollowTheHeroesAsTheAccountHol
               1);
     EXPECT_EQ(row(), std::make_pair(power({1008, 1007, 1001, 1000, 1002, 1011}),
                                     std::string("1008|1007|1001|1000|1002|1011")));
+}
+
+// The guild war's battle order and the guild league's lineup are the server's: a Move up swaps the member with the
+// one before him and no one else, an auto order ranks the members by fight value, and every later member list
+// (the tab shown again, the way back from the opponent's preview) keeps the order the last change left.
+TEST_F(StandinAccountTest, BattleOrdersMovedOrArrangedStayInEveryLaterList) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/guild_war_login_info",
+                     "lobby/out/guild_war_get_member_list", "lobby/out/guild_war_change_position",
+                     "lobby/out/guild_war_auto_set_position", "lobby/out/gulld_aspl_login_info",
+                     "lobby/out/gulld_aspl_get_member_list", "lobby/out/gulld_aspl_change_position",
+                     "lobby/out/gulld_aspl_auto_set_position"});
+    // The names in the order the game draws them: by sequence, as its holder sorts the list.
+    auto order = [&](const std::string& path, const FormFields& extra = {}) {
+        FormFields fields{{"uid", "7"}};
+        fields.insert(fields.end(), extra.begin(), extra.end());
+        const std::string body = post(path, fields);
+        std::vector<std::pair<int32_t, std::string>> rows;
+        if (path.find("aspl") != std::string::npos) {
+            ProtoMessage::MsgGuildASPLMemberInfoList list;
+            EXPECT_TRUE(list.ParseFromString(body.substr(1))) << path;
+            for (const auto& m : list.member_list()) rows.emplace_back(m.sequence(), m.user_name());
+        } else {
+            ProtoMessage::MsgGuildWarMemberInfoList list;
+            EXPECT_TRUE(list.ParseFromString(body.substr(1))) << path;
+            for (const auto& m : list.member_list()) rows.emplace_back(m.sequence(), m.user_name());
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::string names;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].first, static_cast<int32_t>(i + 1)) << path << ": places 1 to " << rows.size();
+            names += (names.empty() ? "" : ",") + rows[i].second;
+        }
+        return names;
+    };
+    ASSERT_EQ(code(post("lobby/out/guild_war_login_info", {{"uid", "7"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/gulld_aspl_login_info", {{"uid", "7"}})), 1);
+    const std::string war = "lobby/out/guild_war_get_member_list";
+    const std::string league = "lobby/out/gulld_aspl_get_member_list";
+    EXPECT_EQ(order(war), "Sample Player,Rowan,Ysolde,Bram,Kestrel");
+    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "113"}}),
+              "Sample Player,Rowan,Bram,Ysolde,Kestrel");
+    EXPECT_EQ(order(war), "Sample Player,Rowan,Bram,Ysolde,Kestrel") << "the move is kept";
+    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "7"}}),
+              "Sample Player,Rowan,Bram,Ysolde,Kestrel")
+        << "the first stays first";
+    EXPECT_EQ(order("lobby/out/guild_war_auto_set_position"), "Sample Player,Kestrel,Rowan,Ysolde,Bram");
+    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "112"}}),
+              "Sample Player,Kestrel,Ysolde,Rowan,Bram");
+    EXPECT_EQ(order(war), "Sample Player,Kestrel,Ysolde,Rowan,Bram");
+
+    EXPECT_EQ(order(league), "Sample Player,Ysolde,Bram,Kestrel,Odo");
+    EXPECT_EQ(order("lobby/out/gulld_aspl_change_position", {{"target_uid", "115"}}),
+              "Sample Player,Ysolde,Bram,Odo,Kestrel")
+        << "Odo takes Kestrel's place and Kestrel his; no one else moves";
+    EXPECT_EQ(order(league), "Sample Player,Ysolde,Bram,Odo,Kestrel");
+    EXPECT_EQ(order("lobby/out/gulld_aspl_auto_set_position"), "Sample Player,Kestrel,Ysolde,Bram,Odo");
+    EXPECT_EQ(order(league), "Sample Player,Kestrel,Ysolde,Bram,Odo");
+    EXPECT_EQ(order(war), "Sample Player,Kestrel,Ysolde,Rowan,Bram") << "the two orders are apart";
 }
 
 // Each duel of a match the sample player's guild fought has its own report, which plays that duel: the two

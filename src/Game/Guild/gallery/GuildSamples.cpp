@@ -45,11 +45,20 @@ void sampleGuild() {
     });
 }
 
-// The second stage, with the player's best damage the 250 the damage ranking gives him.
+// The dungeon as the sample world starts it: the first stage, 250 of its boss's 1000 hit points dealt (the player's
+// best damage, as the damage ranking gives it), no attack made today.
 void sampleDungeon() {
     auto& dungeon = GuildDungeonManager::getInstance();
     dungeon.Info = std::make_shared<MsgGuildDungeonInfo>(
-        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 250"));
+        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 1 battle_count: 0 max_damage_value: 250"));
+}
+
+// The dungeon as the first attack leaves it: the stage-1 boss felled, the stage-2 boss worn down to 1450 of the
+// 4000 damage both stages hold.
+void sampleDungeonAttacked() {
+    auto& dungeon = GuildDungeonManager::getInstance();
+    dungeon.Info = std::make_shared<MsgGuildDungeonInfo>(
+        parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1450"));
 }
 
 void overGuild() { GuildUIScene::Open(); }
@@ -123,32 +132,57 @@ GALLERY_SAMPLE(GuildDungeonRankUIDialog) {
     Tavrel::PopUpManager::instance().AddPopUp<GuildDungeonRankUIDialog>({.mask_alpha = 0.5f});
 }
 
+// The first attack's result, over the page it leaves: its 1200 damage passes every reward tier.
 GALLERY_SAMPLE(GuildDungeonFightResultUIDialog) {
-    sampleDungeon();
+    sampleDungeonAttacked();
     GuildDungeonUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<GuildDungeonFightResultUIDialog>(
-        {.param = int32_t{450}, .show_mask = false, .click_mask_close = false, .mask_alpha = 0.5f});
+        {.param = int32_t{1200}, .show_mask = false, .click_mask_close = false, .mask_alpha = 0.5f});
     // The bar played to its end, as a player sees it once it stops: the chests the damage passed are counted.
     auto* dialog = Tavrel::UIManager::instance().GetUI<GuildDungeonFightResultUIDialog>();
     for (int frame = 0; dialog && dialog->playing() && frame < kBarFrames; ++frame) dialog->Step();
 }
 
-// An attack of one battle, as the fight reply carries it: the lineup's first heroes against the boss of the stage
-// the dungeon scene shows, the second.
+// The first attack, as the sample world's fight reply carries it: the lineup's five heroes fell the stage-1 boss,
+// who enters with the 750 of its 1000 hit points the page leaves it, then wear the stage-2 boss down. The picture
+// holds the first battle.
 GALLERY_SAMPLE(GuildDungeonBattleUIScene) {
     GuildDungeonBattleUIScene::Initialize();
-    GuildDungeonBattleUIScene::_OnStartFight(engine::Any(parsed<MsgGuildDungeonFightResult>(R"(
-        damage_value: 450 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 450 }
-        fights { dungeon_id: 2 lobby_report {
-          entity_attack { entity_id: 0 config_id: 1000 entity_type: 1 entity_role: 1 level: 12 battle_position: 1
-            attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
-          entity_attack { entity_id: 1 config_id: 1001 entity_type: 1 entity_role: 2 level: 12 battle_position: 2
-            attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
-          entity_defend { entity_id: 5 config_id: 90002 entity_type: 2 entity_role: 8 level: 35 battle_position: 1
-            attr_all { attr_fight { attr_type: 1 attr_value: 18000 } attr_fight { attr_type: 13 attr_value: 18000 } } }
+    std::string team;
+    int32_t place = 0;
+    const int32_t cids[] = {1000, 1001, 1002, 1007, 1008};
+    for (int32_t cid : cids) {
+        ++place;
+        team += "entity_attack { entity_id: " + std::to_string(place - 1) + " config_id: " + std::to_string(cid) +
+                " entity_type: 1 entity_role: " + (cid == 1000 ? "1" : "2") +
+                " level: 12 battle_position: " + std::to_string(place) +
+                " attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: "
+                "3000 } } }\n";
+    }
+    // Each hero strikes in turn, a fifth of the 750 each; the last fells the boss.
+    std::string strikes;
+    for (int32_t hero = 0; hero < 5; ++hero)
+        strikes += "steps { entity_id_attack: " + std::to_string(hero) +
+                   " skill_id: " + std::to_string(cids[hero] * 10 + 1) +
+                   " skill_effects { effect_id: 1 results { entity_idx: 20 effect_id: 1 damage: -150 damage_type: 1" +
+                   (hero == 4 ? " is_dead: true" : "") + " } } } ";
+    const std::string reply =
+        "damage_value: 1200 info { cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1450 }\n"
+        "fights { dungeon_id: 1 lobby_report { " +
+        team + R"(
+          entity_defend { entity_id: 20 config_id: 90001 entity_type: 2 entity_role: 8 level: 30 battle_position: 1
+            attr_all { attr_fight { attr_type: 1 attr_value: 1000 } attr_fight { attr_type: 13 attr_value: 750 } } }
           report { result_code: 1 is_attack_win: true
+            rounds { )" +
+        strikes + R"( } } } }
+        fights { dungeon_id: 2 lobby_report { )" +
+        team + R"(
+          entity_defend { entity_id: 20 config_id: 90002 entity_type: 2 entity_role: 8 level: 35 battle_position: 1
+            attr_all { attr_fight { attr_type: 1 attr_value: 3000 } attr_fight { attr_type: 13 attr_value: 3000 } } }
+          report { result_code: 1 is_attack_win: false
             rounds { steps { entity_id_attack: 0 skill_id: 10001 skill_effects { effect_id: 1
-              results { entity_idx: 5 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })")));
+              results { entity_idx: 20 effect_id: 1 damage: -450 damage_type: 1 } } } } } } })";
+    GuildDungeonBattleUIScene::_OnStartFight(engine::Any(parsed<MsgGuildDungeonFightResult>(reply.c_str())));
 }
 // The boss's warning plays over the stage, then the first round's banner; then the fight plays its steps.
 GALLERY_OPENING(GuildDungeonBattleUIScene,

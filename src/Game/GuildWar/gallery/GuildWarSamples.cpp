@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "Game/Battle/BattleEnums.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/GuildWar/GuildWarMananger.h"
 #include "Game/GuildWar/ui/GuildWarDialogs.h"
@@ -12,6 +13,7 @@
 #include "Game/GuildWar/ui/GuildWarGuessingUIDialog.h"
 #include "Game/GuildWar/ui/GuildWarPanels.h"
 #include "Game/GuildWar/ui/GuildWarUIScene.h"
+#include "Game/Hero/HeroEnums.h"
 #include "Game/Player/User.h"
 #include "GuildBattleProtocol.pb.h"
 #include "engine/ui/Toggle.h"
@@ -37,6 +39,9 @@ void atStep(int step, std::function<void()> then) {
                                         // The bracket held from an earlier step is not this step's: a season
                                         // moves on over hours, not within the bracket's asking interval.
                                         GuildWarMananger::getInstance().pk_maps.clear();
+                                        // Nor are the guesses: the step's, as a login in it reads them, set the
+                                        // guess button's dot.
+                                        GuildWarMananger::getInstance().RequestGuessInfo();
                                         then();
                                     }});
                            }});
@@ -149,25 +154,43 @@ GALLERY_SAMPLE_OF(GuildWarFightUIScene, "preview") {
     });
 }
 
-// A city battle of the country war: Dawnguard attacks with two members and wins.
+namespace {
+// A member of a city battle's guild with his team: each hero a battle entity with its role, as a report carries
+// it (the main hero's own), so each shows its own face.
+void addFighter(MsgGuildBattleGuild* guild, const char* uid, const char* name, int64_t hp,
+                std::initializer_list<int32_t> cids) {
+    MsgGuildBattleUser* user = guild->add_user_list();
+    user->set_uid(uid);
+    user->set_user_name(name);
+    user->set_total_hp(hp);
+    for (int32_t cid : cids) {
+        MsgBattleEntityInfo* hero = user->add_battle_entity_list();
+        hero->set_config_id(cid);
+        hero->set_entity_type(static_cast<int32_t>(ServerShared::EntityType::HERO));
+        hero->set_entity_role(
+            static_cast<int32_t>(cid == 1000 ? ServerShared::HeroRole::MAIN : ServerShared::HeroRole::ASSISTANT));
+    }
+}
+}  // namespace
+
+// A city battle of the country war: Dawnguard attacks Ironhold with four members against four and wins.
 GALLERY_SAMPLE(GuildBattleFightUIScene) {
     MsgGuildBattleReport report;
     google::protobuf::TextFormat::ParseFromString(
-        R"(attacker { gid: "g-1001" guild_name: "Dawnguard"
-             user_list { uid: "7" user_name: "Sample Player" total_hp: 9000
-               battle_entity_list { config_id: 1000 entity_type: 1 } battle_entity_list { config_id: 1001 entity_type: 1 } }
-             user_list { uid: "101" user_name: "Aria" total_hp: 8000
-               battle_entity_list { config_id: 1004 entity_type: 1 } battle_entity_list { config_id: 1005 entity_type: 1 } } }
-           defender { gid: "g-1002" guild_name: "Ironhold"
-             user_list { uid: "201" user_name: "Hale" total_hp: 8500
-               battle_entity_list { config_id: 1006 entity_type: 1 } battle_entity_list { config_id: 1009 entity_type: 1 } }
-             user_list { uid: "202" user_name: "Ivo" total_hp: 7000
-               battle_entity_list { config_id: 1010 entity_type: 1 } } }
-           round_list { report_id: "c1" uid_attacker: "7" uid_defender: "201" result: 1 list_cid_attack: 1000
+        R"(attacker { gid: "g-1001" guild_name: "Dawnguard" } defender { gid: "g-1002" guild_name: "Ironhold" }
+           round_list { report_id: "c1" uid_attacker: "7" uid_defender: "210" result: 1 list_cid_attack: 1000
              hp_remain_attack: 5200 }
-           round_list { report_id: "c2" uid_attacker: "7" uid_defender: "202" result: 1 list_cid_attack: 1001
+           round_list { report_id: "c2" uid_attacker: "7" uid_defender: "211" result: 1 list_cid_attack: 1001
              hp_remain_attack: 1900 })",
         &report);
+    addFighter(report.mutable_attacker(), "7", "Sample Player", 9000, {1000, 1001, 1002, 1007, 1008, 1003});
+    addFighter(report.mutable_attacker(), "111", "Rowan", 7500, {1004, 1005, 1006, 1009, 1010, 1011});
+    addFighter(report.mutable_attacker(), "112", "Ysolde", 7200, {1006, 1002, 1012, 1003, 1007, 1005});
+    addFighter(report.mutable_attacker(), "113", "Bram", 6900, {1011, 1010, 1009, 1004, 1008, 1001});
+    addFighter(report.mutable_defender(), "210", "Idris", 8500, {1006, 1009, 1012, 1002, 1005, 1008});
+    addFighter(report.mutable_defender(), "211", "Ivo", 7000, {1010, 1003, 1007, 1011, 1012, 1004});
+    addFighter(report.mutable_defender(), "212", "Juno", 6800, {1001, 1005, 1008, 1012, 1006, 1009});
+    addFighter(report.mutable_defender(), "213", "Marek", 6600, {1002, 1004, 1007, 1010, 1011, 1003});
     auto pk = std::make_shared<MsgCountryWarPKInfo>();
     pk->set_attack_gid("g-1001");
     pk->set_defend_gid("g-1002");
