@@ -19,6 +19,7 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/UserSession.h"
+#include "engine/text/Text.h"
 #include "engine/util/Format.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
@@ -46,6 +47,9 @@ constexpr int kHelpFaq = 186920;
 // could not be read.
 constexpr float kOwnIconScale = 0.7f;
 constexpr float kRowIconScale = 0.7f;
+// A hero's name under a slot's icon, on screen.
+constexpr int kSlotNameSize = 16;
+constexpr float kSlotNameWidth = 84.0f, kSlotNameHeight = 22.0f;
 constexpr int32_t kThingMoney = 1;
 constexpr int32_t kMoneyGold = 2;
 constexpr const char* kHeroIcon = "Template/IconHero02UITpl";
@@ -103,6 +107,13 @@ IconHero02UITpl* CountryWarHeroSlots::iconAt(int slot) {
     node->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     node->setAnchoredPosition({0, 0});
     node->setLocalScale(icon_scale);
+    // The name under the shrunk icon is drawn at its own size, as wide as the slot: a text scaled down loses the
+    // thin strokes of its letters.
+    if (engine::Node* name = node->findDeep("Text_name")) {
+        name->setLocalScale(1.0f / icon_scale);
+        name->setSizeDelta({kSlotNameWidth, kSlotNameHeight});
+        if (auto text = name->getComponent<engine::Text>()) text->setFontSize(kSlotNameSize);
+    }
     icons[slot] = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(node);
     return icons[slot].get();
 }
@@ -391,7 +402,8 @@ void ItemCWChooseTeamUITpl::SetContent(int32_t city_id, const CountryWarTeamPtr&
     if (engine::Node* label = node()->child("Text_team_no"))
         if (auto text = label->getComponent<engine::Text>())
             text->setText(Lang::format("COUNTRY_WAR_TEAM_NO", team->team()));
-    _slots.Show(team.get(), true);
+    // As the embattle row: each hero as the team's record gives it.
+    _slots.Show(team.get(), false);
     cw::setText(c_text_fightpower, CountryWarUtils::GetTeamTotalFightValue(team->heros_result().hero_infos()));
     cw::setText(
         c_text_city_name,
