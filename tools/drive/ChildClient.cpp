@@ -225,6 +225,11 @@ class ChildClient : public ClientSide {
         if (shown.is_null()) return std::nullopt;
         return shown.get<std::string>();
     }
+    std::optional<std::vector<std::string>> shownTexts(const std::string& target) override {
+        json shown = order({{"op", "shown-texts"}, {"target", target}});
+        if (shown.is_null()) return std::nullopt;
+        return shown.get<std::vector<std::string>>();
+    }
     std::optional<bool> visible(const std::string& target) override {
         json shown = order({{"op", "visible"}, {"target", target}});
         if (shown.is_null()) return std::nullopt;

@@ -128,6 +128,8 @@ class ClientSide {
     // as many at each step.
     virtual std::uint64_t framesRun() { return 0; }
     virtual std::optional<std::string> text(const std::string& target) = 0;
+    // The texts drawn below `target` (itself included), in scene order.
+    virtual std::optional<std::vector<std::string>> shownTexts(const std::string&) { unsupported("shown texts"); }
     // Shown on screen: active in the hierarchy, drawn, and inside the screen.
     virtual std::optional<bool> visible(const std::string& target) = 0;
     virtual std::optional<Drawn> drawn(const std::string&) { unsupported("drawn"); }

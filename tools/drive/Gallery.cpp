@@ -45,6 +45,12 @@ Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptio
         result.shown = true;
         if (options.check) {
             result.faults = client.galleryCheck(name);
+            if (options.figures)
+                for (const FigurePlace& place : options.figures->placesOn(name)) {
+                    const std::string target = place.node == "*" ? name.substr(0, name.find('@')) : place.node;
+                    if (auto fault = options.figures->read(place, client.shownTexts(target)))
+                        result.faults.emplace_back(place.node == "*" ? name : place.node, *fault);
+                }
             client.advance(options.toastSeconds);
             const std::vector<std::string> toasts = client.toasts();
             for (size_t i = std::min(toastsBefore, toasts.size()); i < toasts.size(); ++i)
@@ -105,6 +111,7 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     client.closeScreens();
     client.settle(options.settleSeconds);
     int index = 0;
+    const std::set<std::string> figureScreens = options.figures ? options.figures->screens() : std::set<std::string>{};
     for (const std::string& name : client.screenClasses()) {
         // A further sample of a screen is named "Class@sample".
         const std::string_view screen = std::string_view(name).substr(0, name.find('@'));
@@ -113,7 +120,7 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
                 return std::string_view(name).starts_with(p);
             }))
             continue;
-        if (index++ % options.shards != options.shard) continue;
+        if (figureScreens.contains(name) ? options.shard != 0 : index++ % options.shards != options.shard) continue;
         Shown result = showScreen(client, name, options);
         // "~Name" lists a screen whose fault comes and goes with the machine's speed: it may pass without going stale.
         const bool unsteady = options.knownFailures.contains("~" + name);
@@ -149,11 +156,17 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
             client.settle(options.settleSeconds);
         }
     }
+    std::vector<std::string> disagreeing;
+    if (options.figures) disagreeing = options.figures->disagreements();
+    for (const std::string& line : disagreeing) out << "figures disagree: " << line << "\n";
     out << shown << " screens in " << options.outDir.string() << ", " << notShown << " not shown";
     if (options.check) out << "; " << faulty << " with faults, " << failing << " of them not known failures";
+    if (options.figures)
+        out << "; " << disagreeing.size()
+            << (disagreeing.size() == 1 ? " figure reading disagrees" : " figure readings disagree");
     out << "\n";
     if (!options.check) return 0;
-    return failing == 0 && stale.empty() ? 0 : 1;
+    return failing == 0 && stale.empty() && disagreeing.empty() ? 0 : 1;
 }
 
 }  // namespace drive

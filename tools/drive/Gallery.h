@@ -4,7 +4,8 @@
 // and the errors it logged are read: a picture that did not load, anything else logged; a toast it showed in its
 // first seconds (the screen said its sample made something fail or end) is a fault too. The run fails on a
 // screen with faults, unless the screen is listed as a known failure; a listed screen that passes fails it too,
-// so the list only shrinks.
+// so the list only shrinks. The figures a table says the screens show are read as each is pictured, and the run
+// fails on a figure that two places show differently (Agreement.h).
 
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Agreement.h"
 #include "ClientSide.h"
 
 namespace drive {
@@ -36,6 +38,9 @@ struct GalleryOptions {
     // Called before each screen opens: puts the server back as the login left it, so that a screen shows the
     // same whichever screens came before it. None: the server is not the gallery's own.
     std::function<void()> beforeScreen;
+    // With the check on, the figures to read on the screens and compare at the end; none: not read. In a share,
+    // the screens the table names are all played by the first, so that their figures meet in one run.
+    FigureReadings* figures = nullptr;
 };
 
 // Reads the known failures: one screen class a line, "#" starts a comment. "~Name" marks a screen whose fault

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "ClientSide.h"
@@ -30,6 +31,8 @@ constexpr double kLookSeconds = 0.5;
 constexpr const char* kRunMoment = "2026-06-15T10:00:00Z";
 // Screens the gallery's check still finds faults on, each with the owner who mends it.
 constexpr const char* kGalleryKnownFailures = "tools/drive/gallery-known-failures.txt";
+// Where the screens show the figures that must agree from screen to screen.
+constexpr const char* kGalleryFigures = "tools/drive/gallery-figures.txt";
 // Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
 // a sanitized build on a busy machine.
 constexpr double kMonkeyWatchdogSeconds = 180;
@@ -156,6 +159,8 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     options.settleSeconds = kSettleSeconds;
     options.lookSeconds = kLookSeconds;
     if (check) options.knownFailures = drive::readKnownFailures(fs::path(kSourceDir) / kGalleryKnownFailures);
+    std::optional<drive::FigureReadings> figures;
+    if (check) options.figures = &figures.emplace(drive::readFigurePlaces(fs::path(kSourceDir) / kGalleryFigures));
     auto client = drive::makeClientSide();
     // The looks move the client's game time far faster than the wall clock; the stand-in's clock follows the
     // client's, so that a time a reply names ("ten minutes ago") is what the client counts from.

@@ -1,7 +1,5 @@
 #include "Game/Tower/SkyTowerProxy.h"
 
-#include <fmt/format.h>
-
 #include "Game/Activity/HotActivityProxy.h"
 #include "Game/Battle/BattleScreens.h"
 #include "Game/Campaign/FightScreens.h"
@@ -13,6 +11,7 @@
 #include "Game/Tower/ProfressionTowerProxy.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/core/ObserverCode.h"
+#include "framework/core/TimeUtil.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -80,9 +79,7 @@ std::string SkyTowerProxy::getLayerRecordName(int32_t layer, int32_t type) {
     return name ? *name : Lang::get("SKY_TOWER_RECORD_UNHAVE");
 }
 
-std::string SkyTowerProxy::GetTime(int32_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 3600 % 60);
-}
+std::string SkyTowerProxy::GetTime(int32_t seconds) { return Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds); }
 
 bool SkyTowerProxy::in_skytower_scene_and_double_reward() const {
     return in_skytower_scene &&

@@ -226,6 +226,12 @@ std::string TimeUtil::GetTimeStrHHMMSS(std::int32_t seconds, std::string_view st
     return durationText(seconds, strHourUnit, strMinUnit, strSecUnit, cutHH, cutMM, !color.empty());
 }
 
+std::string TimeUtil::GetTimeStrHMSOfDay(std::int32_t seconds) {
+    const std::int32_t inDay = seconds % DAY_SECONDS;
+    return std::to_string(inDay / HOUR_SECONDS) + ":" + std::to_string(inDay % HOUR_SECONDS / MINUTE_SECONDS) + ":" +
+           std::to_string(inDay % MINUTE_SECONDS);
+}
+
 std::string TimeUtil::GetTimeStrDDHHMMSS(std::int32_t seconds, std::string_view strDayUnit,
                                          std::string_view strHourUnit, std::string_view strMinUnit,
                                          std::string_view strSecUnit) {

@@ -85,6 +85,8 @@ class TimeUtil {
     static std::string GetTimeStrHHMMSS(std::int32_t seconds, bool cutHH = false, bool cutMM = false);
     static std::string GetTimeStrHHMMSS(std::int32_t seconds, std::string_view strHourUnit, std::string_view strMinUnit,
                                         std::string_view strSecUnit, bool cutHH, bool cutMM, std::string_view color);
+    // The hours, minutes and seconds of the day as plain numbers joined by ":", without leading zeros (3785: "1:3:5").
+    static std::string GetTimeStrHMSOfDay(std::int32_t seconds);
     static std::string GetTimeStrDDHHMMSS(std::int32_t seconds, std::string_view strDayUnit,
                                           std::string_view strHourUnit, std::string_view strMinUnit,
                                           std::string_view strSecUnit);

@@ -768,6 +768,11 @@ json ClientHost::handle(const json& order) {
         if (!shown) refuse(text("target") + " shows no text");
         return *shown;
     }
+    if (op == "shown-texts") {
+        engine::Node* node = findTarget(text("target"));
+        if (!node) return nullptr;
+        return drawnTexts(node);
+    }
     if (op == "visible") {
         engine::Node* node = findTarget(text("target"));
         if (!node) return nullptr;

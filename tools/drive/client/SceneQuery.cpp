@@ -160,6 +160,16 @@ std::optional<std::string> shownText(const engine::Node* node) {
     return std::nullopt;
 }
 
+std::vector<std::string> drawnTexts(const engine::Node* node) {
+    std::vector<std::string> out;
+    if (!node->activeInHierarchy()) return out;
+    if (auto text = node->getComponent<engine::Text>(); text && text->enabled() && text->alpha() > 0 && onScreen(node))
+        out.push_back(text->text());
+    for (size_t i = 0; i < node->childCount(); ++i)
+        for (std::string& below : drawnTexts(node->child(i))) out.push_back(std::move(below));
+    return out;
+}
+
 bool screenCenter(const engine::Node* node, glm::vec2& point) {
     if (!engine::events::cameraFor(node)) return false;
     point = engine::events::localToScreen(node, node->rect().center());

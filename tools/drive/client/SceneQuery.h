@@ -31,6 +31,9 @@ std::string topGameScene();
 // The node's text: its own Text or input field, else the first Text below it. None when it has none.
 std::optional<std::string> shownText(const engine::Node* node);
 
+// The texts of the node and below it that are drawn (active, not faded out, on the screen), in scene order.
+std::vector<std::string> drawnTexts(const engine::Node* node);
+
 // The middle of the node's rectangle in screen pixels; false when no camera draws it.
 bool screenCenter(const engine::Node* node, glm::vec2& point);
 // Active in the hierarchy, drawing something that is not fully transparent, and overlapping the screen.

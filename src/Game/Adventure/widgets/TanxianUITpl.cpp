@@ -1,7 +1,6 @@
 #include "Game/Adventure/widgets/TanxianUITpl.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Game/Activity/WelfareCenter.h"
 #include "Game/Adventure/AdventureScreens.h"
@@ -225,9 +224,8 @@ void TanxianUITpl::_everySecond() {
         CheckerboardCommand::Instance().RequestGetCheckerboardInfo(true);
         return;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(left % 3600 / 60), static_cast<int>(left % 60));
-    if (c_text_time) c_text_time->setText(text);
+    // Minutes and seconds of the half hour it takes.
+    if (c_text_time) c_text_time->setText(Tavrel::TimeUtil::GetTimeStrHHMMSS(static_cast<int32_t>(left), true));
 }
 
 void TanxianUITpl::_OnClickButton_buy_stamina() {

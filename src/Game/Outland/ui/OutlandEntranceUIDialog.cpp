@@ -40,9 +40,8 @@ float share(int32_t now, int32_t from, int32_t to) {
 // --- a stage ---
 
 std::string OutlandEntranceRewardUITpl::CountDownText(int32_t seconds) {
-    const int32_t in_day = seconds % Tavrel::TimeUtil::DAY_SECONDS;
-    return Lang::format("{0}DAY", seconds / Tavrel::TimeUtil::DAY_SECONDS) + std::to_string(in_day / 3600) + ":" +
-           std::to_string(in_day % 3600 / 60) + ":" + std::to_string(in_day % 60);
+    return Lang::format("{0}DAY", seconds / Tavrel::TimeUtil::DAY_SECONDS) +
+           Tavrel::TimeUtil::GetTimeStrHMSOfDay(seconds);
 }
 
 void OutlandEntranceRewardUITpl::SetInfo(int32_t stage_id) {

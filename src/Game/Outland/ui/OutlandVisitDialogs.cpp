@@ -77,8 +77,7 @@ void OutlandBeVisitedLogUITpl::_OnClickButton_visit() {
 
 std::string OutlandBeVisitedLogUIDialog::RemainText(int32_t left) {
     if (left < 1) return "0:00:00";
-    const int32_t in_day = left % Tavrel::TimeUtil::DAY_SECONDS;
-    return std::to_string(in_day / 3600) + ":" + std::to_string(in_day % 3600 / 60) + ":" + std::to_string(in_day % 60);
+    return Tavrel::TimeUtil::GetTimeStrHMSOfDay(left);
 }
 
 void OutlandBeVisitedLogUIDialog::OnAwake() {

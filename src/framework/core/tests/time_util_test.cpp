@@ -136,4 +136,6 @@ TEST(TimeUtilDurations, Texts) {
     EXPECT_EQ(TimeUtil::GetTimeStrHHMMSS(0, "h", "m", "s", false, false, ""), "00h00m00s");
     EXPECT_EQ(TimeUtil::GetTimeStrDDHHMMSS(90061, "d", ":", ":", ""), "1d 01:01:01");
     EXPECT_EQ(TimeUtil::GetTimeStrDDHHMMSS(0, "d", ":", ":", ""), "0d00:00:00");
+    EXPECT_EQ(TimeUtil::GetTimeStrHMSOfDay(3785), "1:3:5");
+    EXPECT_EQ(TimeUtil::GetTimeStrHMSOfDay(86400 + 1800), "0:30:0") << "the hours of the day";
 }
