@@ -95,6 +95,12 @@ engine::Task later(GuideManagerAgent* self, Trig type, std::function<void(Trig)>
 void GuideManagerAgent::awake() {
     engine::bt::Agent::awake();
     engine::bt::Workspace::setSwitches(false, false, false, false);
+    engine::bt::Workspace::setReader([](std::string_view name) -> std::optional<std::string> {
+        auto asset =
+            Tavrel::AssetsLoadManager::Instance().LoadSync<engine::TextAsset>(kTreeFolder + std::string(name) + ".xml");
+        if (!asset) return std::nullopt;
+        return std::string(asset->text());
+    });
     engine::bt::Workspace::registerEnum("NewbieGuideStep", GuideNames::newbieSteps());
     engine::bt::Workspace::registerEnum("SpecialTriggerType", GuideNames::triggers());
     engine::bt::Workspace::registerEnum("SubsequentGuide", GuideNames::subsequentGuides());

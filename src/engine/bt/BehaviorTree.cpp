@@ -37,6 +37,7 @@ namespace {
 
 struct WorkspaceState {
     std::string folder = ".";
+    Workspace::Reader reader;
     std::map<std::string, std::int64_t, std::less<>> constants;
 };
 WorkspaceState& workspace() {
@@ -365,10 +366,18 @@ class Subtree : public TreeNode {
             return;
         }
         pugi::xml_document doc;
-        std::string path = Workspace::folder() + "/" + name_ + ".xml";
-        if (!doc.load_file(path.c_str())) {
-            log::error("cannot load behaviour subtree {}", path);
-            return;
+        if (const auto& read = workspace().reader) {
+            auto text = read(name_);
+            if (!text || !doc.load_buffer(text->data(), text->size())) {
+                log::error("cannot load behaviour subtree {}", name_);
+                return;
+            }
+        } else {
+            std::string path = Workspace::folder() + "/" + name_ + ".xml";
+            if (!doc.load_file(path.c_str())) {
+                log::error("cannot load behaviour subtree {}", path);
+                return;
+            }
         }
         auto root = doc.child("Tree");
         for (auto child : root.children()) {
@@ -479,6 +488,7 @@ std::unique_ptr<Tree> parseTree(std::string_view name, std::string_view xml, std
 
 void Workspace::setFolder(std::string folder) { workspace().folder = std::move(folder); }
 const std::string& Workspace::folder() { return workspace().folder; }
+void Workspace::setReader(Reader reader) { workspace().reader = std::move(reader); }
 void Workspace::setSwitches(bool profiling, bool hotReload, bool logging, bool debuggerSocket) {
     if (profiling || hotReload || logging || debuggerSocket)
         log::warn("behaviour-tree profiling, hot reload, logging and the debugger are not available here");

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ std::string asText(const Value& v);
 struct Workspace {
     static void setFolder(std::string folder);
     static const std::string& folder();
+    // Where a Subtree's XML comes from, by tree name; without a reader it is <folder>/<name>.xml on disk. A game
+    // whose trees are packed with its content reads them from there, so a subtree loads as its tree did.
+    using Reader = std::function<std::optional<std::string>(std::string_view name)>;
+    static void setReader(Reader reader);
     static void setSwitches(bool profiling, bool hotReload, bool logging, bool debuggerSocket);
     // Named integer constants used by trees: registerEnum("NewbieGuideStep", {{"STEP_1", 1}, ...}).
     static void registerEnum(std::string_view enumName,

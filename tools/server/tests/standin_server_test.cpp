@@ -3240,7 +3240,7 @@ TEST_F(StandinAccountTest, TheHonorArenaRankFollowsThePoints) {
     }
 }
 
-// The daily quick raid task counts the fast fights the fast fight dialog counts: none at first, so the task is
+// The daily fast fight task counts the fast fights the fast fight dialog counts: none at first, so the task is
 // under way and its claim refused; the first fast fight finishes it, and the login, the task list, a chest's claim
 // and the fight's own counters push all give the same count.
 TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
@@ -3276,7 +3276,7 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
               2);
 }
 
-// A player at VIP 0 has one fast fight a day, the free one, and buys none: that one fight finishes the quick raid
+// A player at VIP 0 has one fast fight a day, the free one, and buys none: that one fight finishes the fast fight
 // task, in the task list and at its claim, as every other daily task can be finished without a VIP level.
 TEST_F(StandinAccountTest, TheNewAccountsOneFastFightFinishesTheQuickRaidTask) {
     startWithSample({"lobby/out/get_task_info_all", "lobby/out/get_task_reward", "lobby/out/start_fast_fight"});
@@ -3291,7 +3291,7 @@ TEST_F(StandinAccountTest, TheNewAccountsOneFastFightFinishesTheQuickRaidTask) {
     EXPECT_EQ(state(), 3);
 }
 
-// The day's fast fights start again at midnight: after two fast fights the next day's login, the quick raid task and
+// The day's fast fights start again at midnight: after two fast fights the next day's login, the fast fight task and
 // the fast fight's price all count none used, and the next fast fight is the day's first, free.
 TEST_F(StandinAccountTest, TheDaysFastFightsStartAgainAtMidnight) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_task_condition", "lobby/out/get_task_info_all",
@@ -5212,7 +5212,7 @@ TEST_F(StandinAccountTest, LifeActivityClaimsFollowTheAccount) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
     EXPECT_EQ(claim("1100301"), 40) << "claimed once";
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000);
-    EXPECT_EQ(claim("1100303"), 39) << "four quick raids of five";
+    EXPECT_EQ(claim("1100303"), 39) << "four fast fights of five";
     EXPECT_EQ(chest("11", "3"), 41) << "50 points of 60";
     EXPECT_EQ(claim("1100302"), 1);  // level 10 reached
     EXPECT_EQ(chest("11", "3"), 1);

@@ -83,3 +83,26 @@ TEST(BehaviorTree, FailedLoadsAndBadTreesStayHarmless) {
     ASSERT_TRUE(f.agent->loadTreeText("Calls", "<Tree><Action call=\"nobody()\"/></Tree>"));
     EXPECT_EQ(f.agent->exec(), Status::Invalid) << "an unknown member is logged, not a crash";
 }
+
+// A subtree comes from where the workspace reads trees: a game whose trees are packed with its content hands the
+// runtime a reader, and a name the reader lacks fails the node without a crash.
+TEST(BehaviorTree, ASubtreeIsReadThroughTheWorkspaceReader) {
+    Fixture f;
+    std::vector<std::string> asked;
+    Workspace::setReader([&asked](std::string_view name) -> std::optional<std::string> {
+        asked.emplace_back(name);
+        if (name != "Growth") return std::nullopt;
+        return std::string(R"XML(<Tree name="Growth"><Action call="note('grown')"/></Tree>)XML");
+    });
+    ASSERT_TRUE(f.agent->loadTreeText("Main", R"XML(
+<Tree name="Main">
+  <Sequence>
+    <Subtree name="Growth"/>
+    <Selector><Subtree name="Absent"/><Action call="note('past the absent one')"/></Selector>
+  </Sequence>
+</Tree>)XML"));
+    EXPECT_EQ(f.agent->exec(), Status::Success);
+    Workspace::setReader({});
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"grown", "past the absent one"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Growth", "Absent"}));
+}
