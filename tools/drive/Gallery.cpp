@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 
 namespace drive {
@@ -81,6 +82,31 @@ std::set<std::string> readKnownFailures(const fs::path& file) {
     return out;
 }
 
+std::vector<AsDesigned> readAsDesigned(const fs::path& file) {
+    std::vector<AsDesigned> out;
+    std::ifstream in(file);
+    std::string line;
+    auto trim = [](std::string_view text) {
+        const size_t begin = text.find_first_not_of(" \t\r");
+        if (begin == std::string_view::npos) return std::string();
+        return std::string(text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1));
+    };
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string text = trim(line);
+        if (text.empty() || text.starts_with('#')) continue;
+        const size_t first = text.find('|'), second = first == std::string::npos ? first : text.find('|', first + 1);
+        AsDesigned entry;
+        if (second != std::string::npos)
+            entry = {trim(text.substr(0, first)), trim(text.substr(first + 1, second - first - 1)),
+                     trim(text.substr(second + 1)), number};
+        if (entry.screen.empty() || entry.words.empty() || entry.reason.empty())
+            throw std::runtime_error(file.filename().string() + ":" + std::to_string(number) +
+                                     ": not \"Screen | words of the finding | reason\"");
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 std::string faultOfLoggedError(std::string_view error) {
     constexpr std::string_view kMissing = "Asset is null: ";
     constexpr std::string_view kNoSprite = ": no sprite ";
@@ -95,6 +121,7 @@ std::string faultOfLoggedError(std::string_view error) {
 int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out) {
     int shown = 0, notShown = 0, faulty = 0, failing = 0;
     std::vector<std::string> stale;
+    std::vector<AsDesigned> staleDesigns;
     // Each screen opens on its own: nothing of the login's is left under the first. The login's greetings come one at
     // a time over the lobby, each a moment after the one before has closed: they are let come and closed until none
     // comes, so that none of them comes over an early screen. Closing the screens also drops the greetings still
@@ -122,6 +149,28 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
             continue;
         if (figureScreens.contains(name) ? options.shard != 0 : index++ % options.shards != options.shard) continue;
         Shown result = showScreen(client, name, options);
+        // Findings the as-designed list answers fail nothing; each line must answer one of its screen's.
+        Findings onPurpose;
+        std::vector<std::string> reasons;
+        for (const AsDesigned& entry : options.asDesigned) {
+            if (entry.screen != name) continue;
+            const auto answered = [&](const std::pair<std::string, std::string>& finding) {
+                return (finding.first + ": " + finding.second).find(entry.words) != std::string::npos;
+            };
+            bool answers = false;
+            for (auto it = result.faults.begin(); it != result.faults.end();) {
+                if (!answered(*it)) {
+                    ++it;
+                    continue;
+                }
+                onPurpose.push_back(std::move(*it));
+                reasons.push_back(entry.reason);
+                it = result.faults.erase(it);
+                answers = true;
+            }
+            if (!answers && std::none_of(onPurpose.begin(), onPurpose.end(), answered) && result.shown)
+                staleDesigns.push_back(entry);
+        }
         // "~Name" lists a screen whose fault comes and goes with the machine's speed: it may pass without going stale.
         const bool unsteady = options.knownFailures.contains("~" + name);
         bool known = unsteady || options.knownFailures.contains(name);
@@ -135,6 +184,9 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
             line = result.faults.empty() ? "shown" : "shown, " + result.faults.front().second;
         } else if (result.faults.empty()) {
             line = known && !unsteady ? "passes, so it is no longer a known failure: remove it from the list" : "shown";
+            if (!onPurpose.empty())
+                line += ", " + std::to_string(onPurpose.size()) + (onPurpose.size() == 1 ? " finding" : " findings") +
+                        " drawn on purpose";
             if (known && !unsteady) stale.push_back(name);
         } else {
             line = std::to_string(result.faults.size()) + (result.faults.size() == 1 ? " fault" : " faults") +
@@ -145,8 +197,12 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
         if (options.check && !known && (!result.faults.empty() || (!result.shown && !line.starts_with("skipped"))))
             ++failing;
         out << name << ": " << line << std::endl;
-        if (options.check)
+        if (options.check) {
             for (const auto& [node, fault] : result.faults) out << "  " << node << ": " << fault << "\n";
+            for (size_t i = 0; i < onPurpose.size(); ++i)
+                out << "  " << onPurpose[i].first << ": " << onPurpose[i].second << " (drawn on purpose: " << reasons[i]
+                    << ")\n";
+        }
         try {
             client.closeScreens();
             client.settle(options.settleSeconds);
@@ -166,7 +222,10 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
             << (disagreeing.size() == 1 ? " figure reading disagrees" : " figure readings disagree");
     out << "\n";
     if (!options.check) return 0;
-    return failing == 0 && stale.empty() && disagreeing.empty() ? 0 : 1;
+    for (const AsDesigned& entry : staleDesigns)
+        out << "as designed, line " << entry.line << ": " << entry.screen << " | " << entry.words
+            << " answers no finding of its screen: remove it\n";
+    return failing == 0 && stale.empty() && staleDesigns.empty() && disagreeing.empty() ? 0 : 1;
 }
 
 }  // namespace drive

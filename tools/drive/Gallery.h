@@ -4,7 +4,9 @@
 // and the errors it logged are read: a picture that did not load, anything else logged; a toast it showed in its
 // first seconds (the screen said its sample made something fail or end) is a fault too. The run fails on a
 // screen with faults, unless the screen is listed as a known failure; a listed screen that passes fails it too,
-// so the list only shrinks. The figures a table says the screens show are read as each is pictured, and the run
+// so the list only shrinks. A finding that the game draws so on purpose is answered by a line of the as-designed
+// list: it is printed with its reason and fails nothing, and a line that answers no finding of its screen fails
+// the run until it goes. The figures a table says the screens show are read as each is pictured, and the run
 // fails on a figure that two places show differently (Agreement.h).
 
 #include <filesystem>
@@ -20,10 +22,21 @@
 
 namespace drive {
 
+// A line of the as-designed list: on `screen` (a class, or "Class@sample"), a finding whose words hold `words` is
+// drawn so on purpose, for `reason`.
+struct AsDesigned {
+    std::string screen;
+    std::string words;
+    std::string reason;
+    int line = 0;  // in the file, from 1
+    bool operator==(const AsDesigned&) const = default;
+};
+
 struct GalleryOptions {
     std::filesystem::path outDir;  // DIR/<class>.png
     bool check = false;
     std::set<std::string> knownFailures;  // screen classes
+    std::vector<AsDesigned> asDesigned;
     double settleSeconds = 30;
     double lookSeconds = 0.5;
     // One share of the screens, so that several runs side by side check them all: the screens numbered
@@ -46,6 +59,10 @@ struct GalleryOptions {
 // Reads the known failures: one screen class a line, "#" starts a comment. "~Name" marks a screen whose fault
 // depends on timing (a reply that lands before or after the picture): it is not stale when it passes.
 std::set<std::string> readKnownFailures(const std::filesystem::path& file);
+
+// Reads the as-designed list: "Screen[@sample] | words of the finding | reason" a line, "#" starts a comment line.
+// Throws on a line that is not so, naming it.
+std::vector<AsDesigned> readAsDesigned(const std::filesystem::path& file);
 
 // A fault named by a logged error: "picture did not load: PATH" for a missing picture, else "logged: ERROR".
 std::string faultOfLoggedError(std::string_view error);

@@ -33,6 +33,8 @@ constexpr const char* kRunMoment = "2026-06-15T10:00:00Z";
 constexpr const char* kGalleryKnownFailures = "tools/drive/gallery-known-failures.txt";
 // Where the screens show the figures that must agree from screen to screen.
 constexpr const char* kGalleryFigures = "tools/drive/gallery-figures.txt";
+// What the check would call a fault that the game draws so on purpose, each with its reason.
+constexpr const char* kGalleryAsDesigned = "tools/drive/gallery-as-designed.txt";
 // Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
 // a sanitized build on a busy machine.
 constexpr double kMonkeyWatchdogSeconds = 180;
@@ -161,6 +163,10 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     if (check) options.knownFailures = drive::readKnownFailures(fs::path(kSourceDir) / kGalleryKnownFailures);
     std::optional<drive::FigureReadings> figures;
     if (check) options.figures = &figures.emplace(drive::readFigurePlaces(fs::path(kSourceDir) / kGalleryFigures));
+    if (check) {
+        options.knownFailures = drive::readKnownFailures(fs::path(kSourceDir) / kGalleryKnownFailures);
+        options.asDesigned = drive::readAsDesigned(fs::path(kSourceDir) / kGalleryAsDesigned);
+    }
     auto client = drive::makeClientSide();
     // The looks move the client's game time far faster than the wall clock; the stand-in's clock follows the
     // client's, so that a time a reply names ("ten minutes ago") is what the client counts from.

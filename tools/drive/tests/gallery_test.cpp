@@ -177,6 +177,63 @@ TEST(Gallery, KnownFailuresAreReadOneScreenALineWithComments) {
     EXPECT_TRUE(readKnownFailures(file).empty());
 }
 
+TEST(Gallery, AFindingTheAsDesignedListAnswersFailsNothingAndALineThatAnswersNoneFails) {
+    ScreensClient client;
+    client.screens["MailUIDialog"].findings = {
+        {"Root/MailUIDialog(Clone)/Text_title", "text cut by its box: \"Welcome to C...\" though its row has room"}};
+    client.screens["BagUIDialog"].findings = {{"Root/BagUIDialog(Clone)/Text_name", "text too small to read"},
+                                              {"Root/BagUIDialog(Clone)/Text_name", "text cut by its box"}};
+    client.screens["LobbyUIScene"] = {};
+    GalleryOptions options;
+    options.check = true;
+    const AsDesigned mailTitle{"MailUIDialog", "text cut by its box", "a mail title shows its first twelve", 4};
+    const AsDesigned bagCut{"BagUIDialog", "Text_name: text cut", "a name under an icon shows eight", 5};
+    options.asDesigned = {mailTitle, bagCut};
+
+    // The mail passes with its finding printed as meant; the bag still fails on its other finding.
+    std::ostringstream out;
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("MailUIDialog: shown, 1 finding drawn on purpose\n  Root/MailUIDialog(Clone)/Text_title: "
+                             "text cut by its box: \"Welcome to C...\" though its row has room (drawn on purpose: a "
+                             "mail title shows its first twelve)"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("BagUIDialog: 1 fault\n  Root/BagUIDialog(Clone)/Text_name: text too small to read\n"),
+              std::string::npos)
+        << out.str();
+    client.screens["BagUIDialog"].findings.erase(client.screens["BagUIDialog"].findings.begin());
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
+
+    // Once the screen no longer shows what a line answers (the sample world's names fit), the line fails the run;
+    // a line of a screen another share checks does not.
+    client.screens["BagUIDialog"].findings.clear();
+    options.asDesigned.push_back({"WorldMapUIScene", "figure fills", "elsewhere", 6});
+    options.only = {"BagUIDialog", "MailUIDialog"};
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("as designed, line 5: BagUIDialog | Text_name: text cut answers no finding of its screen"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("line 6"), std::string::npos) << out.str();
+}
+
+TEST(Gallery, TheAsDesignedListIsReadALineAFindingWithItsReason) {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("corvala-gallery-designed-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << "# Screen | words | reason\n#   MailUIDialog | text cut | an example\n\n"
+                        << "MailUIDialog | text cut by its box | a mail title shows its first twelve characters\n"
+                        << "  HonorArenaUIScene@final |  the timer | a round's count-down reads in hours  \n";
+    EXPECT_EQ(readAsDesigned(file),
+              (std::vector<AsDesigned>{
+                  {"MailUIDialog", "text cut by its box", "a mail title shows its first twelve characters", 4},
+                  {"HonorArenaUIScene@final", "the timer", "a round's count-down reads in hours", 5}}));
+    std::ofstream(file, std::ios::app) << "BagUIDialog | no reason\n";
+    EXPECT_THROW(readAsDesigned(file), std::runtime_error);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(readAsDesigned(file).empty());
+}
+
 TEST(Gallery, SharesPlayedOneByOneShowEveryScreenOnce) {
     ScreensClient client;
     for (const char* name : {"AUIDialog", "BUIScene", "CUIDialog", "DUIDialog", "EUIScene"}) client.screens[name] = {};
