@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Drawn.h"
 #include "SceneQuery.h"
 #include "Sight.h"
 #include "engine/platform/Window.h"
@@ -50,16 +51,6 @@ constexpr float kSmallestPicture = 40;
 // A channel must move by more than this (of 255) for a pixel to be ink.
 constexpr int kTolerance = 8;
 
-struct Drawn {
-    std::size_t index;  // in the draw list's drawn()
-    engine::Graphic* graphic;
-    engine::Text* text;         // when the graphic is a text
-    Box box;                    // around all it draws, screen pixels
-    float alpha = 0;            // the most opaque of its vertices
-    std::vector<Box> ink;       // a text's triangles (a glyph's two, or the parts a mask left of it)
-    bool whollyHidden = false;  // a text under what is drawn after it, none of it seen
-};
-
 std::string shownString(const engine::Text& text) {
     std::string shown = text.text();
     size_t begin = shown.find_first_not_of(" \t\r\n"), end = shown.find_last_not_of(" \t\r\n");
@@ -81,31 +72,6 @@ std::string quoted(const engine::Text& text) {
     if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "...";
     std::replace(shown.begin(), shown.end(), '\n', ' ');
     return "\"" + shown + "\"";
-}
-
-// What is drawn at or below `root` on the screen, in the order drawn.
-std::vector<Drawn> drawnBelow(const engine::DrawList& list, const engine::Node* root) {
-    std::vector<Drawn> out;
-    const auto runs = screenRuns(list);
-    for (std::size_t k = 0; k < list.drawn().size(); ++k) {
-        engine::Graphic* g = list.drawn()[k];
-        if (!atOrBelow(g->node(), root)) continue;
-        auto [first, count] = list.drawnIndices(k);
-        if (count == 0 || !onTheScreen(first, runs)) continue;
-        Drawn d{k, g, dynamic_cast<engine::Text*>(g), {}, {}};
-        for (std::uint32_t i = first; i + 2 < first + count; i += 3) {
-            Box triangle;
-            for (std::uint32_t v = i; v < i + 3; ++v) {
-                const engine::Vertex& vertex = list.vertices()[list.indices()[v]];
-                triangle.add(vertex.position);
-                d.alpha = std::max(d.alpha, vertex.color.a);
-            }
-            d.box.add(triangle);
-            if (d.text && !triangle.empty()) d.ink.push_back(triangle);
-        }
-        if (d.alpha > 0 && !d.box.empty()) out.push_back(std::move(d));
-    }
-    return out;
 }
 
 // Two texts whose glyphs overlap: named at the one drawn over the other.

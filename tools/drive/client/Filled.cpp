@@ -8,17 +8,21 @@
 #include <string>
 #include <unordered_map>
 
+#include "Drawn.h"
 #include "SceneQuery.h"
 #include "Sight.h"
 #include "engine/figure/FigureGraphic.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIDialog.h"
 #include "framework/ui/UIScene.h"
 
 namespace drive {
@@ -166,38 +170,161 @@ void showingThrough(engine::Window& window, const Pass& pass, const engine::Node
                                                      "% of it changes with the page)"});
 }
 
-// The room a figure stands in: the nearest node above it that its layout gives room for what the figure draws
-// (`drawn`, in screen pixels; its picture's clear margins need no room), not a holder of the figure's foot point.
-const engine::Node* roomOf(const engine::Node* figure, glm::vec2 drawn) {
-    for (const engine::Node* n = figure->parent(); n; n = n->parent()) {
-        const Box box = screenBox(n);
-        if (box.high.x - box.low.x >= drawn.x && box.high.y - box.low.y >= drawn.y) return n;
+// A dialog whose mask holds the page's touches but darkens less than this of it leaves the page looking as live as
+// the dialog, which seems to collide with what it stands over.
+constexpr float kLeastDim = 0.2f;
+
+const Tavrel::PopupContainer::Data* popUpOf(const Tavrel::UIDialog* dialog) {
+    for (Tavrel::PopupContainer* container :
+         {&Tavrel::PopUpManager::instance().container(), &Tavrel::SystemPopUpManager::instance().container()}) {
+        const int at = container->Find(dialog);
+        if (at >= 0) return container->GetTopLayerData(container->getPopUpTplCount() - 1 - at);
     }
     return nullptr;
 }
 
-// A figure (a hero, a boss) whose drawing spans less than a third of its stage's width and height.
+// A dialog that asks for a mask over the page under it, and the mask darkens nothing a person sees: unless the
+// dialog lays a backdrop of its own over the page.
+void undimmed(const std::vector<Drawn>& drawn, const engine::Node* root, std::vector<GalleryFinding>& out) {
+    const auto dialog = root->getComponent<Tavrel::UIDialog>();
+    const Tavrel::PopupContainer::Data* popUp = dialog ? popUpOf(dialog.get()) : nullptr;
+    if (!popUp || !popUp->show_mask || popUp->mask_alpha >= kLeastDim) return;
+    const glm::vec2 screen = engine::screen::size();
+    for (const Drawn& d : drawn) {
+        const glm::vec2 size = d.box.high - d.box.low;
+        if (size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y && d.alpha >= kLeastDim) return;
+    }
+    out.push_back({pathOf(root), "dialog over a page that is not dimmed: its mask holds the page but darkens it by " +
+                                     std::to_string(percent(popUp->mask_alpha)) + "%"});
+}
+
+// A page or a dialog's body is mostly empty when a band across it of this share of its height, and of at least the
+// smallest stage, holds nothing drawn: three goods at the top of a tall shop and nothing down to its button, a
+// page whose lower half is blank. A dialog's card is sized for what it holds; a page spaces its parts over the
+// screen and keeps a stage for its art. The body's plates and boxes (a colour or a framed panel this tall) are what
+// the band lies on, not what fills it.
+constexpr float kEmptyDialogShare = 0.25f;
+constexpr float kEmptyPageShare = 1.f / 3;
+
+bool plate(const Drawn& d, float tall) {
+    const auto* image = dynamic_cast<const engine::Image*>(d.graphic);
+    return image && d.box.high.y - d.box.low.y >= tall &&
+           (!image->sprite() || image->type() == engine::ImageType::Sliced ||
+            image->type() == engine::ImageType::Tiled);
+}
+
+// The views of the lists shown at or below `node`.
+void listViews(const engine::Node* node, std::vector<const engine::Node*>& out) {
+    if (!node->activeInHierarchy()) return;
+    if (auto scroll = node->getComponent<engine::ScrollRect>(); scroll && scroll->viewport())
+        out.push_back(scroll->viewport());
+    else if (node->getComponent<engine::RecyclingList>())
+        out.push_back(node);
+    for (std::size_t i = 0; i < node->childCount(); ++i) listViews(node->child(i), out);
+}
+
+void emptyBody(const engine::DrawList& list, const std::vector<Drawn>& drawn, const engine::Node* root, bool dialog,
+               std::vector<GalleryFinding>& out) {
+    const glm::vec2 screen = engine::screen::size();
+    auto backdrop = [&](const Box& box) {
+        const glm::vec2 size = box.high - box.low;
+        return size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y;
+    };
+    // A dialog's body is its largest panel; a page's, the screen.
+    Box body;
+    const engine::Graphic* frame = nullptr;
+    if (dialog) {
+        // Its largest panel: a card, or one as big as the screen, but not a dim laid over the page for it.
+        float largest = 0;
+        for (const Drawn& d : drawn) {
+            const glm::vec2 size = d.box.high - d.box.low;
+            if ((backdrop(d.box) && d.alpha <= kDimAlpha) || size.x * size.y <= largest) continue;
+            largest = size.x * size.y;
+            body = d.box;
+            frame = d.graphic;
+        }
+    } else {
+        body.add(glm::vec2(0));
+        body.add(screen);
+    }
+    const float height = body.high.y - body.low.y;
+    const float least = std::max((dialog ? kEmptyDialogShare : kEmptyPageShare) * height,
+                                 designToScreen({kSmallestRoom, kSmallestRoom}).y);
+    if (body.empty() || height < least) return;
+    // What fills it: the screen's own parts, and the bars of the frame drawn over a page.
+    std::vector<std::pair<float, float>> filled;
+    auto fill = [&](const Drawn& d) {
+        if (d.graphic == frame || d.alpha < kLeastDim || backdrop(d.box) || plate(d, least)) return;
+        const glm::vec2 o = d.box.overlap(body);
+        if (o.x <= 0 || o.y <= 0) return;
+        filled.emplace_back(std::max(d.box.low.y, body.low.y), std::min(d.box.high.y, body.high.y));
+    };
+    for (const Drawn& d : drawn) fill(d);
+    // A list's view is filled as far as its rows go: a list of a few rows in a tall view is named as such.
+    std::vector<const engine::Node*> views;
+    listViews(root, views);
+    for (const engine::Node* view : views) {
+        const Box box = screenBox(view);
+        const glm::vec2 o = box.overlap(body);
+        if (o.x > 0 && o.y > 0 && sight(view, {}).seen())
+            filled.emplace_back(std::max(box.low.y, body.low.y), std::min(box.high.y, body.high.y));
+    }
+    if (!dialog && !drawn.empty()) {
+        for (const Drawn& d : drawnBelow(list, nullptr))
+            if (d.index > drawn.front().index && !atOrBelow(d.graphic->node(), root)) fill(d);
+    }
+    std::sort(filled.begin(), filled.end());
+    float reached = body.low.y, widest = 0, from = 0;
+    for (const auto& [low, high] : filled) {
+        if (low - reached > widest) {
+            widest = low - reached;
+            from = reached;
+        }
+        reached = std::max(reached, high);
+    }
+    if (body.high.y - reached > widest) {
+        widest = body.high.y - reached;
+        from = reached;
+    }
+    if (widest < least) return;
+    const float top = screenToDesign({0, body.high.y - (from + widest)}).y;
+    out.push_back({pathOf(root), std::string(dialog ? "dialog" : "page") + " body mostly empty: " +
+                                     std::to_string(percent(widest / height)) + "% of its height, " +
+                                     std::to_string(std::lround(screenToDesign({0, widest}).y)) + " units from " +
+                                     std::to_string(std::lround(top)) + " below its top, holds nothing"});
+}
+
+// A figure (a hero, a boss, an outfit) alone on the screen whose drawing spans less than a third of its stage's width
+// and height: the free room around it, out to what is drawn beside, above and below it, inside the card or disc it
+// stands on.
 void smallFigures(const Pass& pass, const engine::Node* root, std::vector<GalleryFinding>& out) {
     const engine::DrawList& list = pass.list;
     const float smallest = designToScreen({kSmallestRoom, kSmallestRoom}).x;
-    for (std::size_t k = 0; k < list.drawn().size(); ++k) {
-        const engine::Graphic* g = list.drawn()[k];
-        if (!dynamic_cast<const engine::FigureGraphic*>(g) || !atOrBelow(g->node(), root)) continue;
+    const std::vector<Drawn> drawn = drawnBelow(list, root);
+    // Only a figure alone: several are a scene played on the stage (a fight, a line-up).
+    const auto figures = std::count_if(drawn.begin(), drawn.end(), [](const Drawn& d) {
+        return dynamic_cast<const engine::FigureGraphic*>(d.graphic) && sight(d.graphic->node(), {}).seen();
+    });
+    if (figures != 1) return;
+    for (const Drawn& d : drawn) {
+        const engine::Graphic* g = d.graphic;
+        if (!dynamic_cast<const engine::FigureGraphic*>(g)) continue;
         // What it draws, not its picture's clear margins.
         const Sight seen = sight(g->node(), pathOf(g->node()));
         if (!seen.seen()) continue;
-        const glm::vec2 size{seen.drawn.width, seen.drawn.height};
-        const engine::Node* room = roomOf(g->node(), size);
-        if (!room) continue;
-        const Box stage = screenBox(room);
+        Box figure;
+        figure.add(glm::vec2{seen.drawn.x, seen.drawn.y});
+        figure.add(glm::vec2{seen.drawn.xMax(), seen.drawn.yMax()});
+        const glm::vec2 size = figure.high - figure.low;
+        const Box stage = freeRoom(drawn, g, figure, holderOf(drawn, g, figure));
         const glm::vec2 space = stage.high - stage.low;
         if (space.x < smallest || space.y < smallest) continue;
         if (size.x >= kFilledShare * space.x || size.y >= kFilledShare * space.y) continue;
-        const glm::vec2 d = screenToDesign(size), s = screenToDesign(space);
-        out.push_back({pathOf(g->node()),
-                       "figure fills less than a third of its stage " + pathOf(room) + ": " +
-                           std::to_string(std::lround(d.x)) + " x " + std::to_string(std::lround(d.y)) + " units of " +
-                           std::to_string(std::lround(s.x)) + " x " + std::to_string(std::lround(s.y))});
+        const glm::vec2 f = screenToDesign(size), s = screenToDesign(space);
+        out.push_back(
+            {pathOf(g->node()), "figure fills less than a third of its stage: " + std::to_string(std::lround(f.x)) +
+                                    " x " + std::to_string(std::lround(f.y)) + " units on a free " +
+                                    std::to_string(std::lround(s.x)) + " x " + std::to_string(std::lround(s.y))});
     }
 }
 
@@ -249,6 +376,9 @@ std::vector<GalleryFinding> checkFilled(const engine::Node* root, bool dialog) {
         overNothing(*window, pass, root, out);
         showingThrough(*window, pass, root, out);
     }
+    const std::vector<Drawn> drawn = drawnBelow(list, root);
+    if (dialog) undimmed(drawn, root, out);
+    emptyBody(list, drawn, root, dialog, out);
     smallFigures(pass, root, out);
     sparseLists(root, out);
     return out;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,11 @@ class GalleryCheckTest : public hostkit::HostTest {
     void SetUp() override {
         LangBase::setTableReader([](const std::string& table) -> LangBase::Rows {
             if (!table.ends_with("_en")) return {};
-            return {{"CANCEL", "Cancel"}, {"请选择", "Please choose"}, {"ID", "Bahasa Indonesia"}, {"VIP", "VIP"}};
+            return {{"CANCEL", "Cancel"},
+                    {"请选择", "Please choose"},
+                    {"ID", "Bahasa Indonesia"},
+                    {"VIP", "VIP"},
+                    {"DUNGEON_SEARCHING", "Searching for enemies..."}};
         });
         boot("corvala-gallery-check");
         // The screen manager lives on from test to test: an earlier test's dialogs would be drawn over this one's.
@@ -89,11 +94,13 @@ class GalleryCheckTest : public hostkit::HostTest {
         return out;
     }
 
-    // How a screen at `screen` fills the frame.
-    std::vector<std::string> filled(const engine::Node* screen, bool dialog) {
+    // How a screen at `screen` fills the frame. A fixture of a few parts leaves most of the screen empty: whether
+    // its body is is asked only with `body`.
+    std::vector<std::string> filled(const engine::Node* screen, bool dialog, bool body = false) {
         std::vector<std::string> out;
         for (const auto& finding : drive::checkFilled(screen, dialog))
-            out.push_back(finding.node + ": " + finding.fault);
+            if (body || finding.fault.find("body mostly empty") == std::string::npos)
+                out.push_back(finding.node + ": " + finding.fault);
         return out;
     }
 
@@ -500,6 +507,75 @@ TEST_F(GalleryCheckTest, APageSeenThroughABackdropMeantToCoverItIsNamedButNotThr
     (void)page;
 }
 
+TEST_F(GalleryCheckTest, ABodyMostlyEmptyIsNamedButNotOneItsPartsOrAListFill) {
+    // A shop dialog: three goods at the top of its card, nothing down to its button.
+    engine::Node* card = panel("Image_card", root, {600, 900}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    auto part = [&](const char* name, float y, float height) {
+        engine::Node* node = panel(name, card, {540, height}, engine::Color{0.4f, 0.3f, 0.5f, 1});
+        node->setAnchoredPosition({0, y});
+        return node;
+    };
+    part("Image_title", 400, 60);
+    part("Image_goods", 250, 160);
+    part("Button_move_on", -380, 80);
+    EXPECT_TRUE(has(filled(root, true, true), "UIRoot: dialog body mostly empty: 5"))
+        << ::testing::PrintToString(filled(root, true, true));
+    // A tall framed panel behind the goods is what they lie on, not what fills the card.
+    engine::Node* inner = part("Image_inner", 0, 700);
+    inner->setAsFirstSibling();
+    EXPECT_TRUE(has(filled(root, true, true), "dialog body mostly empty")) << "the panel fills nothing";
+    // A list's view over the empty part: its rows are judged by the list's rule.
+    engine::Node* content = verticalList("Scroll_goods", {540, 400});
+    content->parent()->setParent(card, false);
+    content->parent()->setAnchoredPosition({0, -50});
+    EXPECT_FALSE(has(filled(root, true, true), "dialog body mostly empty"))
+        << ::testing::PrintToString(filled(root, true, true));
+    content->parent()->setActive(false);
+    // Parts spaced down the card fill it.
+    part("Image_goods_2", 0, 200);
+    part("Image_goods_3", -200, 120);
+    EXPECT_FALSE(has(filled(root, true, true), "dialog body mostly empty"))
+        << ::testing::PrintToString(filled(root, true, true));
+
+    // A page: a title at the top and nothing below it but the frame's bars.
+    card->setActive(false);
+    panel("Image_heading", root, {700, 120}, engine::Color{0.2f, 0.2f, 0.3f, 1})->setAnchoredPosition({0, 560});
+    EXPECT_TRUE(has(filled(root, false, true), "UIRoot: page body mostly empty: 8"))
+        << ::testing::PrintToString(filled(root, false, true));
+}
+
+TEST_F(GalleryCheckTest, ADialogWhoseMaskDarkensNothingIsNamedButNotOneDimmedOrWithABackdropOfItsOwn) {
+    uitest::addTemplate("Test/CoverUIDialog", {{"Text_title", "Version"}});
+    auto check = [&] {
+        std::vector<std::string> faults;
+        for (const auto& f : host.handle({{"op", "gallery-check"}, {"screen", "CoverUIDialog"}}))
+            faults.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
+        return faults;
+    };
+    auto open = [&](float alpha) {
+        Tavrel::PopUpManager::instance().RemoveAllPopUp();
+        Tavrel::PopUpManager::instance().AddPopUp<CoverUIDialog>({.mask_alpha = alpha});
+        host.handle({{"op", "settle"}, {"max", 1.0}});
+    };
+    open(0);
+    EXPECT_TRUE(has(check(),
+                    "CoverUIDialog(Clone): dialog over a page that is not dimmed: its mask holds the page "
+                    "but darkens it by 0%"))
+        << ::testing::PrintToString(check());
+    open(0.5f);
+    EXPECT_FALSE(has(check(), "not dimmed")) << ::testing::PrintToString(check());
+    // Undimmed, but with a backdrop of its own over the page.
+    open(0);
+    auto* dialog = Tavrel::UIManager::instance().peekUI("CoverUIDialog");
+    ASSERT_TRUE(dialog);
+    engine::Node* backdrop = panel("Image_backdrop", dialog->node(), {720, 1280}, engine::Color{0, 0, 0, 0.6f});
+    backdrop->setAsFirstSibling();
+    host.handle({{"op", "settle"}, {"max", 1.0}});
+    EXPECT_FALSE(has(check(), "not dimmed")) << ::testing::PrintToString(check());
+    backdrop->destroy();
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
+}
+
 TEST_F(GalleryCheckTest, AFigureOrAListTooSmallForItsRoomIsNamedButNotOneThatFillsIt) {
     // A boss on a large stage.
     engine::Node* stage = panel("SceneObject_stage", root, {600, 500}, std::nullopt);
@@ -515,8 +591,8 @@ TEST_F(GalleryCheckTest, AFigureOrAListTooSmallForItsRoomIsNamedButNotOneThatFil
     auto found = filled(root, false);
     ASSERT_EQ(found.size(), 2u) << ::testing::PrintToString(found);
     EXPECT_TRUE(
-        found[0].starts_with("UIRoot/SceneObject_stage/Figure: figure fills less than a third of its stage "
-                             "UIRoot/SceneObject_stage"))
+        found[0].starts_with("UIRoot/SceneObject_stage/Figure: figure fills less than a third of its stage: "
+                             "9 x 20 units on a free 720 x 690"))
         << found[0];
     EXPECT_TRUE(found[1].starts_with("UIRoot/ScrollRect_tasks: list fills less than a third of its view: 1 row"))
         << found[1];
@@ -540,16 +616,68 @@ TEST_F(GalleryCheckTest, AFigureIsJudgedInTheSlotThatHoldsWhatItDrawsNotItsPictu
     // A gift's figure in its slot on a large dialog: the picture's rectangle is wider than the slot, what it draws
     // fits the slot.
     engine::Node* dialog = panel("Dialog", root, {600, 900}, std::nullopt);
-    engine::Node* slot = panel("Slot", dialog, {150, 150}, std::nullopt);
+    engine::Node* slot = panel("Slot", dialog, {150, 150}, engine::Color{0.2f, 0.2f, 0.3f, 1});
     engine::Node* holder = panel("Figure", slot, {400, 400}, std::nullopt);
     ASSERT_TRUE(drawFigure(holder));
     holder->setLocalScale(6);
     EXPECT_TRUE(filled(root, false).empty()) << ::testing::PrintToString(filled(root, false));
     // Taken out of its slot, it stands alone on the dialog.
     holder->setParent(dialog, false);
-    EXPECT_TRUE(
-        has(filled(root, false), "UIRoot/Dialog/Figure: figure fills less than a third of its stage UIRoot/Dialog"))
+    slot->setActive(false);
+    EXPECT_TRUE(has(filled(root, false), "UIRoot/Dialog/Figure: figure fills less than a third of its stage: 59 x 119"))
         << ::testing::PrintToString(filled(root, false));
+}
+
+TEST_F(GalleryCheckTest, AFigureAloneIsJudgedOnTheFreeRoomAroundItUpToWhatIsDrawnBesideIt) {
+    // An outfit's crown held in a node of 420 x 460 on a page whose stage runs from the top bar down to the offer
+    // card: a person sees the whole free stage, not the node that places the figure's feet.
+    engine::Node* bar = panel("Top", root, {720, 96}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    bar->setAnchoredPosition({0, 592});
+    engine::Node* card = panel("Detail", root, {680, 420}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    card->setAnchoredPosition({0, -390});
+    engine::Node* spot = panel("parent_spine", root, {420, 460}, std::nullopt);
+    spot->setAnchoredPosition({0, 170});
+    engine::Node* crown = panel("Figure", spot, {10, 20}, std::nullopt);
+    ASSERT_TRUE(drawFigure(crown));
+    crown->setLocalScale(8);  // 80 x 160 units
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool named;
+    };
+    engine::Node* disc = nullptr;
+    engine::Node* second = nullptr;
+    const Case cases[] = {
+        {"alone on the stage between the bar and the card", [] {}, true},
+        {"on a disc drawn behind it that it fills",
+         [&] {
+             disc = panel("Image_disc", root, {220, 400}, engine::Color{0.3f, 0.2f, 0.5f, 1});
+             disc->setAnchoredPosition({0, 170});
+             disc->setAsFirstSibling();
+         },
+         false},
+        {"with texts drawn close beside it",
+         [&] {
+             disc->setActive(false);
+             for (float x : {-130.f, 130.f})
+                 text("Text_side", "Bonus", {100, 300})->node()->setAnchoredPosition({x, 170});
+         },
+         false},
+        {"one of two figures on the stage, a scene played there",
+         [&] {
+             for (size_t i = 0; i < root->childCount(); ++i)
+                 if (root->child(i)->name() == "Text_side") root->child(i)->setActive(false);
+             second = panel("Figure_2", root, {10, 20}, std::nullopt);
+             second->setAnchoredPosition({250, -100});
+             drawFigure(second);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(has(filled(root, false), "parent_spine/Figure: figure fills less than a third of its stage"), c.named)
+            << c.what << ": " << ::testing::PrintToString(filled(root, false));
+    }
 }
 
 TEST_F(GalleryCheckTest, AScreenThatPlaysOnIsNotHeldToItsPictureButOneThatSettledLateIs) {
