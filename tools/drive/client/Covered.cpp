@@ -32,6 +32,9 @@ constexpr float kFewUnits = 4;
 // in UI units: a glyph's picture reaches less than a pixel past its pen, and a letter that loses a column of its
 // ink to the frame of a list already reads as cut.
 constexpr float kSideCutUnits = 2;
+// A line whose tails a mask cuts by more than this many units while its letters' feet, the middle of its glyphs'
+// bottoms, stand no more than this under the edge, is clipped at its baseline.
+constexpr float kFootCut = 1.5f;
 // A text is hidden when more than this share of its ink is gone under what is drawn after it; a mark over a
 // corner of a word takes less. A text wholly hidden (this share of its ink or more) is not seen at all: a person
 // sees what lies over it, and nothing covered.
@@ -328,6 +331,12 @@ void picturesUnderPictures(engine::Window& window, const engine::DrawList& list,
     }
 }
 
+// A text's font size as drawn, in screen pixels.
+float fontPixels(engine::Text& text, const engine::Node* node) {
+    const float size = static_cast<float>(text.fontSize());
+    return std::abs(engine::events::localToScreen(node, {0, size}).y - engine::events::localToScreen(node, {0, 0}).y);
+}
+
 // Whether a mask cutting a text's `axis` is the edge a list scrolls its rows past: a row half in view is
 // scrolled, not cut.
 bool scrolledPast(const engine::Node* node, const engine::Node* mask, int axis) {
@@ -361,6 +370,42 @@ void textsCutByMasks(const std::vector<Drawn>& drawn, glm::vec2 few, std::vector
             if (!quad.empty()) laid.add(quad);
         }
         if (laid.empty()) continue;
+        // Its last line cut under its baseline, the list's edge or not: its letters keep their feet and their tails
+        // are gone, so it reads as whole and is misread, "Purple" as "Purnle". A row scrolled past the edge, its
+        // letters cut too, is seen to go on.
+        // The foot of the line's ordinary letters: the middle of the bottoms of the glyphs of its last line.
+        std::vector<float> bottoms;
+        const float font = fontPixels(*d.text, node);
+        for (std::size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+            Box quad;
+            for (std::size_t k = 0; k < 4; ++k)
+                quad.add(engine::events::localToScreen(node, mesh.vertices[q + k].position));
+            if (!quad.empty() && quad.low.y < laid.low.y + font) bottoms.push_back(quad.low.y);
+        }
+        std::nth_element(bottoms.begin(), bottoms.begin() + bottoms.size() / 2, bottoms.end());
+        const float baseline = bottoms.empty() ? laid.low.y : bottoms[bottoms.size() / 2];
+        const float foot = d.box.low.y - laid.low.y;
+        if (foot > kFootCut * few.y / kFewUnits && d.box.low.y <= baseline + kFootCut * few.y / kFewUnits) {
+            const engine::Node* edge = masks.back();
+            for (const engine::Node* m : masks)
+                if (screenBox(m).low.y > laid.low.y + 0.5f) {
+                    edge = m;
+                    break;
+                }
+            // The row's own plate or button cut at the same edge: the row is seen to go on past it.
+            const bool rowGoesOn = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& o) {
+                const engine::Node* n = o.graphic->node();
+                return !o.text && n != edge && atOrBelow(n, edge) && std::abs(o.box.low.y - d.box.low.y) < 1 &&
+                       screenBox(n).low.y < o.box.low.y - 1;
+            });
+            if (!rowGoesOn) {
+                out.push_back({pathOf(node), "text " + quoted(*d.text) + " clipped at its baseline by the mask " +
+                                                 pathOf(edge) + ": its foot " +
+                                                 std::to_string(std::lround(foot * kFewUnits / few.y)) +
+                                                 " units under the edge"});
+                continue;
+            }
+        }
         for (int axis = 0; axis < 2; ++axis) {
             const bool cut =
                 laid.low[axis] < d.box.low[axis] - few[axis] || laid.high[axis] > d.box.high[axis] + few[axis];

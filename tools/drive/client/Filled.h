@@ -1,8 +1,9 @@
 #pragma once
 // How a screen fills the frame, judged from the frame as drawn: a dialog over nothing (black round it where a page
 // should be), a page seen through the backdrop of a dialog that means to cover it (a backdrop as big as the screen
-// and more opaque than a dim), and content that fills less than a third of the room its layout gives it: a figure
-// alone on a large stage, or a tall list showing a row or two.
+// and more opaque than a dim), a dialog whose mask holds the page but dims none of it, a page or dialog body mostly
+// empty, and content that fills less than a third of its room: a figure alone on a large free stage, or a tall list
+// showing a row or two.
 
 #include <vector>
 

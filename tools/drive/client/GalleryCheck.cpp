@@ -8,6 +8,7 @@
 
 #include "Covered.h"
 #include "Filled.h"
+#include "Reading.h"
 #include "SceneQuery.h"
 #include "Sight.h"
 #include "engine/render/CanvasGroup.h"
@@ -70,6 +71,7 @@ void checkText(const engine::Node* node, engine::Text& text, std::vector<Gallery
         out.push_back({pathOf(node), "shows the text key " + inQuotes(shown)});
         return;
     }
+    for (std::string& misread : misreadings(shown)) out.push_back({pathOf(node), std::move(misread)});
     const engine::Mesh& mesh = text.mesh();  // lays the text out, so the counts below are this frame's
     if (text.visibleCount() < text.characterCount()) {
         out.push_back({pathOf(node), "text cut by its box: " + std::to_string(text.visibleCount()) + " of " +
@@ -209,6 +211,7 @@ std::vector<GalleryFinding> checkNodes(const engine::Node* root) {
     if (!root) return out;
     checkBelow(root, out);
     for (GalleryFinding& covered : checkCovered(root)) out.push_back(std::move(covered));
+    for (GalleryFinding& read : checkReading(root)) out.push_back(std::move(read));
     return out;
 }
 

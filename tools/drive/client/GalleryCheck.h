@@ -3,8 +3,10 @@
 // by their box, raw text keys, lists, grids and panels left empty, screens left over from an earlier one, a
 // dialog opened over the screen after it, texts covered by other texts or by what is drawn after them
 // (Covered.h), and how the screen fills the frame: a dialog over no page, a page showing through a backdrop, a
-// figure or list too small for its room (Filled.h). Whether the picture was taken once the screen had settled is
-// asked after it (Settling.h). Each finding names the node by its path from the scene root.
+// figure or list too small for its room, a body mostly empty, a mask that dims nothing (Filled.h), and what a person
+// reads: raw ids, unfilled placeholders, words run together, letters too small, a name cut though its row has room
+// (Reading.h) and a line clipped at its baseline (Covered.h). Whether the picture was taken once the screen had
+// settled is asked after it (Settling.h). Each finding names the node by its path from the scene root.
 //
 // Pictures that did not load are found by their logged errors, which the driver reads beside these.
 

@@ -283,6 +283,15 @@ std::optional<std::string> LangBase::lookup(const Dict& dict, std::string_view k
     return it->second;
 }
 
+bool LangBase::holdsText(std::string_view text) {
+    if (text.empty()) return false;
+    if (!IsInitialized() || readWith(this) != state().generation) initialize();
+    for (const Dict* dict : {&_dic_lang, &_dic_lang_default})
+        for (const auto& [key, value] : *dict)
+            if (value == text) return true;
+    return false;
+}
+
 template <class F, class K>
 std::string LangBase::withFallback(std::string_view key, F&& get, K&& ofKey) {
     if (key.empty()) return {};

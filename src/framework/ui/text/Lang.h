@@ -68,6 +68,8 @@ class LangBase {
     std::string getProtected(std::string_view key, const std::vector<std::string>& args);
     std::string formatProtected(std::string_view key, const std::vector<std::string>& args);
     bool IsInitialized() const { return !_dic_lang_default.empty(); }
+    // Whether the tables hold `text` as a text, as it stands, in the current language or the default one.
+    bool holdsText(std::string_view text);
 
     static LanguageType getLangType();
     static std::string getLangSet();
@@ -105,6 +107,7 @@ class Lang : public LangBase {
     std::string_view CSV_PATH() const override { return "cfg/lang/cfg_lang_"; }
 
     static std::string get(std::string_view key) { return Instance().getProtected(key); }
+    static bool holds(std::string_view text) { return Instance().holdsText(text); }
     // Named placeholders replaced pairwise: get("LV", {"{lv}", "3"}).
     static std::string get(std::string_view key, const std::vector<std::string>& args) {
         return Instance().getProtected(key, args);

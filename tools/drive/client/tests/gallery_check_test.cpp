@@ -1,9 +1,11 @@
 // The gallery's check on small scenes made in code: a text too long for its box or cut by a mask, raw text keys,
 // rows squeezed by their column, an empty list, a dialog left over from an earlier screen, a dialog over no page and
 // one opened over the screen after it, texts over texts, texts hidden under what is drawn after them or run across a
-// picture's edge, pictures under pictures, a page seen through a backdrop, a figure or list too small for its room
-// (judged by what the figure draws, and only where the list is seen), and a screen pictured before it settled (but not
-// one that plays on by itself).
+// picture's edge, pictures under pictures, a page seen through a backdrop, a mask that dims nothing, a figure or list
+// too small for its room (judged by what the figure draws on its free stage, and only where the list is seen), a body
+// mostly empty, what a person misreads (raw ids, placeholders, words run together, letters too small, a name cut
+// though its row has room, a line clipped at its baseline), and a screen pictured before it settled (but not one
+// that plays on by itself).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "Filled.h"
 #include "GalleryCheck.h"
 #include "HostKit.h"
+#include "Reading.h"
 #include "Settling.h"
 #include "engine/core/Node.h"
 #include "engine/figure/FigureGraphic.h"
@@ -164,9 +167,9 @@ TEST_F(GalleryCheckTest, ATextCutByAMaskIsNamedButNotARulesCutThatFitsNorARowScr
     plate->addComponent<engine::Mask>();
     auto* name = text("Text_name", "Commander Strike", {400, 40});
     name->node()->setParent(plate, false);
-    engine::Node* fitted = panel("Image_fitted", root, {200, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    engine::Node* fitted = panel("Image_fitted", root, {160, 44}, engine::Color{0.2f, 0.2f, 0.3f, 1});
     fitted->addComponent<engine::Mask>();
-    text("Text_fitted", "Comman...", {200, 40})->node()->setParent(fitted, false);
+    text("Text_fitted", "Comman...", {160, 40})->node()->setParent(fitted, false);
     // A list's row half past the bottom of its view, and a row a little wider than the list that its side cuts
     // into the first letter.
     engine::Node* content = verticalList("Scroll_list", {400, 200});
@@ -342,6 +345,117 @@ TEST_F(GalleryCheckTest, AnEmptyListOrGridIsFoundButNotASmallRowOfOptionalItems)
     EXPECT_TRUE(faults().empty()) << ::testing::PrintToString(faults());
     item->setActive(false);
     EXPECT_EQ(faults(), std::vector<std::string>{"UIRoot/Layout_rewards: grid is empty"}) << "only hidden items";
+}
+
+TEST(GalleryReading, RawIdsUnfilledPlaceholdersAndWordsRunTogetherAreFoundInTheShownWords) {
+    struct Case {
+        const char* shown;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"Buy corvala.gold.300 now", {"shows the raw id \"corvala.gold.300\""}},
+        {"(hero_scroll_1)", {"shows the raw id \"hero_scroll_1\""}},
+        {"Reward: {0}", {"shows the unfilled placeholder \"{0}\" in \"Reward: {0}\""}},
+        {"Lv.{lv} needed", {"shows the unfilled placeholder \"{lv}\" in \"Lv.{lv} needed\""}},
+        {"Lv.41Ysolde", {"words run together: \"Lv.41Ysolde\""}},
+        {"(Zone: 3)Emberfall", {"words run together: \"3)Emberfall\""}},
+        {"Champion(Sample World)", {"words run together: \"Champion(Sample\""}},
+        {"<color=#FFAA00>Lv.40</color>Tamsyn", {"words run together: \"Lv.40Tamsyn\""}},
+        // What reads right: spaced, a version, an abbreviation, a count, a plural mark, markup, a unit.
+        {"Lv.41 Ysolde", {}},
+        {"(Zone: 3) Emberfall", {}},
+        {"Champion (Sample World)", {}},
+        {"Version 1.4.2", {}},
+        {"e.g. a hero", {}},
+        {"HP+250 x10, 3rd", {}},
+        {"Pick 2 item(s)", {}},
+        {"Ends in 4d <color=#00FF00>23</color>h", {}},
+        {"Points: 1168 -> 1200", {}},
+        {"[1]. Lia strikes Grub", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(drive::misreadings(c.shown), c.found) << c.shown;
+}
+
+TEST_F(GalleryCheckTest, LettersTooSmallToReadAndANameCutShortWhereItsRowHasRoomAreNamed) {
+    engine::Node* row = panel("Image_row", root, {640, 60}, engine::Color{0.2f, 0.2f, 0.3f, 1});
+    row->setAnchoredPosition({0, 300});
+    auto* name = text("Text_name", "Stamina ...", {160, 40});
+    name->node()->setParent(row, false);
+    auto* bracket = text("Text_guild", "Dawnguard", {200, 20});
+    bracket->node()->setAnchoredPosition({0, -300});
+    auto* sign = text("Text_more", "+", {40, 20});
+    sign->node()->setAnchoredPosition({0, -400});
+    sign->setFontSize(8);
+    auto* searching = text("Text_search", "Searching for enemies...", {600, 40});
+    searching->node()->setAnchoredPosition({0, 100});
+    auto reading = [&] {
+        std::vector<std::string> out;
+        for (const std::string& f : faults())
+            if (f.find("too small to read") != std::string::npos || f.find("cut by its box") != std::string::npos)
+                out.push_back(f);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"a name cut short in a wide row, a label at 28",
+         [] {},
+         {"UIRoot/Image_row/Text_name: text cut by its box: \"Stamina ...\" though its row has"}},
+        {"the same name between icons that leave it no more room",
+         [&] {
+             for (float x : {-100.f, 100.f}) {
+                 engine::Node* icon = panel("Image_icon", row, {40, 40}, engine::Color{0.8f, 0.5f, 0.2f, 1});
+                 icon->setAnchoredPosition({x, 0});
+             }
+         },
+         {}},
+        {"a label shrunk to 8, as a bracket's box shrinks it",
+         [&] { bracket->setFontSize(8); },
+         {"UIRoot/Text_guild: text too small to read: its letters stand"}},
+        {"a label at 14", [&] { bracket->setFontSize(14); }, {}},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        const std::vector<std::string> found = reading();
+        ASSERT_EQ(found.size(), c.found.size()) << c.what << ": " << ::testing::PrintToString(found);
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_TRUE(found[i].starts_with(c.found[i])) << c.what << ": " << found[i];
+    }
+}
+
+TEST_F(GalleryCheckTest, ALastLineClippedAtItsBaselineIsNamedButNotARowScrolledPastTheListsEdge) {
+    // A list at rest whose view's bottom edge runs along the foot of its last line: as the edge moves up the line,
+    // there is a place where the letters keep their feet and only the tails of "p" are cut.
+    engine::Node* content = verticalList("Scroll_rates", {600, 200});
+    auto* line = text("Text_desc", "Purple heroes, 7.812% in all", {560, 40});
+    line->node()->setParent(content, false);
+    auto named = [&] {
+        return has(faults(),
+                   "UIRoot/Scroll_rates/Content/Text_desc: text \"Purple heroes, 7.812% in all\" clipped at "
+                   "its baseline by the mask UIRoot/Scroll_rates");
+    };
+    std::vector<int> clipped;
+    for (int y = -80; y >= -100; --y) {
+        line->node()->setAnchoredPosition({0, static_cast<float>(y)});
+        if (named()) clipped.push_back(y);
+    }
+    EXPECT_FALSE(clipped.empty());
+    EXPECT_LT(clipped.size(), 10u) << "only while the edge runs under the letters' feet, as deep as their tails";
+    line->node()->setAnchoredPosition({0, -80});
+    EXPECT_FALSE(named()) << "whole";
+    line->node()->setAnchoredPosition({0, -100});
+    EXPECT_FALSE(named()) << "cut through its letters: a row seen to go on past the edge";
+    // The same line on its row's plate, which the edge cuts too: the row goes on.
+    if (!clipped.empty()) {
+        engine::Node* plate = panel("Image_row", content, {580, 60}, engine::Color{0.3f, 0.3f, 0.4f, 1});
+        plate->setAsFirstSibling();
+        plate->setAnchoredPosition({0, static_cast<float>(clipped.front())});
+        line->node()->setAnchoredPosition({0, static_cast<float>(clipped.front())});
+        EXPECT_FALSE(named()) << ::testing::PrintToString(faults());
+    }
 }
 
 TEST_F(GalleryCheckTest, RowsSqueezedByAColumnTooShortForThemAreNamedButNotRowsInAColumnThatHoldsThem) {
