@@ -295,18 +295,33 @@ void emptyBody(const engine::DrawList& list, const std::vector<Drawn>& drawn, co
 }
 
 // A figure (a hero, a boss, an outfit) alone on the screen whose drawing spans less than a third of its stage's width
-// and height: the free room around it, out to what is drawn beside, above and below it, inside the card or disc it
-// stands on.
+// and height: the free room around it, out to what is drawn beside, above and below it (of the screen, the page a
+// dialog shows over, the bars over a page), inside the card or disc it stands on.
 void smallFigures(const Pass& pass, const engine::Node* root, std::vector<GalleryFinding>& out) {
     const engine::DrawList& list = pass.list;
     const float smallest = designToScreen({kSmallestRoom, kSmallestRoom}).x;
-    const std::vector<Drawn> drawn = drawnBelow(list, root);
+    // What a person sees round the screen's figure: all that is drawn from the last cover or dim before it on (the
+    // page under a dialog that neither hides nor dims it, the bars over a page).
+    const std::vector<Drawn> own = drawnBelow(list, root);
+    const auto first = std::find_if(own.begin(), own.end(), [](const Drawn& d) {
+        return dynamic_cast<const engine::FigureGraphic*>(d.graphic) != nullptr;
+    });
+    if (first == own.end()) return;
+    const glm::vec2 screen = engine::screen::size();
+    std::vector<Drawn> drawn;
+    for (Drawn& d : drawnBelow(list, nullptr)) {
+        const glm::vec2 size = d.box.high - d.box.low;
+        if (d.index < first->index && d.alpha >= kLeastDim && size.x >= kBackdropShare * screen.x &&
+            size.y >= kBackdropShare * screen.y)
+            drawn.clear();
+        drawn.push_back(std::move(d));
+    }
     // Only a figure alone: several are a scene played on the stage (a fight, a line-up).
     const auto figures = std::count_if(drawn.begin(), drawn.end(), [](const Drawn& d) {
         return dynamic_cast<const engine::FigureGraphic*>(d.graphic) && sight(d.graphic->node(), {}).seen();
     });
     if (figures != 1) return;
-    for (const Drawn& d : drawn) {
+    for (const Drawn& d : own) {
         const engine::Graphic* g = d.graphic;
         if (!dynamic_cast<const engine::FigureGraphic*>(g)) continue;
         // What it draws, not its picture's clear margins.

@@ -792,6 +792,17 @@ TEST_F(GalleryCheckTest, AFigureAloneIsJudgedOnTheFreeRoomAroundItUpToWhatIsDraw
         EXPECT_EQ(has(filled(root, false), "parent_spine/Figure: figure fills less than a third of its stage"), c.named)
             << c.what << ": " << ::testing::PrintToString(filled(root, false));
     }
+    // A dialog's own figure over the page's fight, which shows round it: the page's figures share its stage. Over a
+    // bare page, it stands alone.
+    engine::Node* popup = panel("Dialog_skill", root, {720, 1280}, std::nullopt);
+    engine::Node* shield = panel("Figure", popup, {10, 20}, std::nullopt);
+    ASSERT_TRUE(drawFigure(shield));
+    shield->setLocalScale(8);
+    EXPECT_FALSE(has(filled(popup, true), "figure fills")) << ::testing::PrintToString(filled(popup, true));
+    spot->setActive(false);
+    second->setActive(false);
+    EXPECT_TRUE(has(filled(popup, true), "Dialog_skill/Figure: figure fills less than a third of its stage"))
+        << ::testing::PrintToString(filled(popup, true));
 }
 
 TEST_F(GalleryCheckTest, AScreenThatPlaysOnIsNotHeldToItsPictureButOneThatSettledLateIs) {
