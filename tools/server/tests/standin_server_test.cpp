@@ -1423,7 +1423,7 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     for (const auto& report : kept.report_list())
         reports.push_back(report.opponent_name() + " " + std::to_string(report.result()) + " " +
                           std::to_string(report.before_rank()) + ">" + std::to_string(report.after_rank()));
-    EXPECT_EQ(reports, (Rows{"Sample Player 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
+    EXPECT_EQ(reports, (Rows{"Alden 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
 
     // The sample player's ladder is his own: a win over Corwin Ashford from below swaps the two there.
     EXPECT_EQ(challenge("7", "1202", "50"), "won");
@@ -2339,26 +2339,26 @@ TEST_F(StandinAccountTest, BattleOrdersMovedOrArrangedStayInEveryLaterList) {
     ASSERT_EQ(code(post("lobby/out/gulld_aspl_login_info", {{"uid", "7"}})), 1);
     const std::string war = "lobby/out/guild_war_get_member_list";
     const std::string league = "lobby/out/gulld_aspl_get_member_list";
-    EXPECT_EQ(order(war), "Sample Player,Rowan,Ysolde,Bram,Kestrel");
+    EXPECT_EQ(order(war), "Alden,Rowan,Ysolde,Bram,Kestrel");
     EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "113"}}),
-              "Sample Player,Rowan,Bram,Ysolde,Kestrel");
-    EXPECT_EQ(order(war), "Sample Player,Rowan,Bram,Ysolde,Kestrel") << "the move is kept";
+              "Alden,Rowan,Bram,Ysolde,Kestrel");
+    EXPECT_EQ(order(war), "Alden,Rowan,Bram,Ysolde,Kestrel") << "the move is kept";
     EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "7"}}),
-              "Sample Player,Rowan,Bram,Ysolde,Kestrel")
+              "Alden,Rowan,Bram,Ysolde,Kestrel")
         << "the first stays first";
-    EXPECT_EQ(order("lobby/out/guild_war_auto_set_position"), "Sample Player,Kestrel,Rowan,Ysolde,Bram");
+    EXPECT_EQ(order("lobby/out/guild_war_auto_set_position"), "Alden,Kestrel,Rowan,Ysolde,Bram");
     EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "112"}}),
-              "Sample Player,Kestrel,Ysolde,Rowan,Bram");
-    EXPECT_EQ(order(war), "Sample Player,Kestrel,Ysolde,Rowan,Bram");
+              "Alden,Kestrel,Ysolde,Rowan,Bram");
+    EXPECT_EQ(order(war), "Alden,Kestrel,Ysolde,Rowan,Bram");
 
-    EXPECT_EQ(order(league), "Sample Player,Ysolde,Bram,Kestrel,Odo");
+    EXPECT_EQ(order(league), "Alden,Ysolde,Bram,Kestrel,Odo");
     EXPECT_EQ(order("lobby/out/gulld_aspl_change_position", {{"target_uid", "115"}}),
-              "Sample Player,Ysolde,Bram,Odo,Kestrel")
+              "Alden,Ysolde,Bram,Odo,Kestrel")
         << "Odo takes Kestrel's place and Kestrel his; no one else moves";
-    EXPECT_EQ(order(league), "Sample Player,Ysolde,Bram,Odo,Kestrel");
-    EXPECT_EQ(order("lobby/out/gulld_aspl_auto_set_position"), "Sample Player,Kestrel,Ysolde,Bram,Odo");
-    EXPECT_EQ(order(league), "Sample Player,Kestrel,Ysolde,Bram,Odo");
-    EXPECT_EQ(order(war), "Sample Player,Kestrel,Ysolde,Rowan,Bram") << "the two orders are apart";
+    EXPECT_EQ(order(league), "Alden,Ysolde,Bram,Odo,Kestrel");
+    EXPECT_EQ(order("lobby/out/gulld_aspl_auto_set_position"), "Alden,Kestrel,Ysolde,Bram,Odo");
+    EXPECT_EQ(order(league), "Alden,Kestrel,Ysolde,Bram,Odo");
+    EXPECT_EQ(order(war), "Alden,Kestrel,Ysolde,Rowan,Bram") << "the two orders are apart";
 }
 
 // Each duel of a match the sample player's guild fought has its own report, which plays that duel: the two
@@ -3175,7 +3175,7 @@ TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDama
     EXPECT_EQ(rows(after), "1301:1:5000 1302:2:4630 1303:3:4260 1304:4:3890 1305:5:3520 7:6:" + std::to_string(best) +
                                " 1316:7:3150 1307:8:2780 1308:9:2410 1309:10:2040 1310:11:1670 ");
     ASSERT_EQ(after.rank_infos_size(), 11);
-    EXPECT_EQ(after.rank_infos(5).user_info().name(), "Sample Player");
+    EXPECT_EQ(after.rank_infos(5).user_info().name(), "Alden");
 }
 
 // The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
