@@ -116,12 +116,16 @@ void ChargeManager::onGetUserInfo(const ProtoMessage::MsgLobbyUserInfoResult& re
     _onAllProductInfo(result.product_info());
 }
 
+bool ChargeManager::isGoldPack(const Product& product) {
+    return product && product->cfg_id() >= 1 && product->product_type() == kChargeProductType;
+}
+
 void ChargeManager::_onAllProductInfo(const ProtoMessage::MsgChargeProductInfoResult& result) {
     std::vector<Product> list;
     for (auto& p : result.products()) list.push_back(std::make_shared<const ProtoMessage::MsgChargeProductInfo>(p));
     std::vector<Product> gold;
     for (auto& p : list)
-        if (p->cfg_id() >= 1 && p->product_type() == kChargeProductType) gold.push_back(p);
+        if (isGoldPack(p)) gold.push_back(p);
     diamondProducts_ = gold;
     std::map<int32_t, Product> byCfg;
     for (auto& p : list) {

@@ -39,6 +39,8 @@ class ChargeManager : public engine::Object {
     // The first product of the list, in list order, with this store product id.
     Product getChargeConfigByProductId(const std::string& product_id) const;
     const std::optional<std::vector<Product>>& diamondProducts() const { return diamondProducts_; }
+    // Whether the product is a gold pack of the store's gold list.
+    static bool isGoldPack(const Product& product);
 
     bool productLocalizationPriceVaild = false;
     // Store product ids of the price table, in the order they were first seen.

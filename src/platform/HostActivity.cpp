@@ -47,12 +47,16 @@ void StandinHost::askStandinStore(const std::string& order) {
     };
     std::string product = field("productId");
     // The price as the store shows it for a product of the catalogue, else the amount the publisher's order
-    // carries; the question names it beside the product.
+    // carries. The question names a gold pack by its gems; a store's product id is no name for a player.
     std::string price = field("amount");
-    if (auto known = ChargeManager::getInstance().getChargeConfigByProductId(product))
+    std::string what;
+    if (auto known = ChargeManager::getInstance().getChargeConfigByProductId(product)) {
         price = ChargeManager::getInstance().GetLocalizationPriceText(known);
-    std::string question = price.empty() ? Lang::format("STANDIN_STORE_TEXT", product)
-                                         : Lang::format("STANDIN_STORE_TEXT_PRICE", product, price);
+        if (ChargeManager::isGoldPack(known)) what = Lang::format("STANDIN_STORE_GOLD_PACK", known->base_part());
+    }
+    std::string question = price.empty()  ? Lang::get("STANDIN_STORE_TEXT_ANY")
+                           : what.empty() ? Lang::format("STANDIN_STORE_TEXT", price)
+                                          : Lang::format("STANDIN_STORE_TEXT_PRICE", what, price);
     std::string order_id = field("cpOrderId");
     auto pay = [this, product, order_id] {
         // The publisher tells the game server of a payment, and the server grants it and says so in its pushes;

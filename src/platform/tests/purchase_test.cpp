@@ -155,11 +155,17 @@ TEST_F(Purchase, TheStandInStoreSaysWhatItIsAndAsksBeforeItReportsThePayment) {
     Tavrel::LocalData::getInstance().setString("77first_purchase", "already_do");
     GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
     ASSERT_TRUE(pumpUntil([] { return platform::Prompts::open() != nullptr; }));
-    // The question names the product and its price as the store shows it.
+    // The question names the gold pack by its gems, never by the store's product id, and its price as the store
+    // shows it.
     auto& charge = ChargeManager::getInstance();
-    std::string price = charge.GetLocalizationPriceText(charge.getChargeConfigByProductId("gold_1"));
+    auto pack = charge.getChargeConfigByProductId("gold_1");
+    ASSERT_TRUE(pack);
+    std::string price = charge.GetLocalizationPriceText(pack);
     EXPECT_FALSE(price.empty());
-    EXPECT_EQ(platform::Prompts::open()->text, Lang::format("STANDIN_STORE_TEXT_PRICE", "gold_1", price));
+    EXPECT_EQ(
+        platform::Prompts::open()->text,
+        Lang::format("STANDIN_STORE_TEXT_PRICE", Lang::format("STANDIN_STORE_GOLD_PACK", pack->base_part()), price));
+    EXPECT_EQ(platform::Prompts::open()->text.find("gold_1"), std::string::npos);
     frames(3);
     EXPECT_EQ(screen.paid, 0);
     platform::Prompts::answer(true);

@@ -59,7 +59,7 @@ std::string readFile(const fs::path& file) {
 // The fields written at one level of one message: `name: value`, a quoted value without its quotes.
 using Fields = std::map<std::string, std::string>;
 
-// A value as the screens would show it: an account text's default ("${profile.name:-Sample Player}"), nothing
+// A value as the screens would show it: an account text's default ("${profile.name:-Alden}"), nothing
 // for another token, a zero id or an empty text.
 std::string shownValue(std::string value) {
     if (value.starts_with("${") && value.ends_with("}") && value.find(":-") != std::string::npos)

@@ -970,7 +970,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     // with the award of the layer it closes.
     ASSERT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}})), 1);
     coins = control_->account("7").at("1:1");
-    auto boss = abyss("3", "7000000000");
+    auto boss = abyss("0", "7000000000");
     expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
     EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1011, 45000, 45000, 45000}}));
     ASSERT_EQ(boss.rewards_size(), 2);
@@ -1075,52 +1075,66 @@ TEST_F(StandinAccountTest, TheAbyssRunIsTheAccounts) {
         EXPECT_TRUE(out.ParseFromString(body.substr(1)));
         return runOf(out);
     };
-    auto handle = [&](const char* idx, const char* param) {
+    // The fight and the boss answer with a fight result, the merchant and the spring with the run.
+    auto handle = [&](const char* idx, const char* param, bool fought) {
         const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", param}});
         EXPECT_EQ(code(body), 1) << idx;
         ProtoMessage::MsgAbyssFightResult fight;
         ProtoMessage::MsgUserAbyssFullInfo state;
-        if (std::string(idx) == "0" || std::string(idx) == "3") {
+        if (fought) {
             EXPECT_TRUE(fight.ParseFromString(base64Value(body)));
             return runOf(fight.full_info());
         }
         EXPECT_TRUE(state.ParseFromString(base64Value(body)));
         return runOf(state);
     };
-    const Run start{3, "1:2 ", "", "1002=0 1001=450 ", 4};
+    auto refused = [&](const char* idx, const char* param) {
+        return code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", idx}, {"param", param}})) == 5;
+    };
+    // The first four steps of a layer offer a fight, the merchant and the spring; the fifth the layer's boss alone.
+    const Run start{3, "1:2 ", "", "1002=0 1001=450 ", 3};
     EXPECT_EQ(info("lobby/out/abyss_get_info", {}), start);
     EXPECT_EQ(info("lobby/out/abyss_get_info", {}), start) << "asking again moves nothing";
+    // A fallen hero is not sent to a fight.
+    EXPECT_TRUE(refused("0", "7000000002||||"));
     // The fight's two blows that strike back hit Yara, the last sent, for 133 thousandths of her health each.
-    const Run offered{4, "1:2 ", "2:1 3:2 2:1 ", "1002=0 1001=450 1007=734 ", 4};
-    EXPECT_EQ(handle("0", "7000000001|7000000007||||"), offered);
+    const Run offered{4, "1:2 ", "2:1 3:2 2:1 ", "1002=0 1001=450 1007=734 ", 1};
+    EXPECT_EQ(handle("0", "7000000001|7000000007||||", true), offered);
     EXPECT_EQ(info("lobby/out/abyss_get_info", {}), offered) << "the offer waits for its choice";
-    EXPECT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "2"}, {"param", ""}})), 5);
-    const Run chosen{4, "1:2 3:2 ", "", "1002=0 1001=450 1007=734 ", 4};
+    EXPECT_TRUE(refused("0", "7000000001||||"));
+    const Run chosen{4, "1:2 3:2 ", "", "1002=0 1001=450 1007=734 ", 1};
     EXPECT_EQ(info("lobby/out/abyss_halidom", {{"idx", "1"}}), chosen);
     EXPECT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "1"}})), 5) << "chosen once";
 
     server_->stop();
     startWith(data);
     EXPECT_EQ(info("lobby/out/abyss_get_info", {}), chosen);
-    // A fallen hero is not sent to a fight.
-    EXPECT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "0"}, {"param", "7000000002||||"}})), 5);
-    // The fallen hero is revived once; the spring heals the hurt one, not a fallen one, and closes the first layer,
-    // which pays its award.
+    // Before the boss, neither the merchant nor the spring is on offer: resting cannot close the layer past its boss.
+    int64_t coins = control_->account("7").at("1:1");
+    EXPECT_TRUE(refused("2", ""));
+    EXPECT_TRUE(refused("1", "1"));
+    EXPECT_TRUE(refused("1", ""));
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), chosen);
+    // The boss closes the layer, which pays its award with the boss's own.
+    EXPECT_EQ(handle("0", "7000000000", true), (Run{5, "1:2 3:2 ", "", "1002=0 1001=450 1007=734 ", 3}));
+    EXPECT_EQ(control_->account("7").at("1:1"), coins + 8000 + 5000);
+    // The fallen hero is revived once, with a draught bought from the merchant, who keeps the step.
     ASSERT_EQ(code(post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "1"}, {"param", "1"}})), 1);
     EXPECT_EQ(info("lobby/out/abyss_use_goods", {{"type", "1"}, {"target_hero_config_id", "1002"}}),
-              (Run{4, "1:2 3:2 ", "", "1002=1000 1001=450 1007=734 ", 4}));
+              (Run{5, "1:2 3:2 ", "", "1002=1000 1001=450 1007=734 ", 3}));
     EXPECT_EQ(code(post("lobby/out/abyss_use_goods", {{"uid", "7"}, {"type", "1"}, {"target_hero_config_id", "1001"}})),
               5)
         << "a hurt hero is not revived";
-    const int64_t coins = control_->account("7").at("1:1");
-    EXPECT_EQ(handle("2", ""), (Run{5, "1:2 3:2 ", "", "1002=1000 1001=1000 1007=1000 ", 4}));
-    EXPECT_EQ(control_->account("7").at("1:1"), coins + 5000);
+    // The spring heals the hurt heroes and moves on a step, paying nothing.
+    coins = control_->account("7").at("1:1");
+    EXPECT_EQ(handle("2", "", false), (Run{6, "1:2 3:2 ", "", "1002=1000 1001=1000 1007=1000 ", 3}));
+    EXPECT_EQ(control_->account("7").at("1:1"), coins);
 
     // A week later the abyss has reset: a new run from the first step, no halidom held, every hero at full health.
     server_->setClockOffset(7 * 86400);
     const std::string full = "1002=1000 1001=1000 1007=1000 ";
-    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), (Run{0, "", "", full, 4}));
-    EXPECT_EQ(handle("2", ""), (Run{1, "", "", full, 4}));
+    EXPECT_EQ(info("lobby/out/abyss_get_info", {}), (Run{0, "", "", full, 3}));
+    EXPECT_EQ(handle("2", "", false), (Run{1, "", "", full, 3}));
 }
 
 // The heroes the campaign fights with are the sample player's lineup as his account keeps it, each on his place, a
@@ -1423,7 +1437,7 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     for (const auto& report : kept.report_list())
         reports.push_back(report.opponent_name() + " " + std::to_string(report.result()) + " " +
                           std::to_string(report.before_rank()) + ">" + std::to_string(report.after_rank()));
-    EXPECT_EQ(reports, (Rows{"Sample Player 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
+    EXPECT_EQ(reports, (Rows{"Alden 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
 
     // The sample player's ladder is his own: a win over Corwin Ashford from below swaps the two there.
     EXPECT_EQ(challenge("7", "1202", "50"), "won");
@@ -2339,26 +2353,22 @@ TEST_F(StandinAccountTest, BattleOrdersMovedOrArrangedStayInEveryLaterList) {
     ASSERT_EQ(code(post("lobby/out/gulld_aspl_login_info", {{"uid", "7"}})), 1);
     const std::string war = "lobby/out/guild_war_get_member_list";
     const std::string league = "lobby/out/gulld_aspl_get_member_list";
-    EXPECT_EQ(order(war), "Sample Player,Rowan,Ysolde,Bram,Kestrel");
-    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "113"}}),
-              "Sample Player,Rowan,Bram,Ysolde,Kestrel");
-    EXPECT_EQ(order(war), "Sample Player,Rowan,Bram,Ysolde,Kestrel") << "the move is kept";
-    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "7"}}),
-              "Sample Player,Rowan,Bram,Ysolde,Kestrel")
+    EXPECT_EQ(order(war), "Alden,Rowan,Ysolde,Bram,Kestrel");
+    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "113"}}), "Alden,Rowan,Bram,Ysolde,Kestrel");
+    EXPECT_EQ(order(war), "Alden,Rowan,Bram,Ysolde,Kestrel") << "the move is kept";
+    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "7"}}), "Alden,Rowan,Bram,Ysolde,Kestrel")
         << "the first stays first";
-    EXPECT_EQ(order("lobby/out/guild_war_auto_set_position"), "Sample Player,Kestrel,Rowan,Ysolde,Bram");
-    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "112"}}),
-              "Sample Player,Kestrel,Ysolde,Rowan,Bram");
-    EXPECT_EQ(order(war), "Sample Player,Kestrel,Ysolde,Rowan,Bram");
+    EXPECT_EQ(order("lobby/out/guild_war_auto_set_position"), "Alden,Kestrel,Rowan,Ysolde,Bram");
+    EXPECT_EQ(order("lobby/out/guild_war_change_position", {{"target_uid", "112"}}), "Alden,Kestrel,Ysolde,Rowan,Bram");
+    EXPECT_EQ(order(war), "Alden,Kestrel,Ysolde,Rowan,Bram");
 
-    EXPECT_EQ(order(league), "Sample Player,Ysolde,Bram,Kestrel,Odo");
-    EXPECT_EQ(order("lobby/out/gulld_aspl_change_position", {{"target_uid", "115"}}),
-              "Sample Player,Ysolde,Bram,Odo,Kestrel")
+    EXPECT_EQ(order(league), "Alden,Ysolde,Bram,Kestrel,Odo");
+    EXPECT_EQ(order("lobby/out/gulld_aspl_change_position", {{"target_uid", "115"}}), "Alden,Ysolde,Bram,Odo,Kestrel")
         << "Odo takes Kestrel's place and Kestrel his; no one else moves";
-    EXPECT_EQ(order(league), "Sample Player,Ysolde,Bram,Odo,Kestrel");
-    EXPECT_EQ(order("lobby/out/gulld_aspl_auto_set_position"), "Sample Player,Kestrel,Ysolde,Bram,Odo");
-    EXPECT_EQ(order(league), "Sample Player,Kestrel,Ysolde,Bram,Odo");
-    EXPECT_EQ(order(war), "Sample Player,Kestrel,Ysolde,Rowan,Bram") << "the two orders are apart";
+    EXPECT_EQ(order(league), "Alden,Ysolde,Bram,Odo,Kestrel");
+    EXPECT_EQ(order("lobby/out/gulld_aspl_auto_set_position"), "Alden,Kestrel,Ysolde,Bram,Odo");
+    EXPECT_EQ(order(league), "Alden,Kestrel,Ysolde,Bram,Odo");
+    EXPECT_EQ(order(war), "Alden,Kestrel,Ysolde,Rowan,Bram") << "the two orders are apart";
 }
 
 // Each duel of a match the sample player's guild fought has its own report, which plays that duel: the two
@@ -3175,7 +3185,7 @@ TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDama
     EXPECT_EQ(rows(after), "1301:1:5000 1302:2:4630 1303:3:4260 1304:4:3890 1305:5:3520 7:6:" + std::to_string(best) +
                                " 1316:7:3150 1307:8:2780 1308:9:2410 1309:10:2040 1310:11:1670 ");
     ASSERT_EQ(after.rank_infos_size(), 11);
-    EXPECT_EQ(after.rank_infos(5).user_info().name(), "Sample Player");
+    EXPECT_EQ(after.rank_infos(5).user_info().name(), "Alden");
 }
 
 // The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
@@ -5385,7 +5395,7 @@ TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
     EXPECT_EQ(control_->account("8")["1:2"], 300 + 99);
 }
 
-// The sample world's hero called from shards: the Ash Warden, once the newcomers' ten pulls have brought her thirty
+// The sample world's hero called from shards: Cinder, once the newcomers' ten pulls have brought her thirty
 // shards, joins the sample player's roster with a new id, at level 1 with no stars and her table's attributes, and
 // every later login lists her; the block pushed after the call carries the record the login gives. A hero held is
 // not called again.

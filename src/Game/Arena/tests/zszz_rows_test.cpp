@@ -33,13 +33,13 @@ TEST_F(ZszzRows, TheOwnRowShowsTheNameAtTheOtherRowsSizeInTheRoomOfTheButtonItLa
     auto* own = widgetOnUi<ItemZSZZUserInfoUITpl>("ItemZSZZUserInfoUITpl");
     auto* other = widgetOnUi<ItemZSZZUserInfoUITpl>("ItemZSZZUserInfoUITpl");
     ASSERT_TRUE(own && other);
-    own->SetInfo(record("7", "Sample Player", 6));
+    own->SetInfo(record("7", "Alden", 6));
     other->SetInfo(record("8", "Magnus", 5));
     playertest::frames(2);
     engine::Text* own_name = name(own);
     engine::Text* other_name = name(other);
     ASSERT_TRUE(own_name && other_name);
-    EXPECT_EQ(own_name->text(), "Lv.12 Sample Player");
+    EXPECT_EQ(own_name->text(), "Lv.12 Alden");
     EXPECT_EQ(own_name->fontSize(), other_name->fontSize());
     EXPECT_FALSE(own_name->bestFit()) << "a name that shrinks to fit reads smaller than the rows around it";
     // Its room runs on where the other row's button starts, and the name fits in it whole.

@@ -144,7 +144,7 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     row->setInfo(worn, false);
     EXPECT_TRUE(shown(row, "SceneObject_detail"));
     EXPECT_FALSE(shown(row, "SceneObject_select"));
-    EXPECT_EQ(bound<engine::Text>(row, "Text_name")->text(), "Lv.10 Leather Cap +2");
+    EXPECT_EQ(bound<engine::Text>(row, "Text_name")->text(), "Lv.10 Cap +2");
     EXPECT_EQ(bound<engine::Text>(row, "Text_exattr_name_1")->text(), "Strength");
     EXPECT_EQ(bound<engine::Text>(row, "Text_exattr_value_2")->text(), "");
     row->setInfo(worn, true);
@@ -166,7 +166,7 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
     EXPECT_FALSE(shown(pick, "Canvas_left"));
     EXPECT_TRUE(shown(pick, "Canvas_right"));
     EXPECT_EQ(bound<engine::Text>(pick, "Text_right")->text(),
-              Tavrel::ColorUtil::makeRichTextColor("Lv.10 Leather Cap +2\nScore 140", 4));
+              Tavrel::ColorUtil::makeRichTextColor("Lv.10 Cap +2\nScore 140", 4));
     EXPECT_FALSE(pick->selected());
     EXPECT_EQ(bound<engine::Text>(pick, "Text_right")->lineCount(), 2) << "both lines fit the side's text";
     engine::Node* right_icon = pick->node()->findDeep("UIThingUITpl_right");

@@ -74,7 +74,7 @@ class Counter : public engine::Object {
 }  // namespace
 
 TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
-    User::name = "Sample Player";
+    User::name = "Alden";
     User::face = "1001_HF1.png";
     auto info = sampleStatistics();
     Counter confirmed;
@@ -217,7 +217,7 @@ TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine
     strip->reset();
     engine::Node* shortLine = strip->append("Round 1", {});
     engine::Node* longLine = strip->append(
-        "[1]. <color=#56cfff>\u3010Sample Player\u3011</color> strikes "
+        "[1]. <color=#56cfff>\u3010Alden\u3011</color> strikes "
         "<color=#FF3838FF>\u3010Trial Slime\u3011</color> with \u3010Commander Strike\u3011 for "
         "<color=#fdc689>500</color> damage",
         {});

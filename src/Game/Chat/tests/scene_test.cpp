@@ -306,7 +306,7 @@ TEST_F(Scene, ABubbleHugsAShortLineAndWrapsALongOneAtTheWidestLine) {
         auto chat = std::make_shared<ChatInfo>();
         chat->uid = User::uid;
         chat->if_self = true;
-        chat->name = "Sample Player";
+        chat->name = "Alden";
         chat->message = message;
         group->SetInfo(ChatViewInfo::CreateMessage(chat));
         engine::layout::rebuildImmediate(group->node());

@@ -54,11 +54,11 @@ void sampleMap() {
                            guild_logo: "2" goods_id: 3 battle_time: 1999999999 }
            embattle_list { embattle_id: "e-105-d" city_id: 105 gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1"
                            battle_time: 1999999999 }
-           message_list { message_type: 1 message_content: "0,106,2,Sample Player" create_time: 1767049200 }
+           message_list { message_type: 1 message_content: "0,106,2,Alden" create_time: 1767049200 }
            message_list { message_type: 2 message_content: "0,105,Ironhold" create_time: 1767052800 }
-           message_list { message_type: 3 message_content: "0,102,2,Sample Player,3" create_time: 1767042000 }
+           message_list { message_type: 3 message_content: "0,102,2,Alden,3" create_time: 1767042000 }
            message_list { message_type: 3 message_content: "0,104,1,Rowan,1" create_time: 1767045600 }
-           message_list { message_type: 3 message_content: "0,106,2,Sample Player,2" create_time: 1767056400 })",
+           message_list { message_type: 3 message_content: "0,106,2,Alden,2" create_time: 1767056400 })",
         &maps);
     CountryWarProxy::getInstance().OnGetMaps(maps);
 }

@@ -36,7 +36,7 @@ inline void setNow(int32_t moment) { Tavrel::TimeUtil::onServerTime({.ret = mome
 inline void joinGuild(int32_t postion = 2, int32_t join_time = kMidnight - 30 * kDay, int32_t level = 3) {
     GuildProxy::getInstance().SetData(parsed<MsgMyGuildModelResult>(
         "guild_model { gid: \"g-1001\" num_id: 1001 name: \"Dawnguard\" level: " + std::to_string(level) +
-        " logo: \"1\" } self_model { uid: \"7\" name: \"Sample Player\" postion: " + std::to_string(postion) +
+        " logo: \"1\" } self_model { uid: \"7\" name: \"Alden\" postion: " + std::to_string(postion) +
         " join_time: " + std::to_string(join_time) + " }"));
 }
 

@@ -43,7 +43,7 @@ TEST_F(Dialog, TheOwnSummaryNamesTheGuildThePlayerIsInNow) {
     joined.set_name("Iron Vow");
     GuildProxy::getInstance().SetGuild(joined);
     EXPECT_EQ(ownSummary("Text_guild_name"), "Iron Vow");
-    EXPECT_EQ(ownSummary("Text_level_name"), "Lv.12 Sample Player");
+    EXPECT_EQ(ownSummary("Text_level_name"), "Lv.12 Alden");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void sampleGuild() {
     google::protobuf::TextFormat::ParseFromString(
         R"(guild_model { gid: "g-1001" num_id: 1001 name: "Dawnguard" level: 3 cur_player_num: 6 max_player_num: 30
              logo: "1" }
-           self_model { uid: "7" name: "Sample Player" level: 12 postion: 2 online: true })",
+           self_model { uid: "7" name: "Alden" level: 12 postion: 2 online: true })",
         &guild);
     GuildProxy::getInstance().SetData(guild);
     GuildProxy::getInstance().Self()->set_uid(User::uid);

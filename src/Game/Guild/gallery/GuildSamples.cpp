@@ -34,7 +34,7 @@ void sampleGuild() {
         R"(guild_model { gid: "g-1001" num_id: 1001 name: "Dawnguard" level: 3 honor: 480 exp: 4200
              fight_value_limit: 20000 announcement: "Attack the dungeon every day and sign in!" cur_player_num: 3
              max_player_num: 30 rank: 2 logo: "1" change_name_free: true }
-           self_model { uid: "7" name: "Sample Player" level: 12 fight_value: 127600 postion: 2 online: true })"));
+           self_model { uid: "7" name: "Alden" level: 12 fight_value: 127600 postion: 2 online: true })"));
     guild.Self()->set_uid(User::uid);
     guild.SetMemmers({
         *guild.Self(),

@@ -25,7 +25,7 @@ inline std::string base64Of(const google::protobuf::Message& message) {
 inline ProtoMessage::MsgMyGuildModelResult myGuild(int32_t postion = 2, int32_t sign_in_time = 0) {
     return parsed<ProtoMessage::MsgMyGuildModelResult>(
         "guild_model { gid: \"g-1001\" num_id: 1001 name: \"Dawnguard\" level: 3 honor: 480 exp: 4200 rank: 2 "
-        "cur_player_num: 6 max_player_num: 30 logo: \"1\" } self_model { uid: \"7\" name: \"Sample Player\" postion: " +
+        "cur_player_num: 6 max_player_num: 30 logo: \"1\" } self_model { uid: \"7\" name: \"Alden\" postion: " +
         std::to_string(postion) + " sign_in_time: " + std::to_string(sign_in_time) + " }");
 }
 

@@ -22,7 +22,7 @@ inline std::string season(int32_t step, int32_t start_offset = -3600) {
 inline const char* kGuild =
     "guild_info { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" sign_up_count: 5 }";
 inline const char* kMember =
-    "member_info { uid: \"7\" user_name: \"Sample Player\" team1: \"1000|1001|1002|1007|1008|1003\" "
+    "member_info { uid: \"7\" user_name: \"Alden\" team1: \"1000|1001|1002|1007|1008|1003\" "
     "team2: \"1004|1005\" sequence: 1 }";
 
 inline MsgGuildASPLInfo info(const std::string& text) { return parsed<MsgGuildASPLInfo>(text); }

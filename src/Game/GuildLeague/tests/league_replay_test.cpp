@@ -178,8 +178,8 @@ using namespace leaguetest;
 // Dawnguard's member 7 (two teams) against Ironhold's k: Ironhold wins every duel.
 std::shared_ptr<MsgGuildASPLPKInfo> playedMatch() {
     auto report = parsed<MsgGuildASPLPKReport>(
-        R"(attacker { gid: "g-1001" guild_name: "Dawnguard" user_list { uid: "7" user_name: "Sample Player" team_no: 1 total_hp: 100 }
-             user_list { uid: "7" user_name: "Sample Player" team_no: 2 total_hp: 100 } }
+        R"(attacker { gid: "g-1001" guild_name: "Dawnguard" user_list { uid: "7" user_name: "Alden" team_no: 1 total_hp: 100 }
+             user_list { uid: "7" user_name: "Alden" team_no: 2 total_hp: 100 } }
            defender { gid: "g-2001" guild_name: "Ironhold" user_list { uid: "k" user_name: "Kestrel" team_no: 1 total_hp: 100 } }
            round_list { report_id: "d0" uid_attacker: "7" uid_defender: "k" result: 2 hp_remian_defend: 60 }
            round_list { report_id: "d1" uid_attacker: "7" uid_defender: "k" result: 2 hp_remian_defend: 20 })");

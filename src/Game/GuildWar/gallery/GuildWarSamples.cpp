@@ -183,7 +183,7 @@ GALLERY_SAMPLE(GuildBattleFightUIScene) {
            round_list { report_id: "c2" uid_attacker: "7" uid_defender: "211" result: 1 list_cid_attack: 1001
              hp_remain_attack: 1900 })",
         &report);
-    addFighter(report.mutable_attacker(), "7", "Sample Player", 9000, {1000, 1001, 1002, 1007, 1008, 1003});
+    addFighter(report.mutable_attacker(), "7", "Alden", 9000, {1000, 1001, 1002, 1007, 1008, 1003});
     addFighter(report.mutable_attacker(), "111", "Rowan", 7500, {1004, 1005, 1006, 1009, 1010, 1011});
     addFighter(report.mutable_attacker(), "112", "Ysolde", 7200, {1006, 1002, 1012, 1003, 1007, 1005});
     addFighter(report.mutable_attacker(), "113", "Bram", 6900, {1011, 1010, 1009, 1004, 1008, 1001});

@@ -82,7 +82,7 @@ class HeroScreens : public ::testing::Test {
             [](std::string_view name) { return Utils::loadSprite(std::string(name), Tavrel::AssetManager::kNoOwner); });
         pushkit::useSteppedClock();
         Prompt::observeToasts([this](const std::string& text) { toasts.push_back(text); });
-        User::name = "Sample Player";
+        User::name = "Alden";
         User::level = 12;
         Tavrel::CommonGlobalConfig::Instance().BATTLE_TEAM_HERO_COUNT_MAX = 6;
         auto roster = sampleReply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data");

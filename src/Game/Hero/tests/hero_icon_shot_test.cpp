@@ -53,7 +53,7 @@ class HeroIconShot : public shotkit::WidgetShots {
             return IconHero02UITpl::pictureSprite(std::string(name), Tavrel::AssetManager::kNoOwner);
         });
         shotkit::findLayoutsIn({"/src/Game/Hero/ui/"});
-        User::name = "Sample Player";
+        User::name = "Alden";
     }
     IconHero02UITpl* icon(glm::vec2 pos) { return widget<IconHero02UITpl>("IconHero02UITpl", pos); }
     engine::Text* text(glm::vec2 pos, const std::string& value) {

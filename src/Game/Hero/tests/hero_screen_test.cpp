@@ -68,7 +68,7 @@ class HeroScreen : public ::testing::Test {
         pushkit::useSteppedClock();
         server.setResponder([](const auto&) { return Reply{200, std::string(1, '\x01')}; });
         GameService::SetHostAddress("http://127.0.0.1:" + std::to_string(server.port) + "/");
-        User::name = "Sample Player";
+        User::name = "Alden";
 
         ProtoMessage::MsgHeroInfoResult roster;
         *roster.add_hero_infos() = heroMessage("000", 1000, 35, 7, 52000);

@@ -393,7 +393,7 @@ TEST_F(Favorability, TheVowDialogShowsItsConditionsAndAVowEndsInTheVowScene) {
                   "Favor reaches 1000 (now " + std::to_string(favor) + ")");
     }
     EXPECT_TRUE(shown(vow, "archvie_goods_1"));
-    EXPECT_EQ(text(vow, "player_name"), "Sample Player");
+    EXPECT_EQ(text(vow, "player_name"), "Alden");
     shot("hero_vow.png");
 
     setGoods({});

@@ -101,7 +101,7 @@ TEST_F(Wheel, AGiftClickSendsTheGiftAndAnEmptySlotOpensTheWayToGetIt) {
     const auto& lanterns = wheel->giftSlots()[1];
     EXPECT_EQ(roses->giftId(), kRoses);
     EXPECT_EQ(text(roses.get(), "Text_count"), "3");
-    EXPECT_EQ(text(roses.get(), "Text_name"), "Rose bouquet");
+    EXPECT_EQ(text(roses.get(), "Text_name"), "Roses");
     tap(roses.get(), "Button_item");
     auto sent_roses = sent("lobby/out/add_hero_awake_exp");
     ASSERT_EQ(sent_roses.size(), 1u);

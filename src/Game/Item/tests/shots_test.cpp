@@ -33,6 +33,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -288,6 +289,12 @@ TEST_F(BagShots, ArmorAndRelicSale) {
     auto* relics = Tavrel::UIManager::instance().GetUI<RelicSellUIDialog>();
     ASSERT_TRUE(relics);
     EXPECT_EQ(relics->node()->findDeep("Text_quality_4")->getComponent<engine::Text>()->text(), "Red relics: 0");
+    // Only a row with something to sell offers its button.
+    for (int k = 1; k <= 4; ++k) {
+        auto button = relics->node()->findDeep("Button_quality_" + std::to_string(k))->getComponent<engine::Button>();
+        EXPECT_EQ(button->interactable(), relics->rows()[k - 1].count > 0) << k;
+    }
+    EXPECT_FALSE(relics->node()->findDeep("Button_quality_4")->getComponent<engine::Button>()->interactable());
 }
 
 TEST_F(BagShots, ShardOffersOfAPlaceWithoutOffers) {

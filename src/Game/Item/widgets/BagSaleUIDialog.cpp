@@ -47,7 +47,11 @@ void BagSaleUIDialog::recount(const engine::Any&) {
     _rows = countSaleRows(sale, pieces());
     const std::array<engine::Ref<engine::Text>*, 4> texts = {&c_text_quality_1, &c_text_quality_2, &c_text_quality_3,
                                                              &c_text_quality_4};
+    const std::array<engine::Ref<engine::Button>*, 4> buttons = {&c_button_quality_1, &c_button_quality_2,
+                                                                 &c_button_quality_3, &c_button_quality_4};
     for (std::size_t k = 0; k < texts.size(); ++k) {
+        // A row with nothing to sell does nothing when pressed, so its button is not offered.
+        if (auto& button = *buttons[k]) button->setInteractable(_rows[k].count > 0);
         auto& text = *texts[k];
         if (!text) continue;
         text->setText(Lang::format(sale.row_keys[k], _rows[k].count));
@@ -61,8 +65,8 @@ void BagSaleUIDialog::sellRow(int k) {
     if (ids.empty()) return;
     const SaleKind& sale = kind();
     int quality = sale.qualities[k];
-    std::string label =
-        Tavrel::ColorUtil::makeRichTextColor(Lang::get(qualityName(quality)) + Lang::get(sale.item_word), quality);
+    std::string label = Tavrel::ColorUtil::makeRichTextColor(
+        Lang::get(qualityName(quality)) + " " + Lang::get(sale.item_word), quality);
     Prompt::OKCancel options;
     options.ok_click_callback = {this, [this, ids] { sell(ids); }};
     Prompt::alertOKCancel(Lang::format(sale.confirm_key, label), std::move(options));

@@ -108,7 +108,7 @@ TEST_F(NewbieSummonPage, FirstShowSetsTheBarAndAFreePullShowsNoCost) {
     EXPECT_TRUE(shown(page, "Text_free"));
     EXPECT_FALSE(shown(page, "bg_cost"));
     EXPECT_EQ(text(page, "Text_ten_money"), "5/10");
-    EXPECT_EQ(text(page, "Text_hero_name_s"), "The Ash Warden");
+    EXPECT_EQ(text(page, "Text_hero_name_s"), "Cinder");
     EXPECT_EQ(text(page, "Text_hero_desc"), Lang::get("NEWBIE_SUMMON_DESC"));
     // Never shown before in this run: the count is set at once, without a rise.
     EXPECT_EQ(text(page, "m_jindu_text"), "18/30");

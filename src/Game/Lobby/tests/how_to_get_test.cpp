@@ -110,7 +110,7 @@ TEST_F(HowToGet, ListsTheSourcesInTableOrderAndOffersTheLastGift) {
     EXPECT_FALSE(active("UIThingUITpl_4"));
     EXPECT_EQ(text("Text_buy"), "$9.99") << "no store product: the gift's own dollar price";
     EXPECT_TRUE(shows("Owned: 3"));
-    EXPECT_EQ(text("Text_title"), "How to get Battle ticket");
+    EXPECT_EQ(text("Text_title"), "How to get Ticket");
     shot("how_to_get.png");
 
     google::protobuf::RepeatedPtrField<ProtoMessage::MsgCoreGoodsInfo> goods;

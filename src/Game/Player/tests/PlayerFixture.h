@@ -29,7 +29,7 @@ class PlayerTest : public ::testing::Test {
         r.set_result_code(1);
         auto* u = r.mutable_user_info();
         u->set_uid("7");
-        u->set_name("Sample Player");
+        u->set_name("Alden");
         u->set_face("hero_1000.png");
         u->set_level(12);
         u->set_exp(150);

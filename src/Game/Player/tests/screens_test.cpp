@@ -70,7 +70,7 @@ TEST_F(Screens, PlayerInfoShowsTheRecordAndSendsACutSignature) {
     User::entry_name = "Sample World";
     auto* info = open<CharacterInfoUIDialog>();
     ASSERT_TRUE(info);
-    EXPECT_EQ(textOf(info, "Text_name"), "Sample Player");
+    EXPECT_EQ(textOf(info, "Text_name"), "Alden");
     EXPECT_EQ(textOf(info, "Text_level"), "Lv.12");
     EXPECT_EQ(textOf(info, "Text_exp"), "150/700(21%)");
     EXPECT_EQ(textOf(info, "Text_zone"), "1 (Sample World)");
@@ -105,7 +105,7 @@ TEST_F(Screens, RenameIsFreeOnceThenShowsThePrice) {
     shot("rename.png");
 
     auto* input = bound<engine::InputField>(dialog, "InputField_name");
-    for (const char* refused : {"Sample Player", " Lead", ""}) {
+    for (const char* refused : {"Alden", " Lead", ""}) {
         input->setText(refused);
         click(dialog, "Button_ok");
     }
@@ -133,7 +133,7 @@ TEST_F(Screens, RefusedRenameKeepsTheDialogAndTheName) {
     bound<engine::InputField>(dialog, "InputField_name")->setText("Aurora");
     click(dialog, "Button_ok");
     settle();
-    EXPECT_EQ(User::name, "Sample Player");
+    EXPECT_EQ(User::name, "Alden");
     EXPECT_TRUE(dialog->IsShow());
 }
 
@@ -254,7 +254,7 @@ TEST_F(Screens, PlayerCornerFollowsTheRecordAndSurvivesItsHost) {
     data.mutable_money()->set_gold(123456789);
     User::SyncData(&data);
     EXPECT_EQ(textOf(corner, "Text_diamond"), "123.5M");
-    EXPECT_NE(textOf(corner, "Text_info").find("Sample Player"), std::string::npos);
+    EXPECT_NE(textOf(corner, "Text_info").find("Alden"), std::string::npos);
     // The longest balances the units write show whole in their boxes.
     data.mutable_money()->set_coin(227700);
     User::SyncData(&data);

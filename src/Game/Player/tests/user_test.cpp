@@ -64,7 +64,7 @@ TEST_F(PlayerTest, UserDataLoadSendsItsFormAndAppliesTheReply) {
     EXPECT_EQ(fields[3].first, "language");
     EXPECT_EQ(fields[4].first, "package_name");
     EXPECT_EQ(continued, 1);
-    EXPECT_EQ(User::name, "Sample Player");
+    EXPECT_EQ(User::name, "Alden");
     EXPECT_EQ(User::level, 12);
     EXPECT_EQ(User::gold, 15300);
     EXPECT_EQ(User::vip_level(), 2);
@@ -74,7 +74,7 @@ TEST_F(PlayerTest, UserDataLoadSendsItsFormAndAppliesTheReply) {
     EXPECT_EQ(User::level_up_need_exp, 700);
     EXPECT_TRUE(FaceFrameManager::getInstance().RedPoint());
     EXPECT_EQ(engine::PlayerPrefs::getString(User::KEY_LAST_USER_ID), "7");
-    EXPECT_EQ(engine::PlayerPrefs::getString(User::KEY_LAST_USER_NAME), "Sample Player");
+    EXPECT_EQ(engine::PlayerPrefs::getString(User::KEY_LAST_USER_NAME), "Alden");
 }
 
 TEST_F(PlayerTest, TheUserDataBringsTheStoresProductList) {

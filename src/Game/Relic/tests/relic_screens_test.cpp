@@ -84,7 +84,7 @@ TEST_F(RelicScreens, TheInfoDialogOffersWhatTheOwnerMayDo) {
     auto* dialog = open<RelicInfoUIDialog>(relic("9100000001"));
     ASSERT_TRUE(showing(dialog));
     EXPECT_EQ(buttons(dialog), (std::vector<bool>{true, true, true, true}));
-    EXPECT_EQ(text(dialog, "Text_name"), "Warden's Horn");
+    EXPECT_EQ(text(dialog, "Text_name"), "War horn");
     EXPECT_EQ(text(dialog, "Text_quality_level"), "SR");
     EXPECT_EQ(text(dialog, "Text_attr_exclusive").find("<color"), std::string::npos) << "it favours its wearer";
     shot("relic_info_worn.png");

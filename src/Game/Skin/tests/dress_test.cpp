@@ -217,7 +217,7 @@ TEST_F(Dress, OutfitItemsReadTheOutfitTable) {
     // Kind 16, id 101, one piece: the item shows the table's name, icon, quality and description.
     ThingPtr crown = ThingFactory::create("16:101:1");
     ASSERT_TRUE(crown);
-    EXPECT_EQ(crown->name(), "Ember Crown");
+    EXPECT_EQ(crown->name(), "Circlet");
     EXPECT_EQ(crown->quality(), 4);
     EXPECT_NE(crown->icon_path().find("Icon/Dress/dress_101.png"), std::string::npos) << crown->icon_path();
     EXPECT_EQ(crown->description(), "A circlet that glows like coals.");

@@ -34,7 +34,6 @@ const Tavrel::ScreenClass<PanelSkinNormalUITpl> kNormal{"Event/Tpl/PanelSkinNorm
 const Tavrel::ScreenClass<ItemSkinRowUITpl> kRow{"Event/Tpl/ItemSkinRowUITpl"};
 const Tavrel::ScreenClass<ItemSkinGiftNormalUITpl> kCard{"Event/Tpl/ItemSkinGiftNormalUITpl"};
 constexpr const char* kHeroFolder = "Assets/Textures/UIResources/Common/~pictures/Hero/";
-constexpr float kOfferFigureScale = 0.9f;
 constexpr std::size_t kPerRow = 3;
 
 ActivitySkinGiftBagConfigManager& offers() { return ActivitySkinGiftBagConfigManager::getInstance(); }
@@ -165,7 +164,7 @@ void PanelSkinActivityUITpl::_Refresh() {
     _not_have_hero = !ownsHero(*row);
     Tavrel::SpineManager::destroySpine(_spine);
     if (c_parent_spine) {
-        c_parent_spine->node()->setLocalScale(kOfferFigureScale);
+        c_parent_spine->node()->setLocalScale(SkinOffers::kFigureScale);
         _spine = Tavrel::SpineManager::getInstance().getSpine(row->spine_name, c_parent_spine->node(), true,
                                                               Tavrel::SpineMaterialType::NOMRAL, false);
     }

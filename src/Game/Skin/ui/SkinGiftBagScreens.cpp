@@ -32,7 +32,6 @@ using WidgetRefs::setText;
 const Tavrel::ScreenClass<HeroSkinGiftBagDetailUIScene> kDetail{"Hero/HeroSkinGiftBagDetailUIScene"};
 const Tavrel::ScreenClass<HeroSkinGiftBagPreviewUIDialog> kPreview{"Hero/HeroSkinGiftBagPreviewUIDialog"};
 constexpr const char* kBgFolder = "Assets/Textures/UIResources/Common/~pictures/HeroBg@/";
-constexpr float kOfferFigureScale = 2.0f;  // the outfit stands large on the offer's card, as the preview shows it
 // The gift centre's panel of the skin offers.
 constexpr const char* kGiftCentrePanel = "12";
 
@@ -84,7 +83,8 @@ void HeroSkinGiftBagDetailUIScene::_Refresh() {
     if (c_parent_spine)
         _spine = Tavrel::SpineManager::getInstance().getSpine(row.spine_name, c_parent_spine->node(), true,
                                                               Tavrel::SpineMaterialType::NOMRAL, false);
-    if (auto* figure = dynamic_cast<engine::Component*>(_spine)) figure->node()->setLocalScale(kOfferFigureScale);
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine))
+        figure->node()->setLocalScale(SkinOffers::kFigureScale);
     setText(c_text_skin_name, row.name());
     engine::Ptr<HeroConfig> hero = row.hero_cid.empty() ? nullptr : HeroConfig::Get(row.hero_cid.front());
     setText(c_text_hero_name, hero ? hero->name() : std::string());

@@ -20,6 +20,8 @@ class Text;
 }
 
 namespace SkinOffers {
+// How large an outfit's figure stands wherever its offer is shown: its detail scene, and the gift centre's panel.
+inline constexpr float kFigureScale = 2.0f;
 // The offer's share of the time left, as "Time left: 2d 03:04:05".
 std::string LeftTimeText(int32_t seconds);
 // The skin bonus ("type_type:type:value|...") into two texts: one or two pieces fill them, any other count

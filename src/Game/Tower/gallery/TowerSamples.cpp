@@ -89,8 +89,8 @@ GALLERY_SAMPLE(TrialHeroArrayUIDialog) {
 
 namespace {
 
-// An abyss run at its fourth step, as the info reply carries it: a fight, a merchant, a spring and a boss, one
-// fallen and one hurt hero, one halidom held.
+// An abyss run at its fourth step, as the info reply carries it: a fight, a merchant and a spring (the layer's boss
+// waits alone on the fifth), one fallen and one hurt hero, the halidoms held.
 void sampleAbyss() {
     ProtoMessage::MsgUserAbyssFullInfo info;
     info.mutable_base()->set_step(3);
@@ -106,11 +106,6 @@ void sampleAbyss() {
     shop->set_type(2);
     for (int id : {1, 2, 3}) shop->add_info1(id);
     info.add_branch()->set_type(3);
-    auto* boss = info.add_branch();
-    boss->set_type(4);
-    boss->set_info(4);
-    boss->add_info2(1011);
-    boss->set_info4("1:1:8000|1:2:80");
     for (auto [cid, hp] : {std::pair{1002, 0}, {1001, 450}}) {
         auto* entry = info.add_hero_hp();
         entry->set_hero_id(cid);

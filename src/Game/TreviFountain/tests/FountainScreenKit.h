@@ -1,6 +1,6 @@
 #pragma once
 // The wishing fountain's screens against the packed sample content and a loopback game server, with a season
-// open now at place 200 and that place's weights; helpers set the wish stones held.
+// open now at place 200 and that place's weights; helpers set the wish gems held.
 
 #include <gtest/gtest.h>
 

@@ -71,7 +71,7 @@ TEST_F(FountainScreen, OrdinaryRewardsFillAtMostFiveIconsAndACountNamesTheBigBon
     int icons = 0;
     for (int i = 1; i <= 5; ++i) icons += shown(page, "normal_bonus_" + std::to_string(i));
     EXPECT_EQ(icons, 5);
-    EXPECT_EQ(text(page, "Text_baodi_tips"), "-10 more wishes guarantee Relic Ticket*5")
+    EXPECT_EQ(text(page, "Text_baodi_tips"), "-10 more wishes guarantee Rune orb*5")
         << "past the floor the count is shown as it comes";
     EXPECT_TRUE(shown(page, "Button_change_big_bonus"));
     EXPECT_FALSE(shown(page, "Button_set_big_bonus"));

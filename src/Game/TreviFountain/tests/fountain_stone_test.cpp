@@ -92,7 +92,7 @@ TEST_F(FountainStones, RefusalsComeInOrderAndAnEnoughExchangeSendsTheStone) {
     pick(5, 4);
     crystals(1);
     tap(dialog, "Button_ok");
-    EXPECT_EQ(toasts.back(), "Not enough blessing crystals.") << "row 5 costs 2 crystals";
+    EXPECT_EQ(toasts.back(), "Not enough blessings.") << "row 5 costs 2 blessings";
     crystals(5);
     // The stones spent elsewhere meanwhile.
     ArmorProxy::getInstance().dic_illusion_stone.set(5, 2);

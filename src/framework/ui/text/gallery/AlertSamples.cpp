@@ -13,7 +13,13 @@ GALLERY_SAMPLE(Tavrel::AlertUIDialog) {
     Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {});
 }
 
-GALLERY_SAMPLE(Tavrel::LinkConfirmUIDialog) { Prompt::alertLinkOKCancel(Lang::get("BAG_ADD_CAPACITY"), {}, {}); }
+// The question with a link that the game asks in it: the terms of service to agree to before playing.
+GALLERY_SAMPLE(Tavrel::LinkConfirmUIDialog) {
+    Prompt::LinkOKCancel options;
+    options.close_btn_visible = false;
+    options.click_mask_close = false;
+    Prompt::alertLinkOKCancel(Lang::get("KOR_AGREEMENT"), {}, options);
+}
 
 // A confirmation waits its turn for a page to show on: the lobby, as when armor is sold from it.
 GALLERY_SAMPLE(Tavrel::ConfirmDialog) {
