@@ -140,6 +140,11 @@ void GameSDKManager::JapanPay(int32_t charge_config_id, const std::string& produ
                 return;
             }
             auto text = platform::readStringValue(reply.payload);
+            // An order left empty is none: there is nothing to pay, and nothing failed on this side.
+            if (text && text->empty()) {
+                engine::log::warn("pelmsdk get_order reply: the order is empty; no purchase starts");
+                return;
+            }
             json order = text ? json::parse(*text, nullptr, false) : json();
             if (!order.is_object()) {
                 engine::log::error("publisher order is no JSON object");

@@ -25,11 +25,11 @@ struct Arity {
 
 // Words after the verb (after the kind, for expect).
 const std::map<std::string, Arity, std::less<>> kVerbs = {
-    {"login", {0, 0}},     {"tap", {1, 1}},     {"hold", {1, 2}},    {"drag", {3, 3}},      {"type", {2, 2}},
-    {"back", {0, 0}},      {"wait", {1, 1}},    {"open", {1, 1}},    {"reply", {1, kAny}},  {"fail", {2, 3}},
-    {"drop", {1, 1}},      {"push", {2, kAny}}, {"host", {1, kAny}}, {"set", {2, 2}},       {"restart", {0, 0}},
-    {"tree", {0, 1}},      {"shot", {1, 1}},    {"tap-at", {2, 2}},  {"tap-drawn", {1, 1}}, {"drag-at", {4, 4}},
-    {"greetings", {1, 1}}, {"clock", {1, 1}},
+    {"login", {0, 0}},     {"tap", {1, 1}},     {"hold", {1, 2}},     {"drag", {3, 3}},      {"type", {2, 2}},
+    {"back", {0, 0}},      {"wait", {1, 1}},    {"open", {1, 1}},     {"reply", {1, kAny}},  {"fail", {2, 3}},
+    {"drop", {1, 1}},      {"push", {2, kAny}}, {"host", {1, kAny}},  {"set", {2, 2}},       {"restart", {0, 0}},
+    {"tree", {0, 1}},      {"shot", {1, 1}},    {"tap-at", {2, 2}},   {"tap-drawn", {1, 1}}, {"drag-at", {4, 4}},
+    {"greetings", {1, 1}}, {"clock", {1, 1}},   {"defaults", {1, 1}},
 };
 
 const std::map<std::string, Arity, std::less<>> kExpectations = {
@@ -163,6 +163,8 @@ void parseInto(std::vector<Step>& steps, const std::string& text, const std::str
             checkArity(step, found->second, verb);
         }
         checkNumbers(step);
+        if (step.verb == "defaults" && step.args[0] != "on" && step.args[0] != "off")
+            fail(name, start, "defaults: on or off");
         if (step.verb == "greetings" || step.verb == "clock") {
             if (step.verb == "greetings" && step.args[0] != "on" && step.args[0] != "off")
                 fail(name, start, "greetings: on or off");

@@ -105,8 +105,10 @@ MonkeyReport Monkey::run() {
     settle(0);
     takeErrors(0);
     if (faults()) server_.faults(options_.seed, options_.faultRate);
+    if (options_.defaults) server_.defaults(true);
     for (int step = 1; step <= options_.steps; ++step) play(step);
     server_.faults(0, 0);
+    server_.defaults(false);
     checkInput();
     report_.unanswered = server_.unanswered();
     return report_;
@@ -157,6 +159,8 @@ void Monkey::checkBalances(int step) {
         int64_t value = found == account.end() ? 0 : found->second;
         auto visible = client_.visible(shown.node);
         auto text = visible && *visible ? client_.text(shown.node) : std::nullopt;
+        // A reply at its defaults says the player holds none.
+        if (options_.defaults) balances_.held(shown.node, 0);
         if (!text) {
             balances_.held(shown.node, value);
             continue;
@@ -278,9 +282,17 @@ void Monkey::relogin(int step) {
     if (faults() && step - lastLogin_ < kReloginEvery) return;
     lastLogin_ = step;
     note(step, "login");
-    client_.login();
-    ++report_.logins;
-    settle(step);
+    // A login answered at its defaults names no player to play: the login's own calls are sound.
+    if (options_.defaults) server_.defaults(false);
+    try {
+        client_.login();
+        ++report_.logins;
+        settle(step);
+    } catch (...) {
+        if (options_.defaults) server_.defaults(true);
+        throw;
+    }
+    if (options_.defaults) server_.defaults(true);
     takeErrors(step);
 }
 

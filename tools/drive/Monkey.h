@@ -25,6 +25,9 @@ struct MonkeyOptions {
     uint64_t seed = 1;
     // Spoil this share of the replies (0: every reply sound, and any logged error fails the run).
     double faultRate = 0.1;
+    // Every reply after the login that no fault spoils comes with its fields at their defaults (empty texts,
+    // zeros, empty lists, success), as a server with nothing to say; a login made again gets sound replies.
+    bool defaults = false;
     // Game time a step may take to settle.
     double settleSeconds = 30;
     // The client moves the stand-in's clock with its own (drive::ClientStart), waits too; else the waits move it.

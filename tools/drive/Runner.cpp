@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kMaxListed = 20;
 constexpr int kMaxSettleRounds = 1000;
 
-const std::set<std::string, std::less<>> kServerVerbs = {"reply", "fail", "drop", "push"};
+const std::set<std::string, std::less<>> kServerVerbs = {"reply", "fail", "drop", "push", "defaults"};
 const std::set<std::string, std::less<>> kClientVerbs = {"login",   "tap",    "hold",      "drag",   "type",
                                                          "back",    "wait",   "open",      "host",   "set",
                                                          "restart", "tap-at", "tap-drawn", "drag-at"};
@@ -113,6 +113,8 @@ void Runner::serverStep(const Step& step) {
         server_.reply(path, "fail " + step.args[1] + " " + standin::quoteText(text));
     } else if (step.verb == "drop") {
         server_.drop(path);
+    } else if (step.verb == "defaults") {
+        server_.defaults(step.args[0] == "on");
     } else if (step.verb == "push") {
         auto [first, afterFirst] = firstWord(step.rest);
         std::string uid;

@@ -125,7 +125,7 @@ bool readShard(const std::string& text, drive::GalleryOptions& options) {
 }
 
 int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const std::string& content,
-               const std::string& shard, std::vector<std::string> only, const std::string& clock) {
+               const std::string& shard, std::vector<std::string> only, const std::string& clock, bool defaults) {
     drive::GalleryOptions options;
     options.only = std::move(only);
     if (!shard.empty() && !readShard(shard, options)) {
@@ -139,6 +139,10 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     fs::path dataDir = work / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
+    if (defaults && !serverUrl.empty()) {
+        std::cerr << "gallery: --defaults needs the gallery's own stand-in, not --server\n";
+        return 1;
+    }
     std::unique_ptr<standin::StandinServer> standin;
     if (serverUrl.empty()) {
         standin = startStandin(galleryReplyFolders());
@@ -178,6 +182,11 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     client->start(start);
     client->login();
     client->settle(kSettleSeconds);
+    if (defaults) {
+        // Every screen as a server with nothing to say would leave it: each shows what its sample holds and
+        // what the replies it asks for leave out.
+        standin::StandinControl(serverUrl).defaults(true);
+    }
     // Replies chosen by call order would otherwise depend on how many earlier screens made the same call.
     if (standin)
         options.beforeScreen = [&standin, counts = standin->replies().callCounts()] {
@@ -192,7 +201,8 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
 int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::string& content) {
     const std::string name = "monkey-" + std::to_string(options.seed);
     const std::string again = "scripts/drive --monkey " + std::to_string(options.steps) + " --seed " +
-                              std::to_string(options.seed) + (options.faultRate > 0 ? "" : " --no-faults");
+                              std::to_string(options.seed) + (options.faultRate > 0 ? "" : " --no-faults") +
+                              (options.defaults ? " --defaults" : "");
     fs::path dataDir = outDir / name / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
@@ -271,15 +281,20 @@ int main(int argc, char** argv) {
     app.add_flag("--no-faults", soundReplies, "The monkey gets sound replies only, and fails on any logged error");
     app.add_option("--fault-rate", monkey.faultRate, "The share of replies the monkey's stand-in spoils")
         ->capture_default_str();
+    bool defaults = false;
+    app.add_flag("--defaults", defaults,
+                 "The stand-in answers every game call after the login with its fields at their defaults (with "
+                 "--monkey or --gallery)");
     app.add_flag("--log-calls", logCalls, "The stand-in writes a line per call to stderr");
     CLI11_PARSE(app, argc, argv);
     if (monkey.steps > 0) {
         if (soundReplies) monkey.faultRate = 0;
+        monkey.defaults = defaults;
         return runMonkey(monkey, out, content);
     }
     if (!gallery.empty()) {
         try {
-            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only, clock);
+            return runGallery(gallery, galleryCheck, serverUrl, content, shard, only, clock, defaults);
         } catch (const std::exception& e) {
             std::cerr << "gallery: " << e.what() << "\n";
             return 1;

@@ -41,6 +41,8 @@ const char* faultName(Fault fault) {
             return "empty";
         case Fault::Cut:
             return "cut";
+        case Fault::Defaults:
+            return "defaults";
     }
     return "?";
 }
@@ -52,9 +54,19 @@ void FaultPlan::arm(uint64_t seed, double rate) {
     calls_.clear();
 }
 
+void FaultPlan::answerAtDefaults(bool on) {
+    std::lock_guard lock(mutex_);
+    defaults_ = on;
+}
+
+bool FaultPlan::atDefaults() const {
+    std::lock_guard lock(mutex_);
+    return defaults_;
+}
+
 bool FaultPlan::armed() const {
     std::lock_guard lock(mutex_);
-    return rate_ > 0;
+    return rate_ > 0 || defaults_;
 }
 
 uint64_t FaultPlan::roll(const std::string& path, uint64_t call, uint64_t salt) const {
@@ -63,10 +75,11 @@ uint64_t FaultPlan::roll(const std::string& path, uint64_t call, uint64_t salt) 
 
 Fault FaultPlan::next(const std::string& path) {
     std::lock_guard lock(mutex_);
-    if (rate_ <= 0) return Fault::None;
+    const Fault sound = defaults_ ? Fault::Defaults : Fault::None;
+    if (rate_ <= 0) return sound;
     uint64_t call = ++calls_[path];
     double chance = static_cast<double>(roll(path, call, kFaultSalt) >> 11) / static_cast<double>(1ULL << 53);
-    if (chance >= rate_) return Fault::None;
+    if (chance >= rate_) return sound;
     return kFaults[roll(path, call, kKindSalt) % std::size(kFaults)];
 }
 

@@ -1149,6 +1149,24 @@ std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context)
     return body;
 }
 
+std::string defaultReplyBody(const Payload& payload) {
+    std::string body;
+    appendVarint(body, kSuccess);
+    switch (payload.kind) {
+        case Payload::Kind::Empty:
+            break;
+        case Payload::Kind::Message:
+            // An empty message is no bytes at all; in Base64, an empty text.
+            if (payload.base64) appendVarint(body, 0);
+            break;
+        default:
+            // A zero, false, or a text of no letters: one byte 0 each.
+            appendVarint(body, 0);
+            break;
+    }
+    return body;
+}
+
 std::string renderPushPayload(const Payload& payload, const RenderContext& context) {
     auto message = buildMessage(payload, context);
     if (context.finishPush) context.finishPush(*message);

@@ -222,6 +222,8 @@ std::unique_ptr<google::protobuf::Message> buildGrantMessage(const PushSpec& pus
 
 // The HTTP body for a Reply or Fail rule: the result code as a varint, then the message text or the result.
 std::string renderReplyBody(const ReplyRule& rule, const RenderContext& context);
+// A success carrying the payload's kind with every field at its default: an empty message, a zero, an empty text.
+std::string defaultReplyBody(const Payload& payload);
 // The Base64 text of the encoded message, as a push packet carries it.
 std::string renderPushPayload(const Payload& payload, const RenderContext& context);
 

@@ -124,6 +124,8 @@ void StandinControl::faults(uint64_t seed, double rate) {
     call("faults", {{"seed", std::to_string(seed)}, {"rate", std::to_string(rate)}});
 }
 
+void StandinControl::defaults(bool on) { call("defaults", {{"on", on ? "1" : "0"}}); }
+
 std::vector<std::string> StandinControl::unanswered() {
     return json::parse(call("unanswered", {})).at("paths").get<std::vector<std::string>>();
 }

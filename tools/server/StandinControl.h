@@ -61,6 +61,9 @@ class StandinControl {
     // Spoils that share (0 to 1) of later game calls, chosen by the seed: refused, dropped, late, empty or cut
     // short. A rate of 0 answers soundly again.
     void faults(uint64_t seed, double rate);
+    // Answers every later game call that no fault spoils at its defaults: a success with empty texts, zeros and
+    // empty lists. False answers soundly again.
+    void defaults(bool on);
     void reset();
     void stop();
     // The account of `uid`: its values by name ("1:2" the gems, "arena.fights_left", ...); with `names`, only

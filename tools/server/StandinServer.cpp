@@ -265,6 +265,8 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         if (accountGuard) accountGuard.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(faults_.delayMs(path)));
         if (!uid.empty()) accountGuard.lock();
+        // Late, and then as every other reply that comes.
+        if (faults_.atDefaults()) fault = Fault::Defaults;
     }
     if (spoil(fault, rule, response)) return;
     if (!rule) {
@@ -737,6 +739,13 @@ bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, htt
         case Fault::Empty:
             response.set_content(std::string(), kBinary);
             return true;
+        case Fault::Defaults: {
+            // A scripted refusal or drop is no reply to empty; nothing moves in the account and no push follows,
+            // as for every spoilt call.
+            if (rule && rule->action != ReplyRule::Action::Reply) return false;
+            response.set_content(rule ? defaultReplyBody(rule->payload) : defaultReplyBody(Payload{}), kBinary);
+            return true;
+        }
         case Fault::Cut: {
             std::string body;
             if (!rule) {
@@ -883,6 +892,10 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             faults_.arm(static_cast<uint64_t>(numberField(fields, "seed", 0)), std::stod(text("rate")));
             return replyJson(response, json{{"ok", true}});
         }
+        if (verb == "defaults") {
+            faults_.answerAtDefaults(numberField(fields, "on", 1) != 0);
+            return replyJson(response, json{{"ok", true}});
+        }
         if (verb == "reset") {
             replies_.reset();
             accounts_.reset();
@@ -892,6 +905,7 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             setClockOffset(0);
             stopClock(false);
             faults_.arm(0, 0);
+            faults_.answerAtDefaults(false);
             {
                 std::lock_guard lock(logMutex_);
                 unanswered_.clear();

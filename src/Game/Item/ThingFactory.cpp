@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "CommonProtocol.pb.h"
+#include "Game/Item/ItemConfigs.h"
 #include "Game/Item/Thing.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -18,9 +19,13 @@ constexpr size_t kLoggedText = 120;
 const char* pieceFault(std::string_view piece) {
     for (std::string_view field : Tavrel::splitViews(piece, ':'))
         if (!engine::tryParseNumber<int32_t>(field)) return "a field is not a number";
-    // A kind that gives no item (null) is kept as the lists keep it; an item without a row has no picture.
+    // A kind that gives no item (null) is kept as the lists keep it; an item without a row has no picture, and a
+    // currency, whose picture its id names, is unknown without its row all the same.
     const ThingPtr thing = create(std::string(piece));
-    if (thing && thing->icon_path().empty()) return "it names an item the tables lack";
+    if (!thing) return nullptr;
+    const bool money = thing->thing_type() == static_cast<int32_t>(ServerShared::ThingType::Money);
+    if (thing->icon_path().empty() || (money && !MoneyConfig::Get(thing->thing_id())))
+        return "it names an item the tables lack";
     return nullptr;
 }
 
@@ -38,7 +43,12 @@ std::vector<ThingPtr> create(const google::protobuf::RepeatedPtrField<ProtoMessa
     return things;
 }
 
-ThingPtr create(const std::string& thing_desc_str) { return create(Tavrel::splitText(thing_desc_str, ':')); }
+ThingPtr create(const std::string& thing_desc_str) {
+    // An empty or blank text, as a reply or a row at its defaults holds, names no item: there is none to show.
+    if (std::all_of(thing_desc_str.begin(), thing_desc_str.end(), [](unsigned char c) { return std::isspace(c); }))
+        return nullptr;
+    return create(Tavrel::splitText(thing_desc_str, ':'));
+}
 
 ThingPtr create(const ThingFields& thing_desc) {
     if (thing_desc.empty()) return nullptr;
@@ -51,7 +61,8 @@ std::optional<std::vector<ThingPtr>> CreateThings(const std::string* thing_desc_
     const std::string& text = *thing_desc_str;
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); })) return std::nullopt;
     std::vector<ThingPtr> things;
-    for (const auto& part : Tavrel::splitText(text, '|')) things.push_back(create(part));
+    // A piece left empty between separators is a damaged list, not an item left out: it throws as a bad field.
+    for (const auto& part : Tavrel::splitText(text, '|')) things.push_back(create(Tavrel::splitText(part, ':')));
     if (!merge) return things;
     for (std::size_t j = 0; j < things.size(); ++j) {
         if (!things[j]) continue;

@@ -32,6 +32,7 @@ namespace ThingFactory {
 ThingPtr create(const ProtoMessage::MsgThing* msg);
 inline ThingPtr create(const ProtoMessage::MsgThing& msg) { return create(&msg); }
 std::vector<ThingPtr> create(const google::protobuf::RepeatedPtrField<ProtoMessage::MsgThing>& msgs);
+// None for an empty or blank text; a field that is not a number throws.
 ThingPtr create(const std::string& thing_desc_str);
 ThingPtr create(const ThingFields& thing_desc);
 // None (not an empty list) for a missing, empty or blank text. With merge, an item merges into the last equal

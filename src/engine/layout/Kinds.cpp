@@ -86,6 +86,8 @@ Image* backdrop(Node* node, const Attributes& a, std::string_view colorAttr = "c
     auto* image = node->addComponent<Image>();
     if (color) image->setColor(*color);
     if (!spriteName.empty()) {
+        // Its picture's place: a sprite that is missing leaves it empty, not a box of its colour.
+        image->setPicturePlace(true);
         image->setSprite(sprite(spriteName, a.where()));
         if (image->sprite() && image->sprite()->hasBorder()) image->setType(ImageType::Sliced);
     }
@@ -106,6 +108,13 @@ Text* label(Node* node, const Attributes& a, std::string_view text, std::string_
 
 Component* buildImage(Node* node, const Attributes& a, BuildContext&) {
     Image* image = backdrop(node, a);
+    // A plain shape names no sprite and is a box of a colour of its own, rounded, shaded or of a material; an
+    // opaque white one that is none of these, the colour a picture is drawn in, is a picture's place (an icon, an
+    // avatar, a frame), empty until its picture comes and if it never does.
+    const Color c = image->color();
+    const bool plain = !a.has("sprite") && (a.has("material") || a.has("radius") || a.has("shade") || c.a < 1 ||
+                                            c.r < 1 || c.g < 1 || c.b < 1);
+    image->setPicturePlace(!plain);
     static constexpr std::array<Named<ImageType>, 4> kTypes{{{"simple", ImageType::Simple},
                                                              {"sliced", ImageType::Sliced},
                                                              {"filled", ImageType::Filled},

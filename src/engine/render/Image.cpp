@@ -270,6 +270,11 @@ void Image::setFillCenter(bool on) {
     setVerticesDirty();
 }
 
+void Image::setPicturePlace(bool on) {
+    picturePlace_ = on;
+    setVerticesDirty();
+}
+
 void Image::setCornerRadius(float radius) {
     radius = std::max(radius, 0.f);
     if (radius == cornerRadius_) return;
@@ -315,6 +320,7 @@ bool Image::populatedWithin(Rect& out) const {
 
 void Image::populateMesh(Mesh& mesh) {
     const Sprite* sprite = sprite_ && sprite_->texture ? sprite_.get() : nullptr;
+    if (!sprite && picturePlace_) return;
     Rect r = node()->rect();
     if (preserveAspect_ && sprite && (type_ == ImageType::Simple || type_ == ImageType::Filled))
         r = fitted(r, sprite->size(), node()->pivot());

@@ -8,7 +8,9 @@
 //   Tiled   the sprite repeated at its native size from the lower left
 // Without a sprite the rectangle is filled with the colour; such a plain shape may have rounded corners (a
 // radius in UI units, at most half the shorter side) and a light shade (top lighter, bottom darker by the
-// shade's share of the colour), with a one-unit soft edge so that curves do not step.
+// shade's share of the colour), with a one-unit soft edge so that curves do not step. A picture's place (an icon,
+// an avatar: a layout's image that names a sprite, or one in plain opaque white) draws nothing while it has no
+// sprite, so a picture that is missing or did not load leaves it empty, never a box.
 
 #include "engine/core/Ref.h"
 #include "engine/render/Graphic.h"
@@ -43,6 +45,9 @@ class Image : public Cloneable<Image, Graphic> {
     bool fillCenter() const { return fillCenter_; }
     void setFillCenter(bool on);
 
+    bool picturePlace() const { return picturePlace_; }
+    void setPicturePlace(bool on);
+
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius);
     float shade() const { return shade_; }
@@ -69,6 +74,7 @@ class Image : public Cloneable<Image, Graphic> {
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     bool fillCenter_ = true;
+    bool picturePlace_ = false;
     float cornerRadius_ = 0;
     float shade_ = 0;
 };

@@ -23,6 +23,10 @@ struct FlagGuard {
     ~FlagGuard() { flag = false; }
 };
 
+// A folder alone: the name of an icon or a picture that a reply or a row left empty. It names nothing to load, so
+// there is none, as there is no item to show, and nothing failed.
+bool namesNoFile(const std::string& path) { return path.empty() || path.back() == '/'; }
+
 }  // namespace
 
 AssetsLoadManager& AssetsLoadManager::Instance() {
@@ -51,12 +55,6 @@ bool AssetsLoadManager::_Refuse(const std::string& path) const {
     return true;
 }
 
-// A path that failed once answers every later load with none at once; each such load is logged again, so
-// every screen that asks for a missing asset names it, not only the first.
-void AssetsLoadManager::_LogMissing(const Record& rec) const {
-    if (!rec->asset) AssetsLog::error(std::string(kPrefix) + "Asset is null: " + rec->asset_name);
-}
-
 void AssetsLoadManager::_AddRef(const Record& rec) {
     ++rec->ref_count;
     if (log)
@@ -65,11 +63,11 @@ void AssetsLoadManager::_AddRef(const Record& rec) {
 
 engine::AssetPtr AssetsLoadManager::LoadSync(const std::string& raw_name, AssetType type) {
     std::string path = engine::normaliseSlashes(raw_name);
+    if (namesNoFile(path)) return nullptr;
     if (_Refuse(path)) return nullptr;
     if (auto* found = _loaded_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
-        _LogMissing(rec);
         return rec->asset;
     }
     if (auto* found = _loading_list.find(engine::foldCase(path))) {
@@ -94,11 +92,14 @@ engine::AssetPtr AssetsLoadManager::LoadSync(const std::string& raw_name, AssetT
 
 void AssetsLoadManager::LoadAsync(const std::string& raw_name, AssetType asset_type, AssetsLoadCallback call_back) {
     std::string path = engine::normaliseSlashes(raw_name);
+    if (namesNoFile(path)) {
+        if (call_back) call_back(path, nullptr);
+        return;
+    }
     if (_Refuse(path)) return;
     if (auto* found = _loaded_list.find(engine::foldCase(path))) {
         Record rec = *found;
         _AddRef(rec);
-        _LogMissing(rec);
         if (call_back) call_back(path, rec->asset);
         return;
     }
@@ -130,6 +131,7 @@ void AssetsLoadManager::_DoAssetCallback(const Record& rec) {
         rec->loaded = true;
         _loaded_list.insert(engine::foldCase(rec->asset_name), rec);
         if (log) AssetsLog::info(std::string(kPrefix) + "Loaded: [" + rec->asset_name + "]");
+        // Named once: a path that failed answers every later load with none at once, and says nothing more.
         if (!rec->asset)
             AssetsLog::error(std::string(kPrefix) + "Asset is null: " + rec->asset_name);
         else

@@ -71,7 +71,6 @@ class AssetsLoadManager : public engine::Object {
 
     bool _Refuse(const std::string& path) const;
     void _AddRef(const Record& rec);
-    void _LogMissing(const Record& rec) const;
     void _DoAssetCallback(const Record& rec);
     void DoUnload(const Record& rec);
 

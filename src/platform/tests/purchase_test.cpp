@@ -218,6 +218,16 @@ TEST_F(Purchase, RefusalsSendNothingRunNoCallbackAndLeaveInputFree) {
         ASSERT_TRUE(pumpUntil([&] { return !platform::Waiting::inputBlocked(); }));
         EXPECT_EQ(server.requests("lobby/out/pelmsdk/get_order").size(), before + 1);
     }
+    // An order left at its default, empty, starts no purchase, and the client has nothing to call an error.
+    std::vector<std::string> errors;
+    const int seen = engine::log::subscribe([&errors](engine::LogLevel level, std::string_view line, std::string_view) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    server.answer("lobby/out/pelmsdk/get_order", testing_loopback::okString(""));
+    GameSDKManager::getInstance().Purchase(11, {&screen, [this] { ++screen.paid; }});
+    ASSERT_TRUE(pumpUntil([&] { return !platform::Waiting::inputBlocked(); }));
+    engine::log::unsubscribe(seen);
+    EXPECT_EQ(errors, std::vector<std::string>{});
     host().inject("PelmoraAutoRechargeFaile", "gold_1");
     frames(2);
     EXPECT_EQ(screen.paid, 0);

@@ -53,6 +53,7 @@ TEST(Journey, MistakesFailBeforeAnythingRuns) {
         {"reply x MsgX }\n", "j:1: a closing brace without its opening one"},
         {"include nowhere.journey\n", "j:1: no such include: nowhere.journey"},
         {"greetings yes\n", "j:1: greetings: on or off"},
+        {"defaults yes\n", "j:1: defaults: on or off"},
         {"login\ngreetings on\n", "j:2: greetings comes before the first step"},
         {"clock 2027-02-29T10:00:00Z\n", "j:1: clock: a UTC moment of 1970 to 2038"},
         {"clock 2026-12-15T24:00:00Z\n", "j:1: clock: a UTC moment"},

@@ -314,6 +314,40 @@ TEST_F(StandinServerTest, FaultsSpoilAShareOfCallsTheSameWayForTheSameSeed) {
     for (const auto& answer : run(0)) EXPECT_EQ(answer, sound);
 }
 
+// At its defaults every reply is a success whose fields are all left out, of each kind of payload; a scripted
+// refusal stays one, no push follows, the faults still spoil their share, and turned off every reply is sound again.
+TEST_F(StandinServerTest, DefaultsAnswerEveryCallWithItsFieldsAtTheirDefaults) {
+    start();
+    control_->reply("lobby/out/count", "int32 -2");
+    control_->reply("lobby/out/name", "string \"Ann\"");
+    control_->reply("lobby/out/packed", "base64 MsgStandinItem { id: 5 }");
+    control_->fail("lobby/out/refused", 17, "no");
+    control_->defaults(true);
+    EXPECT_EQ(post("lobby/out/get_list"), "\x01");
+    EXPECT_EQ(post("lobby/out/claim", {{"uid", "31"}}), "\x01");
+    EXPECT_EQ(post("lobby/out/count"), std::string("\x01\x00", 2));
+    EXPECT_EQ(post("lobby/out/name"), std::string("\x01\x00", 2));
+    EXPECT_EQ(post("lobby/out/packed"), std::string("\x01\x00", 2));
+    EXPECT_EQ(post("lobby/out/unscripted"), "\x01");
+    EXPECT_EQ(post("lobby/out/refused"), "\x11\x02no");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(sentPushes().empty()) << "a reply at its defaults moves nothing and pushes nothing";
+
+    control_->faults(9, 0.5);
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        auto result = client_->Post("/lobby/out/claim", "uid=31", "application/x-www-form-urlencoded");
+        seen.insert(result ? std::to_string(result->status) + ":" + result->body : "no reply");
+    }
+    EXPECT_TRUE(seen.contains("200:\x01")) << "at its defaults, or cut short";
+    EXPECT_TRUE(seen.contains("503:")) << "dropped";
+    EXPECT_FALSE(seen.contains("200:\x01\x08\x05")) << "never sound, late or not";
+    control_->faults(0, 0);
+    EXPECT_EQ(post("lobby/out/get_list"), "\x01") << "the defaults outlast the faults";
+    control_->defaults(false);
+    EXPECT_EQ(list().items(0).id(), 3) << "sound again; the calls at their defaults were counted";
+}
+
 TEST_F(StandinServerTest, DownloadsStayInsideTheFilesFolder) {
     start();
     auto patch = client_->Get("/patch/1.zip");

@@ -150,7 +150,9 @@ TEST_F(ItemStrings, BadFieldsFailTheWholeCall) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ThingFactory::CreateThings(std::string(text)), engine::NumberFormatError);
     }
-    EXPECT_THROW(ThingFactory::create(std::string("")), engine::NumberFormatError);
+    // An empty or blank text is no item, as a reply at its defaults sends it.
+    EXPECT_FALSE(ThingFactory::create(std::string("")));
+    EXPECT_FALSE(ThingFactory::create(std::string(" ")));
     EXPECT_NO_THROW(ThingFactory::create(std::string(" 5 :100: 2")));
     ProtoMessage::MsgThing msg;
     msg.set_thing_type(14);
@@ -174,6 +176,8 @@ TEST_F(ItemStrings, RepliesKeepTheirSoundPieces) {
         {"5:100:2|x:y:z|1:2:10", "5:100:2|1:2:10", 1},
         {"5:100:2||1:2:10|", "5:100:2|1:2:10", 2},  // stray separators
         {"5:987654:1|1:2:10", "1:2:10", 1},         // goods the tables lack
+        {"1:99999999:2000|1:2:10", "1:2:10", 1},    // a currency the tables lack
+        {"1:0:0", "", 1},                           // a piece at its defaults
         {"5:100:99999999999", "", 1},
         {"5:100:1x|7:1001:3", "7:1001:3", 1},
     };

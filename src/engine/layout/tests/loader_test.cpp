@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/Theme.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -303,4 +304,44 @@ TEST_F(Loader, ATabsLabelTakesTheCheckInkWhileItIsOn) {
     keys->get<Toggle>("Toggle_d")->setIsOn(true);
     EXPECT_EQ(own("Text_c"), *theme.color("ink"));
     EXPECT_EQ(own("Text_d"), *Color::parse("#FF0000"));
+}
+
+// A picture's place (an image naming a sprite, or with none in the opaque white a picture is drawn in, neither
+// rounded nor shaded) draws nothing until its picture comes, nor when the picture is missing or is taken away: never
+// a box where an icon should be. A plain shape draws its colour.
+TEST_F(Loader, APicturesPlaceIsEmptyWithoutItsPictureAndAPlainShapeIsDrawn) {
+    layout::setSpriteResolver([](std::string_view name) -> Shared<Sprite> {
+        if (name != "Icon/gem.png") return nullptr;
+        return Sprite::make(Shared<Texture>::make(8, 8), {0, 0, 8, 8}, {0.5f, 0.5f}, {0, 0, 0, 0});
+    });
+    const char* text = R"(<Template name="Row">
+  <Image key="icon" size="40,40"/>
+  <Image key="missing" size="40,40" sprite="Icon/none.png" color="#ff0000"/>
+  <Image key="gem" size="40,40" sprite="Icon/gem.png"/>
+  <Image key="white" size="40,40" color="#FFFFFF"/>
+  <Image key="disc" size="40,40" color="#FFFFFF" radius="20"/>
+  <Image key="box" size="40,40" color="#ff0000"/>
+  <Image key="round" size="40,40" color="#336699" radius="8"/>
+  <Image key="veil" size="40,40" color="#FFFFFF33"/>
+</Template>)";
+    Node* row = nullptr;
+    auto errors = errorsWhile([&] { row = layout::loadText(text, "X/ui/Row.xml", ui->root); });
+    layout::setSpriteResolver(nullptr);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(errors, (std::vector<std::string>{"X/ui/Row.xml:3: no sprite Icon/none.png"}));
+    auto keys = row->getComponent<LayoutKeys>();
+    auto drawn = [&](const char* key) { return !keys->get<Image>(key)->mesh().vertices.empty(); };
+    EXPECT_FALSE(drawn("icon"));
+    EXPECT_FALSE(drawn("missing"));
+    EXPECT_FALSE(drawn("white"));
+    EXPECT_TRUE(drawn("gem"));
+    EXPECT_TRUE(drawn("box"));
+    EXPECT_TRUE(drawn("round"));
+    EXPECT_TRUE(drawn("veil"));
+    EXPECT_TRUE(drawn("disc")) << "a rounding makes a shape of it";
+    Image* icon = keys->get<Image>("icon");
+    icon->setSprite(keys->get<Image>("gem")->sprite());
+    EXPECT_TRUE(drawn("icon"));
+    icon->setSprite(nullptr);  // a load that failed
+    EXPECT_FALSE(drawn("icon"));
 }

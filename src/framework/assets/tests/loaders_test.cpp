@@ -176,13 +176,20 @@ TEST_F(FrontTest, MissingUnsafeAndWronglyTypedAssets) {
     LogCatcher log;
     EXPECT_FALSE(front.LoadSync("Assets/GameRes/Dat/cfg/none.csv"));
     EXPECT_EQ(log.count("Asset is null: Assets/GameRes/Dat/cfg/none.csv"), 1);
-    // Every later load of the missing path, sync or async, is named again: each screen that asks shows it.
+    // Every later load of the missing path, sync or async, answers none at once and names it no more.
     EXPECT_FALSE(front.LoadSync("Assets/GameRes/Dat/cfg/none.csv"));
     bool answered = false;
     front.LoadAsync("Assets/GameRes/Dat/cfg/none.csv", std::nullopt,
                     [&](const std::string&, engine::AssetPtr a) { answered = a == nullptr; });
     EXPECT_TRUE(answered);
-    EXPECT_EQ(log.count("Asset is null: Assets/GameRes/Dat/cfg/none.csv"), 3);
+    EXPECT_EQ(log.count("Asset is null: Assets/GameRes/Dat/cfg/none.csv"), 1);
+    // A folder alone, a picture's name left empty, names nothing: there is none, and nothing failed.
+    EXPECT_FALSE(front.LoadSync("Assets/Textures/Icon/"));
+    answered = false;
+    front.LoadAsync("Assets/Textures/Icon/", std::nullopt,
+                    [&](const std::string&, engine::AssetPtr a) { answered = a == nullptr; });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(log.count("Assets/Textures/Icon/"), 0);
     EXPECT_FALSE(front.LoadSync("Assets/GameRes/Dat/../../../etc/passwd"));
     EXPECT_FALSE(front.LoadSync("/etc/passwd"));
     EXPECT_EQ(log.count("Refused asset path"), 2);
