@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "engine/core/StartOverInstance.h"
@@ -328,9 +329,7 @@ bool IsClaimed(int task_id) {
 }
 
 std::string CountDownText(int remaining) {
-    return Lang::format(
-        "ACTIVITY_TIME", remaining / 86400,
-        Tavrel::TimeUtil::GetTimeStrHHMMSS(remaining % 86400, "h ", "m ", "s", false, false, "#00FF00"));
+    return Utils::GetDayCountDownText("ACTIVITY_TIME", remaining, Utils::DayRest::Units, "#00FF00");
 }
 
 }  // namespace HotActivity

@@ -1,5 +1,6 @@
 #include "Game/Common/TextUtils.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/util/Utf8.h"
@@ -138,6 +139,15 @@ std::string GetRedText(const std::string& text) { return "<color=#ff0000>" + tex
 std::string GetActivityTimeLeftText(int32_t seconds) {
     return Lang::get("活动剩余时间：") +
            Tavrel::TimeUtil::GetTimeStrDDHHMMSS(seconds, Lang::get("TIME_UNIT_DAY"), ":", ":", "");
+}
+
+std::string GetDayCountDownText(std::string_view key, int32_t seconds, DayRest rest, std::string_view colour) {
+    seconds = std::max(0, seconds);
+    const int32_t inDay = seconds % Tavrel::TimeUtil::DAY_SECONDS;
+    const std::string clock = rest == DayRest::Units
+                                  ? Tavrel::TimeUtil::GetTimeStrHHMMSS(inDay, "h ", "m ", "s", false, false, colour)
+                                  : Tavrel::TimeUtil::GetTimeStrHHMMSS(inDay, ":", ":", "", false, false, colour);
+    return Lang::format(std::string(key), seconds / Tavrel::TimeUtil::DAY_SECONDS, clock);
 }
 
 std::string GetDayRecordText(const std::string& record, bool reached) {

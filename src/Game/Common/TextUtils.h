@@ -54,6 +54,11 @@ std::string GetGreenText(const std::string& text);
 std::string GetRedText(const std::string& text);
 // What an activity screen's countdown reads: "Time left: " and the days, then hours:minutes:seconds.
 std::string GetActivityTimeLeftText(int32_t seconds);
+// How the rest of a day is written after its whole days: "05h 03m 09s", or as a clock, "05:03:09".
+enum class DayRest { Units, Clock };
+// A count-down of days (nothing left below 0): the format `key` ("Ends in {0}d {1}") filled with the whole days
+// and the rest of the day written so, its numbers in `colour` when one is given ("#00FF00").
+std::string GetDayCountDownText(std::string_view key, int32_t seconds, DayRest rest, std::string_view colour = {});
 // A login-day record ("(3/5)" from "3/5") in the text green once reached, red before.
 std::string GetDayRecordText(const std::string& record, bool reached);
 

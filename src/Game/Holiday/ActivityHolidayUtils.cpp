@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Holiday/HolidayEvent.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Player/User.h"
@@ -9,10 +10,6 @@
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
-
-namespace {
-constexpr int32_t kDay = 86400;
-}
 
 const engine::OrderedMap<int32_t, HolidayCelebrationCell>* HolidayUtils::GetCelebrationRowInfos(int32_t row) const {
     return HolidayEvent::get(_event).proxy.dic_celebration.find(row);
@@ -86,9 +83,7 @@ int32_t HolidayUtils::SecondsLeft(ActivityHolidayTab tab) const {
 }
 
 std::string HolidayUtils::TimeText(int32_t seconds) {
-    seconds = std::max(0, seconds);
-    std::string clock = Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds % kDay, ":", ":", "", false, false, "#00FF00");
-    return Lang::format("ACTIVITY_HOLIDAY_TIME", seconds / kDay, clock);
+    return Utils::GetDayCountDownText("ACTIVITY_HOLIDAY_TIME", seconds, Utils::DayRest::Clock, "#00FF00");
 }
 
 bool holidaySceneOnTop(HolidayEventId event) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Game/Common/GateUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
@@ -59,9 +60,7 @@ void keepSoundItems(Map& map, const char* list, const char* field, std::string* 
 }
 
 std::string countDown(int32_t left) {
-    const std::string clock =
-        Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, "h ", "m ", "s", false, false, kCountDownColour);
-    return Lang::format("ACTIVITY_TIME", left / kDaySeconds, clock);
+    return Utils::GetDayCountDownText("ACTIVITY_TIME", left, Utils::DayRest::Units, kCountDownColour);
 }
 
 bool anyTaskComplete(ServerShared::TaskType type) {

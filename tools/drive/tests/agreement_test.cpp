@@ -2,6 +2,7 @@
 // two readings are one figure, and how a gallery run names two places that disagree.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -36,6 +37,15 @@ TEST(Agreement, TheTableIsReadALinePerPlaceWithThePatternAsTheRestOfTheLine) {
             EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Agreement, TheGallerysTableNamesEachFigureInTwoPlacesAtLeast) {
+    std::map<std::string, int> places;
+    for (const FigurePlace& place :
+         readFigurePlaces(std::filesystem::path(CORVALA_TEST_DIR) / ".." / "gallery-figures.txt"))
+        ++places[place.figure];
+    EXPECT_FALSE(places.empty());
+    for (const auto& [figure, count] : places) EXPECT_GE(count, 2) << figure << " is compared with nothing";
 }
 
 TEST(Agreement, ReadingsAreOneFigureWhenTheyShowTheSameValueHoweverWritten) {

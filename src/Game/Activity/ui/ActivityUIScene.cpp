@@ -5,6 +5,7 @@
 #include "Game/Activity/ActivityScreens.h"
 
 #include "Game/Common/LinkUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
@@ -216,9 +217,7 @@ void FanliUITpl::_OnSecondsUpdate() {
     if (!global) return;
     int seconds = std::max(0, global->end_time() - Tavrel::TimeUtil::now());
     if (seconds <= 0) return closeScene();
-    c_text_count_down->setText(
-        Lang::format("ACTIVITY_TIME", seconds / 86400,
-                     Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds % 86400, "h ", "m ", "s", false, false, "#00FF00")));
+    c_text_count_down->setText(Utils::GetDayCountDownText("ACTIVITY_TIME", seconds, Utils::DayRest::Units, "#00FF00"));
 }
 
 void FanliUITpl::_OnClickButton_help() {

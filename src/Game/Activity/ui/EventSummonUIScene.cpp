@@ -2,6 +2,7 @@
 
 #include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Summon/EggMachineManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/widgets/EventSummonUITpl.h"
@@ -24,7 +25,6 @@ const Tavrel::ScreenClass<EventSummonUIScene> kScene{EventSummonUIScene::PREFAB_
 const Tavrel::ScreenEntry<EventSummonScreen> kEventSummonScreen{
     [](const EventSummonScreen&) { EventSummonUIScene::Open(); }};
 const Tavrel::ScreenClass<EventSummonShowUIDialog> kDialog{EventSummonShowUIDialog::PREFAB_PATH};
-constexpr int32_t kDaySeconds = 86400;
 constexpr int kSummonOn = 1;
 
 void showTime(const engine::Ref<engine::Text>& text) {
@@ -36,8 +36,7 @@ void showTime(const engine::Ref<engine::Text>& text) {
 
 std::string linkSummonTimeText() {
     int32_t left = LinkActivityProxy::getInstance().GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_SUMMON);
-    return Lang::format("ACTIVITY_SUMMON_TIME", left / kDaySeconds,
-                        Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds));
+    return Utils::GetDayCountDownText("ACTIVITY_SUMMON_TIME", left, Utils::DayRest::Clock);
 }
 
 // ---- the scene ----

@@ -3,6 +3,7 @@
 
 #include "Game/Activity/ActivityScreens.h"
 #include "Game/Activity/LinkActivityProxy.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ItemSprites.h"
 #include "Game/Item/ThingFactory.h"
 #include "engine/render/Image.h"
@@ -120,8 +121,7 @@ void SevenDaysInUIDialog::_ShowIcon(int slot, const std::string& icon_path) {
 
 void SevenDaysInUIDialog::UpdateShowTime() {
     auto left = LinkActivityProxy::getInstance().GetShowTime(LinkActivityProxy::LinkActivityType::ACTIVITY_LOGIN);
-    c_text_left_time->setText(
-        Lang::format("FIRST_CHARGE_LIFT_TIME", left / 86400, Tavrel::TimeUtil::GetTimeStrHHMMSS(left % 86400)));
+    c_text_left_time->setText(Utils::GetDayCountDownText("FIRST_CHARGE_LIFT_TIME", left, Utils::DayRest::Clock));
 }
 
 void SevenDaysInUIDialog::_OnClickButton_buy() {

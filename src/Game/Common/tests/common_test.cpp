@@ -89,6 +89,26 @@ TEST(TextHelpers, DurationsRomanNumeralsAndNameLines) {
     EXPECT_EQ(Utils::GetSubStringByByteLength("abc", 0), "a");
 }
 
+TEST(TextHelpers, ADayCountDownWritesTheWholeDaysAndTheRestOfTheDay) {
+    LangBase::setTableReader([](const std::string&) { return LangBase::Rows{{"ENDS", "Ends in {0}d {1}"}}; });
+    struct Case {
+        int32_t seconds;
+        Utils::DayRest rest;
+        const char* colour;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {5 * 86400 + 3 * 3600 + 9, Utils::DayRest::Units, "", "Ends in 5d 03h 00m 09s"},
+        {5 * 86400 + 3 * 3600 + 9, Utils::DayRest::Clock, "", "Ends in 5d 03:00:09"},
+        {59, Utils::DayRest::Clock, "#00FF00",
+         "Ends in 0d <color=#00FF00>00</color>:<color=#00FF00>00</color>:<color=#00FF00>59</color>"},
+        {0, Utils::DayRest::Units, "", "Ends in 0d 00h 00m 00s"},
+        {-90000, Utils::DayRest::Clock, "", "Ends in 0d 00:00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::GetDayCountDownText("ENDS", c.seconds, c.rest, c.colour), c.shown) << c.seconds;
+}
+
 TEST(TextHelpers, QualityJobAndMoneyNamesAreTheTextsOfTheirMembers) {
     LangBase::setTableReader([](const std::string&) {
         return LangBase::Rows{

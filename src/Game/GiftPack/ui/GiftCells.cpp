@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "framework/core/SceneObjectEx.h"
@@ -9,10 +10,6 @@
 #include "framework/ui/text/Lang.h"
 
 namespace giftcells {
-
-namespace {
-constexpr int32_t kSecondsPerDay = 86400;
-}
 
 std::vector<ThingPtr> thingsOf(const std::string& text) {
     return ThingFactory::CreateThings(text, false).value_or(std::vector<ThingPtr>{});
@@ -38,8 +35,7 @@ void fill(const std::vector<engine::Ref<UIThingClickTips>>& cells, const std::ve
 
 std::string leftTimeText(std::int64_t left) {
     const auto s = static_cast<int32_t>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
-    return Lang::format("FIRST_CHARGE_LIFT_TIME", s / kSecondsPerDay,
-                        Tavrel::TimeUtil::GetTimeStrHHMMSS(s % kSecondsPerDay, ":", ":", "", false, false, ""));
+    return Utils::GetDayCountDownText("FIRST_CHARGE_LIFT_TIME", s, Utils::DayRest::Clock);
 }
 
 }  // namespace giftcells

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
@@ -20,7 +21,6 @@
 namespace {
 const Tavrel::ScreenClass<EventSummonFaceUIDialog> kFaceDialog{EventSummonFaceUIDialog::PREFAB_PATH};
 
-constexpr int32_t kDaySeconds = 86400;
 }  // namespace
 
 void EventSummonFaceUIDialog::Open() {
@@ -65,9 +65,7 @@ void EventSummonFaceUIDialog::_UpdateSecond() {
     const auto* item = EventManager::Instance().ItemConfigMaps.find(_event_type);
     if (!item || !c_text_left_time) return;
     const int32_t left = std::max(item->end_time() - Tavrel::TimeUtil::now(), 0);
-    c_text_left_time->setText(
-        Lang::format("ACTIVITY_SUMMON_TIME", left / kDaySeconds,
-                     Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, ":", ":", "", false, false, "")));
+    c_text_left_time->setText(Utils::GetDayCountDownText("ACTIVITY_SUMMON_TIME", left, Utils::DayRest::Clock));
     c_text_left_time->node()->setActive(true);
 }
 

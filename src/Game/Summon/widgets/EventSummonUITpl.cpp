@@ -6,6 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LinkUtils.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
@@ -56,7 +57,6 @@
 using ServerShared::ThingType;
 
 namespace {
-constexpr int32_t kDaySeconds = 86400;
 constexpr float kMaskAlpha = 0.5f;
 constexpr int32_t kGoldMoneyId = 2;
 constexpr int kShopGoldTab = 1;
@@ -205,9 +205,7 @@ void EventSummonUITpl::_RefreshTime() {
     _setShown(c_row_gold, end >= 0);
     if (end < 0) return;
     const int32_t left = std::max(end - Tavrel::TimeUtil::now(), 0);
-    _setText(c_text_activity_time,
-             Lang::format("ACTIVITY_SUMMON_TIME", left / kDaySeconds,
-                          Tavrel::TimeUtil::GetTimeStrHHMMSS(left % kDaySeconds, "h ", "m ", "s", false, false, "")));
+    _setText(c_text_activity_time, Utils::GetDayCountDownText("ACTIVITY_SUMMON_TIME", left, Utils::DayRest::Units));
     _ShowPrices();
     _setText(c_money_num, std::to_string(User::gold));
     const int32_t god_place = EventManager::Instance().GetActivitySummonPlaceId(_event_type, ThingType::GodDebris);

@@ -30,7 +30,6 @@ const Tavrel::ScreenClass<EventAnimalsUIScene> kAnimals{EventAnimalsUIScene::PRE
 const Tavrel::ScreenClass<EventAnimalsPreviewUIDialog> kAnimalsPreview{EventAnimalsPreviewUIDialog::PREFAB_PATH};
 
 constexpr int kEventAnimals = static_cast<int>(ServerShared::EventId::EVENT_ANIMALS);
-constexpr int32_t kDaySeconds = 86400;
 constexpr int32_t kFirstOffer = 1;
 
 int32_t offerOf(const engine::Any& param) {
@@ -111,9 +110,7 @@ void EventAnimalsUIScene::_UpdateInfo() {
 void EventAnimalsUIScene::_OnSecondsUpdate() {
     if (!_config_event) return;
     const int32_t seconds = secondsLeft(_config_event);
-    setText(c_text_activity_time,
-            Lang::format("ACTIVITY_SUMMON_TIME", seconds / kDaySeconds,
-                         Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds % kDaySeconds, "h ", "m ", "s", false, false, "")));
+    setText(c_text_activity_time, Utils::GetDayCountDownText("ACTIVITY_SUMMON_TIME", seconds, Utils::DayRest::Units));
     if (seconds > 0) return;
     Prompt::autoAlert(Lang::get("ACTIVITY_SUMMON_TIME_END"));
     Tavrel::SceneManager::instance().popScene();

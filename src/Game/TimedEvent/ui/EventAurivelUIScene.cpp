@@ -6,6 +6,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/Common/PictureUtils.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
 #include "Game/Hero/HeroScreens.h"
@@ -39,7 +40,6 @@ const Tavrel::ScreenEntry<EventAurivelScreen> kEventAurivelScreen{
 const Tavrel::ScreenClass<EventAurivelUIScene> kAurivel{EventAurivelUIScene::PREFAB_PATH};
 
 constexpr int kEventAurivel = static_cast<int>(ServerShared::EventId::EVENT_AURIVEL);
-constexpr int32_t kDaySeconds = 86400;
 
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool shown) {
@@ -163,8 +163,7 @@ void EventAurivelUIScene::_OnSecondsUpdate() {
     const int32_t seconds = std::max(0, _config_event->end_time() - Tavrel::TimeUtil::now());
     if (c_text_activity_time)
         c_text_activity_time->setText(
-            Lang::format("ACTIVITY_SUMMON_TIME", seconds / kDaySeconds,
-                         Tavrel::TimeUtil::GetTimeStrHHMMSS(seconds % kDaySeconds, "h ", "m ", "s", false, false, "")));
+            Utils::GetDayCountDownText("ACTIVITY_SUMMON_TIME", seconds, Utils::DayRest::Units));
     if (seconds > 0) return;
     Prompt::autoAlert(Lang::get("ACTIVITY_SUMMON_TIME_END"));
     Tavrel::SceneManager::instance().popScene();
