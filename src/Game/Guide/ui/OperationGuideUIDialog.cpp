@@ -284,11 +284,20 @@ void OperationGuideUIDialog::_OnClickButton_dummy() {
 }
 
 // The player may leave the page of an optional step's target for one without it: the dim, the copy and the marks
-// wait hidden until the target is back, so nothing points at a button that is not there.
+// wait hidden until the target is back, so nothing points at a button that is not there. A step that must be played
+// ends when its target goes (the back key closes a fight result before it asks the guide), as a step whose target
+// is not found does: its copy would stand over the page below, pointing at a dialog no longer there.
 void OperationGuideUIDialog::update() {
-    if (!_guide || !_guide->optional || isWaiting || isSwipeGuide || !isShowing()) return;
+    if (!_guide || isWaiting || isSwipeGuide || !isShowing()) return;
     engine::Node* target = highlightingObjOriginal.get();
     const bool away = !target || !target->activeInHierarchy();
+    if (!_guide->optional) {
+        if (away && !_guide->fullscreen && operationGuideEnd) {
+            engine::log::warn("[OperationGuideUIDialog] id: {}, its target is gone", _guide->guide_id);
+            endGuide();
+        }
+        return;
+    }
     if (away == targetAway) return;
     targetAway = away;
     setActive(c_image_mask, !away && _guide->show_mask);

@@ -257,7 +257,7 @@ TEST_F(Favorability, APushThatRaisesTheLevelShowsOneDialogWithOldAndNewLevel) {
             ->text();
     };
     EXPECT_EQ(badge("favor_level_before"), "Acquainted");
-    EXPECT_EQ(badge("favor_level_after"), "Close");
+    EXPECT_EQ(badge("favor_level_after"), "Trusted");
     // Level 4 names max HP and defence; levels 2 and 4 give HP (300 + 800), level 3 HP in its second slot.
     EXPECT_EQ(text(dialog, "attr_after_1"), text(dialog, "attr_before_1"));
     EXPECT_EQ(text(dialog, "value_before_1"), " + 300");

@@ -7,8 +7,10 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/ui/HeroSkinPanelUITpl.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
+#include "Game/Skin/ui/HeroSkinUpgradeUIDialog.h"
 #include "HeroProtocol.pb.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
@@ -23,13 +25,14 @@ class SkinPanel : public herotest::HeroScreens {
         panel = widgetOnUi<HeroSkinPanelUITpl>("HeroSkinPanelUITpl");
         ASSERT_TRUE(panel);
     }
-    static void load(std::initializer_list<int32_t> owned) {
+    static void load(std::initializer_list<int32_t> owned, int32_t level = 0) {
         ProtoMessage::MsgHeroSkinInfoResult result;
         result.set_result_code(1);
         for (int32_t id : owned) {
             auto* info = result.add_info_list();
             info->set_skin_cid(id);
             info->set_is_had(true);
+            info->set_level(level);
         }
         HeroSkinProxy::getInstance()._OnLoadSkinInfoSucc(result);
     }
@@ -130,6 +133,25 @@ TEST_F(SkinPanel, TheSkinSceneFigureAnswersTapsOnlyWhenTheSkinIsUsable) {
         EXPECT_EQ(figure->enableClick, usable == 1) << scene->focused()->skin_cid;
     }
     Tavrel::SceneManager::instance().popScene();
+}
+
+// The next level's column marks as a gain only the lines the upgrade changes: the crimson outfit's second level
+// adds to its MP alone, so its HP line wears the current column's colour.
+TEST_F(SkinPanel, TheUpgradeMarksOnlyTheLinesItChanges) {
+    load({kCrimson}, 1);
+    HeroSkinUpgradeUIDialog::Open(kCrimson);
+    playertest::frames(2);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<HeroSkinUpgradeUIDialog>();
+    ASSERT_TRUE(dialog);
+    auto colour = [&](std::string_view key) {
+        auto* t = bound<engine::Text>(dialog, key);
+        return t ? t->color() : engine::Color{};
+    };
+    ASSERT_EQ(text(dialog, "Text_cur_attr_1"), text(dialog, "Text_next_attr_1"));
+    ASSERT_NE(text(dialog, "Text_cur_attr_2"), text(dialog, "Text_next_attr_2"));
+    EXPECT_EQ(colour("Text_next_attr_1"), colour("Text_cur_attr_1")) << "no gain, no gain colour";
+    EXPECT_NE(colour("Text_next_attr_2"), colour("Text_cur_attr_2")) << text(dialog, "Text_next_attr_2");
+    Tavrel::PopUpManager::instance().RemoveAllPopUp();
 }
 
 }  // namespace

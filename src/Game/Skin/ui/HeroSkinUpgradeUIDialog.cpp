@@ -47,6 +47,7 @@ void HeroSkinUpgradeUIDialog::OnAwake() {
     HeroSkinUpgradeUIDialogGen::OnAwake();
     list_cur_attr = {c_text_cur_attr_1, c_text_cur_attr_2, c_text_cur_attr_3};
     list_next_attr = {c_text_next_attr_1, c_text_next_attr_2, c_text_next_attr_3};
+    if (c_text_next_attr_1) _gain_color = c_text_next_attr_1->color();
     if (c_uithinguitpl)
         _cosume_thing = Tavrel::SceneObjectEx::AddComponentIfNeeded<UIThingClickTips>(c_uithinguitpl->node());
 }
@@ -83,6 +84,14 @@ void HeroSkinUpgradeUIDialog::_Refresh() {
     const HeroSkinUpgradeConfig& row = *next->second;
     HeroSkinUpgradeConfigManager::AddAttribute(row.attr_type_type, row.attr_type, row.attr_value, map);
     fill(list_next_attr, map);
+    // A line the upgrade leaves as it was is no gain.
+    for (std::size_t i = 0; i < list_next_attr.size(); ++i) {
+        const auto& next_text = list_next_attr[i];
+        const auto& cur_text = list_cur_attr[i];
+        if (!next_text) continue;
+        const bool same = cur_text && cur_text->node()->parent()->activeSelf() && cur_text->text() == next_text->text();
+        next_text->setColor(same ? cur_text->color() : _gain_color);
+    }
     _consume_goods = row.cosume_goods;
     if (_cosume_thing)
         _cosume_thing->showThing(ThingFactory::create(_consume_goods), false, false, false, false, false);

@@ -29,6 +29,8 @@ class HeroSkinUpgradeUIDialog
     void _Close();
     int32_t _skin_cid = 0;
     std::array<engine::Ref<engine::Text>, 3> list_cur_attr, list_next_attr;
+    // The next level's lines wear the layout's gain colour only where the upgrade changes them.
+    engine::Color _gain_color;
     UIThing* _cosume_thing = nullptr;
     std::string _consume_goods;
 };
