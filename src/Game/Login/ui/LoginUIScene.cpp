@@ -10,7 +10,9 @@
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/UserLoginUIDialog.h"
 #include "Game/Player/User.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/GameService.h"
@@ -44,8 +46,10 @@ void LoginUIScene::OnShow() {
     LoginUISceneGen::OnShow();
     releaseFigure();
     Tavrel::uiHost().postSound("bgm_main", node());
-    if (c_sceneobject_hero_skin)
+    if (c_sceneobject_hero_skin) {
         _spine_hero = Tavrel::SpineManager::getInstance().getSpine(kWelcomeFigure, c_sceneobject_hero_skin->node());
+        if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kWelcomeScale);
+    }
     if (c_image_bgchooseserver) c_image_bgchooseserver->node()->setActive(false);
 }
 

@@ -35,6 +35,7 @@ class LoginUIScene : public UICodeGenerate::LoginUISceneGen {
     void releaseFigure();
 
     static constexpr const char* kWelcomeFigure = "HELLO";
+    static constexpr float kWelcomeScale = 2.4f;  // the welcome figure fills the space between the title and the tips
 
     ProtoMessage::MsgAnnouncementModel announcement;
     // Set once the passport login has answered: entering before that would go in without a token.
