@@ -17,6 +17,7 @@
 #include "Game/Skin/HeroSkinProxy.h"
 #include "Game/Skin/SkinScreens.h"
 #include "Game/Summon/SummonScreens.h"
+#include "engine/core/Node.h"
 #include "engine/text/Text.h"
 #include "engine/util/Number.h"
 #include "framework/core/SceneObjectEx.h"
@@ -93,7 +94,10 @@ void FragmentSummonUIScene::OnShowScene(const engine::Any& param) {
                                                                c_sceneobject_hero_skin->node(), false,
                                                                Tavrel::SpineMaterialType::GRAY);
     // A hero not owned yet only stands there: a tap on its figure plays nothing.
-    if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) figure->enableClick = false;
+    if (auto* figure = dynamic_cast<SpineHero*>(_spine_hero)) {
+        figure->enableClick = false;
+        figure->node()->setLocalScale(kFigureScale);
+    }
     c_text_hero_have->setText(Lang::get("碎片已收集") + std::to_string(_held) + "/" + std::to_string(_needed));
     if (auto label = c_button_compose->node()->getComponentInChildren<engine::Text>())
         label->setText(Lang::get(_held < _needed ? "GET_DEBRIS" : "召唤"));

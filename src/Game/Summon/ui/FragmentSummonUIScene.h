@@ -21,6 +21,7 @@ class FragmentSummonUIScene : public UICodeGenerate::FragmentSummonUISceneGen {
   public:
     static constexpr const char* PREFAB_PATH = "Summon/FragmentSummonUIScene";
     static constexpr int kHeroSkinLevelOpenId = 18;
+    static constexpr float kFigureScale = 2.0f;  // the hero stands as large as its stage over the name
 
     static void Open(int32_t hero_cfg_id);
     // The hero id a show parameter names: "archive|<id>", or the id as an integer; 0 for anything else.
