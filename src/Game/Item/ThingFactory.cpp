@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "CommonProtocol.pb.h"
-#include "Game/Item/ItemConfigs.h"
+#include "Game/Common/TextUtils.h"
 #include "Game/Item/Thing.h"
 #include "engine/core/Log.h"
 #include "engine/util/Number.h"
@@ -20,12 +20,14 @@ const char* pieceFault(std::string_view piece) {
     for (std::string_view field : Tavrel::splitViews(piece, ':'))
         if (!engine::tryParseNumber<int32_t>(field)) return "a field is not a number";
     // A kind that gives no item (null) is kept as the lists keep it; an item without a row has no picture, and a
-    // currency, whose picture its id names, is unknown without its row all the same.
+    // currency, whose picture its id names, is unknown when the game has no such currency (no member of its money
+    // types, which is what the money table lists).
     const ThingPtr thing = create(std::string(piece));
     if (!thing) return nullptr;
     const bool money = thing->thing_type() == static_cast<int32_t>(ServerShared::ThingType::Money);
-    if (thing->icon_path().empty() || (money && !MoneyConfig::Get(thing->thing_id())))
-        return "it names an item the tables lack";
+    const bool noCurrency =
+        thing->thing_id() < 1 || Utils::moneyTypeName(thing->thing_id()) == std::to_string(thing->thing_id());
+    if (thing->icon_path().empty() || (money && noCurrency)) return "it names an item the tables lack";
     return nullptr;
 }
 
