@@ -272,7 +272,26 @@ void Monkey::takeErrors(int step) {
 }
 
 void Monkey::relogin(int step) {
-    if (client_.quitRequested()) {
+    const bool restart = client_.quitRequested();
+    if (!restart && !client_.screenShown(kLoginScreen)) return;
+    // The start-up and the login are answered soundly: at their defaults they name no server to enter and no player
+    // to play. The replies after them come at their defaults again, however this ends.
+    struct Sound {
+        standin::StandinControl& server;
+        bool defaults;
+        Sound(standin::StandinControl& s, bool d) : server(s), defaults(d) {
+            if (defaults) server.defaults(false);
+        }
+        ~Sound() {
+            if (!defaults) return;
+            try {
+                server.defaults(true);
+            } catch (const std::exception&) {
+                // A stand-in that no longer answers fails the next step anyway.
+            }
+        }
+    } sound(server_, options_.defaults);
+    if (restart) {
         // The player left the game and starts it again.
         note(step, "start the game again");
         client_.restart();
@@ -282,17 +301,9 @@ void Monkey::relogin(int step) {
     if (faults() && step - lastLogin_ < kReloginEvery) return;
     lastLogin_ = step;
     note(step, "login");
-    // A login answered at its defaults names no player to play: the login's own calls are sound.
-    if (options_.defaults) server_.defaults(false);
-    try {
-        client_.login();
-        ++report_.logins;
-        settle(step);
-    } catch (...) {
-        if (options_.defaults) server_.defaults(true);
-        throw;
-    }
-    if (options_.defaults) server_.defaults(true);
+    client_.login();
+    ++report_.logins;
+    settle(step);
     takeErrors(step);
 }
 

@@ -26,7 +26,8 @@ struct MonkeyOptions {
     // Spoil this share of the replies (0: every reply sound, and any logged error fails the run).
     double faultRate = 0.1;
     // Every reply after the login that no fault spoils comes with its fields at their defaults (empty texts,
-    // zeros, empty lists, success), as a server with nothing to say; a login made again gets sound replies.
+    // zeros, empty lists, success), as a server with nothing to say; a login made again, and the start-up before
+    // it, get sound replies.
     bool defaults = false;
     // Game time a step may take to settle.
     double settleSeconds = 30;
