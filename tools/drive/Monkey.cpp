@@ -296,6 +296,8 @@ void Monkey::relogin(int step) {
         note(step, "start the game again");
         client_.restart();
         lastLogin_ = 0;
+        // Its start-up's calls are made while the defaults are off.
+        if (options_.defaults) settle(step);
     }
     if (!client_.screenShown(kLoginScreen)) return;
     if (faults() && step - lastLogin_ < kReloginEvery) return;
