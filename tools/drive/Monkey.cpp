@@ -266,7 +266,11 @@ void Monkey::settle(int step) {
 
 void Monkey::takeErrors(int step) {
     for (const std::string& error : client_.takeErrors()) {
-        if (!faults()) throw MonkeyFailure(step, "the client logged an error with sound replies: " + error);
+        // A reply at its defaults may leave the game something it logs, as a purchase whose product the catalogue
+        // no longer holds; an error caught on its way through a screen is the client's own all the same.
+        const bool caught = error.find("caught in ") != std::string::npos;
+        if (!faults() && (!options_.defaults || caught))
+            throw MonkeyFailure(step, "the client logged an error with sound replies: " + error);
         ++report_.errors[error.substr(0, kErrorTextLength)];
     }
 }

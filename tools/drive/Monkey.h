@@ -27,7 +27,8 @@ struct MonkeyOptions {
     double faultRate = 0.1;
     // Every reply after the login that no fault spoils comes with its fields at their defaults (empty texts,
     // zeros, empty lists, success), as a server with nothing to say; a login made again, and the start-up before
-    // it, get sound replies.
+    // it, get sound replies. With a fault rate of 0 too, an error caught in a screen fails the run, and any other
+    // error the client logs is listed.
     bool defaults = false;
     // Game time a step may take to settle.
     double settleSeconds = 30;

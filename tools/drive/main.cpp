@@ -229,7 +229,8 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
         std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
         std::cout << name << ": " << report.steps << " steps passed in " << std::lround(spent.count()) << " s, "
                   << report.logins << " login(s)";
-        if (options.faultRate > 0) std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
+        if (options.faultRate > 0 || options.defaults)
+            std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
         std::cout << "\n";
         for (const auto& [error, count] : report.errors) std::cout << "  " << count << " x " << error << "\n";
         std::cout << report.unanswered.size() << " distinct path(s) got no scripted answer\n";

@@ -199,6 +199,8 @@ void UserParts::setInfoAppliedReceiver(InfoReceiver receiver) { infoApplied() = 
 void User::_onGetUserInfo(const MsgLobbyUserInfoResult& result) {
     if (!result.has_user_info()) {
         engine::log::error("user data reply without user info");
+        // As a refusal: without the player's data the login cannot go on, and the loading page would stay for good.
+        if (_call_init && _init_refused_call_back) _init_refused_call_back();
         return;
     }
     const auto& info = result.user_info();

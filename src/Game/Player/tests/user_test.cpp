@@ -150,6 +150,18 @@ TEST_F(PlayerTest, ARefusedLoginLoadTellsTheLoginOnceAndALaterLoadDoesNot) {
     EXPECT_EQ(refused, 1);
 }
 
+// A login load answered at its defaults holds no player: the login is told, as of a refusal.
+TEST_F(PlayerTest, ALoginLoadWithoutThePlayerTellsTheLoginAsARefusalDoes) {
+    int refused = 0, continued = 0;
+    engine::Object owner;
+    server.reply("lobby/out/get_user_info_new", ProtoMessage::MsgLobbyUserInfoResult());
+    User::initialize({&owner, [&] { ++continued; }}, {&owner, [&] { ++refused; }});
+    settle();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(continued, 0);
+    EXPECT_FALSE(User::get_user_info_suc);
+}
+
 TEST_F(PlayerTest, StaleExperienceAndVipBlocksAreDropped) {
     loginSample();
     struct Case {
