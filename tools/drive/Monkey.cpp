@@ -117,6 +117,7 @@ MonkeyReport Monkey::run() {
 void Monkey::play(int step) {
     report_.steps = step;
     try {
+        answerAtDefaults();
         act(step);
         settle(step);
         if (log_.is_open()) log_ << "    " << client_.shownScreens() << "; frame " << client_.framesRun() << std::endl;
@@ -252,6 +253,13 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points) {
         roll -= weights[i];
     }
     return weights.size() - 1;
+}
+
+void Monkey::answerAtDefaults() {
+    if (!options_.defaults) return;
+    // While the game is still starting up (a version check retried, a login), its calls are answered soundly: at
+    // their defaults they name no server to enter and no player to play, and the game would wait at its loading bar.
+    server_.defaults(client_.shownScreens().find(kLoginGameScene) == std::string::npos);
 }
 
 void Monkey::settle(int step) {

@@ -65,6 +65,8 @@ class Monkey {
 
   private:
     void play(int step);
+    // Turns the defaults fault off while the game starts up, and on again once it plays.
+    void answerAtDefaults();
     void note(int step, const std::string& what);
     void act(int step);
     void settle(int step);
