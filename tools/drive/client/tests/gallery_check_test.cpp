@@ -91,6 +91,14 @@ class GalleryCheckTest : public hostkit::HostTest {
         return image;
     }
 
+    // What the driver's gallery check finds on a shown screen, each as "node: fault".
+    std::vector<std::string> screenFaults(const std::string& screen) {
+        std::vector<std::string> out;
+        for (const auto& f : host.handle({{"op", "gallery-check"}, {"screen", screen}}))
+            out.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
+        return out;
+    }
+
     std::vector<std::string> faults() {
         std::vector<std::string> out;
         for (const auto& finding : drive::checkNodes(root)) out.push_back(finding.node + ": " + finding.fault);
@@ -510,12 +518,7 @@ TEST_F(GalleryCheckTest, ADialogOpenedOverTheScreenAfterItIsNamedButNotOneBelowI
     uitest::addTemplate("Test/EarlierUIDialog", {{"Text_title", "Under"}});
     uitest::addTemplate("Test/LaterUIDialog", {{"Text_title", "Screen"}});
     uitest::addTemplate("Test/CoverUIDialog", {{"Text_title", "Cover"}});
-    auto check = [&] {
-        std::vector<std::string> faults;
-        for (const auto& f : host.handle({{"op", "gallery-check"}, {"screen", "LaterUIDialog"}}))
-            faults.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
-        return faults;
-    };
+    auto check = [&] { return screenFaults("LaterUIDialog"); };
     // The screen opens; a dialog the screen's own start opens afterwards lands above it.
     host.handle({{"op", "open"}, {"screen", "LaterUIDialog"}});
     host.handle({{"op", "settle"}, {"max", 1.0}});
@@ -660,12 +663,7 @@ TEST_F(GalleryCheckTest, ABodyMostlyEmptyIsNamedButNotOneItsPartsOrAListFill) {
 
 TEST_F(GalleryCheckTest, ADialogWhoseMaskDarkensNothingIsNamedButNotOneDimmedOrWithABackdropOfItsOwn) {
     uitest::addTemplate("Test/CoverUIDialog", {{"Text_title", "Version"}});
-    auto check = [&] {
-        std::vector<std::string> faults;
-        for (const auto& f : host.handle({{"op", "gallery-check"}, {"screen", "CoverUIDialog"}}))
-            faults.push_back(f.at("node").get<std::string>() + ": " + f.at("fault").get<std::string>());
-        return faults;
-    };
+    auto check = [&] { return screenFaults("CoverUIDialog"); };
     auto open = [&](float alpha) {
         Tavrel::PopUpManager::instance().RemoveAllPopUp();
         Tavrel::PopUpManager::instance().AddPopUp<CoverUIDialog>({.mask_alpha = alpha});
