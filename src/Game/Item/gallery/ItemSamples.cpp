@@ -15,6 +15,7 @@
 // The chosen tab's highlight flashes as the bag opens (its picture lives 1.5 s); the bag is taken once it has
 // faded, as the player sees it settled.
 GALLERY_OPENING(BagUIDialog, Tavrel::gallery::framesOf(1.6));
+GALLERY_SAMPLE_OF(BagUIDialog, "shards") { BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_DEBRIS))); }
 
 GALLERY_SAMPLE(CustomBoxUIDialog) {
     auto goods = GoodsManager::getInstance().getGoodsInfo(sample::kCustomBox);
