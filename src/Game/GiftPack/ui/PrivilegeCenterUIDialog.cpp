@@ -18,6 +18,8 @@
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskScreens.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -51,9 +53,13 @@ bool review() { return VersionProxy::Instance().IsReview(); }
 using WidgetRefs::setText;
 using WidgetRefs::show;
 
+// A pass's hero stands over its description as large as the room above it.
+constexpr float kFigureScale = 1.8f;
+
 void figure(Tavrel::ISpineHero*& spine, engine::Node* holder, const std::string& name) {
     if (spine || !holder || name.empty()) return;
     spine = Tavrel::SpineManager::getInstance().getSpine(name, holder);
+    if (auto* shown = dynamic_cast<engine::Component*>(spine)) shown->node()->setLocalScale(kFigureScale);
 }
 
 std::string priceOf(const ChargeManager::Product& product) {
