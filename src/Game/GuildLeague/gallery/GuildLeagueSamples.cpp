@@ -43,7 +43,7 @@ void atStep(int step) {
            guild_info { gid: "g-1001" guild_name: "Dawnguard" guild_logo: "1" fight_value: 412000 sign_up_count: 6
                         qualifying_rank: 1 }
            member_info { uid: "7" user_name: "Alden" user_level: "12" user_face: "hero_1000.png"
-                         user_face_frame_id: 1 fight_value: 109900 team1: "1000|1001|1002|1007|1008|1003"
+                         user_face_frame_id: 1 fight_value: 170100 team1: "1000|1001|1002|1007|1008|1003"
                          team2: "1004|1005|1009|1011" sequence: 1 }
            history_info { best_rank: 4 pre_rank: 16 })",
         &info);
