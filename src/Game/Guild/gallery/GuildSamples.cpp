@@ -1,6 +1,8 @@
 // Gallery samples of the guild screens, with the sample world's guild as its replies carry it.
 #include <google/protobuf/text_format.h>
 
+#include <memory>
+
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Common/gallery/SampleData.h"
@@ -92,10 +94,20 @@ GALLERY_SAMPLE(GuildInfoUIDialog) {
            max_player_num: 40 rank: 1 logo: "2")"));
 }
 
-// Over the lobby: the guild scene's own load would close it, as any reload does.
+// Over the settings panel, whose Rename button opens it. A reload of the guild closes the dialog, as a rename's
+// success does, so it opens once the panel's own load is in.
 GALLERY_SAMPLE(EditGuildNameUIDialog) {
     sampleGuild();
-    Tavrel::PopUpManager::instance().AddPopUp<EditGuildNameUIDialog>({.mask_alpha = 0.5f});
+    overGuildSettings();
+    auto opened = std::make_shared<bool>(false);
+    const engine::Callback<void()> openOnce{
+        &sample::requestOwner(), [opened] {
+            if (*opened) return;
+            *opened = true;
+            Tavrel::PopUpManager::instance().AddPopUp<EditGuildNameUIDialog>({.mask_alpha = 0.5f});
+        }};
+    GuildProxy::getInstance().OnLoadGuildSuc.add(openOnce);
+    Tavrel::gallery::undoOnClose([openOnce] { GuildProxy::getInstance().OnLoadGuildSuc.remove(openOnce); });
 }
 
 GALLERY_SAMPLE(EditGuildNoticeUIDialog) {
