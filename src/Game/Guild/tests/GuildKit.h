@@ -66,8 +66,8 @@ inline bool dotShown(std::string_view node, std::string_view sub = {}) {
 class GuildTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        host = startScreens(
-            {sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui", sourceDir() / "src/Game/Item/ui"});
+        host = startScreens({sourceDir() / "src/Game/Guild/ui", sourceDir() / "src/Game/Lobby/ui",
+                             sourceDir() / "src/Game/Item/ui", sourceDir() / "src/Game/Rank/ui"});
         ASSERT_TRUE(host);
         User::level = 30;
         User::gold = 500;

@@ -1,5 +1,5 @@
 // The guild's screens built from their layouts: the emblem choice, the rename price, the guild-war lineup, the
-// tabs a non-leader is refused, and the dungeon result's tiers.
+// tabs a non-leader is refused, the dungeon result's tiers and the damage ranking's places.
 
 #include "Game/Guild/GuildConfigs.h"
 #include "Game/Guild/GuildDungeonManager.h"
@@ -204,6 +204,47 @@ TEST_F(GuildScreens, TheResultCountsChestEntriesTierByTier) {
     EXPECT_EQ(counts, (std::vector<int64_t>{2, 1, 0}));
     click(dialog, "Button_hide");
     EXPECT_FALSE(popups().IsShow(dialog));
+}
+
+// A place of the damage ranking wears the medal of the first three and a numbered plate beyond, as every ranking
+// does; the own-place row repeats the player's, and hides it when the player dealt no damage.
+TEST_F(GuildScreens, TheDamageRankingsPlacesWearMedalsThenPlates) {
+    const auto member = [](const std::string& uid, int32_t damage) {
+        MsgGuildDungeonMemberdModel m;
+        m.set_uid(uid);
+        m.set_name("M" + uid);
+        m.set_dungeon_damage_value(damage);
+        return m;
+    };
+    MsgGuildDungeonRankResult ranking;
+    for (const auto& [uid, damage] :
+         std::vector<std::pair<std::string, int32_t>>{{"101", 980}, {"102", 610}, {User::uid, 250}, {"103", 120}})
+        *ranking.add_rank_list() = member(uid, damage);
+    server->reply("lobby/out/guild_dungeon_get_rank", ranking);
+    auto* dialog = open<GuildDungeonRankUIDialog>();
+    ASSERT_TRUE(dialog);
+    settle();
+    const auto badge = [](GuildDungeonDamageItemRankUITpl* row) {
+        std::string shown;
+        for (const char* key : {"Image_1", "Image_2", "Image_3", "Image_4_9"})
+            if (engine::Node* n = row->node()->findDeep(key); n && n->activeInHierarchy()) shown += key;
+        if (engine::Node* n = row->node()->findDeep("Text_4_9"); n && n->activeInHierarchy())
+            shown += ":" + n->getComponent<engine::Text>()->text();
+        return shown;
+    };
+    const auto rows = dialog->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(badge(rows[0]), "Image_1");
+    EXPECT_EQ(badge(rows[1]), "Image_2");
+    EXPECT_EQ(badge(rows[2]), "Image_3");
+    EXPECT_EQ(badge(rows[3]), "Image_4_9:4");
+    EXPECT_EQ(badge(dialog->selfRow()), "Image_3");
+    // Out of the ranking, the own row shows no place.
+    server->reply("lobby/out/guild_dungeon_get_rank", MsgGuildDungeonRankResult());
+    popups().RemovePopUp(dialog);
+    dialog = open<GuildDungeonRankUIDialog>();
+    settle();
+    EXPECT_EQ(badge(dialog->selfRow()), "");
 }
 
 }  // namespace

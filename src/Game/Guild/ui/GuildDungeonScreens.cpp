@@ -22,6 +22,7 @@
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/User.h"
+#include "Game/Rank/widgets/RankValueUITpl.h"
 #include "engine/ui/Slider.h"
 #include "framework/assets/SpineManager.h"
 #include "framework/core/SceneObjectEx.h"
@@ -155,9 +156,10 @@ void GuildDungeonUIScene::_OnClickButton_help() {
 // ---------------- damage ranking ----------------
 
 void GuildDungeonDamageItemRankUITpl::_ShowRank(int32_t rank) {
-    if (!c_rankvalueuitpl) return;
-    c_rankvalueuitpl->node()->setActive(true);
-    c_rankvalueuitpl->setText(std::to_string(rank));
+    if (!_rank_value) _rank_value = RankValueUITpl::On(c_rankvalueuitpl);
+    if (!_rank_value) return;
+    _rank_value->node()->setActive(true);
+    _rank_value->setRankValue(rank);
 }
 
 void GuildDungeonDamageItemRankUITpl::UpdateInfo(const MsgGuildDungeonMemberdModel& rank_info, int32_t rank) {

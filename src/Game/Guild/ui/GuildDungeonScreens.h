@@ -23,6 +23,7 @@ class ISpineHero;
 }
 class UIThingClickTips;
 class BattleReportUITpl;
+class RankValueUITpl;
 struct GuideStoryDialogConfig;
 
 class GuildDungeonUIScene : public UICodeGenerate::GuildDungeonUISceneGen {
@@ -61,6 +62,8 @@ class GuildDungeonDamageItemRankUITpl
 
   private:
     void _ShowRank(int32_t rank);
+    // The medal or numbered plate of the row's place, attached to its "RankValueUITpl" child.
+    RankValueUITpl* _rank_value = nullptr;
     std::shared_ptr<ProtoMessage::MsgGuildDungeonMemberdModel> _rank_info;
 };
 
