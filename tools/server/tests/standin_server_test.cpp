@@ -2911,7 +2911,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
         return guild.name() + " " + std::to_string(guild.cur_player_num()) + "/" +
                std::to_string(guild.max_player_num()) + " " + std::to_string(guild.fight_value_sum());
     };
-    EXPECT_EQ(ranked("8", 0), "Ironhold 8/8 916800") << "full, as its list and its refusal say";
+    EXPECT_EQ(ranked("8", 0), "Ironhold 8/8 1130800") << "full, as its list and its refusal say";
     EXPECT_EQ(ranked("8", 1), "Dawnguard 7/30 " + std::to_string(page.guild_model().fight_value_sum()));
     // A member joins nothing else and founds nothing; it signs in to its guild.
     EXPECT_EQ(join("g-1003"), 205);
@@ -3013,7 +3013,7 @@ TEST_F(StandinAccountTest, TheNewAccountStartsWithNoFriendsAndNoConversations) {
 TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     startWithSample({"lobby/out/reload_hero_data", "lobby/out/add_array_position", "rank/outer/rank_get_top_info",
                      "rank/outer/rank_zone_get_top_info", "lobby/out/get_arena_rank_list",
-                     "lobby/out/get_user_arena_user_info"});
+                     "lobby/out/get_user_arena_user_info", "lobby/out/get_other_user_info"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     auto grow = [&](const std::string& sets) {
         control_->reply("lobby/out/grow", "#! reply ok\n" + sets);
@@ -3048,21 +3048,21 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     EXPECT_EQ(own.self_info().user_info().guild_name(), "") << "in no guild yet";
     EXPECT_EQ(own.self_info().battle_fight_value_info().user_id(), "8");
     EXPECT_EQ(own.self_info().battle_fight_value_info().battle_fight_value(), lineup);
-    EXPECT_EQ(own.self_info().battle_fight_value_info().rank(), 16 + (138400 - lineup) / 1000) << "below the fifteen";
-    EXPECT_EQ(own.rank_infos_size(), 15);
-    // Grown past the tenth, it stands tenth, and its best power stays its best when its lineup grows weaker.
+    EXPECT_EQ(own.self_info().battle_fight_value_info().rank(), 19 + (138400 - lineup) / 1000) << "below the eighteen";
+    EXPECT_EQ(own.rank_infos_size(), 18);
+    // Grown past the eleventh, it stands eleventh, and its best power stays its best when its lineup grows weaker.
     grow("#! set hero.8000000000.fight_value 200000");
     list("rank_get_top_info", "8", 1);
     grow("#! set hero.8000000000.fight_value 100");
     own = list("rank_get_top_info", "8", 1);
     EXPECT_EQ(own.self_info().battle_fight_value_info().battle_fight_value(), 200000 + lineup - 5000);
-    EXPECT_EQ(own.self_info().battle_fight_value_info().rank(), 10);
-    ASSERT_EQ(own.rank_infos_size(), 16);
-    EXPECT_EQ(own.rank_infos(9).user_info().name(), "Newcomer");
-    EXPECT_EQ(own.rank_infos(9).battle_fight_value_info().battle_fight_value(), 200000 + lineup - 5000);
+    EXPECT_EQ(own.self_info().battle_fight_value_info().rank(), 11);
+    ASSERT_EQ(own.rank_infos_size(), 19);
+    EXPECT_EQ(own.rank_infos(10).user_info().name(), "Newcomer");
+    EXPECT_EQ(own.rank_infos(10).battle_fight_value_info().battle_fight_value(), 200000 + lineup - 5000);
     EXPECT_EQ(ranks(own, power),
-              "1301:1 1302:2 1303:3 1304:4 1305:5 1316:6 1307:7 1308:8 1309:9 8:10 1310:11 "
-              "1311:12 1312:13 1313:14 1314:15 1315:16 ");
+              "1301:1 1302:2 1303:3 1304:4 1305:5 1316:6 1307:7 1308:8 1309:9 111:10 8:11 1310:12 "
+              "1311:13 112:14 1312:15 1313:16 101:17 1314:18 1315:19 ");
 
     // Its stage: after the two who reached stage 6 before it, ahead of those below.
     own = list("rank_get_top_info", "8", 4);
@@ -3107,8 +3107,23 @@ TEST_F(StandinAccountTest, EachRankListsOwnEntryIsTheAccountThatAsks) {
     // The sample player's lists are his, as they were, with no trace of the new account.
     auto his = list("rank_get_top_info", "7", 1);
     EXPECT_EQ(his.self_info().user_info().user_id(), "7");
-    EXPECT_EQ(his.self_info().battle_fight_value_info().rank(), 23);
+    EXPECT_EQ(his.self_info().battle_fight_value_info().battle_fight_value(), 127600);
+    EXPECT_EQ(his.self_info().battle_fight_value_info().rank(), 19) << "right after the eighteen who hold more";
     EXPECT_FALSE(listsNewAccount(his));
+    // Each listed player holds the fight value his card shows; one whose lineup grows past some of them stands
+    // among them, and they below him each a place lower.
+    for (const auto& row : his.rank_infos()) {
+        ProtoMessage::MsgOtherUserInfoResult card;
+        ASSERT_TRUE(card.ParseFromString(
+            post("lobby/out/get_other_user_info", {{"uid", "7"}, {"uid_other", row.user_info().user_id()}}).substr(1)));
+        EXPECT_EQ(card.user_info().battle_fight_value(), row.battle_fight_value_info().battle_fight_value())
+            << row.user_info().name();
+    }
+    control_->reply("lobby/out/grow", "#! reply ok\n#! move hero.${lineup.1}.fight_value 23800");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    his = list("rank_get_top_info", "7", 1);
+    EXPECT_EQ(his.self_info().battle_fight_value_info().rank(), 17);
+    EXPECT_EQ(ranks(his, power).substr(ranks(his, power).find("1313:")), "1313:15 101:16 7:17 1314:18 1315:19 ");
     // His stage row follows the stage his account reached, as the new account's does: at the sample world's
     // stage 5 he stands after the ten listed players on stage 5 or beyond, and stage 6 passes the two on stage 5.
     control_->reply("lobby/out/grow", "#! reply ok\n#! set dungeon.max 5");
