@@ -485,9 +485,9 @@ TEST(SampleCast, EachPlayerHasOneNameAndEachGuildOneNameAndId) {
     expectOneNameEach(cast.faces, "the face of uid");
     expectOneNameEach(cast.member, "the guild of uid");
     expectOneIdEach(cast.guilds, "guild");
-    // A player seen on two screens under one name is one player, at one level, face and guild.
-    expectOneIdEach(cast.players, "player",
-                    {{"Gate Keeper", "the arena's guards of ranks 5 and 52 are no players but a post, named as such"}});
+    // A player seen on two screens under one name is one player, at one level, face and guild; so is each of the
+    // arena's guards.
+    expectOneIdEach(cast.players, "player");
 }
 
 TEST(SampleCast, EachGuildHasOneSizeLeaderAndMembership) {

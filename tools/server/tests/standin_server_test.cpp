@@ -1207,7 +1207,7 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                       "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
                       "lobby/out/get_arena_rank_list", "rank/outer/honor_arena_get_info",
                       "rank/outer/honor_arena_fight", "rank/outer/honor_arena_fetch_point_report",
-                      "rank/outer/honor_arena_fetch_point_rank_list"});
+                      "rank/outer/honor_arena_fetch_point_rank_list", "lobby/out/get_other_user_info"});
     const fs::path data = root_ / "data";
     startWith(data);
     ASSERT_EQ(code(post("lobby/out/add_array_position", {{"uid", "7"}, {"hid", "7000000004"}, {"position", "3"}})), 1);
@@ -1220,7 +1220,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         EXPECT_TRUE(result.ParseFromString(body.substr(1)));
         return result;
     };
-    // The rival's hero, level and fight value as its row of the challenger list shows them.
+    // The rival's five heroes, his lineup as his card shows it, each at a level below the one before it and with a
+    // fifth of the fight value his row shows, as their hit points show it.
     auto rival = [](const ProtoMessage::MsgLobbyBattleReport& battle) {
         std::vector<std::string> out;
         for (const auto& enemy : battle.entity_defend()) {
@@ -1268,27 +1269,40 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(won.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(won.battle_report()));
     EXPECT_EQ(won.opponent_name(), "Corwin Ashford");
-    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1001:15:5350"}));
+    // He fights with his lineup as his card shows it: each hero, at its level and its fight value.
+    ProtoMessage::MsgOtherUserInfoResult card;
+    ASSERT_TRUE(
+        card.ParseFromString(post("lobby/out/get_other_user_info", {{"uid", "7"}, {"uid_other", "1202"}}).substr(1)));
+    std::vector<std::string> carded;
+    for (const auto& hero : card.hero_infos())
+        carded.push_back(std::to_string(hero.cid()) + ":" + std::to_string(hero.level()) + ":" +
+                         std::to_string(hero.fight_value() / 3));
+    EXPECT_EQ(rival(won.battle_report()), carded);
+    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1001:14:1070", "1002:13:1070",
+                                                                    "1003:12:1070", "1004:11:1070"}));
+    EXPECT_EQ(won.battle_report().entity_defend(0).name(), "Corwin Ashford") << "his main hero bears his name";
     const auto wonAbove = challenge("1201", "40");
     expectFoughtBy(wonAbove.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
-    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1002:18:6600"}));
+    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1001:17:1320", "1002:16:1320",
+                                                                         "1003:15:1320", "1004:14:1320"}));
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
-    // Corwin Ashford stands at the rank the player left for his, and Ysolde at the one the player left for hers; the
-    // list shows them in rank order.
+    // Corwin Ashford stands at the rank the player left for his, and Yrsa at the one the player left for hers; the
+    // challengers now are the rivals above the rank the player reached, Theron first beaten there among them, in
+    // rank order, and none of those below him.
     const auto challengers =
         reply<ProtoMessage::MsgArenaUserBriefInfoList>("lobby/out/refresh_arena_challenge_list", {{"uid", "7"}});
     std::vector<std::string> standing;
     for (const auto& row : challengers.user_list()) standing.push_back(row.uid() + "@" + std::to_string(row.rank()));
-    EXPECT_EQ(standing,
-              (std::vector<std::string>{"1204@38", "npc_45@45", "1201@50", "npc_52@52", "1202@57", "npc_60@60"}));
+    EXPECT_EQ(standing, (std::vector<std::string>{"2101@30", "115@33", "1205@35", "1204@38"}));
     // The main hero alone (18,200) loses to Theron (20,500): the rank stays, and the loss pays 5 medals.
     for (const char* hero : {"7000000001", "7000000004", "7000000007", "7000000008"})
         ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "7"}, {"hid", hero}})), 1);
     const auto lost = challenge("1204", "38");
     expectFoughtBy(lost.battle_report(), "7000000000", Outcome::Lost);
     EXPECT_FALSE(attackersStand(lost.battle_report()));
-    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1002:19:6833"}));
+    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1000:19:1366", "1001:18:1366", "1002:17:1366",
+                                                                     "1003:16:1366", "1004:15:1366"}));
     auto account = control_->account("7");
     EXPECT_EQ(account.at("arena.rank"), 40) << "the loss kept the rank";
     EXPECT_EQ(account.at("arena.fights_left"), 0);
@@ -1476,6 +1490,7 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     // The sample player's ladder is his own: a win over Corwin Ashford from below swaps the two there.
     EXPECT_EQ(challenge("7", "1202", "50"), "won");
     EXPECT_EQ(ladder("7"), (Rows{"1201@40", "npc_45@45", "7@50", "npc_52@52", "1202@57", "npc_60@60", "1203@70"}));
+    EXPECT_EQ(challenge("7", "1202", "57"), "refused 48") << "a rival below him is offered no more";
 }
 
 // The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
