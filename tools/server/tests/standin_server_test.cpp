@@ -1462,22 +1462,24 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     };
     // At its first lineup (4,400) the new account loses to Mira (11,020) and keeps its rank.
     EXPECT_EQ(challenge("8", "1203", "70"), "lost");
-    // Grown stronger than the three above it (its main hero at 15,300), with challenges bought, it beats each.
+    // Grown stronger than the guards and Mira above it (its main hero at 16,000), with challenges bought, it beats
+    // each; the sample player, at his own 127,600, beats it.
     control_->reply("lobby/out/grow",
-                    "#! reply ok\n#! set hero.8000000000.fight_value 15300\n#! set arena.fights_left 3");
+                    "#! reply ok\n#! set hero.8000000000.fight_value 16000\n#! set arena.fights_left 4");
     ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
     EXPECT_EQ(challenge("8", "1203", "70"), "won");
     EXPECT_EQ(challenge("8", "1203", "70"), "refused 47") << "Mira stands at 71 now";
     EXPECT_EQ(challenge("8", "npc_60", "60"), "won");
     EXPECT_EQ(challenge("8", "1301", "1"), "refused 48") << "the first is far above it";
     EXPECT_EQ(challenge("8", "1306", "12"), "refused 48");
-    EXPECT_EQ(challenge("8", "7", "57"), "won");
+    EXPECT_EQ(challenge("8", "7", "57"), "lost");
+    EXPECT_EQ(challenge("8", "npc_52", "52"), "won");
     auto account = control_->account("8");
-    EXPECT_EQ(account.at("arena.rank"), 57);
+    EXPECT_EQ(account.at("arena.rank"), 52);
     EXPECT_EQ(account.at("arena.fights_left"), 0);
-    EXPECT_EQ(account.at("1:9"), 5 + 20 + 20 + 20);
+    EXPECT_EQ(account.at("1:9"), 5 + 20 + 20 + 5 + 20);
     EXPECT_EQ(ladder("8"),
-              (Rows{"1201@40", "npc_45@45", "1202@50", "npc_52@52", "8@57", "7@60", "npc_60@70", "1203@71"}));
+              (Rows{"1201@40", "npc_45@45", "1202@50", "8@52", "7@57", "npc_52@60", "npc_60@70", "1203@71"}));
     // Its reports show each fight as fought, the ranks before and after.
     Rows reports;
     const auto kept =
@@ -1485,7 +1487,8 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     for (const auto& report : kept.report_list())
         reports.push_back(report.opponent_name() + " " + std::to_string(report.result()) + " " +
                           std::to_string(report.before_rank()) + ">" + std::to_string(report.after_rank()));
-    EXPECT_EQ(reports, (Rows{"Alden 1 60>57", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
+    EXPECT_EQ(reports,
+              (Rows{"Gate Keeper 1 60>52", "Alden 0 60>60", "Ash Duelist 1 70>60", "Mira 1 71>70", "Mira 0 71>71"}));
 
     // The sample player's ladder is his own: a win over Corwin Ashford from below swaps the two there.
     EXPECT_EQ(challenge("7", "1202", "50"), "won");
