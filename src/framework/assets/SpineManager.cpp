@@ -56,6 +56,9 @@ std::string SpineManager::figureFile(const std::string& spine_name) {
 
 ISpineHero* SpineManager::getSpine(const std::string& spine_name, engine::Node* parent, bool play_idle,
                                    SpineMaterialType type, bool low_quality) {
+    // An empty name is a hero or skin that no row names: there is no figure to draw, not a figure whose model is
+    // missing, so it gets none (the default figure would stand in for somebody) and nothing failed.
+    if (spine_name.empty()) return nullptr;
     const std::string file = figureFile(spine_name);
     auto& templates = ObjectTemplateLoadManager::Instance();
     engine::Node* loaded = nullptr;

@@ -45,6 +45,7 @@ class SpineManager {
     static constexpr const char* kHighFolder = "Assets/GameRes/SpineObjectTemplates@/High/";
     static constexpr const char* kFallback = "Assets/GameRes/SpineObjectTemplates@/High/Spine_lxf0.objecttemplate";
 
+    // The figure of that name under parent; a name without a model gives the default figure, an empty name none.
     ISpineHero* getSpine(const std::string& spine_name, engine::Node* parent, bool play_idle = true,
                          SpineMaterialType type = SpineMaterialType::NOMRAL, bool low_quality = false);
     // Releases the figure held in the caller's variable and clears it.

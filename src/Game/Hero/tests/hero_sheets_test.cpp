@@ -15,6 +15,8 @@
 #include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "HeroProtocol.pb.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
 #include "framework/assets/AudioManager.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/PopUpManager.h"
@@ -143,6 +145,33 @@ TEST_F(HeroScreens, OtherPlayersHeroSpeaksALineOfItsSkinWhenShown) {
     for (const auto& name : heard) voices += name.rfind("HeroVoice/", 0) == 0 ? 1 : 0;
     EXPECT_EQ(voices, 1) << ::testing::PrintToString(heard);
     Tavrel::AudioManager::observePlays({});
+}
+
+// A reply left at its defaults names a hero no row knows: the dialog draws no stand-in figure, no icon or
+// backdrop of a job 0, and asks for no picture that is not there.
+TEST_F(HeroScreens, OtherPlayersHeroTheTablesLackShowsNoFigureAndNoJob) {
+    std::vector<std::string> errors;
+    const int listener =
+        engine::log::subscribe([&](engine::LogLevel level, std::string_view message, std::string_view) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(message);
+        });
+    ProtoMessage::MsgOtherUserHeroInfoResult reply;
+    reply.mutable_hero_info();
+    HeroInfoUIDialog::Open(reply, ProtoMessage::MsgCoreUserInfo());
+    playertest::frames(2);
+    engine::log::unsubscribe(listener);
+    auto* dialog = shownDialog<HeroInfoUIDialog>();
+    ASSERT_TRUE(dialog);
+    auto* holder = bound<engine::Component>(dialog, "SceneObject_hero_skin");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->node()->childCount(), 0u) << "no figure stands in for an unknown hero";
+    auto* job = bound<engine::Image>(dialog, "Image_job");
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(job->sprite());
+    for (const std::string& line : errors) {
+        EXPECT_EQ(line.find("Spine_"), std::string::npos) << line;
+        EXPECT_EQ(line.find("img_job"), std::string::npos) << line;
+    }
 }
 
 TEST_F(HeroScreens, LobbyHeroChooserClosesOnCancelEvenForAStoredSkinId) {

@@ -141,8 +141,11 @@ void HeroInfoUIDialog::_showHero() {
     }
     _playVoice();
     if (c_text_hero_name) c_text_hero_name->setText(_getHeroName());
+    // A hero that no row of the hero table names has no job: no icon, rather than a picture of job 0.
     if (c_image_job)
-        c_image_job->setSprite(Utils::loadSprite(kJobIconPrefix + std::to_string(hero.job) + ".png", ownerKey()));
+        c_image_job->setSprite(hero.hero_config
+                                   ? Utils::loadSprite(kJobIconPrefix + std::to_string(hero.job) + ".png", ownerKey())
+                                   : nullptr);
     int32_t stars = hero.awake_info ? hero.awake_info->awake() : 1;
     if (hero.is_main_hero && hero.awake_info)
         if (engine::Ptr<MainHeroAwakeConfig> row = MainHeroAwakeConfig::Get(hero.awake_info->awake()))
@@ -179,8 +182,12 @@ void HeroInfoUIDialog::_updateBG() {
         Tavrel::DynamicBackgroundManager::SetBg(_hero_info->hero_config->bg_path, c_bg_cav->node(), true, nullptr);
     setShown(c_dungeon_map, animated);
     setShown(c_image_bg, !animated);
+    // Without a hero row the plain backdrop stays, as the job of such a hero is unknown.
     if (!animated && c_image_bg && _hero_info)
-        c_image_bg->setSprite(Utils::loadSprite(kJobBgPrefix + std::to_string(_hero_info->job) + ".jpg", ownerKey()));
+        c_image_bg->setSprite(
+            _hero_info->hero_config
+                ? Utils::loadSprite(kJobBgPrefix + std::to_string(_hero_info->job) + ".jpg", ownerKey())
+                : nullptr);
 }
 
 void HeroInfoUIDialog::_hideAllPanels() {

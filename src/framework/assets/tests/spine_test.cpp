@@ -2,6 +2,7 @@
 
 #include "TestContent.h"
 #include "engine/core/Factory.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/assets/AssetsHost.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -71,6 +72,9 @@ TEST_F(SpineTest, VariantsAndFallback) {
     ISpineHero* missing = m.getSpine("nobody", parent);
     EXPECT_EQ(variant(missing), "fallback");
     EXPECT_EQ(missing->spine_name, "nobody");
+    const int errors = engine::log::errorCount();
+    EXPECT_EQ(m.getSpine("", parent), nullptr) << "an empty name names no figure: none stands in";
+    EXPECT_EQ(engine::log::errorCount(), errors) << "and nothing failed";
 
     Review review;
     AssetsHost::setReviewFlag(&review);
