@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -47,6 +48,7 @@ struct Cast {
     Names values;  // uid -> his fight value, as his guild's member list or his card gives it
     // The players a guild fields, written in its side of a match or its team list: guild id -> uid -> where.
     std::map<std::string, std::map<std::string, std::string>> fielded;
+    std::map<std::string, std::string> guildChat;  // uid -> where he speaks in the sample player's guild channel
 };
 
 std::string readFile(const fs::path& file) {
@@ -237,6 +239,8 @@ void collectJson(const std::string& text, const std::string& where, Cast& cast) 
 void collectFile(const std::string& text, const std::string& file, Cast& cast) {
     std::vector<Fields> open(1);
     std::vector<int> opened{1};
+    std::vector<std::string> blocks{""};  // the name of each open message, "" for one written without a name
+    std::string named;                    // the name just read before a "{"
     int line = 1;
     size_t at = 0;
     Records records;
@@ -286,6 +290,7 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
         } else if (c == '{') {
             open.emplace_back();
             opened.push_back(line);
+            blocks.push_back(std::exchange(named, {}));
             ++at;
         } else if (c == '}') {
             // A player written inside a guild's side (its id before him, and no player of its own) is one it fields.
@@ -298,16 +303,25 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
                 if (!guild.empty() && !uid.empty() && firstValue(side, {"uid", "user_id"}).empty())
                     cast.fielded[guild].emplace(uid, where());
             }
+            // A speaker in the guild channel the player's first login gives.
+            if (blocks.back() == "user_info" && std::ranges::find(blocks, "guild_chat_info") != blocks.end() &&
+                !firstValue(open.back(), {"uid"}).empty())
+                cast.guildChat.emplace(open.back().at("uid"), where());
             if (open.size() > 1) {
                 collect(open.back(), where(), cast);
                 open.pop_back();
                 opened.pop_back();
+                blocks.pop_back();
             }
             ++at;
         } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             std::string name = word();
             while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-            if (at >= text.size() || text[at] != ':') continue;
+            if (at >= text.size() || text[at] != ':') {
+                named = name;
+                continue;
+            }
+            named.clear();
             ++at;
             while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
             std::string value;
@@ -496,6 +510,17 @@ TEST(SampleCast, EachGuildHasOneSizeLeaderAndMembership) {
     expectOneNameEach(cast.terms, "guild");
     expectOneLeaderEach(cast);
     expectMembersListed(cast, {"Dawnguard", "Moonwell", "Red Banner"});
+}
+
+TEST(SampleCast, TheGuildChannelSpeaksWithTheGuildsMembers) {
+    const Cast& cast = theCast();
+    ASSERT_FALSE(cast.guildChat.empty());
+    const auto members = listedMembers(cast);
+    ASSERT_TRUE(members.contains("Dawnguard"));
+    for (const auto& [uid, where] : cast.guildChat)
+        if (uid != "7")
+            EXPECT_TRUE(members.at("Dawnguard").contains(uid))
+                << "uid " << uid << " speaks in Dawnguard's channel in " << where << " and is not one of its members";
 }
 
 TEST(SampleCast, EachGuildFieldsItsMembersAndHoldsTheirPower) {

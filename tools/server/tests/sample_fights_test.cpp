@@ -334,5 +334,26 @@ TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
     EXPECT_GT(checked, 50);
 }
 
+// A city battle's member shows his heroes by their battle entities: a hero's entity names its role (the main hero's
+// or an assistant's), without which the battle draws it as no one in particular.
+TEST(SampleFights, CityBattleHeroesNameTheirRole) {
+    const std::regex entity(R"(battle_entity_list \{([^}]*)\})");
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(corvala_source_path("content/standin/replies"))) {
+        if (entry.path().extension() != ".txtpb" && entry.path().extension() != ".rules") continue;
+        const std::string text = readFile(entry.path());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), entity); it != std::sregex_iterator(); ++it) {
+            const std::string fields = (*it)[1];
+            if (field(fields, "entity_type") != "1") continue;
+            const std::string role = field(fields, "entity_role");
+            EXPECT_TRUE(role == "1" || role == "2")
+                << fs::relative(entry.path(), corvala_source_path("content/standin/replies")).generic_string()
+                << ": hero " << field(fields, "config_id") << " of a city battle has role \"" << role << "\"";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
 }  // namespace
 }  // namespace standin

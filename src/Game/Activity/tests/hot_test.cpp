@@ -355,7 +355,8 @@ TEST_F(Hot, KeepDaysAreTheConditionsTasksInArrivalOrderAndARepeatedTaskKeepsItsP
 
 TEST_F(Hot, PanelTextsReadInEnglish) {
     shotkit::useEnglishTexts();
-    EXPECT_EQ(HotActivityProxy::GetActiveNameWishTips(ActivityHotId::WISH_GEM), "the Star Trial");
+    // Each wish names the place its points are earned in as that place's own page calls it.
+    EXPECT_EQ(HotActivityProxy::GetActiveNameWishTips(ActivityHotId::WISH_GEM), "the " + Lang::get("TRIAL_TITLE"));
     EXPECT_EQ(Lang::format("ACTIVE_WISH_TIPS", HotActivityProxy::GetActiveNameWishTips(ActivityHotId::WISH_TRAIN)),
               "Earn wish points in the Sky Tower.");
     const std::string left = HotActivity::CountDownText(86400 + 2 * 3600 + 3 * 60 + 4);
