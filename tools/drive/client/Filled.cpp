@@ -213,14 +213,33 @@ bool plate(const Drawn& d, float tall) {
             image->type() == engine::ImageType::Tiled);
 }
 
-// The views of the lists shown at or below `node`.
-void listViews(const engine::Node* node, std::vector<const engine::Node*>& out) {
+// The lists shown at or below `node`: each one's view and the node that holds its rows.
+struct ListView {
+    const engine::Node* view;
+    const engine::Node* content;
+};
+
+void listViews(const engine::Node* node, std::vector<ListView>& out) {
     if (!node->activeInHierarchy()) return;
     if (auto scroll = node->getComponent<engine::ScrollRect>(); scroll && scroll->viewport())
-        out.push_back(scroll->viewport());
-    else if (node->getComponent<engine::RecyclingList>())
-        out.push_back(node);
+        out.push_back({scroll->viewport(), scroll->content()});
+    else if (auto list = node->getComponent<engine::RecyclingList>())
+        out.push_back({node, list->content()});
     for (std::size_t i = 0; i < node->childCount(); ++i) listViews(node->child(i), out);
+}
+
+// How far down a list's view its rows go: the whole view for a list of no rows (named as empty on its own).
+Box rowsInView(const ListView& list) {
+    const Box view = screenBox(list.view);
+    if (!list.content) return view;
+    Box rows;
+    for (std::size_t i = 0; i < list.content->childCount(); ++i)
+        if (const engine::Node* row = list.content->child(i); row->activeInHierarchy()) rows.add(screenBox(row));
+    if (rows.empty()) return view;
+    Box seen;
+    seen.add(glm::max(rows.low, view.low));
+    seen.add(glm::min(rows.high, view.high));
+    return seen;
 }
 
 void emptyBody(const engine::DrawList& list, const std::vector<Drawn>& drawn, const engine::Node* root, bool dialog,
@@ -261,12 +280,12 @@ void emptyBody(const engine::DrawList& list, const std::vector<Drawn>& drawn, co
     };
     for (const Drawn& d : drawn) fill(d);
     // A list's view is filled as far as its rows go: a list of a few rows in a tall view is named as such.
-    std::vector<const engine::Node*> views;
+    std::vector<ListView> views;
     listViews(root, views);
-    for (const engine::Node* view : views) {
-        const Box box = screenBox(view);
+    for (const ListView& view : views) {
+        const Box box = rowsInView(view);
         const glm::vec2 o = box.overlap(body);
-        if (o.x > 0 && o.y > 0 && sight(view, {}).seen())
+        if (o.x > 0 && o.y > 0 && sight(view.view, {}).seen())
             filled.emplace_back(std::max(box.low.y, body.low.y), std::min(box.high.y, body.high.y));
     }
     if (!dialog && !drawn.empty()) {

@@ -641,12 +641,23 @@ TEST_F(GalleryCheckTest, ABodyMostlyEmptyIsNamedButNotOneItsPartsOrAListFill) {
     engine::Node* inner = part("Image_inner", 0, 700);
     inner->setAsFirstSibling();
     EXPECT_TRUE(has(filled(root, true, true), "dialog body mostly empty")) << "the panel fills nothing";
-    // A list's view over the empty part: its rows are judged by the list's rule.
+    // A list's view over the empty part: an empty list is named as such, and a list fills it as far as its rows go.
     engine::Node* content = verticalList("Scroll_goods", {540, 400});
     content->parent()->setParent(card, false);
     content->parent()->setAnchoredPosition({0, -50});
     EXPECT_FALSE(has(filled(root, true, true), "dialog body mostly empty"))
         << ::testing::PrintToString(filled(root, true, true));
+    auto row = [&](int i) {
+        panel("Image_row", content, {540, 80}, engine::Color{0.3f, 0.3f, 0.4f, 1})
+            ->setAnchoredPosition({0, 150.f - 85.f * static_cast<float>(i)});
+    };
+    row(0);
+    row(1);
+    EXPECT_TRUE(has(filled(root, true, true), "UIRoot: dialog body mostly empty: 35"))
+        << "two rows at the top of a tall view: " << ::testing::PrintToString(filled(root, true, true));
+    for (int i = 2; i < 5; ++i) row(i);
+    EXPECT_FALSE(has(filled(root, true, true), "dialog body mostly empty"))
+        << "rows down to the view's end: " << ::testing::PrintToString(filled(root, true, true));
     content->parent()->setActive(false);
     // Parts spaced down the card fill it.
     part("Image_goods_2", 0, 200);
