@@ -132,21 +132,25 @@ TEST_F(HeroDialogs, PickerHandsBackTheTickedHeroOrNone) {
 }
 
 TEST_F(HeroDialogs, BondsCountOnlyGroupsWhoseMembersAllStandInTheLineup) {
-    // Lineup: 1000, 1001, 1002, 1007, 1008. Lia (1001) owns 1001+1002 (active) and 1001+1003+1007 (not); Yara
-    // (1007) owns 1007+1008 (active) and 1007+1004 (not).
+    // Lineup: 1000, 1001, 1002, 1007, 1008. Lia (1001) owns 1001+1002 (active), 1001+1003+1007 and 1001+1005 (not);
+    // Borin (1002) owns 1002+1008 (active); Yara (1007) owns 1007+1008 (active) and 1007+1004 (not); Orin (1008)
+    // owns 1008+1001 (active). The commander owns none and is left out.
     User::level = 20;
     HeroGroupAllUIDialog::Open();
     playertest::frames(2);
     auto* all = Tavrel::UIManager::instance().GetUI<HeroGroupAllUIDialog>();
     ASSERT_TRUE(showing(all));
-    ASSERT_EQ(all->items().size(), 2u);
-    EXPECT_EQ(all->total(), 2);
-    EXPECT_EQ(text(all, "Text_count"), "2");
-    for (auto* item : all->items()) {
-        auto lines = item->lines();
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_NE(lines[0]->text().find(HeroGroupText::kActive), std::string::npos);
-        EXPECT_NE(lines[1]->text().find(HeroGroupText::kInactive), std::string::npos);
+    const std::vector<std::vector<bool>> active = {{true, false, false}, {true}, {true, false}, {true}};
+    ASSERT_EQ(all->items().size(), active.size());
+    EXPECT_EQ(all->total(), 4);
+    EXPECT_EQ(text(all, "Text_count"), "4");
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        auto lines = all->items()[i]->lines();
+        ASSERT_EQ(lines.size(), active[i].size()) << "hero " << i;
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            EXPECT_NE(lines[j]->text().find(active[i][j] ? HeroGroupText::kActive : HeroGroupText::kInactive),
+                      std::string::npos)
+                << "hero " << i << ", bond " << j;
     }
     shot("hero_group_all.png");
     Tavrel::PopUpManager::instance().RemovePopUp(all);
@@ -156,7 +160,7 @@ TEST_F(HeroDialogs, BondsCountOnlyGroupsWhoseMembersAllStandInTheLineup) {
     auto* one = Tavrel::UIManager::instance().GetUI<HeroGroupUIDialog>();
     ASSERT_TRUE(showing(one));
     auto items = one->items();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[1]->memberIcons().size(), 2u) << "the owner stands apart";
     shot("hero_group.png");
 

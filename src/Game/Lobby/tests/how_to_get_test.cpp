@@ -141,9 +141,12 @@ TEST_F(HowToGetInTheSampleWorld, TheArenaAndGuildCurrenciesNameWhereTheyAreWon) 
         MoneyType money;
         std::vector<std::string> rows;
     } cases[] = {
-        {MoneyType::MEDAL, {"Won in arena challenges, even lost ones.|3", "Paid by the arena's daily rank rewards.|3"}},
+        {MoneyType::MEDAL,
+         {"Won in arena challenges, even lost ones.|3", "Paid by the arena's daily rank rewards.|3",
+          "Handed out during special events.|"}},
         {MoneyType::HONOR,
-         {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14"}},
+         {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14",
+          "Handed out during special events.|"}},
         {MoneyType::GUILD_CONTRIBUTION, {"Earned by the daily guild sign-in.|13"}},
     };
     for (const Case& c : cases) {
