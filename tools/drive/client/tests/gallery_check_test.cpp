@@ -220,9 +220,9 @@ TEST_F(GalleryCheckTest, ATextHiddenUnderAPictureDrawnAfterItIsNamedButNotUnderA
     const engine::Color red{0.9f, 0.1f, 0.1f, 1}, white{1, 1, 1, 1};
     // A box drawn behind the text is its background; a full-screen mask and a half-clear dim are meant to cover.
     box("Image_back", {0, 300}, {400, 120}, red);
-    text("Text_shown", "Favour", {300, 40})->node()->setAnchoredPosition({0, 300});
+    text("Text_shown", "Favor", {300, 40})->node()->setAnchoredPosition({0, 300});
     box("Image_mask", {0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.5f});
-    text("Text_under", "Favour", {300, 40})->node()->setAnchoredPosition({0, -100});
+    text("Text_under", "Favor", {300, 40})->node()->setAnchoredPosition({0, -100});
     // A dot over a corner of a word leaves it to be read.
     text("Text_dotted", "Commander", {300, 40})->node()->setAnchoredPosition({0, -300});
     box("Image_dot", {8, -288}, {20, 20}, red);
@@ -240,7 +240,7 @@ TEST_F(GalleryCheckTest, ATextHiddenUnderAPictureDrawnAfterItIsNamedButNotUnderA
     box("Image_heart", {-130, -100}, {40, 60}, white);
     auto found = faults();
     ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
-    EXPECT_TRUE(found[0].starts_with("UIRoot/Text_under: text \"Favour\" hidden under UIRoot/Image_heart: "))
+    EXPECT_TRUE(found[0].starts_with("UIRoot/Text_under: text \"Favor\" hidden under UIRoot/Image_heart: "))
         << found[0];
 }
 
@@ -369,6 +369,10 @@ TEST(GalleryReading, RawIdsUnfilledPlaceholdersAndWordsRunTogetherAreFoundInTheS
         {"(Zone: 3)Emberfall", {"words run together: \"3)Emberfall\""}},
         {"Champion(Sample World)", {"words run together: \"Champion(Sample\""}},
         {"<color=#FFAA00>Lv.40</color>Tamsyn", {"words run together: \"Lv.40Tamsyn\""}},
+        {"Log in on 1 days", {"a count of one before a plural: \"1 days\""}},
+        {"Hold off attacks on your cities 1 times", {"a count of one before a plural: \"1 times\""}},
+        {"Your defence holds", {"spelled apart from the game's other texts: \"defence\""}},
+        {"Favourite harbour", {"spelled apart from the game's other texts: \"Favourite\""}},
         // What reads right: spaced, a version, an abbreviation, a count, a plural mark, markup, a unit.
         {"Lv.41 Ysolde", {}},
         {"(Zone: 3) Emberfall", {}},
@@ -380,6 +384,8 @@ TEST(GalleryReading, RawIdsUnfilledPlaceholdersAndWordsRunTogetherAreFoundInTheS
         {"Ends in 4d <color=#00FF00>23</color>h", {}},
         {"Points: 1168 -> 1200", {}},
         {"[1]. Lia strikes Grub", {}},
+        {"Defeat 1 boss for 1 bonus, 11 times, 2.1 days, x1 gems", {}},
+        {"Armor, favor, defense, center", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(drive::misreadings(c.shown), c.found) << c.shown;
 }
