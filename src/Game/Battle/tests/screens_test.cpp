@@ -160,7 +160,7 @@ TEST_F(ScreensTest, LogKeepsTheNewestFiftyAndFollowsUnlessDraggedAway) {
     engine::Node* shortLine = report->append("short", {});
     const float oneLine = shortLine->sizeDelta().y;
     engine::Node* longLine =
-        report->append("[1]. Newcomer strikes the Ogre with Commander Strike for 200 damage, and again for 210", {});
+        report->append("[1]. Newcomer strikes the Ogre with Captain Strike for 200 damage, and again for 210", {});
     EXPECT_GT(longLine->sizeDelta().y, oneLine * 1.5f);
     EXPECT_EQ(longLine->sizeDelta().x, shortLine->sizeDelta().x);
     report->reset();
@@ -218,7 +218,7 @@ TEST_F(ScreensTest, TopStripExpandsToTheScreensAspectAndCollapsesToItsNewestLine
     engine::Node* shortLine = strip->append("Round 1", {});
     engine::Node* longLine = strip->append(
         "[1]. <color=#56cfff>\u3010Alden\u3011</color> strikes "
-        "<color=#FF3838FF>\u3010Trial Slime\u3011</color> with \u3010Commander Strike\u3011 for "
+        "<color=#FF3838FF>\u3010Trial Slime\u3011</color> with \u3010Captain Strike\u3011 for "
         "<color=#fdc689>500</color> damage",
         {});
     frames(0.1);
