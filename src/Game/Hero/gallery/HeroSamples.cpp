@@ -29,12 +29,15 @@ using sample::firstHero;
 
 namespace {
 
-// A mode's own lineup, as a mode opens it: the heroes of the main lineup, with the substitute row.
+// A mode's own lineup, as a mode opens it for a team still being made: the first two heroes of the main lineup,
+// with the substitute row and the rest of the roster to choose from.
 template <class Dialog>
 void openLineup() {
+    constexpr int kTeamSoFar = 2;
     std::string team;
+    int taken = 0;
     for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
-        if (hero->IsInBattle()) team += (team.empty() ? "" : "|") + hero->hid;
+        if (hero->IsInBattle() && taken++ < kTeamSoFar) team += (team.empty() ? "" : "|") + hero->hid;
     if (auto* dialog = Tavrel::UIManager::instance().LoadUI<Dialog>())
         dialog->show(team, true, {&sample::requestOwner(), [](const std::vector<std::string>&) {}}, {}, true);
 }
