@@ -224,7 +224,8 @@ TEST_F(State, TheShopDotLooksForAnAffordableRowNotSoldOut) {
 TEST_F(State, TaskListsShowTheFirstUnclaimedTaskOfEachGroupReadyFirst) {
     holdSeason(kMidnight - 3 * kDay, 1);
     // Group 1 (101-103, declarations): 101 claimed, 102 accepted. Group 2 (111, 112, captures): all claimed.
-    // Season groups 11 (dispatches), 12 (attacks), 13 (defences).
+    // Groups 3 (dispatches), 4 (attacks), 5 (defences) of one task each. Season groups 11 (dispatches), 12
+    // (attacks), 13 (defences), 14 (declarations), 15 (captures).
     war().OnGetTaskInfo(parsed<MsgCountryWarTaskResult>(
         "task_infos { task_id: 101 state: 3 } task_infos { task_id: 102 state: 2 } task_infos { task_id: 111 state: 3 "
         "} "
@@ -237,10 +238,13 @@ TEST_F(State, TaskListsShowTheFirstUnclaimedTaskOfEachGroupReadyFirst) {
         for (const auto& t : list) out.push_back(t.task_id);
         return out;
     };
-    EXPECT_EQ(ids(war().task_main_list), std::vector<int32_t>{102});
+    EXPECT_EQ(ids(war().task_main_list), (std::vector<int32_t>{102, 121, 131, 141})) << "ready ones first, then by id";
     EXPECT_EQ(war().task_main_list[0].value, 5) << "the first entry of a condition counts";
     EXPECT_EQ(war().task_main_list[0].state, ServerShared::TaskState::COMPLETE);
-    EXPECT_EQ(ids(war().task_season_list), (std::vector<int32_t>{201, 211, 221})) << "ready ones first, then by id";
+    EXPECT_EQ(war().task_main_list[1].value, 99) << "an all-time task reads the all-time count";
+    EXPECT_EQ(war().task_main_list[3].value, 0) << "no counter reads as none done";
+    EXPECT_EQ(ids(war().task_season_list), (std::vector<int32_t>{201, 211, 221, 231, 241}))
+        << "ready ones first, then by id";
     EXPECT_EQ(war().task_season_list[0].value, 3) << "a season task reads the season's count";
     EXPECT_EQ(war().task_season_list[1].value, 8589934592) << "whole, past 32 bits";
     EXPECT_EQ(war().task_season_list[2].state, ServerShared::TaskState::NONE);
@@ -250,7 +254,8 @@ TEST_F(State, TaskListsShowTheFirstUnclaimedTaskOfEachGroupReadyFirst) {
     holdSeason(Tavrel::TimeUtil::now() - kDay, 0);
     EXPECT_FALSE(war().CanTaskReceive());
     war().OnGetTaskInfo(nullptr);
-    EXPECT_EQ(ids(war().task_main_list), std::vector<int32_t>{102}) << "an absent reply changes nothing";
+    EXPECT_EQ(ids(war().task_main_list), (std::vector<int32_t>{102, 121, 131, 141}))
+        << "an absent reply changes nothing";
 }
 
 TEST_F(State, TheCoreCityIsTheFirstLevelThreeCityOfTheSeasonsMap) {
