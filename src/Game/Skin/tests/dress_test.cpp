@@ -139,7 +139,8 @@ TEST_F(Dress, ChangeListsRefileEveryChangedDressOnce) {
     MsgDressListResult off;
     *off.add_changed_info_list() = info("d-0002", 102, 2, 250);
     store().OnDressInfo(&off);
-    EXPECT_EQ(spare(DressPartType::SHANG_ZHUANG), (std::vector<std::string>{"d-0008", "d-0012", "d-0013", "d-0002"}));
+    EXPECT_EQ(spare(DressPartType::SHANG_ZHUANG),
+              (std::vector<std::string>{"d-0008", "d-0012", "d-0013", "d-0014", "d-0015", "d-0002"}));
     EXPECT_FALSE(top->is_dressed());
     EXPECT_EQ(store().GetDress("d-0002"), top);
 
@@ -266,7 +267,7 @@ TEST_F(Dress, AutoSelectClosesTheGapCheapestFirstAndSends) {
     EXPECT_FALSE(scene->busy());
     EXPECT_EQ(text(scene, "Text_level"), "Lv.4");
     EXPECT_EQ(scene->exp_add(), 0);
-    EXPECT_EQ(scene->cells().size(), 5u);
+    EXPECT_EQ(scene->cells().size(), 10u);
 }
 
 TEST_F(Dress, RefusalsAndSilentRepliesLeaveTheSceneUsable) {
