@@ -14,32 +14,6 @@
 
 namespace {
 
-// Three visits as the server lists them, oldest first.
-ProtoMessage::MsgOutlandBeVisitedLogResult sampleLog() {
-    ProtoMessage::MsgOutlandBeVisitedLogResult log;
-    const int32_t now = Tavrel::TimeUtil::now();
-    struct Visit {
-        const char* uid;
-        const char* name;
-        const char* face;
-        int32_t outland_level, type, ago;
-    };
-    for (const Visit& v :
-         {Visit{"102", "Borin", "1002_HF1.png", 2, 1, 2 * 86400}, Visit{"250", "Vex", "1004_HF1.png", 10, 2, 5 * 3600},
-          Visit{"101", "Aria", "1001_HF1.png", 6, 1, 600}}) {
-        auto* entry = log.add_be_visited_logs();
-        auto* visitor = entry->mutable_visitor_info();
-        visitor->set_uid(v.uid);
-        visitor->set_name(v.name);
-        visitor->set_face(v.face);
-        visitor->set_face_frame_id(1);
-        visitor->set_outland_level(v.outland_level);
-        entry->set_visit_type(v.type);
-        entry->set_visit_time(now - v.ago);
-    }
-    return log;
-}
-
 // Aria's outland as a visit shows it: three buildings at work, liked twenty minutes ago and assisted twice today.
 ProtoMessage::MsgOtherOutlandInfoResult sampleVisit() {
     ProtoMessage::MsgOtherOutlandInfoResult visit;
@@ -114,9 +88,10 @@ GALLERY_SAMPLE(ResBuildingWorkerUIDialog) {
     if (auto* picker = Tavrel::UIManager::instance().GetUI<ResBuildingWorkerUIDialog>()) picker->SetInfo(1, record);
 }
 
+// The visits the server lists for the account; its reply opens the log.
 GALLERY_SAMPLE(OutlandBeVisitedLogUIDialog) {
     openOwn();
-    Tavrel::PopUpManager::instance().AddPopUp<OutlandBeVisitedLogUIDialog>({sampleLog()});
+    OutlandVisitCommand::RequestOutlandBeVisitedLog();
 }
 
 // Assisting Aria, from her outland.
