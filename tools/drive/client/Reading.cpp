@@ -86,7 +86,8 @@ std::vector<std::string> misreadings(std::string_view shown) {
     // "Log in on 1 days", "Hold off attacks 1 times": a count of one before a plural. "1 boss", "1 bonus" are one.
     static const std::regex kOnePlural("(^|[^0-9.,/:x\\-])1 ([a-z]+[^su]s)\\b");
     if (std::smatch m; std::regex_search(text, m, kOnePlural))
-        out.push_back("a count of one before a plural: " + quotedWords(wordsAround(text, static_cast<size_t>(m.position(2)) - 2, 2)));
+        out.push_back("a count of one before a plural: " +
+                      quotedWords(wordsAround(text, static_cast<size_t>(m.position(2)) - 2, 2)));
     // The game writes one spelling, the American: armor, favor, defense, center, traveler.
     static const std::regex kOtherSpelling(
         "\\b(colour|favour|honour|armour|harbour|rumour|behaviour|neighbour|labour|defence|centre|theatre|"
