@@ -1031,15 +1031,19 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     EXPECT_EQ(enemies(first.fights(1).lobby_report()), (std::vector<Enemy>{{90002, 3000, 3000, 450}}));
     EXPECT_EQ(first.damage_value(), 750 + 450) << "the attack's damage is what both of its battles dealt";
     EXPECT_EQ(control_->account("7").at("guild.dungeon.damage"), 1450);
-    // Six sent: five fight and the sixth waits, striking nothing, while the five deal what the attack deals.
-    const std::string six = "7000000000|7000000001|7000000002|7000000007|7000000008|7000000009";
-    auto second = dungeon(six);
+    // Seven sent: the six of a lineup fight, the sixth striking too, and the seventh waits as a substitute, striking
+    // nothing, while the six deal what the attack deals.
+    const std::string seven = "7000000000|7000000001|7000000002|7000000007|7000000008|7000000009|7000000011";
+    auto second = dungeon(seven);
     ASSERT_EQ(second.fights_size(), 1);
-    expectFoughtBy(second.fights(0).lobby_report(), six, Outcome::Held);
+    expectFoughtBy(second.fights(0).lobby_report(), seven, Outcome::Held);
     EXPECT_EQ(enemies(second.fights(0).lobby_report()), (std::vector<Enemy>{{90002, 3000, 2550, 450}}));
     EXPECT_EQ(second.damage_value(), 450);
+    std::set<int> struck;
     for (const auto& round : second.fights(0).lobby_report().report().rounds())
-        for (const auto& step : round.steps()) EXPECT_NE(step.entity_id_attack(), 5) << "the sixth waits";
+        for (const auto& step : round.steps())
+            if (step.entity_id_attack() < 20) struck.insert(step.entity_id_attack());  // the boss is 20
+    EXPECT_EQ(struck, (std::set<int>{0, 1, 2, 3, 4, 5})) << "the six strike and the substitute waits";
 
     // The sky tower's layer 11, climbed by three heroes placed as its lineup sends them, twelve places long.
     const std::string climbers = "7000000002||7000000007|7000000008||||||||";
@@ -1496,7 +1500,7 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     EXPECT_EQ(challenge("7", "1202", "57"), "refused 48") << "a rival below him is offered no more";
 }
 
-// The holidays' bosses are fought by the team sent, five of it, at the levels the account holds: the current boss
+// The holidays' bosses are fought by the team sent, its six at most, at the levels the account holds: the current boss
 // falls, any other is worn down and holds.
 TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
@@ -1517,9 +1521,8 @@ TEST_F(StandinAccountTest, HolidayBossesAreFoughtByTheTeamSent) {
         const std::string body = post(f.path, {{"uid", "7"}, {"boss_id", f.boss}, {"team", f.team}});
         ASSERT_EQ(code(body), 1);
         ASSERT_TRUE(result.ParseFromString(body.substr(1)));
-        // The sixth waits: the team as sent, without it.
-        const std::string fought = f.team == six ? six.substr(0, six.rfind('|')) : f.team;
-        expectFoughtBy(result.lobby_battle_report(), fought, f.outcome);
+        // The sixth fights beside the five: the team as sent, whole.
+        expectFoughtBy(result.lobby_battle_report(), f.team, f.outcome);
     }
 }
 
