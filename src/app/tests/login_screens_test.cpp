@@ -57,11 +57,11 @@ TEST_F(ColdStart, AnnouncementsAndDialogsDraw) {
     ASSERT_TRUE(runUntil(loginScreenShown));
     // The notice list comes with its own reply, which a loaded machine may deliver after the login screen.
     ASSERT_TRUE(runUntil([] { return !NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo().empty(); }));
-    ASSERT_EQ(NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo().size(), 4u);
+    ASSERT_EQ(NoticeSystemInfoProxy::Instance().AllNoticeSystemInfo().size(), 7u);
     Tavrel::PopUpManager::instance().AddPopUp<GonggaoUIDialog>();
     runFor(0.3);
     ASSERT_TRUE(GonggaoUIDialog::Instance);
-    EXPECT_EQ(GonggaoUIDialog::Instance->shownItems(), 4u);
+    EXPECT_EQ(GonggaoUIDialog::Instance->shownItems(), 7u);
     shot("announcements.png");
     ASSERT_TRUE(tap("Button_JuTi"));
     runFor(0.3);
