@@ -16,6 +16,9 @@ GALLERY_SAMPLE(NoticeUIDialog) {
     announcement.set_content(
         "<FR>Bienvenue dans la nouvelle saison !^<EN>Welcome to the new season!\\n\\n"
         "Yara's Trial is open until Sunday: awaken Yara and claim the Goddess Rewards.\\n\\n"
+        "New this season:\\n- The honor arena's point fights open on Wednesday; sign up with six heroes.\\n"
+        "- The wishing fountain's pool now holds Orin and Yara.\\n"
+        "- The sky tower's ranking shows every player's highest floor.\\n\\n"
         "Maintenance on Tuesday from 02:00 to 04:00 (server time). Every player who logs in after it receives "
         "200 gems.\\n\\nThank you for playing, and good luck in the arena!");
     NoticeUIDialog::ShowAnnouncement(announcement, {});
