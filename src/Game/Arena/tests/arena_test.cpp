@@ -150,10 +150,10 @@ TEST_F(Arena, AReportNamesTheOpponentAndTheRankChangeFromThePlayersSide) {
     EXPECT_EQ(ArenaReportItemUITpl::OpponentName(passive), "B");
     attack.set_opponent_name("Mira");
     EXPECT_EQ(ArenaReportItemUITpl::OpponentName(attack), "Mira");
-    EXPECT_EQ(ArenaReportItemUITpl::RankText(attack), "Rank:<color=#00FF00>61->57</color>");
-    EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:<color=#FF0000>57->61</color>");
+    EXPECT_EQ(ArenaReportItemUITpl::RankText(attack), "Rank:\u00A0<color=#00FF00>61->57</color>");
+    EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:\u00A0<color=#FF0000>57->61</color>");
     passive.set_after_rank(61);
-    EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:no change");
+    EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:\u00A0no change");
 }
 
 TEST_F(Arena, ABetterRankPicksItsEffect) {
