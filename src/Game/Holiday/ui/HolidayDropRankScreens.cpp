@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Game/Common/PictureUtils.h"
-#include "Game/Common/TextUtils.h"
 #include "Game/Friend/FriendProxy.h"
 #include "Game/Holiday/ui/HolidayDropParts.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
@@ -55,7 +54,7 @@ void HolidayDropRankRow<E>::SetInfo(HolidayDropRankInfo info) {
     if (c_image_face_frame)
         Tavrel::SceneObjectEx::AddComponentIfNeeded<FaceBorder>(c_image_face_frame->node())
             ->LoadBorder(row.face_frame_id, -1);
-    setText(c_text_content, Utils::GetGuildName(row.guild_name));
+    setText(c_text_content, row.guild_name);
 }
 
 template <HolidayEventId E>
