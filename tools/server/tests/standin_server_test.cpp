@@ -3352,7 +3352,7 @@ TEST_F(StandinAccountTest, TheQuickRaidTaskCountsTheDaysFastFights) {
     EXPECT_EQ(state(), 3);
     EXPECT_EQ(claim(), 40);
     EXPECT_EQ(today(reply<ProtoMessage::MsgTaskConditionResult>(
-                  "lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", "2"}, {"active_cfg_id", "3"}})),
+                  "lobby/out/get_task_active_reward", {{"uid", "7"}, {"task_type", "2"}, {"active_cfg_id", "2"}})),
               2);
 }
 
@@ -3506,8 +3506,8 @@ TEST_F(StandinAccountTest, TheDailyTasksStartAgainAtMidnight) {
     EXPECT_EQ(code(chest("2")), 40);
     auto today = tasks();
     EXPECT_EQ(state(today, 200102), 3);
-    EXPECT_EQ(today.daily_active().active_value(), 60);
-    EXPECT_EQ(today.daily_active().reward_record(), "1|2");
+    EXPECT_EQ(today.daily_active().active_value(), 40);  // the login's 20 and the fast fight's
+    EXPECT_EQ(today.daily_active().reward_record(), "|2");
 
     toNextDay();
     fightTwice();  // its task push, the first answer of the new day, carries the new day's records

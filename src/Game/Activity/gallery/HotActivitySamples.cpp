@@ -25,6 +25,11 @@ GALLERY_SAMPLE_OF(HotActivityUIScene, "top-up-today") {
         row->set_type(HotActivity::kChargeKeepCondition);
         row->set_value_all(tasks.getTaskConditionValue(HotActivity::kChargeKeepCondition, false));
         row->set_value_today(today);
+        // A counters push carries the activity records too, as the player holds them, so the daily tab shown later in
+        // the run still reads the day's points and chests.
+        if (tasks.daily_active) *pushed.mutable_daily_active() = *tasks.daily_active;
+        if (tasks.qmkh_active) *pushed.mutable_qmkh_active() = *tasks.qmkh_active;
+        if (tasks.user_back_active) *pushed.mutable_user_back_active() = *tasks.user_back_active;
         return pushed;
     };
     const auto before = condition(tasks.getTaskConditionValue(HotActivity::kChargeKeepCondition, true));

@@ -22,7 +22,13 @@ void feedNewbieRecord() {
     record->set_active_value(140);
     record->set_reward_record("1");
     record->set_dungeon_id_today(Tavrel::TimeUtil::dateTimeParseUnixTimestamp(User::create_day) + 14 * 24 * 3600);
-    TaskProxy::getInstance().onTaskInfoResult(reply);
+    // A task reply carries every activity record, so the day's, the celebration's and the returning player's go with
+    // it as the player holds them: the daily tab shown later in the run still reads the day's points and chests.
+    TaskProxy& tasks = TaskProxy::getInstance();
+    if (tasks.daily_active) *reply.mutable_daily_active() = *tasks.daily_active;
+    if (tasks.qmkh_active) *reply.mutable_qmkh_active() = *tasks.qmkh_active;
+    if (tasks.user_back_active) *reply.mutable_user_back_active() = *tasks.user_back_active;
+    tasks.onTaskInfoResult(reply);
 }
 }  // namespace
 

@@ -11,8 +11,8 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
-// Mira, trained for a while; Bram, whose acquisition reward waits; Pip, whose favour is enough to befriend her.
-constexpr int32_t kMira = 1001;
+// Tansy, trained for a while; Bram, whose acquisition reward waits; Pip, whose favour is enough to befriend her.
+constexpr int32_t kTansy = 1001;
 constexpr int32_t kBram = 1002;
 constexpr int32_t kPip = 1005;
 }  // namespace
@@ -21,8 +21,8 @@ GALLERY_SAMPLE(AnimalMapUIScene) { AnimalMapUIScene::Open(); }
 
 // The page with its feeding panel open.
 GALLERY_SAMPLE(AnimalUIScene) {
-    AnimalProxy::getInstance().SetShowAnimal(kMira);
-    AnimalUIScene::Open(kMira);
+    AnimalProxy::getInstance().SetShowAnimal(kTansy);
+    AnimalUIScene::Open(kTansy);
     if (auto* scene = Tavrel::UIManager::instance().GetUI<AnimalUIScene>()) scene->ChooseTrain(TrainType::FEED);
 }
 

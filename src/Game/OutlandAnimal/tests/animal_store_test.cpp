@@ -31,7 +31,7 @@ using namespace playertest;
 using ProtoMessage::MsgAnimalFavorabilityChangedResult;
 using ProtoMessage::MsgAnimalInfoResult;
 
-constexpr int32_t kMira = 1001, kBram = 1002, kWren = 1003, kPip = 1005;
+constexpr int32_t kTansy = 1001, kBram = 1002, kWren = 1003, kPip = 1005;
 
 struct AnimalRecord {
     const char* aid;
@@ -103,7 +103,7 @@ class Animals : public PlayerTest {
 
 TEST_F(Animals, TablesGiveTalentLevelsTheTopLevelAndTheLinesOfEachState) {
     EXPECT_EQ(OutlandAnimalLevelConfig::MaxLevel(), 50);
-    auto talent = OutlandAnimalTalentConfig::Get(kMira);  // 1:5, 10:10, 20:15, 30:20, 40:25
+    auto talent = OutlandAnimalTalentConfig::Get(kTansy);  // 1:5, 10:10, 20:15, 30:20, 40:25
     ASSERT_TRUE(talent);
     using Pair = std::pair<int32_t, int32_t>;
     for (auto [level, expected] : {std::pair{0, Pair{0, 0}}, {9, Pair{1, 5}}, {10, Pair{2, 10}}, {45, Pair{5, 25}}})
@@ -124,18 +124,18 @@ TEST_F(Animals, TablesGiveTalentLevelsTheTopLevelAndTheLinesOfEachState) {
 TEST_F(Animals, AnimalListsUpdateOneRecordInPlaceUnderBothKeys) {
     Events events;
     events.listen({ObserverCode::UPDATE_ANIMAL_INFO});
-    syncAnimals(animals({{"A1", kMira, 3}, {"A1", kMira, 7, 20}}));
+    syncAnimals(animals({{"A1", kTansy, 3}, {"A1", kTansy, 7, 20}}));
     EXPECT_EQ(events.count(ObserverCode::UPDATE_ANIMAL_INFO), 2);
-    AnimalInfoPtr mira = store().GetAnimal(kMira);
-    ASSERT_TRUE(mira);
-    EXPECT_EQ(mira->level, 7);
-    EXPECT_EQ(mira->talent_attr_value, 5);
-    EXPECT_EQ(store().GetAnimal(std::string("A1")), mira);
+    AnimalInfoPtr tansy = store().GetAnimal(kTansy);
+    ASSERT_TRUE(tansy);
+    EXPECT_EQ(tansy->level, 7);
+    EXPECT_EQ(tansy->talent_attr_value, 5);
+    EXPECT_EQ(store().GetAnimal(std::string("A1")), tansy);
 
     // A later record with another config id changes the record but keeps its first entry.
     syncAnimals(animals({{"A1", kBram, 12}}));
-    EXPECT_EQ(store().GetAnimal(kMira), mira);
-    EXPECT_EQ(mira->cid, kBram);
+    EXPECT_EQ(store().GetAnimal(kTansy), tansy);
+    EXPECT_EQ(tansy->cid, kBram);
     EXPECT_FALSE(store().GetAnimal(kBram));
 
     store().SyncAnimals(nullptr);
@@ -157,7 +157,7 @@ TEST_F(Animals, FavourChangesAndTheAcquireRule) {
     EXPECT_TRUE(store().IfHaveAnimalCanAcquire(kWren));  // exactly enough
     EXPECT_TRUE(Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::ANIMAL_MAP_SLOT, "1003"));
     EXPECT_TRUE(store().CheckAnimalFavorHave({kWren, kPip}));
-    EXPECT_FALSE(store().CheckAnimalFavorHave({kWren, kMira}));
+    EXPECT_FALSE(store().CheckAnimalFavorHave({kWren, kTansy}));
 
     // Owned, the animal cannot be acquired however many favour items are held, and its map dot goes out.
     syncAnimals(animals({{"A3", kWren, 1, 0, true}}));
@@ -169,26 +169,26 @@ TEST_F(Animals, FavourChangesAndTheAcquireRule) {
 }
 
 TEST_F(Animals, TrainingNeedsGoodsAndAnAnimalBelowTheTop) {
-    syncAnimals(animals({{"A1", kMira, 12}, {"A2", kBram, 50}}));
+    syncAnimals(animals({{"A1", kTansy, 12}, {"A2", kBram, 50}}));
     hold(3400001, 0);
-    EXPECT_FALSE(store().IfCanTrainAnimal(kMira));
+    EXPECT_FALSE(store().IfCanTrainAnimal(kTansy));
     hold(3400011, 1);  // a punishment row can be paid when no feed row can
-    EXPECT_TRUE(store().IfCanTrainAnimal(kMira));
+    EXPECT_TRUE(store().IfCanTrainAnimal(kTansy));
     EXPECT_FALSE(store().IfCanTrainAnimal(kBram));  // top level
     EXPECT_FALSE(store().IfCanTrainAnimal(kWren));  // not owned
 }
 
 TEST_F(Animals, SkinsGiveFiguresAndPicturesWithTheirFallbacks) {
-    EXPECT_EQ(AnimalProxy::GetAnimalAvatar(kMira, 10012), "animal_1001_snow.png");
-    EXPECT_EQ(AnimalProxy::GetAnimalAvatar(kMira, 777), "animal_1001.png");  // the default skin's
-    EXPECT_EQ(AnimalProxy::GetSpineNameByAnimal(kMira, 777), "");            // no fall-back for a figure
-    EXPECT_EQ(AnimalProxy::GetSpineNameByAnimal(kMira, 0), "animal_1001");
+    EXPECT_EQ(AnimalProxy::GetAnimalAvatar(kTansy, 10012), "animal_1001_snow.png");
+    EXPECT_EQ(AnimalProxy::GetAnimalAvatar(kTansy, 777), "animal_1001.png");  // the default skin's
+    EXPECT_EQ(AnimalProxy::GetSpineNameByAnimal(kTansy, 777), "");            // no fall-back for a figure
+    EXPECT_EQ(AnimalProxy::GetSpineNameByAnimal(kTansy, 0), "animal_1001");
     EXPECT_EQ(AnimalProxy::GetAnimalAvatar(9999, 0), "1000.png");
     EXPECT_EQ(AnimalProxy::GetAnimalEntranceImage(9999, 0), "img_shouniang1.png");
 
-    syncAnimals(animals({{"A1", kMira, 12}}));
-    EXPECT_EQ(store().GetAnimalSkinCid(kMira), 10011);
-    EXPECT_EQ(store().GetAnimal(kMira)->skin_cid, 10011);
+    syncAnimals(animals({{"A1", kTansy, 12}}));
+    EXPECT_EQ(store().GetAnimalSkinCid(kTansy), 10011);
+    EXPECT_EQ(store().GetAnimal(kTansy)->skin_cid, 10011);
 
     auto& rows = OutlandAnimalSkinUnlockConfigManager::getInstance();
     auto snow = OutlandAnimalSkinUnlockConfig::Get(10012);  // 1:3400021:20 and 2:2:300
@@ -209,7 +209,7 @@ TEST_F(Animals, SkinHolderKeepsOwnedSkinsAndPutsOnOnlyAnOwnedOneNotWorn) {
     ProtoMessage::MsgAnimalSkinInfoResult owned;
     owned.add_info_list()->set_skin_cid(10012);
     skins.SyncData(&owned);
-    syncAnimals(animals({{"A1", kMira, 12, 0, true, 10011}}));
+    syncAnimals(animals({{"A1", kTansy, 12, 0, true, 10011}}));
 
     ProtoMessage::MsgAnimalSkinInfoResult reload;
     reload.add_info_list()->set_skin_cid(10011);
@@ -233,46 +233,46 @@ TEST_F(Animals, SkinHolderKeepsOwnedSkinsAndPutsOnOnlyAnOwnedOneNotWorn) {
 // ---- requests ----
 
 TEST_F(Animals, FeedingClosesTheGateUntilItsReplyAndPlaysTheLevelUpOnce) {
-    syncAnimals(animals({{"A1", kMira, 12, 90}}));
+    syncAnimals(animals({{"A1", kTansy, 12, 90}}));
     std::vector<AnimalCommand::TrainEffect> played;
     engine::Object listener;  // the player stays set after the case; the case's listener goes with it
     AnimalCommand::SetTrainEffectPlayer({&listener, [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
     Events events;
     events.listen({ObserverCode::ANIMAL_FEED_UPDATE});
-    server.reply("lobby/out/feed_animal", animals({{"A1", kMira, 14, 10}}));  // two levels at once
+    server.reply("lobby/out/feed_animal", animals({{"A1", kTansy, 14, 10}}));  // two levels at once
 
-    AnimalCommand::RequestFeedAnimal(kMira, 4);
+    AnimalCommand::RequestFeedAnimal(kTansy, 4);
     EXPECT_FALSE(AnimalCommand::if_train_animal_can_request);
     settle();
     EXPECT_TRUE(AnimalCommand::if_train_animal_can_request);
     EXPECT_EQ(played, (std::vector{AnimalCommand::TrainEffect::LevelUp, AnimalCommand::TrainEffect::Feed}));
     ASSERT_EQ(events.count(ObserverCode::ANIMAL_FEED_UPDATE), 1);
     EXPECT_TRUE(events.seen[0].second.get<bool>());
-    EXPECT_EQ(store().GetAnimal(kMira)->level, 14);
+    EXPECT_EQ(store().GetAnimal(kTansy)->level, 14);
     auto sent = form(server.requests("lobby/out/feed_animal").at(0).body);
     EXPECT_EQ(sent.back(), (std::pair<std::string, std::string>{"feed_cid", "4"}));
 
     // A refusal opens the gate again and stores nothing.
     server.refuse("lobby/out/feed_animal", 10);
-    AnimalCommand::RequestFeedAnimal(kMira, 1);
+    AnimalCommand::RequestFeedAnimal(kTansy, 1);
     settle();
     EXPECT_TRUE(AnimalCommand::if_train_animal_can_request);
-    EXPECT_EQ(store().GetAnimal(kMira)->level, 14);
+    EXPECT_EQ(store().GetAnimal(kTansy)->level, 14);
     EXPECT_EQ(events.count(ObserverCode::ANIMAL_FEED_UPDATE), 1);
 }
 
 TEST_F(Animals, APunishmentThatWentWellPlaysTheFeedingLookAndFiresItsOwnEvent) {
-    syncAnimals(animals({{"A1", kMira, 12}}));
+    syncAnimals(animals({{"A1", kTansy, 12}}));
     std::vector<AnimalCommand::TrainEffect> played;
     engine::Object listener;  // the player stays set after the case; the case's listener goes with it
     AnimalCommand::SetTrainEffectPlayer({&listener, [&played](AnimalCommand::TrainEffect e) { played.push_back(e); }});
     Events events;
     events.listen({ObserverCode::ANIMAL_PUNISHMENT_UPDATE, ObserverCode::ANIMAL_FEED_UPDATE});
     ProtoMessage::MsgPunishmentAnimalResult reply;
-    *reply.mutable_animal_result() = animals({{"A1", kMira, 12, 20}});
+    *reply.mutable_animal_result() = animals({{"A1", kTansy, 12, 20}});
     reply.set_is_punish(false);
     server.reply("lobby/out/punishment_animal", reply);
-    AnimalCommand::RequestPunishmentAnimal(kMira, 1);
+    AnimalCommand::RequestPunishmentAnimal(kTansy, 1);
     settle();
     EXPECT_EQ(played, (std::vector{AnimalCommand::TrainEffect::Feed}));
     EXPECT_EQ(events.count(ObserverCode::ANIMAL_PUNISHMENT_UPDATE), 1);

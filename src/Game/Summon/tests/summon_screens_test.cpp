@@ -238,7 +238,7 @@ TEST_F(SummonScreens, HeroTabDrawsFourCardsWithCostsLocksAndPity) {
     EXPECT_FALSE(card2->activeSelf()) << "place 2 is never drawn";
     EXPECT_TRUE(card1->findDeep("SceneObject_free")->activeSelf()) << "a free pull is ready at place 1";
     EXPECT_FALSE(card1->findDeep("SceneObject_cost")->activeSelf());
-    EXPECT_EQ(textOf(card1->findDeep("Text_summon_tips")), "R+ or better within 7 pulls");
+    EXPECT_EQ(textOf(card1->findDeep("Text_summon_tips")), "Pulls to a sure R+ or better: 7");
     EXPECT_EQ(textOf(card1->findDeep("Text_process")), "7/10");
     EXPECT_TRUE(card1->findDeep("Image_cost10_red_point")->activeSelf()) << "25 tickets pay a ten pull";
     EXPECT_TRUE(card5->findDeep("Button_lock_mask")->activeSelf()) << "place 11 needs level 40";
