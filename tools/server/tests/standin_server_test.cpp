@@ -890,6 +890,10 @@ TEST_F(StandinAccountTest, TheSampleWorldsSignInMonthIsTodays) {
     // a second of the month, today is claimed too, so the month does not greet him.
     at(days[1].noon + 86400);
     EXPECT_EQ(info("7").sign_in_status() & info("7").recevie_day() & 2u, 2u);
+    // Two days signed by the second: the first box, which opens at three, is still shut; from the fourth it is open.
+    EXPECT_EQ(info("7").box_recevie_count(), 0u);
+    at(days[0].noon);
+    EXPECT_EQ(info("7").box_recevie_count(), 1u);
     at(days[0].noon);
     EXPECT_EQ(info("7").sign_in_status(), 4294967293u);
     EXPECT_EQ(code(post("lobby/out/activity_sign_in_recevie_all", {{"uid", "7"}})), 0xC0);
