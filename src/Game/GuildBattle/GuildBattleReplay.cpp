@@ -180,6 +180,10 @@ void ReplayEngine::ShowEnd() {
     Cancel();
     if (_report.rounds.empty()) return;
     FillRound(roundCount());
+    showEndCounts();
+}
+
+void ReplayEngine::showEndCounts() {
     const auto [a, d] = memberIndexes(roundCount());
     _stage.ShowMemberCount(static_cast<int32_t>(red().users.size()) - a, static_cast<int32_t>(blue().users.size()) - d);
 }
@@ -314,6 +318,8 @@ void ReplayEngine::gotoNextRound() {
         Play(_current_round + 1);
         return;
     }
+    // The last duel's loser is gone from his guild's count too, as its column shows.
+    showEndCounts();
     if (_v.end_delay <= 0) return done();
     _pending = &engine::tween::delayedCall(_v.end_delay, {this, [this] {
                                                               _pending.reset();

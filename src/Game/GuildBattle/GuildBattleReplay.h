@@ -236,6 +236,8 @@ class ReplayEngine : public engine::Object {
     bool freshFront(bool red, int32_t previous) const;
     // The red and blue members at the front at the start of `round`, past the last round as the match ended.
     std::pair<int32_t, int32_t> memberIndexes(int32_t round) const;
+    // Each side's count of the members left standing once the match ended.
+    void showEndCounts();
 
     const ReplayVariant& _v;
     IReplayStage& _stage;

@@ -180,6 +180,8 @@ TEST_F(Replay, PlaysEveryRoundWithItsStepsAndEndsOnce) {
     EXPECT_EQ(stage.done, 1);
     EXPECT_FALSE(engine.running());
     EXPECT_EQ(engine.currentRound(), 2);
+    // Played to its end, the counts are those the match ended with: b2, beaten last, is gone from Beta's too.
+    EXPECT_EQ(stage.counts, std::make_pair(4, 0));
 }
 
 TEST_F(Replay, ShowEndStopsAndShowsTheMembersLeftAsTheMatchEnded) {

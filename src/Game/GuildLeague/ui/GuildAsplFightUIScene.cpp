@@ -177,7 +177,8 @@ void GuildAsplFightUIScene::_OnEndFight() {
 
 void GuildAsplFightUIScene::_OnClickButton_Fast() {
     FreshCloneable::_OnClickButton_Fast();
-    engine().Cancel();
+    // Skipped, the columns show how the match ended behind its result, not the round it was at.
+    engine().ShowEnd();
     _OnEndFight();
 }
 
