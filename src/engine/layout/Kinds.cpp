@@ -360,6 +360,10 @@ void slideParts(SlideBase* s, Node* node, const Attributes& a, bool fill) {
         if (auto c = a.color("handleColor")) img->setColor(*c);
         s->setHandleRect(h);
         s->setTargetGraphic(img);
+    } else {
+        // A bar without a knob shows a value and nothing on it is touched: its track keeps its colour, rather than
+        // the faded tint of a switched-off widget over everything drawn under the bar.
+        s->setTransition(Transition::None);
     }
     if (auto d = enumAttr(a, "direction", kDirections)) s->setDirection(*d);
     states(s, a);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/tests/UiFixture.h"
 
@@ -344,4 +345,29 @@ TEST_F(Loader, APicturesPlaceIsEmptyWithoutItsPictureAndAPlainShapeIsDrawn) {
     EXPECT_TRUE(drawn("icon"));
     icon->setSprite(nullptr);  // a load that failed
     EXPECT_FALSE(drawn("icon"));
+}
+
+// A bar without a knob only shows a value and takes no touch: its track and fill keep the colours the layout gave
+// them, opaque over whatever lies under the bar. A slider with a knob that is switched off shows it on its knob.
+TEST_F(Loader, ABarWithoutAKnobKeepsItsColoursWhileItTakesNoTouch) {
+    Node* root = layout::loadText(R"(<Template name="Bars">
+  <Slider key="hp" style="bar.hp" color="#D0554A" fillColor="#151221"/>
+  <Slider key="plain" style="bar" interactable="false"/>
+  <Slider key="knob" style="slider" color="#336699" interactable="false"/>
+</Template>)",
+                                  "X/ui/Bars.xml", ui->root);
+    ASSERT_TRUE(root);
+    auto keys = root->getComponent<LayoutKeys>();
+    auto track = [&](const char* key) { return keys->get<Slider>(key)->node()->getComponent<Image>()->color(); };
+    auto fill = [&](const char* key) {
+        return keys->get<Slider>(key)->node()->findDeep("Fill")->getComponent<Image>()->color();
+    };
+    const auto& theme = layout::Theme::shared();
+    EXPECT_EQ(track("hp"), *Color::parse("#D0554A"));
+    EXPECT_EQ(fill("hp"), *Color::parse("#151221"));
+    EXPECT_EQ(track("plain"), *theme.color("track"));
+    EXPECT_EQ(fill("plain"), *theme.color("accent"));
+    EXPECT_EQ(track("knob"), *Color::parse("#336699"));
+    Image* handle = keys->get<Slider>("knob")->node()->findDeep("Handle")->getComponent<Image>().get();
+    EXPECT_LT(handle->color().a, 1.f) << "a switched-off knob is seen to be off";
 }
