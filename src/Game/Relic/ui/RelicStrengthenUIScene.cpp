@@ -352,6 +352,7 @@ void ItemRelicAutoStrengthenUITpl::SetInfo(const std::string& target_id, const s
         ++shown;
     }
     for (; shown < _lst_icon_relic_from.size(); ++shown) show(_lst_icon_relic_from[shown], false);
+    show(c_text_plus_from2, material_ids.size() > 1);
     if (target && _icon_relic_get) {
         RelicInfoPtr raised = target->Copy();
         raised->SetQualityLevel(target->quality_level + 1);

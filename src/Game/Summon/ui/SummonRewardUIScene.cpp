@@ -49,6 +49,7 @@ constexpr const char* kShortEffect = "Summon/Effect/SummonShortEffectUITpl";
 constexpr const char* kRewardCell = "Summon/Tpl/ItemSummonRewardUITpl";
 constexpr const char* kRelicBigFolder = "Assets/Textures/UIResources/Common/~pictures/Icon/RelicBig@/";
 constexpr float kFigureGrowSeconds = 0.6f;
+constexpr float kFigureScale = 2.0f;  // the revealed hero stands as tall as the stage between the stars and its name
 constexpr float kHeroHaveDelay = 0.8f;
 constexpr float kHeroHaveGrowSeconds = 0.3f;
 constexpr float kCommentDelay = 3.0f;
@@ -313,6 +314,7 @@ void SummonRewardUIScene::_ShowRewardHero() {
     engine::Node* holder = c_sceneobject_hero_skin->node();
     _spine_hero =
         Tavrel::SpineManager::getInstance().getSpine(SpineHeroUtil::getSpineNameByAwake(thing->thing_id(), 0), holder);
+    if (auto* figure = dynamic_cast<engine::Component*>(_spine_hero)) figure->node()->setLocalScale(kFigureScale);
     holder->setLocalScale(glm::vec3(0));
     engine::tween::scale(holder, 1.0f, kFigureGrowSeconds).setEase(engine::Ease::OutBack);
     const int level = row ? row->quality_level : 0;

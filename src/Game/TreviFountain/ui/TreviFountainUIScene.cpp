@@ -42,9 +42,10 @@ const Tavrel::ScreenClass<TreviFountainUIScene> kFountain{TreviFountainUIScene::
 const Tavrel::ScreenEntry<TreviFountainScreen> kTreviFountainScreen{
     [](const TreviFountainScreen&) { TreviFountainUIScene::Open(); }};
 
-// The ordinary rewards float gently while the fountain waits, and swell once when a wish is made.
+// The ordinary rewards float gently while the fountain waits, and swell once when a wish is made. They float up
+// from where the layout lays their row, below the fountain's rim.
 constexpr const char* kIdleClip = R"({"name": "paopao", "length": 2.4, "loop": true, "curves": [
-    {"path": "", "property": "y", "keys": [[0, 330], [1.2, 338], [2.4, 330]]}]})";
+    {"path": "", "property": "y", "keys": [[0, 280], [1.2, 288], [2.4, 280]]}]})";
 constexpr const char* kWishClip = R"({"name": "choujiang", "length": 0.6, "loop": false, "curves": [
     {"path": "", "property": "scale", "keys": [[0, 1], [0.3, 1.12], [0.6, 1]]}]})";
 
