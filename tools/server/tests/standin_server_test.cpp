@@ -2693,14 +2693,55 @@ TEST_F(StandinAccountTest, DawnguardsPowerIsItsMembersFightValuesAddedUp) {
         EXPECT_GE(seen.size(), 5u);
         return seen;
     };
-    for (const int64_t power : {739600, 740600, 699600}) {
+    for (const int64_t power : {787100, 788100, 747100}) {
         SCOPED_TRACE(power);
-        if (power == 740600)
+        if (power == 788100)
             ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", "7000000000"}, {"by", "1000"}})), 1);
-        if (power == 699600) ASSERT_EQ(code(post("guild/outer/kick_out", {{"uid", "7"}, {"member_uid", "115"}})), 1);
+        if (power == 747100) ASSERT_EQ(code(post("guild/outer/kick_out", {{"uid", "7"}, {"member_uid", "115"}})), 1);
         EXPECT_EQ(members(), power);
         for (const int64_t seen : shown()) EXPECT_EQ(seen, power);
     }
+}
+
+// A member of Dawnguard has one power: his row of the member list, his player card and the arena ladder show the same
+// figure where it stands, and neither the team he enters for the guild war nor his league teams together are stronger
+// than it (the sample player's stronger than all his heroes together, whose lineup is only five of them).
+TEST_F(StandinAccountTest, DawnguardsMembersTeamsAreNoStrongerThanTheirCards) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "guild/outer/get_member_list",
+                     "lobby/out/get_other_user_info", "lobby/out/get_arena_rank_list", "lobby/out/guild_war_login_info",
+                     "lobby/out/guild_war_get_member_list", "lobby/out/gulld_aspl_login_info",
+                     "lobby/out/gulld_aspl_get_member_list"});
+    const FormFields self{{"uid", "7"}};
+    ASSERT_EQ(code(post("lobby/out/get_user_info_new", self)), 1);
+    std::map<std::string, int64_t> power;
+    const auto members = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", self);
+    for (const auto& m : members.member_list()) power[m.uid()] = m.fight_value();
+    ASSERT_EQ(power.size(), 6u);
+    int64_t heroes = 0;
+    for (const auto& [name, value] : control_->account("7"))
+        if (name.starts_with("hero.") && name.ends_with(".fight_value")) heroes += value;
+    for (auto& [uid, value] : power) {
+        SCOPED_TRACE(uid);
+        if (uid == "7") {
+            value = heroes;
+            continue;
+        }
+        ProtoMessage::MsgOtherUserInfoResult card;
+        ASSERT_TRUE(
+            card.ParseFromString(post("lobby/out/get_other_user_info", {{"uid", "7"}, {"uid_other", uid}}).substr(1)));
+        EXPECT_EQ(card.user_info().battle_fight_value(), value) << "the card shows the member list's figure";
+        const std::string foe = "arena.foe." + uid + ".power";
+        if (const auto ladder = control_->account("7", {foe}); ladder.contains(foe))
+            EXPECT_EQ(ladder.at(foe), value) << "and so does the arena ladder";
+    }
+    const auto war = reply<ProtoMessage::MsgGuildWarMemberInfoList>("lobby/out/guild_war_get_member_list", self);
+    EXPECT_GE(war.member_list_size(), 5);
+    for (const auto& m : war.member_list()) EXPECT_LE(m.fight_value(), power.at(m.uid())) << m.user_name() << " at war";
+    ProtoMessage::MsgGuildASPLMemberInfoList league;
+    ASSERT_TRUE(league.ParseFromString(post("lobby/out/gulld_aspl_get_member_list", self).substr(1)));
+    EXPECT_GE(league.member_list_size(), 5);
+    for (const auto& m : league.member_list())
+        EXPECT_LE(m.fight_value(), power.at(m.uid())) << m.user_name() << " in the league";
 }
 
 // The season's champion and runner-up are the final's two guilds as its last matches are fought: the winners of
@@ -2914,7 +2955,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(page.guild_model().gid(), "g-1001");
     EXPECT_EQ(page.guild_model().name(), "Dawnguard");
     EXPECT_EQ(page.guild_model().cur_player_num(), 7);
-    EXPECT_EQ(page.guild_model().fight_value_sum(), 739600 + lineup());
+    EXPECT_EQ(page.guild_model().fight_value_sum(), 787100 + lineup());
     EXPECT_EQ(page.self_model().uid(), "8");
     EXPECT_EQ(page.self_model().level(), 12);
     EXPECT_EQ(page.self_model().fight_value(), lineup());
@@ -2973,7 +3014,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     ASSERT_EQ(
         code(post("lobby/out/create_guild", {{"uid", "8"}, {"guild_name", "Brave \"Few\""}, {"announcement", ""}})), 1);
     EXPECT_EQ(guildShown(), "Brave \"Few\"|Brave \"Few\"");
-    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 739600") << "not under the name of the guild it founded";
+    EXPECT_EQ(ranked("8", 1), "Dawnguard 6/30 787100") << "not under the name of the guild it founded";
     EXPECT_EQ(ranked("8", 3), "Moonwell 14/25 585000");
     // Its own guild stands in the ranking at the place its page gives, after the listed guilds, which all hold more.
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
