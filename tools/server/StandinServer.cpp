@@ -443,11 +443,16 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
     // A reward string with tokens is read when it is paid, as the call finds the account; the push shows what was
     // paid, whatever the rule's later directives move.
     std::map<int, std::vector<Thing>> paid;
-    auto grantOf = [&](const PushSpec& push) {
+    // A grant whose counts all came to nothing (a rebate that is not due) pays nothing and is not pushed: a reward
+    // dialog of zeros would show what nobody got.
+    auto grantOf = [&](const PushSpec& push) -> std::unique_ptr<google::protobuf::Message> {
         PushSpec now = push;
         auto found = paid.find(push.effect);
         now.things =
             found != paid.end() ? found->second : thingsNow(push.things, push.thingsText, context, rule.origin, 0);
+        if (!now.things.empty() &&
+            std::all_of(now.things.begin(), now.things.end(), [](const Thing& thing) { return thing.count == 0; }))
+            return nullptr;
         return buildGrantMessage(now, target(push));
     };
     if (uid.empty() || (rule.runtime && !rule.movesAccount())) {
@@ -457,8 +462,9 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                 answer.pushes.push_back(
                     {target(push), push.code, renderPushPayload(push.payload, context), rule.origin});
             else if (push.kind == PushSpec::Kind::Grant)
-                answer.pushes.push_back(
-                    {target(push), push.code, base64Encode(grantOf(push)->SerializeAsString()), rule.origin});
+                if (auto grant = grantOf(push))
+                    answer.pushes.push_back(
+                        {target(push), push.code, base64Encode(grant->SerializeAsString()), rule.origin});
         }
         return answer;
     }
@@ -655,7 +661,9 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         if (push.kind == PushSpec::Kind::Message) {
             payload = renderPushPayload(push.payload, context);
         } else if (push.kind == PushSpec::Kind::Grant) {
-            payload = base64Encode(grantOf(push)->SerializeAsString());
+            auto grant = grantOf(push);
+            if (!grant) continue;
+            payload = base64Encode(grant->SerializeAsString());
         } else {
             Payload block;
             block.kind = Payload::Kind::Message;

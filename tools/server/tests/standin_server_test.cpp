@@ -5467,16 +5467,32 @@ TEST_F(StandinAccountTest, TheFirstChargeRebatePaysTheWeeksFirstTopUpOnce) {
     auto open = [](const ProtoMessage::MsgActivityFirstChargeBackResult& r) {
         return r.last_back_time() <= r.config().open_time() || r.last_back_time() > r.config().end_time();
     };
+    // The gems of each give-things push a top-up sends, in order: each push is a reward dialog the player sees.
+    std::vector<int64_t> shown;
     auto topUp = [&] {
         const int64_t gems = control_->account("7").at("1:2");
+        awaitPushes();
+        const size_t before = sentPushes().size();
         EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid",
                             {{"uid", "7"}, {"product_id", "corvala.gold.300"}, {"order_id", "o"}})),
                   1);
+        awaitPushes();
+        shown.clear();
+        const auto sent = sentPushes();
+        for (size_t index = before; index < sent.size(); ++index)
+            if (sent[index].code == 100002) {
+                int64_t paid = 0;
+                const auto grant = pushed<ProtoMessage::MsgThingArrayGiveUser>(index);
+                for (const auto& thing : grant.things())
+                    if (thing.thing_type() == 1 && thing.thing_id() == 2) paid += thing.count();
+                shown.push_back(paid);
+            }
         return control_->account("7").at("1:2") - gems;
     };
     const auto first = rebate();
     EXPECT_FALSE(open(first)) << "rebated in his first week";
     EXPECT_EQ(topUp(), 330);
+    EXPECT_EQ(shown, (std::vector<int64_t>{330})) << "no dialog of a rebate not paid";
     EXPECT_EQ(rebate().last_back_time(), first.last_back_time());
 
     server_->setClockOffset(7 * 86400);
@@ -5484,10 +5500,12 @@ TEST_F(StandinAccountTest, TheFirstChargeRebatePaysTheWeeksFirstTopUpOnce) {
     EXPECT_EQ(week.config().open_time(), first.config().end_time());
     EXPECT_TRUE(open(week));
     EXPECT_EQ(topUp(), 330 + 300) << "the pack's gems and the rebate of its 300";
+    EXPECT_EQ(shown, (std::vector<int64_t>{330, 300})) << "the rebate shows in a dialog of its own";
     const auto rebated = rebate();
     EXPECT_FALSE(open(rebated));
     EXPECT_GE(rebated.last_back_time(), week.config().open_time());
     EXPECT_EQ(topUp(), 330) << "once a week";
+    EXPECT_EQ(shown, (std::vector<int64_t>{330}));
     server_->stop();
     startWith(data);
     server_->setClockOffset(7 * 86400);

@@ -30,7 +30,8 @@ class ShopPanels : public herotest::HeroScreens {
     }
 };
 
-// The gem shop has no refresh; every other tab shows it, and the help button where the panel has one.
+// The gem shop has no refresh; every other tab shows it, and the help button only where the panel has a help
+// entry to open (the mystic and star stone shops).
 TEST_F(ShopPanels, EveryTabButTheGemShopShowsItsRefreshButton) {
     struct Case {
         ShopTab tab;
@@ -39,7 +40,7 @@ TEST_F(ShopPanels, EveryTabButTheGemShopShowsItsRefreshButton) {
         {ShopTab::TAB_MYSTICAL, true, true},   {ShopTab::TAB_GOLD, false, false},
         {ShopTab::TAB_STAR_STONE, true, true}, {ShopTab::TAB_GUILD, false, true},
         {ShopTab::TAB_ARENA, false, true},     {ShopTab::TAB_HONOR, false, true},
-        {ShopTab::TAB_ABYSS, true, true},      {ShopTab::TAB_GUILD_APPLE, true, true},
+        {ShopTab::TAB_ABYSS, false, true},     {ShopTab::TAB_GUILD_APPLE, false, true},
     };
     auto* scene = open(ShopTab::TAB_MYSTICAL);
     ASSERT_TRUE(scene);

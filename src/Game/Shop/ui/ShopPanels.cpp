@@ -269,6 +269,8 @@ template <class Strip, class Row, int32_t Money>
 void ShopTablePanel<Strip, Row, Money>::OnAwake() {
     ShopMoneyPanel<Strip>::OnAwake();
     this->setMoneyIcon(Money);
+    // These shops have no help entry: a help button here would answer a tap with nothing.
+    this->hideButtons(true, false);
 }
 
 template <class Strip, class Row, int32_t Money>
