@@ -117,6 +117,47 @@ SDL_Rect drawnBounds(SDL_Surface* surface) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+// Lays the src part of the glyph over the canvas at dst, enlarged: each pixel blends its four nearest glyph
+// pixels (their colour weighted by their cover), so a glyph drawn larger than its font's bitmap keeps smooth
+// edges instead of growing into steps.
+void blendEnlarged(SDL_Surface* glyph, const SDL_Rect& src, SDL_Surface* canvas, const SDL_Rect& dst) {
+    Surface rgba(SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || src.w < 1 || src.h < 1 || dst.w < 1 || dst.h < 1) return;
+    const auto* from = static_cast<const std::uint8_t*>(rgba->pixels);
+    auto* to = static_cast<std::uint8_t*>(canvas->pixels);
+    auto texel = [&](int x, int y) {
+        x = std::clamp(x, src.x, src.x + src.w - 1), y = std::clamp(y, src.y, src.y + src.h - 1);
+        return from + y * rgba->pitch + x * 4;
+    };
+    const float stepX = static_cast<float>(src.w) / dst.w, stepY = static_cast<float>(src.h) / dst.h;
+    for (int y = std::max(0, dst.y); y < std::min(canvas->h, dst.y + dst.h); ++y) {
+        float fy = src.y + (y - dst.y + 0.5f) * stepY - 0.5f;
+        int y0 = static_cast<int>(std::floor(fy));
+        float ty = fy - y0;
+        for (int x = std::max(0, dst.x); x < std::min(canvas->w, dst.x + dst.w); ++x) {
+            float fx = src.x + (x - dst.x + 0.5f) * stepX - 0.5f;
+            int x0 = static_cast<int>(std::floor(fx));
+            float tx = fx - x0;
+            float sum[4] = {0, 0, 0, 0};
+            const std::uint8_t* corners[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1),
+                                              texel(x0 + 1, y0 + 1)};
+            const float weights[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+            for (int k = 0; k < 4; ++k) {
+                float a = corners[k][3] / 255.f * weights[k];
+                for (int c = 0; c < 3; ++c) sum[c] += corners[k][c] * a;
+                sum[3] += a;
+            }
+            if (sum[3] <= 0) continue;
+            std::uint8_t* p = to + y * canvas->pitch + x * 4;
+            float under = p[3] / 255.f * (1 - sum[3]);
+            float out = sum[3] + under;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(std::clamp(std::lround((sum[c] + p[c] * under) / out), 0L, 255L));
+            p[3] = static_cast<std::uint8_t>(std::clamp(std::lround(out * 255), 0L, 255L));
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<Colour> parseColour(const std::string& text) {
@@ -268,8 +309,12 @@ std::string drawPicture(const PictureSpec& spec, std::string& error) {
             dst.x = spec.width - dst.w - inset;
         else
             dst.x = (spec.width - dst.w) / 2;
-        SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitScaled(glyph.get(), &src, canvas.get(), &dst);
+        if (dst.w > src.w || dst.h > src.h) {
+            blendEnlarged(glyph.get(), src, canvas.get(), dst);
+        } else {
+            SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
+            SDL_BlitScaled(glyph.get(), &src, canvas.get(), &dst);
+        }
     }
     // A stored PNG is never larger than the raw pixels plus per-row and chunk overhead.
     std::vector<char> buffer(static_cast<std::size_t>(spec.width) * spec.height * 4 + spec.height * 16 + 65536);

@@ -357,3 +357,33 @@ TEST(PackerPictures, SymbolsTheEmojiFontLacksAreDrawnPlainAndEmojiInColour) {
             EXPECT_LT(ink.coloured, ink.drawn / 10) << c.glyph;
     }
 }
+
+// A glyph drawn far larger than the font's bitmap, a figure or a face as big as its stage, keeps smooth edges: its
+// pixels blend into one another instead of repeating each bitmap pixel as a block, which reads as steps.
+TEST(PackerPictures, AGlyphDrawnLargerThanItsBitmapHasNoSteps) {
+    pack::PictureSpec spec;
+    std::string error;
+    ASSERT_TRUE(pack::parsePictureLine("Assets/GameRes/Figures/big.png round 600x600 #00000000 glyph 🐰", spec, error))
+        << error;
+    auto png = pack::drawPicture(spec, error);
+    ASSERT_FALSE(png.empty()) << error;
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    ASSERT_NE(decoded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    ASSERT_NE(rgba, nullptr);
+    // Along the glyph's edge, where its cover fades, count the pixels that are the very copy of their right-hand
+    // neighbour: a block per bitmap pixel makes most of them so.
+    int drawn = 0, copies = 0;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x + 1 < rgba->w; ++x) {
+            if (row[x * 4 + 3] == 0 || row[x * 4 + 3] == 255) continue;
+            ++drawn;
+            if (std::equal(row + x * 4, row + x * 4 + 4, row + x * 4 + 4)) ++copies;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    ASSERT_GT(drawn, 500);
+    EXPECT_LT(copies, drawn / 2) << copies << " of " << drawn << " edge pixels repeat their neighbour";
+}
