@@ -384,6 +384,22 @@ TEST_F(RelicForge, TheAutomaticStrengtheningSendsWhatStaysTicked) {
     EXPECT_FALSE(showing(dialog));
 }
 
+TEST_F(RelicForge, AnAutomaticGroupShowsAPlusBeforeEachMaterialItHas) {
+    addRelics({{"9100000009", 102, 2}, {"9100000010", 102, 2}});
+    Tavrel::PopUpManager::instance().AddPopUp<RelicAutoStrengthenUIDialog>();
+    playertest::frames(3);
+    auto* dialog = Tavrel::UIManager::instance().GetUI<RelicAutoStrengthenUIDialog>();
+    ASSERT_TRUE(showing(dialog));
+    ASSERT_FALSE(dialog->items().empty());
+    ItemRelicAutoStrengthenUITpl* group = dialog->items()[0];
+    EXPECT_TRUE(shown(group, "UIThingUITpl_from2") && shown(group, "Text_plus_from2"));
+    // The highest levels take a single material: its second place and the + before it go together.
+    group->SetInfo("9100000005", {"9100000010"});
+    EXPECT_TRUE(shown(group, "UIThingUITpl_from1"));
+    EXPECT_FALSE(shown(group, "UIThingUITpl_from2"));
+    EXPECT_FALSE(shown(group, "Text_plus_from2")) << "no + is left before an empty place";
+}
+
 class RelicReset : public RelicScreens {
   protected:
     static constexpr int32_t kPrice = 100;
