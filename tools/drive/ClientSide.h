@@ -83,6 +83,9 @@ class ClientSide {
     virtual bool settle(double maxSeconds) = 0;
     // Steps time on by `seconds`, running the frames of that time.
     virtual void advance(double seconds) = 0;
+    // Sets the wall clock to `secondsSince1970` (it may go back), without a frame; a stand-in whose clock follows
+    // the client's is set there with it.
+    virtual void setClock(std::int64_t) { unsupported("set-clock"); }
 
     // From start-up to the lobby with the sample account.
     virtual void login() = 0;

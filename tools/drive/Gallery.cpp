@@ -1,10 +1,14 @@
 #include "Gallery.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
+
+#include "StandinServer.h"
 
 namespace drive {
 namespace {
@@ -67,6 +71,30 @@ Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptio
 }
 
 }  // namespace
+
+struct ScreenStart::State {
+    standin::StandinServer& server;
+    ClientSide& client;
+    standin::ReplyBook::CallCounts counts;
+    std::optional<std::int64_t> second;  // the stand-in's clock as the first screen opened
+    standin::AccountBook::Accounts accounts;
+};
+
+ScreenStart::ScreenStart(standin::StandinServer& server, ClientSide& client)
+    : state_(std::make_shared<State>(State{server, client, server.replies().callCounts(), std::nullopt, {}})) {}
+
+void ScreenStart::operator()() {
+    State& s = *state_;
+    s.server.replies().restoreCallCounts(s.counts);
+    if (!s.second) {
+        s.second = s.server.nowSeconds();
+        s.accounts = s.server.accounts().copy();
+    } else {
+        s.server.accounts().restore(s.accounts);
+    }
+    // On the whole second the stand-in shows: the client may be a part of a second past it.
+    s.client.setClock(*s.second);
+}
 
 std::set<std::string> readKnownFailures(const fs::path& file) {
     std::set<std::string> out;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@
 
 #include "Agreement.h"
 #include "ClientSide.h"
+
+namespace standin {
+class StandinServer;
+}
 
 namespace drive {
 
@@ -54,6 +59,22 @@ struct GalleryOptions {
     // With the check on, the figures to read on the screens and compare at the end; none: not read. In a share,
     // the screens the table names are all played by the first, so that their figures meet in one run.
     FigureReadings* figures = nullptr;
+};
+
+// What the gallery's own stand-in is put back to before each screen (GalleryOptions::beforeScreen): its clock, and
+// the client's with it, and every account as they stood when the first screen opened, and the call counts as the
+// login left them. Each screen so opens at the same moment on the same account, whichever screens came before it,
+// and a whole run pictures what a run of that screen alone does: a round that a count-down waits for is not fought
+// because earlier screens took game time.
+class ScreenStart {
+  public:
+    // Made once the client has logged in, before the gallery plays.
+    ScreenStart(standin::StandinServer& server, ClientSide& client);
+    void operator()();
+
+  private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 // Reads the known failures: one screen class a line, "#" starts a comment. "~Name" marks a screen whose fault

@@ -187,11 +187,10 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
         // what the replies it asks for leave out.
         standin::StandinControl(serverUrl).defaults(true);
     }
-    // Replies chosen by call order would otherwise depend on how many earlier screens made the same call.
-    if (standin)
-        options.beforeScreen = [&standin, counts = standin->replies().callCounts()] {
-            standin->replies().restoreCallCounts(counts);
-        };
+    // Each screen opens at the moment and on the account the first found, with the call counts of the login:
+    // otherwise what a screen shows would depend on how long the screens before it took, what they moved and how
+    // many of them made the same call.
+    if (standin) options.beforeScreen = drive::ScreenStart(*standin, *client);
     int code = drive::playGallery(*client, options, std::cout);
     client->stop();
     return code;

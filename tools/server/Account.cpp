@@ -495,6 +495,23 @@ void AccountBook::reset() {
     }
 }
 
+AccountBook::Accounts AccountBook::copy() const {
+    auto guard = lock();
+    return accounts_;
+}
+
+void AccountBook::restore(const Accounts& accounts) {
+    auto guard = lock();
+    for (const auto& [uid, account] : accounts_)
+        if (!accounts.contains(uid))
+            if (auto file = fileOf(uid)) {
+                std::error_code ignored;
+                fs::remove(*file, ignored);
+            }
+    accounts_ = accounts;
+    for (const auto& [uid, account] : accounts_) save(account);
+}
+
 std::string AccountBook::describe(const std::string& uid, const std::vector<std::string>& names) {
     auto guard = lock();
     const Account& found = account(uid);

@@ -105,6 +105,11 @@ class AccountBook {
     void save(const Account& account) const;
     // Forgets every account, and the files of the data folder.
     void reset();
+    // Every account as it stands, and a return of the book to such a copy: the accounts made since are forgotten,
+    // and with a data folder every file is written as the copy has it.
+    using Accounts = std::map<std::string, Account, std::less<>>;
+    Accounts copy() const;
+    void restore(const Accounts& accounts);
     std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex_); }
     // {"uid": ..., "values": {...}, "texts": {...}} for the control interface: every value and text, the counters'
     // starts included; or, when `names` lists some, only the values and texts of those names that have one.
@@ -116,7 +121,7 @@ class AccountBook {
     std::optional<std::filesystem::path> folder_;
     Seeder seeder_;
     AccountStarts starts_;
-    std::map<std::string, Account, std::less<>> accounts_;
+    Accounts accounts_;
     mutable std::recursive_mutex mutex_;
 };
 

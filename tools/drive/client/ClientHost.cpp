@@ -325,6 +325,13 @@ void ClientHost::followServerClock() {
     if (reply.is_object()) serverSecond_ = reply.value("now", second);
 }
 
+void ClientHost::setClock(long long second) {
+    engine::Clock::instance().setWall(static_cast<double>(second));
+    if (!serverClockFollows_ || standin_.empty()) return;
+    json reply = standinCall("clock", "advance=" + std::to_string(second - serverSecond_));
+    serverSecond_ = reply.is_object() ? reply.value("now", second) : second;
+}
+
 void ClientHost::EasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
 
 void ClientHost::work() {
@@ -593,6 +600,10 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "advance") {
         frames(order.at("seconds").get<double>());
+        return true;
+    }
+    if (op == "set-clock") {
+        setClock(order.at("second").get<long long>());
         return true;
     }
     if (op == "login") return login(order.at("max").get<double>());

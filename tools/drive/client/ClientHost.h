@@ -63,6 +63,8 @@ class ClientHost {
     nlohmann::json standinCall(const std::string& verb, const std::string& form) const;
     // Moves the stand-in's clock on to this client's stepped clock, when it follows it.
     void followServerClock();
+    // Sets the stepped wall clock to a second (back, as well), and the stand-in's with it when it follows.
+    void setClock(long long second);
     void work();
     void awaitReads();
     void runFrame();

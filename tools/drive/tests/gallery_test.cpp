@@ -1,7 +1,10 @@
-// The gallery's run over a client made in code: which screens fail the check, what a logged error names, and
-// how the list of known failures is held to what still fails.
+// The gallery's run over a client made in code: which screens fail the check, what a logged error names, how
+// the list of known failures is held to what still fails, and that a screen pictured after others shows what it
+// shows alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,7 +13,9 @@
 #include <unistd.h>
 
 #include "Gallery.h"
+#include "NoPushSide.h"
 #include "QuietClient.h"
+#include "StandinServer.h"
 
 namespace drive {
 namespace {
@@ -277,6 +282,75 @@ TEST(Gallery, EachShareHoldsToTheKnownFailuresOfItsOwnScreens) {
     }
     EXPECT_EQ(codes, (std::vector<int>{0, 1, 0}));
     EXPECT_NE(second.find("EUIScene: passes, so it is no longer a known failure"), std::string::npos) << second;
+}
+
+// A client whose stand-in's clock follows its own, as the gallery's does. The arena's fight takes twenty minutes
+// and spends 100 gems; the golden apple's page shows the stand-in's clock, which its next round counts down to,
+// and the gems the account holds.
+class FollowedClient : public QuietClient {
+  public:
+    explicit FollowedClient(standin::StandinServer& server) : server_(server) {}
+
+    void advance(double seconds) override { setWall(wall_ + seconds); }
+    void setClock(std::int64_t second) override { setWall(static_cast<double>(second)); }
+    std::vector<std::string> screenClasses() override { return {"ArenaFightUIScene", "GuildAppleUIScene"}; }
+    void open(const std::string& screen, bool) override {
+        open_ = screen;
+        if (screen != "ArenaFightUIScene") return;
+        advance(1200);
+        auto guard = server_.accounts().lock();
+        standin::Account& account = server_.accounts().account(kUid);
+        standin::AccountBook::setValue(account, "1:2", server_.accounts().value(account, "1:2") - 100);
+    }
+    bool screenshot(const std::filesystem::path&) override {
+        if (open_ != "GuildAppleUIScene") return true;
+        auto guard = server_.accounts().lock();
+        const standin::Account& account = server_.accounts().account(kUid);
+        pictured.push_back("at " + std::to_string(server_.nowSeconds() - standin::kTestClockStart) + " s, " +
+                           std::to_string(server_.accounts().value(account, "1:2")) + " gems");
+        return true;
+    }
+
+    static constexpr const char* kUid = "7";
+    std::vector<std::string> pictured;  // the golden apple's page, each time
+
+  private:
+    // The stand-in's clock moves by the whole seconds the client's turns, back as well as on.
+    void setWall(double wall) {
+        server_.setClockOffset(server_.clockOffset() + static_cast<std::int64_t>(std::floor(wall)) -
+                               static_cast<std::int64_t>(std::floor(wall_)));
+        wall_ = wall;
+    }
+
+    standin::StandinServer& server_;
+    double wall_ = standin::kTestClockStart + 0.25;  // a part of a second past the stand-in's, as after a login
+    std::string open_;
+};
+
+TEST(Gallery, AScreenPicturedAfterOthersShowsTheMomentAndAccountItShowsAlone) {
+    std::vector<std::string> pictured;
+    for (const std::vector<std::string>& only : {std::vector<std::string>{}, {"GuildApple"}}) {
+        standin::StandinOptions made;
+        made.pushSide = std::make_unique<standin::NoPushSide>();
+        made.clockStart = standin::kTestClockStart;
+        standin::StandinServer server(std::move(made));
+        server.stopClock(true);
+        server.setClockOffset(-(server.nowSeconds() - standin::kTestClockStart));
+        {
+            auto guard = server.accounts().lock();
+            standin::AccountBook::setValue(server.accounts().account(FollowedClient::kUid), "1:2", 500);
+        }
+        FollowedClient client(server);
+        GalleryOptions options;
+        options.only = only;
+        options.beforeScreen = ScreenStart(server, client);
+        std::ostringstream out;
+        EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
+        ASSERT_EQ(client.pictured.size(), 1u) << out.str();
+        pictured.push_back(client.pictured.front());
+    }
+    EXPECT_EQ(pictured[0], pictured[1]) << "after the arena's fight, and alone";
+    EXPECT_EQ(pictured[1], "at 2 s, 500 gems") << "the login's moment, once the greetings have had their seconds";
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ GALLERY_PLAYS_ON(DungeonBossFightUIScene);
 GALLERY_SAMPLE(PVPBattleUIScene) {
     static ProtoMessage::MsgLobbyBattleReport report;
     report = sample::battle();
-    // The rival fields heroes of the sample world in place of the sample fight's monsters.
-    constexpr int32_t kRivalHeroes[] = {1004, 1005, 1006, 1009};
-    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(kRivalHeroes)); ++i) {
+    // The player's side is the sample fight's; the rival fields heroes of the sample world in place of its
+    // monsters. The fight's statistics show the same heroes (sample::arenaStatistics).
+    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(sample::kRivalHeroes)); ++i) {
         auto* rival = report.mutable_entity_defend(i);
-        rival->set_config_id(kRivalHeroes[i]);
+        rival->set_config_id(sample::kRivalHeroes[i]);
         rival->set_entity_type(1);
         rival->set_entity_role(2);
     }

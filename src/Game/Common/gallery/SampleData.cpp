@@ -1,6 +1,7 @@
 #include "SampleData.h"
 
 #include "Game/Guild/GuildProxy.h"
+#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/Heroes.h"
 #include "framework/ui/GallerySample.h"
 
@@ -29,8 +30,6 @@ ThingManager::Things rewards() {
 
 std::shared_ptr<Tongjiinfo> arenaStatistics() {
     constexpr int kSide = 3, kDefenderIds = 10, kDamageStep = 1400, kHealStep = 300, kHp = 5000;
-    auto heroes = HeroProxy::getInstance().getHeroSortList();
-    if (heroes.size() < 2 * kSide) return nullptr;
     auto statistics = std::make_shared<Tongjiinfo>();
     statistics->iswin = true;
     statistics->otherface = std::make_shared<OtherFace>();
@@ -43,11 +42,15 @@ std::shared_ptr<Tongjiinfo> arenaStatistics() {
     statistics->otherface->isattack = true;  // the player challenged the rival
     for (int i = 0; i < kSide; ++i) {
         for (bool defender : {false, true}) {
-            const HeroRef& hero = heroes[defender ? heroes.size() - 1 - i : static_cast<std::size_t>(i)];
+            // Her heroes are the sample world's own, in their first looks; his are those of his roster.
+            const int32_t cid = defender ? kRivalHeroes[i] : kArenaHeroes[i];
+            const HeroRef own = defender ? HeroRef() : HeroProxy::getInstance().getHero(cid);
+            const engine::Ptr<HeroConfig> row = HeroConfig::Get(cid);
+            if (!row || (!defender && !own)) return nullptr;
             auto record = std::make_shared<TongjiNature>();
-            record->cfgid = hero->cid;
-            record->path = Heroes::avatar(hero->cid, hero->skin_cid);
-            record->name = hero->name();
+            record->cfgid = cid;
+            record->path = Heroes::avatar(cid, own ? own->skin_cid : 0);
+            record->name = own ? own->name() : row->name();
             record->damage = (defender ? kSide - i : kSide + 1 - i) * kDamageStep;
             record->triat = i == kSide - 1 ? kHealStep * (defender ? 1 : 2) : 0;
             record->bedamage = (i + 1) * kDamageStep / 2;

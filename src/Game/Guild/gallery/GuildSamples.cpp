@@ -81,9 +81,10 @@ GALLERY_SAMPLE_OF(GuildUIScene, "create") {
     Tavrel::gallery::undoOnClose([withoutGuild] { GuildProxy::getInstance().OnLoadGuildSuc.remove(withoutGuild); });
 }
 
+// Bram's card, over the member list whose row opens it.
 GALLERY_SAMPLE(GuildMemberSettingUIDialog) {
     sampleGuild();
-    overGuild();
+    GuildUIScene::Open(GuildPanelType::Member);
     GuildMemberSettingUIDialog::Open("103");
 }
 

@@ -1,6 +1,7 @@
 // Gallery samples of the hero archive's favor and vow dialogs and the palace page, and the codex's opening.
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
@@ -43,8 +44,17 @@ GALLERY_SAMPLE(HeroVowUIDialog) {
     if (auto hero = heroWithFavor(true)) HeroVowUIDialog::Open(hero->hid);
 }
 
+// A private name is given to a vowed hero: over the page of the first, whose rename button opens it.
 GALLERY_SAMPLE(SetHeroPrivateNameUIDialog) {
-    if (auto hero = sample::firstHero()) SetHeroPrivateNameUIDialog::Open(hero->hid);
+    auto& favor = FavorabilityProxy::getInstance();
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        FavorabilityInfoPtr info = favor.GetHeroFavorabilityInfo(hero->hid);
+        if (!info || !info->vowed) continue;
+        HeroProxy::getInstance().setShowHero(hero, false);
+        HeroUIScene::Open();
+        SetHeroPrivateNameUIDialog::Open(hero->hid);
+        return;
+    }
 }
 
 GALLERY_SAMPLE(HeroFavorabilityUIDialog) {

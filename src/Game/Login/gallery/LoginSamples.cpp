@@ -1,11 +1,15 @@
-// Gallery samples of the login's server dialogs.
+// Gallery samples of the login's server dialogs and the passport entry.
+#include "Game/Common/gallery/SampleData.h"
 #include "Game/Login/NoticeSystemController.h"
+#include "Game/Login/UserLoginController.h"
 #include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
+#include "Game/Login/ui/UserLoginUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -39,4 +43,18 @@ GALLERY_SAMPLE(JutiGongGaoUIDialog) {
     if (notices.empty()) return;
     popups.AddPopUp<JutiGongGaoUIDialog>(
         {.param = engine::Any(notices.begin()->second), .show_mask = true, .click_mask_close = true});
+}
+
+// The passport typed in by hand, over the login page. The page logs in with the device's passport as it opens, and
+// that login's reply closes the dialog: it opens once the reply is in, as it stands for a player who enters another.
+GALLERY_SAMPLE(UserLoginUIDialog) {
+    auto& controller = UserLoginController::getInstance();
+    Tavrel::SceneManager::instance().pushScene("LoginUIScene");
+    // The page's own callback, set as it was made, takes the logins of the screens after this one.
+    Tavrel::gallery::restoreOnClose(controller.login_call_back);
+    controller.login_call_back = {&sample::requestOwner(),
+                                  [shown = controller.login_call_back](const ProtoMessage::MsgLoginResult& reply) {
+                                      if (shown) shown(reply);
+                                      Tavrel::PopUpManager::instance().AddPopUp<UserLoginUIDialog>();
+                                  }};
 }

@@ -40,7 +40,9 @@ GALLERY_SAMPLE(BuyCountSelectUIDialog) {
 
 GALLERY_SAMPLE(BuyCoinConfirmUIDialog) { BuyCoinConfirmUIDialog::Open(); }
 
+// No screen of the game opens it yet: it is shown over the shop, whose goods it sells.
 GALLERY_SAMPLE(ShopBuyGoodsUIDialog) {
+    ShopUIScene::Open();
     ShopBuyGoodsUIDialogParam param;
     param.goods = "5:10002:5";
     param.price = 60;

@@ -16,7 +16,6 @@
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
 #include "Game/TimedEvent/EventManager.h"
-#include "engine/ui/ScrollRect.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -37,16 +36,6 @@ GALLERY_SAMPLE(SummonRewardUIScene) {
 }
 // Her figure grows into place (0.6 s) once the skipped opening has handed over.
 GALLERY_OPENING(SummonRewardUIScene, Tavrel::gallery::framesOf(1.0));
-
-// The hero tab scrolled to its end, where the sample player's last places are still locked by level: the lock
-// sits beside the place's name and leaves its gift count readable under the dim.
-GALLERY_SAMPLE_OF(SummonNewUIScene, "locked") {
-    SummonNewUIScene::Open();
-    auto* scene = Tavrel::UIManager::instance().GetUI<SummonNewUIScene>();
-    engine::Node* item = scene ? scene->node()->findDeep("ItemSummonUITpl_5") : nullptr;
-    if (auto scroll = item ? item->getComponentInParent<engine::ScrollRect>() : nullptr)
-        scroll->setVerticalNormalizedPosition(0.0f);
-}
 
 // The limited summon's face dialog counts down to its end from the first tick, a second after the opening.
 GALLERY_OPENING(EventSummonFaceUIDialog, Tavrel::gallery::framesOf(1));

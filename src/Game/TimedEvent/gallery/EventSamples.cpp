@@ -1,6 +1,7 @@
 // Gallery samples of the timed-event screens: each dialog on another tab than its first, over the sample world's
 // events.
 #include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
+#include "Game/TimedEvent/ui/EventLuckyPlaceWheelUITpl.h"
 #include "Game/TimedEvent/ui/EventUIDialog.h"
 #include "framework/ui/GallerySample.h"
 
@@ -9,3 +10,9 @@ GALLERY_SAMPLE(EventUIDialog) { EventUIDialog::Open("1"); }
 
 // The lucky place's gifts.
 GALLERY_SAMPLE(EventLuckyPlaceUIDialog) { EventLuckyPlaceUIDialog::Open("33"); }
+
+// The wheel's spin gifts, over the wheel tab whose gift button opens them.
+GALLERY_SAMPLE(EventLuckyPlaceWheelGiftUIDialog) {
+    EventLuckyPlaceUIDialog::Open("32");
+    EventLuckyPlaceWheelGiftUIDialog::Open();
+}

@@ -13,8 +13,10 @@ GALLERY_SAMPLE(Tavrel::AlertUIDialog) {
     Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {});
 }
 
-// The question with a link that the game asks in it: the terms of service to agree to before playing.
+// The question with a link that the game asks in it: the terms of service to agree to before playing, over the
+// login page where it is asked.
 GALLERY_SAMPLE(Tavrel::LinkConfirmUIDialog) {
+    Tavrel::SceneManager::instance().pushScene("LoginUIScene");
     Prompt::LinkOKCancel options;
     options.close_btn_visible = false;
     options.click_mask_close = false;
