@@ -2799,7 +2799,7 @@ TEST_F(StandinAccountTest, GuildWarChampionAndRunnerUpFollowTheSeasonsLastMatche
     for (const auto& [hid, by] : {std::make_pair("7000000000", "-18200"), std::make_pair("7000000001", "-24600"),
                                   std::make_pair("7000000007", "-31800"), std::make_pair("7000000008", "-40200")})
         ASSERT_EQ(code(post("lobby/out/test_grow", {{"uid", "7"}, {"hid", hid}, {"by", by}})), 1);
-    EXPECT_EQ(seen(), (Seen{"g-1009", "g-1009", "Emberfall", "1", "g-1017", "Northwind", "3"}));
+    EXPECT_EQ(seen(), (Seen{"g-1009", "g-1009", "Emberfall", "4", "g-1017", "Northwind", "3"}));
 }
 
 // The new account sees the guild war as a member of the guild it joined sees it: its guild's entry at its place in
@@ -3609,8 +3609,10 @@ DayCounts dayCounts(const ProtoMessage::MsgTaskConditionResult& out) {
 // count none of them today but all of them in all, the daily boss and summon tasks cannot be claimed again until the
 // new day's fights and pulls finish them, and each next push counts from the new day's first.
 TEST_F(StandinAccountTest, TheDaysBossFightsAndPullsStartAgainAtMidnight) {
+    // The boss fight is fought by the lineup, which the lineup's reply starts.
     startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_reward", "lobby/out/get_task_active_reward",
-                     "lobby/out/start_boss_fight", "lobby/out/summon_request", "lobby/out/start_fast_fight"});
+                     "lobby/out/start_boss_fight", "lobby/out/summon_request", "lobby/out/start_fast_fight",
+                     "lobby/out/add_array_position"});
     const FormFields seven{{"uid", "7"}};
     auto counted = [&] {
         return dayCounts(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", seven));
