@@ -4873,12 +4873,18 @@ TEST_F(StandinAccountTest, AHolidaysFestivePackIsSoldThreeTimesAnEdition) {
 
 // A holiday's lucky summon of any count the player's candies pay takes two candies a pull and pays a hero scroll
 // for each, at both holidays; a count the candies do not pay is refused and takes nothing. The candies are the
-// holiday's own goods, which its free day gift gives: the stamina potions held beside them never move.
+// holiday's own goods, which its free day gift gives (the winter festival's are its snowballs): the stamina
+// potions held beside them and the other holiday's goods never move.
 TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
-    for (const char* place : {"401", "402"}) {
+    struct Lucky {
+        const char *place, *gift, *candy, *other;
+    };
+    for (const Lucky& h : {Lucky{"401", "lobby/out/activity_holiday_buy_free_gift", "5:10005", "5:10007"},
+                           Lucky{"402", "lobby/out/activity_holiday_copy_buy_free_gift", "5:10007", "5:10005"}}) {
+        const char* place = h.place;
         SCOPED_TRACE(place);
         if (server_) server_->stop();
-        startWithSample({"lobby/out/summon_request", "lobby/out/activity_holiday_buy_free_gift"});
+        startWithSample({"lobby/out/summon_request", h.gift});
         auto pull = [&](const char* count) {
             return code(post("lobby/out/summon_request", {{"uid", "7"},
                                                           {"place_id", place},
@@ -4889,19 +4895,21 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
         auto held = [&](const char* thing) { return control_->account("7")[thing]; };
         const int64_t potions = held("5:10001");
         ASSERT_EQ(potions, 2);
+        const int64_t others = held(h.other);
         for (int day = 0; day < 2; ++day) {
             server_->setClockOffset(day * 86400);
-            ASSERT_EQ(code(post("lobby/out/activity_holiday_buy_free_gift", {{"uid", "7"}, {"gift_id", "1"}})), 1);
+            ASSERT_EQ(code(post(h.gift, {{"uid", "7"}, {"gift_id", "1"}})), 1);
         }
         const int64_t scrolls = held("5:10002");
-        ASSERT_EQ(held("5:10005"), 4);
+        ASSERT_EQ(held(h.candy), 4);
         EXPECT_EQ(pull("2"), 1);
-        EXPECT_EQ(held("5:10005"), 0);
+        EXPECT_EQ(held(h.candy), 0);
         EXPECT_EQ(held("5:10002"), scrolls + 2);
         EXPECT_NE(pull("2"), 1);
-        EXPECT_EQ(held("5:10005"), 0);
+        EXPECT_EQ(held(h.candy), 0);
         EXPECT_EQ(held("5:10002"), scrolls + 2);
         EXPECT_EQ(held("5:10001"), potions);
+        EXPECT_EQ(held(h.other), others);
     }
 }
 
@@ -4917,19 +4925,20 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonPullsEarnThePointsItsRankingAndSh
         const char* buy;
         std::pair<int, std::string> (*shop)(const std::string& body);
         int otherRankType;
+        const char* candies;  // the holiday's own candies, forty of them
     };
     const Lucky holidays[] = {
         {"401", 1003, "lobby/out/activity_holiday_get_info", "lobby/out/activity_holiday_drop_summon_score_buy",
-         dropShop<ProtoMessage::MsgActivityHolidayInfoResult>, 1006},
+         dropShop<ProtoMessage::MsgActivityHolidayInfoResult>, 1006, "#! reply ok\n#! set 5:10005 40"},
         {"402", 1006, "lobby/out/activity_holiday_copy_get_info",
          "lobby/out/activity_holiday_copy_drop_summon_score_buy",
-         dropShop<ProtoMessage::MsgActivityHolidayCopyInfoResult>, 1003}};
+         dropShop<ProtoMessage::MsgActivityHolidayCopyInfoResult>, 1003, "#! reply ok\n#! set 5:10007 40"}};
     for (const Lucky& h : holidays) {
         SCOPED_TRACE(h.place);
         if (server_) server_->stop();
         startWithSample({"lobby/out/summon_request", "rank/outer/rank_zone_get_top_info", holidays[0].info,
                          holidays[1].info, h.buy});
-        control_->reply("lobby/out/candies", "#! reply ok\n#! set 5:10005 40");
+        control_->reply("lobby/out/candies", h.candies);
         auto rankRow = [&](const char* uid, int type) {
             ProtoMessage::MsgRankGetTopInfoResult got;
             EXPECT_TRUE(got.ParseFromString(post("rank/outer/rank_zone_get_top_info",
