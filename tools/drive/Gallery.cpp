@@ -232,6 +232,9 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
                     << ")\n";
         }
         try {
+            // The screens close at the moment the next opens at, so that what their samples undo by the clock (an
+            // offer ended a second before) is undone for it too.
+            if (options.beforeScreen) options.beforeScreen();
             client.closeScreens();
             client.settle(options.settleSeconds);
         } catch (const std::exception&) {

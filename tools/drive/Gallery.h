@@ -53,8 +53,9 @@ struct GalleryOptions {
     // After the picture, how long the check still listens for toasts: a count-down says an event has ended on
     // its first tick, a second after the screen opened.
     double toastSeconds = 1;
-    // Called before each screen opens: puts the server back as the login left it, so that a screen shows the
-    // same whichever screens came before it. None: the server is not the gallery's own.
+    // Called before each screen opens, and before the screens close after it: puts the server back as the first
+    // screen found it, so that a screen shows the same whichever screens came before it. None: the server is not
+    // the gallery's own.
     std::function<void()> beforeScreen;
     // With the check on, the figures to read on the screens and compare at the end; none: not read. In a share,
     // the screens the table names are all played by the first, so that their figures meet in one run.

@@ -188,7 +188,16 @@ int64_t StandinServer::nowSeconds() const {
     return (stopped != 0 ? stopped : wallSeconds()) + startShift_ + clockOffset_.load();
 }
 
-void StandinServer::stopClock(bool stop) { stoppedAt_ = stop ? wallSeconds() : 0; }
+void StandinServer::stopClock(bool stop) {
+    if (!stop) {
+        stoppedAt_ = 0;
+        return;
+    }
+    // A clock already stopped stays where it was stopped: stopped again later, it would jump on by the real time
+    // between the two orders (a driver's and its client's, a client's start apart).
+    int64_t running = 0;
+    stoppedAt_.compare_exchange_strong(running, wallSeconds());
+}
 
 RenderContext StandinServer::renderContext() const {
     PushSide::Ports ports = pushPorts();

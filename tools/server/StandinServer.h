@@ -84,7 +84,8 @@ class StandinServer {
     RenderContext renderContext() const;
     void setClockOffset(int64_t seconds) { clockOffset_ = seconds; }
     int64_t clockOffset() const { return clockOffset_; }
-    // Stops the clock where it is (it then moves only by the offset), or lets it follow the wall clock again.
+    // Stops the clock where it is (it then moves only by the offset; stopped already, it stays where it was
+    // stopped), or lets it follow the wall clock again.
     void stopClock(bool stop);
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);

@@ -67,6 +67,10 @@ class PopupContainer : public engine::Object {
     bool IsShow(const UIDialog* dialog) const { return Find(dialog) >= 0; }
     int getPopUpTplCount() const { return static_cast<int>(_pop_up_tpls.size()); }
     void SetCameraStartDepth(int depth) { _cur_depth = depth; }
+    // The dialogs asked for so far, which places the next one's sorting root; a replay of screens from one start
+    // counts on from that start's.
+    int addedCount() const { return _idx; }
+    void countAddedFrom(int count) { _idx = count; }
 
     void addHideListener(engine::Callback<void(const std::string&)> listener);
 

@@ -326,7 +326,11 @@ void ClientHost::followServerClock() {
 }
 
 void ClientHost::setClock(long long second) {
-    engine::Clock::instance().setWall(static_cast<double>(second));
+    // A hair into the second: set on it exactly, the wall could read a hair short of it (the real time run since
+    // the start is taken from the second and added again), and each second it turned after fell a frame earlier
+    // or later as the screens before went.
+    constexpr double kIntoTheSecond = 1.0 / 1024;
+    engine::Clock::instance().setWall(static_cast<double>(second) + kIntoTheSecond);
     if (!serverClockFollows_ || standin_.empty()) return;
     json reply = standinCall("clock", "advance=" + std::to_string(second - serverSecond_));
     serverSecond_ = reply.is_object() ? reply.value("now", second) : second;
@@ -676,6 +680,11 @@ json ClientHost::handle(const json& order) {
             open(screen);
             return true;
         }
+        auto& popups = Tavrel::PopUpManager::instance().container();
+        auto& system = Tavrel::SystemPopUpManager::instance().container();
+        if (!dialogsBeforeSamples_) dialogsBeforeSamples_.emplace(popups.addedCount(), system.addedCount());
+        popups.countAddedFrom(dialogsBeforeSamples_->first);
+        system.countAddedFrom(dialogsBeforeSamples_->second);
         const auto& twice = Tavrel::gallery::samples().twice;
         if (std::find(twice.begin(), twice.end(), sample) != twice.end())
             refuse("more than one gallery sample is written for " + sample);

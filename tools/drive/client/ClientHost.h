@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Settling.h"
@@ -125,6 +127,10 @@ class ClientHost {
     std::vector<std::string> sounds_;
     // The screens shown when the last screen was opened: those still shown after it are left over.
     std::vector<std::string> shownBeforeOpen_;
+    // How many dialogs the pop-up and the system pop-up layers had added when the first sample opened: each sample
+    // opens with them counted so again, so that its dialogs lie where they would in a run of it alone (the text of
+    // a root far to the right of the world is placed on pixels a little differently).
+    std::optional<std::pair<int, int>> dialogsBeforeSamples_;
     // What the screen showed when the gallery checked its picture, and the game time then.
     ScreenState pictureState_;
     double pictureTime_ = 0;

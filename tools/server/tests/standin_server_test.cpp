@@ -279,6 +279,8 @@ TEST_F(StandinServerTest, LaterFoldersAndTheClockOverride) {
     int64_t stopped = control_->status().now;
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(control_->status().now, stopped);
+    control_->stopClock(true);
+    EXPECT_EQ(control_->status().now, stopped) << "stopped again, it stays where it was stopped";
     EXPECT_EQ(control_->advanceClock(5), stopped + 5);
     EXPECT_EQ(list({{"kind", "9"}}).server_time(), stopped + 5);
     control_->reset();

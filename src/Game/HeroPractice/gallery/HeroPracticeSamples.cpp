@@ -30,10 +30,19 @@ void sampleSeasonWithFigure() {
     configs.UnpackConfigs(season);
 }
 
-// The scene opens on the tab shown last.
+// The scene opens on the tab shown last; the screens after the sample's find the tab the player had.
 void openOnTab(HeroPracticeActivityType tab) {
-    HeroPracticeProxy::getInstance().current_show_activity = tab;
+    auto& shown = HeroPracticeProxy::getInstance().current_show_activity;
+    Tavrel::gallery::restoreOnClose(shown);
+    shown = tab;
     ActivityHeroPracticeUIScene::Open();
+}
+
+// The limited summon's tab, whose wish dialog has had its one opening of the season.
+void openOnSummonTab() {
+    Tavrel::LocalData::getInstance().setInt(PanelLimitTimeSummonUITpl::kSeasonKey,
+                                            HeroPracticeConfigManager::Instance().CurrentSeason());
+    openOnTab(HeroPracticeActivityType::LIMIT_TIME_SUMMON);
 }
 
 }  // namespace
@@ -42,12 +51,8 @@ GALLERY_SAMPLE(ActivityHeroPracticeUIScene) { openOnTab(HeroPracticeActivityType
 
 // The other tabs.
 GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "pulls") { openOnTab(HeroPracticeActivityType::SUMMON_COUNT_TASK); }
-GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "summon") {
-    // The wish dialog has had its one opening of the season (it has a sample of its own).
-    Tavrel::LocalData::getInstance().setInt(PanelLimitTimeSummonUITpl::kSeasonKey,
-                                            HeroPracticeConfigManager::Instance().CurrentSeason());
-    openOnTab(HeroPracticeActivityType::LIMIT_TIME_SUMMON);
-}
+// The wish dialog has a sample of its own.
+GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "summon") { openOnSummonTab(); }
 GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "gifts") { openOnTab(HeroPracticeActivityType::GIFT); }
 GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "boss") { openOnTab(HeroPracticeActivityType::CHALLENGE_BOSS); }
 GALLERY_SAMPLE_OF(ActivityHeroPracticeUIScene, "legend") { openOnTab(HeroPracticeActivityType::PLAY_HERO_LEGAND); }
@@ -57,8 +62,9 @@ GALLERY_SAMPLE(HeroPracticeUIDialog) {
     Tavrel::PopUpManager::instance().AddPopUp<HeroPracticeUIDialog>();
 }
 
+// Over the limited summon's tab, whose wish button opens it.
 GALLERY_SAMPLE(WishSummonChooseHeroUIDialog) {
-    ActivityHeroPracticeUIScene::Open();
+    openOnSummonTab();
     Tavrel::PopUpManager::instance().AddPopUp<WishSummonChooseHeroUIDialog>();
 }
 
