@@ -6,6 +6,7 @@
 namespace {
 
 const LinkUtils::Route kDungeon{LinkType::GOTO_DUNGEON,
-                                [](const std::string& param) { Tavrel::openScreen(DungeonScreen{param}); }};
+                                [](const std::string& param) { Tavrel::openScreen(DungeonScreen{param}); },
+                                DungeonScreen::kClass};
 
 }  // namespace

@@ -13,11 +13,24 @@ std::map<LinkType, std::function<void(const std::string&)>>& routes() {
     return table;
 }
 
+std::map<LinkType, std::string>& pages() {
+    static std::map<LinkType, std::string> table;
+    return table;
+}
+
 }  // namespace
 
-Route::Route(LinkType link, std::function<void(const std::string& param)> follow) {
-    if (!routes().try_emplace(link, std::move(follow)).second)
+Route::Route(LinkType link, std::function<void(const std::string& param)> follow, std::string_view page) {
+    if (!routes().try_emplace(link, std::move(follow)).second) {
         engine::log::error("link {} has two routes; the first stays", static_cast<int>(link));
+        return;
+    }
+    if (!page.empty()) pages().emplace(link, std::string(page));
+}
+
+std::string_view linkPage(int link) {
+    auto at = pages().find(static_cast<LinkType>(link));
+    return at == pages().end() ? std::string_view() : std::string_view(at->second);
 }
 
 bool hasRoute(LinkType link) { return routes().count(link) != 0; }

@@ -53,10 +53,13 @@ void linkStart(std::string_view cmd);
 void linkStart(int link, std::string_view param);
 void linkStart(LinkType link, std::string_view param);
 
-// A route into a feature; `follow` gets the parameter, "0" when the link has none.
+// A route into a feature; `follow` gets the parameter, "0" when the link has none. A route that leads to a page
+// names its class, so that what followed it can tell the player has arrived when that page was already showing.
 struct Route {
-    Route(LinkType link, std::function<void(const std::string& param)> follow);
+    Route(LinkType link, std::function<void(const std::string& param)> follow, std::string_view page = {});
 };
 bool hasRoute(LinkType link);
+// The class of the page a link type leads to; empty when its route names none.
+std::string_view linkPage(int link);
 
 }  // namespace LinkUtils

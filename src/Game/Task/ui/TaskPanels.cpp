@@ -172,12 +172,16 @@ void ItemTaskNormalUITpl::setTaskInfo(const TaskInfoPtr& task) {
 }
 
 // A main or achievement row keeps the dialog open for a link that opens another dialog over it; a link that
-// goes to another page closes it, or the dialog would stay on top of the page it led to.
+// goes to another page closes it, or the dialog would stay on top of the page it led to. So does a link to the
+// page the dialog was opened over (the campaign's boss task from the campaign): the player is where the task is
+// done, and a dialog left open would make "Go" seem to do nothing.
 void ItemTaskNormalUITpl::_OnClickButton_accept() {
     ItemTaskNormalUITplGen::_OnClickButton_accept();
     std::string page = Tavrel::SceneManager::instance().PeekSceneName();
-    if (followLink(_task_id) && Tavrel::SceneManager::instance().PeekSceneName() != page)
-        Tavrel::PopUpManager::instance().RemovePopUp<TaskUIDialog>();
+    int link = followLink(_task_id);
+    if (link == 0) return;
+    std::string now = Tavrel::SceneManager::instance().PeekSceneName();
+    if (now != page || now == LinkUtils::linkPage(link)) Tavrel::PopUpManager::instance().RemovePopUp<TaskUIDialog>();
 }
 
 void ItemTaskNormalUITpl::_OnClickButton_complete() {

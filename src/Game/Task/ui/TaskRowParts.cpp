@@ -53,19 +53,19 @@ void showRewards(std::span<const engine::Ref<UIThingClickTips>> icons, const std
     }
 }
 
-bool followLink(int task_id) {
+int followLink(int task_id) {
     auto config = TaskConfigManager::getInstance().getConfig(task_id);
-    if (!config || config->link.empty()) return false;
+    if (!config || config->link.empty()) return 0;
     auto fields = split(config->link, '|');
     int type = 0;
     const std::string& first = fields[0];
     auto [end, err] = std::from_chars(first.data(), first.data() + first.size(), type);
     if (err != std::errc() || end != first.data() + first.size()) {
         engine::log::error("task {} has a link that does not start with a link type: {}", task_id, config->link);
-        return false;
+        return 0;
     }
     LinkUtils::linkStart(type, fields.size() > 1 ? fields[1] : std::string());
-    return true;
+    return type;
 }
 
 }  // namespace taskrow

@@ -42,8 +42,8 @@ void showButtons(const Buttons& row, const ITaskConfig& config, ServerShared::Ta
 // Hides every icon, then fills them in order from the reward text's first pieces.
 void showRewards(std::span<const engine::Ref<UIThingClickTips>> icons, const std::string& reward, bool show_name);
 
-// Follows a task's link: "type|param", or a type alone. A type that is not a number is a broken row. True when
-// the link was followed.
-bool followLink(int task_id);
+// Follows a task's link: "type|param", or a type alone. A type that is not a number is a broken row. The link
+// type when the link was followed, else 0.
+int followLink(int task_id);
 
 }  // namespace taskrow
