@@ -18,6 +18,8 @@
 
 // The campaign chest: the gathered rewards the server answers with.
 GALLERY_SAMPLE(DungeonOfflineRewardUIDialog) {
+    // The chest button of the campaign page asks for the gathered rewards: the dialog opens over that page.
+    DungeonUIScene::Open();
     GameService::HttpPost<ProtoMessage::MsgDungeonOfflineAwardInfo>(
         "lobby/out/drop_dungeon_reward", User::packHttpParam(),
         {&sample::requestOwner(),
