@@ -1,5 +1,6 @@
 // Gallery samples of the gift centre, its purchase confirmation and the gift offers, over the sample player's
 // gift packs.
+#include "Game/Campaign/CampaignScreens.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
@@ -71,8 +72,10 @@ GALLERY_SAMPLE(EventHeroSellUIDialog) {
     EventHeroSellUIDialog::Open();
 }
 
-// The card offer of a paid fast fight (the sample player's card runs, so the offer is opened as the check would).
+// The card offer of a paid fast fight (the sample player's card runs, so the offer is opened as the check would),
+// over the campaign page whose fast-fight button asks for it.
 GALLERY_SAMPLE(EventMonthUIDialog) {
+    Tavrel::openScreen(DungeonScreen{});
     EventMonthUIDialog::showDialog(Lang::get("MONTH_CARD_FAST_FIGHT_TITLE"), Lang::get("MONTH_CARD_FAST_FIGHT_CONTENT"),
                                    Lang::get("MONTH_CARD_FAST_FIGHT_CONFIRM"),
                                    Lang::format("MONTH_CARD_FAST_FIGHT_VIP", 2, 3), 20, {}, "month_card_fast_fight");
