@@ -1,5 +1,6 @@
 // Gallery samples of the timed-event screens: each dialog on another tab than its first, over the sample world's
 // events.
+#include "Game/TimedEvent/ui/EventGodTreasureHouseUITpl.h"
 #include "Game/TimedEvent/ui/EventLuckyPlaceUIDialog.h"
 #include "Game/TimedEvent/ui/EventLuckyPlaceWheelUITpl.h"
 #include "Game/TimedEvent/ui/EventUIDialog.h"
@@ -7,6 +8,12 @@
 
 // The goddess's daily shop, which asks the server for its counts.
 GALLERY_SAMPLE(EventUIDialog) { EventUIDialog::Open("1"); }
+
+// The treasure house's best prizes, over the goddess's treasure tab whose prize button opens them.
+GALLERY_SAMPLE(EventTreasureHouseRewardUIDialog) {
+    EventUIDialog::Open("2");
+    EventTreasureHouseRewardUIDialog::Open();
+}
 
 // The lucky place's gifts.
 GALLERY_SAMPLE(EventLuckyPlaceUIDialog) { EventLuckyPlaceUIDialog::Open("33"); }
