@@ -44,8 +44,13 @@ void openLineup() {
 
 }  // namespace
 
+// The first hero's attributes over its page, whose armour panel's button opens them.
 GALLERY_SAMPLE(HeroAttributeUIDialog) {
-    if (auto hero = firstHero()) HeroAttributeUIDialog::Open({hero, true});
+    auto hero = firstHero();
+    if (!hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    HeroAttributeUIDialog::Open({hero, true});
 }
 
 GALLERY_SAMPLE(HeroAttributeViewUIDialog) {
@@ -71,8 +76,12 @@ GALLERY_OPENING(HeroComposeSuccessUIScene, HeroComposeSuccessUIScene::EFFECT_FRA
 GALLERY_SAMPLE(HeroGroupUIDialog) {
     for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
         const auto* groups = HeroGroupConfigManager::getInstance().GetConfigByHcid(hero->cid);
-        if (groups && !groups->empty())
+        if (groups && !groups->empty()) {
+            // Over the hero's page, whose armour panel's bond button opens them.
+            HeroProxy::getInstance().setShowHero(hero, false);
+            HeroUIScene::Open();
             return Tavrel::PopUpManager::instance().AddPopUp<HeroGroupUIDialog>({.param = hero->cid});
+        }
     }
 }
 
