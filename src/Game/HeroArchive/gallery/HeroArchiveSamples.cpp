@@ -57,8 +57,13 @@ GALLERY_SAMPLE(SetHeroPrivateNameUIDialog) {
     }
 }
 
+// A hero's favour over its page, whose heart button opens it.
 GALLERY_SAMPLE(HeroFavorabilityUIDialog) {
-    if (auto hero = heroWithFavor()) HeroFavorabilityUIDialog::Open(hero->hid);
+    auto hero = heroWithFavor();
+    if (!hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    HeroFavorabilityUIDialog::Open(hero->hid);
 }
 
 // The palace page of the first hero in the palace, with its lit stars, as the archive's palace tab opens it for
