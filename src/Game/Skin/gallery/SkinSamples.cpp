@@ -31,9 +31,13 @@ GALLERY_SAMPLE(HeroSkinUpgradeUIDialog) {
     withSkins([] { HeroSkinUpgradeUIDialog::Open(kUpgradedSkin); });
 }
 
-// Either price may pay for the frost outfit: one button per price.
+// Either price may pay for the frost outfit: one button per price. Over the skins scene at that outfit, whose
+// buy button asks.
 GALLERY_SAMPLE(HeroSkinCostConfirmUIDialog) {
-    withSkins([] { HeroSkinCostConfirmUIDialog::Open(kSaleSkin); });
+    withSkins([] {
+        HeroSkinUIScene::Open(std::to_string(kSaleSkin));
+        HeroSkinCostConfirmUIDialog::Open(kSaleSkin);
+    });
 }
 
 // The royal court collection: its outfits, owned or grey, and its two boxes, the first one reached.
