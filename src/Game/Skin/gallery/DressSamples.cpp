@@ -1,4 +1,6 @@
 // Gallery samples of the outfit screens, over the sample player's outfits.
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Skin/HeroDressProxy.h"
 #include "Game/Skin/ui/DressBagUIDialog.h"
 #include "Game/Skin/ui/DressDialogs.h"
@@ -8,14 +10,30 @@
 namespace {
 // The main hero's ember crown (worn, level 3, the ember set's two-piece bonus reached).
 constexpr const char* kWornCrown = "d-0001";
+
+// The page of the hero wearing `dress` (the main hero's when it is spare): its armour panel's outfit slots open
+// the outfit dialogs.
+void overWearersPage(const HeroDressPtr& dress) {
+    auto& heroes = HeroProxy::getInstance();
+    HeroRef hero = dress && dress->is_dressed() ? heroes.getHero(dress->dressed_hero_id) : nullptr;
+    if (!hero) hero = heroes.getMainHero();
+    if (hero) heroes.setShowHero(hero, false);
+    Tavrel::openScreen(HeroScreen{});
+}
 }  // namespace
 
 GALLERY_SAMPLE(HeroDressInfoUIDialog) {
-    if (auto dress = HeroDressProxy::getInstance().GetDress(kWornCrown)) HeroDressInfoUIDialog::Open(dress);
+    auto dress = HeroDressProxy::getInstance().GetDress(kWornCrown);
+    if (!dress) return;
+    overWearersPage(dress);
+    HeroDressInfoUIDialog::Open(dress);
 }
 
 // The spare tops; none is orange, the list is sorted best first.
-GALLERY_SAMPLE(HeroDressSelectUIDialog) { HeroDressSelectUIDialog::Open(DressPartType::SHANG_ZHUANG); }
+GALLERY_SAMPLE(HeroDressSelectUIDialog) {
+    overWearersPage(HeroDressProxy::getInstance().GetDress(kWornCrown));
+    HeroDressSelectUIDialog::Open(DressPartType::SHANG_ZHUANG);
+}
 
 GALLERY_SAMPLE(DressBagUIDialog) { DressBagUIDialog::Open(); }
 
