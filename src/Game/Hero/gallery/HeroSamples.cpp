@@ -12,6 +12,7 @@
 #include "Game/Hero/ui/BattleArrayInfoUIDialog.h"
 #include "Game/Hero/ui/CommonHeroArrayUIDialog.h"
 #include "Game/Hero/ui/CommonHeroSelectUIDialog.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Hero/ui/HeroAttributeUIDialog.h"
 #include "Game/Hero/ui/HeroComposeSuccessUIScene.h"
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
@@ -70,6 +71,12 @@ GALLERY_SAMPLE(HeroComposeSuccessUIScene) {
     if (auto hero = firstHero()) HeroComposeSuccessUIScene::Open(hero->cid);
 }
 GALLERY_OPENING(HeroComposeSuccessUIScene, HeroComposeSuccessUIScene::EFFECT_FRAME);
+
+// The bonds of the main lineup, over the lineup page whose bond button opens them.
+GALLERY_SAMPLE(HeroGroupAllUIDialog) {
+    HeroArrayUIScene::Open();
+    HeroGroupAllUIDialog::Open();
+}
 
 // The bonds of the first hero in the roster who has any (the commander has none). Bonds open at level 18 and
 // the sample player is 12, so the dialog is put up as the game does once the level is reached.
