@@ -4,6 +4,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
@@ -78,6 +79,8 @@ GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
     // The record is held by the undo, in case the store lets it go before the screens close.
     Tavrel::gallery::undoOnClose([taker, level = taker->level] { taker->level = level; });
     taker->level = giver->level;
+    // Over the lineup page, where the taker was placed.
+    Tavrel::openScreen(HeroArrayScreen{});
     HeroInheritSuccessUIDialog::Open(data);
 }
 
@@ -91,8 +94,10 @@ GALLERY_SAMPLE(HeroInheritUIDialog) {
     dialog->OnClickHeroIcon(bench.back());
 }
 
-// The strongest bench hero passes its growth to the weakest, just placed.
+// The strongest bench hero passes its growth to the weakest, just placed on the lineup page.
 GALLERY_SAMPLE(HeroInheritTipsUIDialog) {
     const std::vector<HeroRef> bench = benchHeroes();
-    if (bench.size() >= 2) HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
+    if (bench.size() < 2) return;
+    Tavrel::openScreen(HeroArrayScreen{});
+    HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
 }
