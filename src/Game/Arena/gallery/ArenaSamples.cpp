@@ -3,8 +3,10 @@
 // season), and the sign-up scene of a season that is still taking sign-ups.
 #include "Game/Arena/ArenaProxy.h"
 #include "Game/Arena/ZSZZProxy.h"
+#include "Game/Arena/ui/ArenaDialogs.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
+#include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankUIScene.h"
 #include "framework/core/TimeUtil.h"
@@ -23,6 +25,31 @@ GALLERY_SAMPLE(ArenaUIScene) {
 // and the daily reward.
 GALLERY_SAMPLE_OF(RankUIScene, "arena") {
     Tavrel::openScreen(RankScreen{RankTabExtensions::parseNumberString(RankTab::TAB_ARENA_RANK)});
+}
+
+// The champions as the day's first entry opens them, over the arena's home.
+GALLERY_SAMPLE(ArenaSplashUIDialog) {
+    ArenaProxy::getInstance().day_first_enter = true;
+    ArenaUIScene::Open();
+}
+
+// The dialogs of the arena's buttons, each over the arena's home.
+GALLERY_SAMPLE(ArenaBuyCountUIDialog) {
+    ArenaProxy::getInstance().day_first_enter = false;
+    ArenaUIScene::Open();
+    ArenaBuyCountUIDialog::Open();
+}
+
+GALLERY_SAMPLE(ArenaFightReportUIDialog) {
+    ArenaProxy::getInstance().day_first_enter = false;
+    ArenaUIScene::Open();
+    ArenaFightReportUIDialog::Open();
+}
+
+// The daily rewards over the arena's tab of the rank lists, whose reward button opens them.
+GALLERY_SAMPLE(ArenaRankRewardUIDialog) {
+    Tavrel::openScreen(RankScreen{RankTabExtensions::parseNumberString(RankTab::TAB_ARENA_RANK)});
+    ArenaRankRewardUIDialog::Open();
 }
 
 GALLERY_SAMPLE(ZSZZFightUIDialog) { ZSZZFightUIDialog::Open(5); }

@@ -97,9 +97,11 @@ GALLERY_SAMPLE(ArmorIllusionStoneBagUIDialog) {
     ArmorIllusionStoneBagUIDialog::Open();
 }
 
-// As the illusion reply leaves it: the sample ring at its first illusion level.
+// As the illusion reply leaves it: the sample ring at its first illusion level, over the illusion tab it was
+// raised on.
 GALLERY_SAMPLE(ArmorIllusionSuccessUIDialog) {
     for (const auto& [id, armor] : ArmorProxy::getInstance().GetAllArmors())
         if (armor && armor->illusion_level > 0) ArmorProxy::getInstance().armor_id_illusion = id;
+    ArmorMakeUIScene::Open(std::to_string(ArmorMakeTab::TAB_ARMOR_ILLUSION));
     ArmorIllusionSuccessUIDialog::Open();
 }
