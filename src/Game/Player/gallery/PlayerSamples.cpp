@@ -1,7 +1,9 @@
 // Gallery samples of the player's dialogs.
 #include "Game/Player/User.h"
+#include "Game/Player/ui/ChangeAvatarUIDialog.h"
 #include "Game/Player/ui/ChangeNameUIDialog.h"
 #include "Game/Player/ui/CharacterInfoUIDialog.h"
+#include "Game/Player/ui/CharacterSettingUIDialog.h"
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -19,4 +21,25 @@ GALLERY_SAMPLE_OF(ChangeNameUIDialog, "paid") {
     auto& popups = Tavrel::PopUpManager::instance();
     popups.AddPopUp<CharacterInfoUIDialog>({});
     popups.AddPopUp<ChangeNameUIDialog>();
+}
+
+// The sample player's first rename, free, from the player info dialog's rename button.
+GALLERY_SAMPLE(ChangeNameUIDialog) {
+    User::has_change_name = false;
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CharacterInfoUIDialog>({});
+    popups.AddPopUp<ChangeNameUIDialog>();
+}
+
+// The avatar and the settings open from the player info dialog too.
+GALLERY_SAMPLE(ChangeAvatarUIDialog) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CharacterInfoUIDialog>({});
+    popups.AddPopUp<ChangeAvatarUIDialog>();
+}
+
+GALLERY_SAMPLE(CharacterSettingUIDialog) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CharacterInfoUIDialog>({});
+    popups.AddPopUp<CharacterSettingUIDialog>();
 }
