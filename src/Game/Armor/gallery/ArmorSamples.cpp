@@ -7,6 +7,7 @@
 #include "Game/Armor/ui/ArmorSelectUIDialog.h"
 #include "Game/Armor/ui/ArmorUpgradeUIScene.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "protocol/ServerShared.h"
@@ -36,12 +37,18 @@ GALLERY_SAMPLE(ArmorDetailUIDialog) {
     if (!armors.empty()) Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>({.param = armors.front()});
 }
 
-// A worn piece with an illusion level, so that the look switch and the level's sets show too.
+// A worn piece with an illusion level, so that the look switch and the level's sets show too, over its wearer's
+// page, whose armor slot opens it.
 GALLERY_SAMPLE(ArmorAttributesUIDialog) {
     HeroArmorPtr armor = firstWornArmor();
     for (const auto& [id, piece] : ArmorProxy::getInstance().GetAllArmors())
         if (piece && piece->is_dressed && piece->illusion_level > 0) armor = piece;
-    if (armor) Tavrel::PopUpManager::instance().AddPopUp<ArmorAttributesUIDialog>({.param = armor});
+    if (!armor) return;
+    if (auto wearer = HeroProxy::getInstance().getHero(armor->dressed_hero_id)) {
+        HeroProxy::getInstance().setShowHero(wearer, false);
+        HeroUIScene::Open();
+    }
+    Tavrel::PopUpManager::instance().AddPopUp<ArmorAttributesUIDialog>({.param = armor});
 }
 
 // The illusion tab itself, with the first worn piece chosen.
@@ -73,6 +80,7 @@ GALLERY_SAMPLE(ArmorSelectUIDialog) {
         }
     if (!chosen) return;
     HeroProxy::getInstance().setShowHero(chosen, false);
+    HeroUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<ArmorSelectUIDialog>({.param = int{chosen_type}});
 }
 
