@@ -27,8 +27,12 @@ GALLERY_SAMPLE(HeroSkinUIScene) {
     withSkins([] { HeroSkinUIScene::Open(std::to_string(kUpgradedSkin)); });
 }
 
+// Over the skin page, whose upgrade button opens it.
 GALLERY_SAMPLE(HeroSkinUpgradeUIDialog) {
-    withSkins([] { HeroSkinUpgradeUIDialog::Open(kUpgradedSkin); });
+    withSkins([] {
+        HeroSkinUIScene::Open(std::to_string(kUpgradedSkin));
+        HeroSkinUpgradeUIDialog::Open(kUpgradedSkin);
+    });
 }
 
 // Either price may pay for the frost outfit: one button per price. Over the skins scene at that outfit, whose
