@@ -52,7 +52,21 @@ GALLERY_SAMPLE(ArenaRankRewardUIDialog) {
     ArenaRankRewardUIDialog::Open();
 }
 
-GALLERY_SAMPLE(ZSZZFightUIDialog) { ZSZZFightUIDialog::Open(5); }
+// The war's dialogs open from the war scene's ladder and buttons, so they show over it.
+GALLERY_SAMPLE(ZSZZFightUIDialog) {
+    Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
+    ZSZZFightUIDialog::Open(5);
+}
+
+GALLERY_SAMPLE(ZSZZReportUIDialog) {
+    Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
+    ZSZZReportUIDialog::Open(ZSZZProxy::getInstance().arena_id);
+}
+
+GALLERY_SAMPLE(ZSZZRewardUIDialog) {
+    Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
+    ZSZZRewardUIDialog::Open();
+}
 
 // The war scene opened as the arena's entry opens it: the season asked for again, so the ladder and the fights left
 // are the sample world's fight period rather than what an earlier sample left in the store.
