@@ -1,4 +1,7 @@
 // Gallery samples of the special armor screens, with the sample player's unworn pieces.
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
@@ -15,7 +18,10 @@ GALLERY_SAMPLE(SpecialArmorInfoUIDialog) {
     info->SetShow();
 }
 
+// The choice of a helm for the main hero, over its hero page whose special tab offers it.
 GALLERY_SAMPLE(SpecialArmorSelectUIDialog) {
+    if (auto hero = sample::firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
     Tavrel::PopUpManager::instance().AddPopUp<SpecialArmorSelectUIDialog>({.param = int32_t{1}});
 }
 
