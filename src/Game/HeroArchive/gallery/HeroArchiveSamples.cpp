@@ -40,8 +40,14 @@ GALLERY_SAMPLE(FavorLevelChangeUIDialog) {
         dialog->SetInfo(hero->hid, info->favor_value, info->GetFavorLevel() - 1, info->GetFavorLevel(), info->vowed);
 }
 
+// The vow of a hero not vowed yet, over its favor dialog on its hero page, whose vow button opens it.
 GALLERY_SAMPLE(HeroVowUIDialog) {
-    if (auto hero = heroWithFavor(true)) HeroVowUIDialog::Open(hero->hid);
+    auto hero = heroWithFavor(true);
+    if (!hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    HeroFavorabilityUIDialog::Open(hero->hid);
+    HeroVowUIDialog::Open(hero->hid);
 }
 
 // A private name is given to a vowed hero: over the page of the first, whose rename button opens it.
