@@ -82,12 +82,19 @@ void runSummonEvent() {
     events.SummonDebrisConfigMaps().set(2, parsed<ProtoMessage::MsgEventSummonDebrisConfig>(
                                                "id: 2 summon_place_id: 301 charge_cfg_id: 102 debris: \"7:1007:30\""));
 }
-}  // namespace
 
-GALLERY_SAMPLE(EventLimitSummonUIScene) {
+// The scene marks the summon it shows as seen, which takes the red dot off the lobby's limited summon entry; the
+// screens after the sample's find the marks and the summon shown as the player had them.
+void openSummonEvent() {
+    auto& events = EventManager::Instance();
+    Tavrel::gallery::restoreOnClose(events.event_summon_redpoint_has_show);
+    Tavrel::gallery::restoreOnClose(events.current_show_type);
     runSummonEvent();
     EventLimitSummonUIScene::Open();
 }
+}  // namespace
+
+GALLERY_SAMPLE(EventLimitSummonUIScene) { openSummonEvent(); }
 
 // Yara's shard bar past its middle, as the shard push brings 42 of her 60: the count reads on the filled part.
 GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {
@@ -110,13 +117,11 @@ GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {
     push(42);
     // Seen before, so that the bar stands full at once rather than rising while the picture is taken.
     summon.SetSuiPian(kYara, 42, ThingType::Debris);
-    runSummonEvent();
-    EventLimitSummonUIScene::Open();
+    openSummonEvent();
 }
 
 // The shard offers of the limited summon, over the limited summon scene whose panel opens them.
 GALLERY_SAMPLE(BuyDebrisUIDialog) {
-    runSummonEvent();
-    EventLimitSummonUIScene::Open();
+    openSummonEvent();
     Tavrel::PopUpManager::instance().AddPopUp<BuyDebrisUIDialog>({.param = engine::Any(301), .mask_alpha = 0.5f});
 }
