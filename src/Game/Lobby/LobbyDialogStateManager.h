@@ -33,6 +33,16 @@ class LobbyDialogStateManager : public Singleton<LobbyDialogStateManager>, publi
     // Picks for a skin under the half-day rule; exposed for the tests.
     void _CheckState(int skin_id, int now);
     LobbyGirlDialogConfig* current() const { return _config; }
+    // The row offered now and the one offered before it, which the next pick avoids: kept and put back together.
+    struct Choice {
+        LobbyGirlDialogConfig* current = nullptr;
+        LobbyGirlDialogConfig* previous = nullptr;
+    };
+    Choice choice() const { return {_config, _prev_config}; }
+    void restoreChoice(Choice kept) {
+        _config = kept.current;
+        _prev_config = kept.previous;
+    }
 
   private:
     void _LoadData(std::function<void()> next);

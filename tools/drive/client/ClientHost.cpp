@@ -576,6 +576,19 @@ void ClientHost::dragBetween(glm::vec2 from, glm::vec2 to) {
     frame();
 }
 
+ClientHost::SampleStart ClientHost::SampleStart::now() {
+    return {Tavrel::PopUpManager::instance().container().addedCount(),
+            Tavrel::SystemPopUpManager::instance().container().addedCount(),
+            LobbyDialogStateManager::Instance().choice(), engine::Random::global()};
+}
+
+void ClientHost::SampleStart::restore() const {
+    Tavrel::PopUpManager::instance().container().countAddedFrom(dialogs);
+    Tavrel::SystemPopUpManager::instance().container().countAddedFrom(systemDialogs);
+    LobbyDialogStateManager::Instance().restoreChoice(talk);
+    engine::Random::global() = random;
+}
+
 void ClientHost::open(const std::string& screen) {
     auto& ui = Tavrel::UIManager::instance();
     std::string cls = ui.GetUITypeByName(screen);
@@ -680,11 +693,8 @@ json ClientHost::handle(const json& order) {
             open(screen);
             return true;
         }
-        auto& popups = Tavrel::PopUpManager::instance().container();
-        auto& system = Tavrel::SystemPopUpManager::instance().container();
-        if (!dialogsBeforeSamples_) dialogsBeforeSamples_.emplace(popups.addedCount(), system.addedCount());
-        popups.countAddedFrom(dialogsBeforeSamples_->first);
-        system.countAddedFrom(dialogsBeforeSamples_->second);
+        if (!sampleStart_) sampleStart_ = SampleStart::now();
+        sampleStart_->restore();
         const auto& twice = Tavrel::gallery::samples().twice;
         if (std::find(twice.begin(), twice.end(), sample) != twice.end())
             refuse("more than one gallery sample is written for " + sample);

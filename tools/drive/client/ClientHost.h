@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "Game/Lobby/LobbyDialogStateManager.h"
 #include "Settling.h"
 #include "app/ClientApp.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class Node;
@@ -127,10 +129,24 @@ class ClientHost {
     std::vector<std::string> sounds_;
     // The screens shown when the last screen was opened: those still shown after it are left over.
     std::vector<std::string> shownBeforeOpen_;
-    // How many dialogs the pop-up and the system pop-up layers had added when the first sample opened: each sample
-    // opens with them counted so again, so that its dialogs lie where they would in a run of it alone (the text of
-    // a root far to the right of the world is placed on pixels a little differently).
-    std::optional<std::pair<int, int>> dialogsBeforeSamples_;
+    // What the client holds of its own that a screen's showing moves on, as the first sample found it and put back
+    // before each sample opens, so that a screen opens on what a run of it alone finds, whichever screens came
+    // before it (the stand-in's side is put back by the gallery's driver).
+    struct SampleStart {
+        // How many dialogs the pop-up and the system pop-up layers had added: each dialog's root lies right of the
+        // one before, and the text of a root far to the right of the world is placed on pixels a little differently.
+        int dialogs = 0;
+        int systemDialogs = 0;
+        // The lobby hero's conversation: each showing of the lobby offers the next one, and its badge shows that
+        // one's state.
+        LobbyDialogStateManager::Choice talk;
+        // The game's one random source, which effects, picks and the lobby's conversation draw on.
+        engine::Random random;
+
+        static SampleStart now();
+        void restore() const;
+    };
+    std::optional<SampleStart> sampleStart_;
     // What the screen showed when the gallery checked its picture, and the game time then.
     ScreenState pictureState_;
     double pictureTime_ = 0;

@@ -19,10 +19,13 @@
 #include "ClientHost.h"
 #include "Filled.h"
 #include "GalleryCheck.h"
+#include "Game/Lobby/LobbyDialogStateManager.h"
+#include "Game/Lobby/LobbyGirlDialogConfig.h"
 #include "HostKit.h"
 #include "Reading.h"
 #include "Settling.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/figure/FigureGraphic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -584,6 +587,32 @@ TEST_F(GalleryCheckTest, WhatASampleChangedIsUndoneWhenTheScreensClose) {
     age = 5;
     host.handle({{"op", "close-all"}});
     EXPECT_EQ(age, 5) << "undone once";
+}
+
+// What a screen's showing moves on of the client's own is as the first sample found it when each sample opens: the
+// random source (the next draw), and the lobby hero's conversation, which each showing of the lobby moves to the
+// next one.
+TEST_F(GalleryCheckTest, EachSampleOpensOnTheRandomSourceAndTheLobbyTalkTheFirstFound) {
+    static LobbyGirlDialogConfig rows[2];
+    static std::vector<std::pair<std::uint64_t, LobbyGirlDialogConfig*>> found;
+    found.clear();
+    auto& talk = LobbyDialogStateManager::Instance();
+    talk.restoreChoice({&rows[0], nullptr});
+    Tavrel::gallery::addSample("GreetedUIScene@draws", [] {
+        auto& talk = LobbyDialogStateManager::Instance();
+        found.emplace_back(engine::Random::global().next(), talk.current());
+        // The screen draws on, and the lobby under it offers the other conversation.
+        engine::Random::global().next();
+        talk.restoreChoice({&rows[1], &rows[0]});
+    });
+    for (int i = 0; i < 3; ++i) {
+        host.handle({{"op", "open"}, {"screen", "GreetedUIScene@draws"}, {"sample", true}});
+        host.handle({{"op", "close-all"}});
+    }
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[1], found[0]);
+    EXPECT_EQ(found[2], found[0]);
+    EXPECT_EQ(found[0].second, &rows[0]);
 }
 
 TEST_F(GalleryCheckTest, ADialogOverBlackIsNamedButNotOneOverAPage) {
