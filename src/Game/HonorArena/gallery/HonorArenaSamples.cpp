@@ -30,8 +30,16 @@ ProtoMessage::MsgHonorArenaInfo season(HonorArenaStep step, int64_t seconds_left
     return info;
 }
 
+// A sample's season, and the stand-in's that the scene asks for, light the arena's dots up to the lobby's arena
+// entry: the screens after it find the player's season and dots again, as when each is pictured alone.
+void keepSeason() {
+    Tavrel::gallery::restoreOnClose(HonorArenaDataManager::getInstance().info);
+    Tavrel::gallery::restoreDotsOnClose();
+}
+
 // The season as its info reply tells it, so the dialogs that ask for the point step find it.
 void pointStep() {
+    keepSeason();
     auto info = season(HonorArenaStep::POINT, 2 * 86400);
     info.mutable_user_info()->set_team(kLineup);
     HonorArenaDataManager::getInstance().onInfo(info);
@@ -48,6 +56,7 @@ void seasonCameIn() {
 }
 
 void afterTheSeasonCameIn(void (*then)()) {
+    keepSeason();
     auto& reload = HonorArenaDataManager::getInstance().OnInfoReload;
     reload.remove(&seasonCameIn);
     g_after_season = then;
@@ -77,7 +86,10 @@ ProtoMessage::MsgHonorArenaInfo knockout(HonorArenaStep step) {
 
 }  // namespace
 
-GALLERY_SAMPLE(HonorArenaUIScene) { HonorArenaUIScene::Open(); }
+GALLERY_SAMPLE(HonorArenaUIScene) {
+    keepSeason();
+    HonorArenaUIScene::Open();
+}
 
 GALLERY_SAMPLE_OF(HonorArenaUIScene, "ranking") {
     afterTheSeasonCameIn([] { tapTab("toggle_point_rank"); });
@@ -125,6 +137,7 @@ GALLERY_SAMPLE_OF(HonorArenaAwardUIDialog, "knockout") {
 }
 
 GALLERY_SAMPLE(HonorArenaGuessingUIDialog) {
+    keepSeason();
     ProtoMessage::MsgHonorArenaInfo info;
     info.mutable_step_info()->set_season(3);
     info.mutable_step_info()->set_step(static_cast<int32_t>(HonorArenaStep::WAITING_PROMOTION_32_16));

@@ -163,4 +163,26 @@ bool RedDotManager::isShown(std::string_view type, std::string_view sub_type) {
     return false;
 }
 
+std::vector<RedDotManager::SavedNode> RedDotManager::save() const {
+    std::vector<SavedNode> out;
+    for (const auto& [type, nodes] : _red_dot_dic)
+        for (const auto& n : nodes) out.push_back({n->type, n->sub_type, n->showed, n->reasons});
+    return out;
+}
+
+void RedDotManager::restore(const std::vector<SavedNode>& saved) {
+    std::map<std::pair<std::string_view, std::string_view>, const SavedNode*> kept;
+    for (const SavedNode& n : saved) kept[{n.type, n.sub_type}] = &n;
+    for (auto& [type, nodes] : _red_dot_dic)
+        for (auto& n : nodes) {
+            auto it = kept.find({n->type, n->sub_type});
+            n->showed = it != kept.end() && it->second->showed;
+            if (it != kept.end())
+                n->reasons = it->second->reasons;
+            else
+                n->reasons.clear();
+            if (n->go) engine::guarded("red dot widget", [&] { n->go->setActive(n->showed); });
+        }
+}
+
 }  // namespace Tavrel

@@ -56,6 +56,17 @@ class RedDotManager {
                                               std::string_view reason);
 
     bool isShown(std::string_view type, std::string_view sub_type = {});
+
+    // Every node's state, kept to be put back: the dots the player had, whatever was posted since.
+    struct SavedNode {
+        std::string type;
+        std::string sub_type;
+        bool showed = false;
+        std::map<std::string, std::map<std::string, std::set<std::string>>> reasons;
+    };
+    std::vector<SavedNode> save() const;
+    // Puts every node back as saved, a node made since as unshown with no reasons; the bound widgets follow.
+    void restore(const std::vector<SavedNode>& saved);
     const std::vector<std::string>& parentsOf(std::string_view type) const;
 
   private:

@@ -122,6 +122,31 @@ TEST_F(RedDots, CustomChecksDecideFromReasons) {
               (std::vector<std::string>{std::string(FRIEND_DIALOG__CHAT)}));
 }
 
+// Put back as saved: what was shown shows again on its widget, with its reasons, so that what is posted next
+// lights and clears as before; a node made since is put back unshown.
+TEST_F(RedDots, PutBackAsSavedWithTheirWidgetsAndReasons) {
+    using namespace RedDotNodes;
+    dots.postEvent(TOP_INFO__MAIL, true);
+    engine::Ref<TopBar> bar = UIManager::instance().LoadUI<TopBar>();
+    ASSERT_TRUE(bar);
+    const auto saved = dots.save();
+
+    dots.postEvent(TOP_INFO__MAIL, false);
+    dots.postEvent(FRIEND_DIALOG__CHAT, true, "42");
+    dots.restore(saved);
+    EXPECT_TRUE(dots.isShown(TOP_INFO__MAIL));
+    EXPECT_TRUE(dot(bar.get(), "Button_mail")->activeSelf());
+    EXPECT_TRUE(dot(bar.get(), "Button_right_down")->activeSelf());
+    EXPECT_FALSE(dots.isShown(FRIEND_DIALOG__CHAT, "42")) << "made after the save";
+
+    dots.postEvent(FRIEND_DIALOG__CHAT, true, "42");
+    dots.postEvent(TOP_INFO__MAIL, false);
+    EXPECT_TRUE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP)) << "the chat still lights the group";
+    dots.postEvent(FRIEND_DIALOG__CHAT, false, "42");
+    EXPECT_FALSE(dots.isShown(TOP_INFO__RIGHT_BUTTON_GROUP));
+    EXPECT_FALSE(dot(bar.get(), "Button_right_down")->activeSelf());
+}
+
 TEST(RedDotTree, NodeNamesAreUniqueAndMatchTheirTemplates) {
     // The node names themselves: 178, unique, and the package centre's under the one root that has a template.
     std::set<std::string_view> seen;

@@ -43,6 +43,7 @@
 #include "framework/ui/UIDialog.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIScene.h"
+#include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Lang.h"
 
@@ -579,11 +580,19 @@ TEST_F(GalleryCheckTest, WhatASampleChangedIsUndoneWhenTheScreensClose) {
     age = 2;
     Tavrel::gallery::undoOnClose([&] { undone.push_back("first"); });
     Tavrel::gallery::undoOnClose([&] { undone.push_back("second"); });
+    // A sample's screen takes off a dot the player has, and its data lights another.
+    auto& dots = Tavrel::RedDotManager::instance();
+    dots.postEvent("GallerySeenDot", true);
+    Tavrel::gallery::restoreDotsOnClose();
+    dots.postEvent("GallerySeenDot", false);
+    dots.postEvent("GallerySampleDot", true);
     host.handle({{"op", "settle"}, {"max", 0.5}});
     EXPECT_EQ(age, 2) << "kept while its screen shows";
     host.handle({{"op", "close-all"}});
     EXPECT_EQ(age, 30);
     EXPECT_EQ(undone, (std::vector<std::string>{"second", "first"}));
+    EXPECT_TRUE(dots.isShown("GallerySeenDot"));
+    EXPECT_FALSE(dots.isShown("GallerySampleDot"));
     age = 5;
     host.handle({{"op", "close-all"}});
     EXPECT_EQ(age, 5) << "undone once";
