@@ -18,7 +18,6 @@
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroLevelUpUIDialog.h"
-#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
 #include "framework/ui/GallerySample.h"
@@ -105,10 +104,6 @@ GALLERY_SAMPLE(CommonHeroSelectUIDialog) {
     param.text_content = "Tick the hero to take along, then confirm.";  // the opener's own words, shown as they are
     param.text_button = Lang::get("OK");
     CommonHeroSelectUIDialog::Open(param);
-}
-
-GALLERY_SAMPLE(HeroSkillItemsUIDialog) {
-    if (auto hero = firstHero()) HeroSkillItemsUIDialog::Open(hero->cid);
 }
 
 // A skill of the main hero, tapped on its hero page's skill tab.
