@@ -17,13 +17,19 @@
 GALLERY_OPENING(BagUIDialog, Tavrel::gallery::framesOf(1.6));
 GALLERY_SAMPLE_OF(BagUIDialog, "shards") { BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_DEBRIS))); }
 
+// A box of rewards to choose, over the bag's items tab, whose item detail's use button opens it as the detail
+// closes.
 GALLERY_SAMPLE(CustomBoxUIDialog) {
     auto goods = GoodsManager::getInstance().getGoodsInfo(sample::kCustomBox);
+    if (!goods) return;
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_GOODS)));
     auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
-    if (!goods || !box) return;
+    if (!box) return;
     box->SetGoodsInfo(goods);
-    Tavrel::PopUpManager::instance().AddPopUp(box);
+    Tavrel::PopUpManager::instance().AddPopUp(box, {.click_mask_close = false});
 }
+// The bag's tab highlight has faded under it.
+GALLERY_OPENING(CustomBoxUIDialog, Tavrel::gallery::framesOf(1.6));
 
 // Buying tickets for gold, as a shop sets the picker up.
 GALLERY_SAMPLE(ThingCountSelectUIDialog) {
