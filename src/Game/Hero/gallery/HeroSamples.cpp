@@ -95,7 +95,11 @@ GALLERY_SAMPLE(AttributeChangeUIDialog) {
     AttributeChangeUIDialog::alertAttribute(ServerShared::AttributeType::FIGHT, 1, 250);
 }
 
-GALLERY_SAMPLE(BattleArrayInfoUIDialog) { BattleArrayInfoUIDialog::Open(BattleArrayInfoUIDialog::kMainLineup, 5); }
+// The main lineup's bonuses for its heroes, over the lineup page whose bonus button opens them.
+GALLERY_SAMPLE(BattleArrayInfoUIDialog) {
+    HeroArrayUIScene::Open();
+    BattleArrayInfoUIDialog::Open(BattleArrayInfoUIDialog::kMainLineup, HeroProxy::getInstance().hero_count_in_battle);
+}
 
 GALLERY_SAMPLE(CommonHeroSelectUIDialog) {
     CommonHeroSelectUIDialog::ShowParam param;
