@@ -10,6 +10,7 @@
 #include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankUIScene.h"
+#include "Game/Shop/ui/ShopDialogs.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/SceneManager.h"
@@ -67,6 +68,12 @@ GALLERY_SAMPLE(ZSZZReportUIDialog) {
 GALLERY_SAMPLE(ZSZZRewardUIDialog) {
     Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
     ZSZZRewardUIDialog::Open();
+}
+
+// More fights bought for gems, as the war scene's buy button asks how many.
+GALLERY_SAMPLE(BuyCountSelectUIDialog) {
+    Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
+    ZSZZCommand::BuyFightCount();
 }
 
 // The group's final ranking opens from the reward dialog that the contests page's war entry opens once the season

@@ -6,7 +6,6 @@
 #include "Game/Shop/ui/ShopUIScene.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -24,18 +23,6 @@ GALLERY_SAMPLE(ShopBuyConfirmUIDialog) {
 GALLERY_SAMPLE(ShopBuyCountConfirmUIDialog) {
     ShopUIScene::Open(ShopTab::TAB_GOLD);
     Utils::ShowShopBuyCountConfirm("5:10001:10", kGold, 20, 7, {});
-}
-
-GALLERY_SAMPLE(BuyCountSelectUIDialog) {
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<BuyCountSelectUIDialog>();
-    if (!dialog) return;
-    dialog->SetTitle(Lang::get("BUY_COUNT_SELECT_TITLE"));
-    dialog->showContent(Lang::get("ZSZZ_BUY_FIGHT_COUNT"));  // as the war of the gods asks for fights it sells
-    dialog->setCostType(kGold);
-    dialog->setPrice(20, 10);
-    dialog->setMaxCount(10);
-    dialog->setCount(3);
-    Tavrel::PopUpManager::instance().AddPopUp(dialog);
 }
 
 GALLERY_SAMPLE(BuyCoinConfirmUIDialog) { BuyCoinConfirmUIDialog::Open(); }
