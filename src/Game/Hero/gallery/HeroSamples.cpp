@@ -23,7 +23,9 @@
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 using sample::firstHero;
 
@@ -93,6 +95,13 @@ GALLERY_SAMPLE(HeroGroupUIDialog) {
 
 GALLERY_SAMPLE(AttributeChangeUIDialog) {
     AttributeChangeUIDialog::alertAttribute(ServerShared::AttributeType::FIGHT, 1, 250);
+}
+
+// The server's refusal of a level-up, over the hero page whose level-up button asked for it.
+GALLERY_SAMPLE(Tavrel::AlertOKUIDialog) {
+    if (auto hero = firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    Prompt::alertOK(Lang::get("HERO_LEVEL_MAX"));
 }
 
 // The main lineup's bonuses for its heroes, over the lineup page whose bonus button opens them.
