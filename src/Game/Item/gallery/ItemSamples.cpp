@@ -1,12 +1,10 @@
 // Gallery samples of the item dialogs.
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/Thing.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
-#include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -30,19 +28,6 @@ GALLERY_SAMPLE(CustomBoxUIDialog) {
 }
 // The bag's tab highlight has faded under it.
 GALLERY_OPENING(CustomBoxUIDialog, Tavrel::gallery::framesOf(1.6));
-
-// Buying tickets for gold, as a shop sets the picker up.
-GALLERY_SAMPLE(ThingCountSelectUIDialog) {
-    auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
-    if (!picker) return;
-    constexpr int kTicketPrice = 50, kMostTickets = 20;
-    picker->setThing(makeThing(ThingType::Goods, sample::thing(ThingType::Goods, sample::kTicket, 1)));
-    picker->price_single = kTicketPrice;
-    picker->count_max = kMostTickets;
-    picker->setCount(1);
-    picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
-    Tavrel::PopUpManager::instance().AddPopUp(picker);
-}
 
 // The plain picker with its price and money type set, as a caller sets it up before it opens: without them its
 // price line stands empty.
