@@ -1,6 +1,8 @@
 // Gallery samples of the shop screens: the scene on its mystic tab as the lobby opens it, and the buy dialogs
 // over it filled as the shop's cells fill them.
 #include "Game/Common/gallery/SampleData.h"
+#include "Game/Item/Thing.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "Game/Shop/ui/ShopUIScene.h"
@@ -26,6 +28,13 @@ GALLERY_SAMPLE(ShopBuyCountConfirmUIDialog) {
 }
 
 GALLERY_SAMPLE(BuyCoinConfirmUIDialog) { BuyCoinConfirmUIDialog::Open(); }
+
+// Honour, whose description takes two lines, over the shop's honour tab that asks for it.
+GALLERY_SAMPLE_OF(HowToGetUIDialog, "honor") {
+    constexpr int kHonor = static_cast<int>(ServerShared::MoneyType::HONOR);
+    ShopUIScene::Open(ShopTab::TAB_HONOR);
+    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHonor, 0)));
+}
 
 // No screen of the game opens it yet: it is shown over the shop, whose goods it sells.
 GALLERY_SAMPLE(ShopBuyGoodsUIDialog) {
