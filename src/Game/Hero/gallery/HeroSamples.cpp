@@ -20,6 +20,10 @@
 #include "Game/Hero/ui/HeroLevelUpUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
+#include "Game/Player/User.h"
+#include "UserProtocol.pb.h"
+#include "engine/ui/Toggle.h"
+#include "framework/net/GameService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
@@ -128,10 +132,23 @@ GALLERY_SAMPLE(SkillUIDialog) {
     SkillUIDialog::Open(hero->hero_config->lst_skill_ids.front());
 }
 
+// A skill of another player's hero, tapped on the skill tab of that hero's info, which his info opens: the sample
+// world's rival and his first hero, as the hero info's sample shows them. The third request is answered after the
+// two that open them.
 GALLERY_SAMPLE(SkillViewUIDialog) {
-    auto hero = firstHero();
-    if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
-        SkillViewUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+    FriendCommand::GetOtherUserInfo("101");
+    FriendCommand::GetOtherUserHeroInfo("101", "10100000");
+    GameService::HttpPost<ProtoMessage::MsgOtherUserHeroInfoResult>(
+        "lobby/out/get_other_user_hero_info", User::packHttpParam({{"uid_other", "101"}, {"hid_other", "10100000"}}),
+        {&sample::requestOwner(),
+         [](const ProtoMessage::MsgOtherUserHeroInfoResult& reply) {
+             auto* info = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
+             engine::Node* tab = info && info->node() ? info->node()->findDeep("Toggle_tab_skill", true) : nullptr;
+             if (auto toggle = tab ? tab->getComponent<engine::Toggle>() : nullptr) toggle->setIsOn(true);
+             auto config = HeroConfig::Get(reply.hero_info().cid());
+             if (config && !config->lst_skill_ids.empty()) SkillViewUIDialog::Open(config->lst_skill_ids.front());
+         }},
+        {}, false, false, false);
 }
 
 GALLERY_SAMPLE(CommonHeroArrayUIDialog) { openLineup<CommonHeroArrayUIDialog>(); }
