@@ -1,13 +1,9 @@
 // Gallery samples of the platform's dialogs: the ad reward offer and the desktop stand-in store.
 #include "AdProtocol.pb.h"
-#include "engine/core/Object.h"
-#include "framework/core/LocalData.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "platform/AdLoginUITpl.h"
-#include "platform/GameSDKManager.h"
 #include "platform/PlatformViews.h"
-#include "platform/StandinStoreUIDialog.h"
 
 namespace {
 
@@ -16,14 +12,6 @@ namespace {
 const AdventureInfo kAdventure{.type = 1, .pos_id = 1, .star = 3};
 constexpr const char* kMultiplied = "1_1:2";
 constexpr int kUsedToday = 1;
-// The second gold pack of the sample world's catalogue.
-constexpr int kGoldPack = 102;
-
-engine::Object& owner() {
-    static engine::Object object;
-    return object;
-}
-
 }  // namespace
 
 GALLERY_SAMPLE(platform::views::AdRewardAlertUIDialog) {
@@ -34,10 +22,4 @@ GALLERY_SAMPLE(platform::views::AdRewardAlertUIDialog) {
     AdGiftHolder::Instance().take(reply);
     Tavrel::PopUpManager::instance().AddPopUp<platform::views::AdRewardAlertUIDialog>(
         {.param = engine::Any(kAdventure), .show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
-}
-
-// A player who has bought before buys a gold pack: the order comes back and the stand-in store asks.
-GALLERY_SAMPLE(platform::StandinStoreUIDialog) {
-    Tavrel::LocalData::getInstance().setString(GameSDKManager::AgeMarkerKey(), "already_do");
-    GameSDKManager::getInstance().Purchase(kGoldPack, {&owner(), [] {}});
 }

@@ -5,10 +5,12 @@
 #include "Game/Arena/ZSZZProxy.h"
 #include "Game/Arena/ui/ArenaDialogs.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
+#include "Game/Arena/ui/PvpEntranceUIScene.h"
 #include "Game/Arena/ui/ZSZZScreens.h"
 #include "Game/Arena/widgets/ArenaRankPanel.h"
 #include "Game/Rank/RankScreens.h"
 #include "Game/Rank/ui/RankUIScene.h"
+#include "Game/Shop/ui/ShopDialogs.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/SceneManager.h"
@@ -66,6 +68,19 @@ GALLERY_SAMPLE(ZSZZReportUIDialog) {
 GALLERY_SAMPLE(ZSZZRewardUIDialog) {
     Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
     ZSZZRewardUIDialog::Open();
+}
+
+// More fights bought for gems, as the war scene's buy button asks how many.
+GALLERY_SAMPLE(BuyCountSelectUIDialog) {
+    Tavrel::SceneManager::instance().pushScene<ZSZZUIScene>();
+    ZSZZCommand::BuyFightCount();
+}
+
+// The group's final ranking opens from the reward dialog that the contests page's war entry opens once the season
+// is over, and that closes as it opens: over the contests page.
+GALLERY_SAMPLE(ZSZZRankUIDialog) {
+    PvpEntranceUIScene::Open();
+    ZSZZRankUIDialog::Open();
 }
 
 // The war scene opened as the arena's entry opens it: the season asked for again, so the ladder and the fights left

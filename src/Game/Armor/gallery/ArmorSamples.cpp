@@ -8,6 +8,8 @@
 #include "Game/Armor/ui/ArmorUpgradeUIScene.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/widgets/BagTabs.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "protocol/ServerShared.h"
@@ -32,10 +34,15 @@ void openIllusionTab() {
 
 }  // namespace
 
+// An unworn piece, over the bag's armor tab whose piece it is.
 GALLERY_SAMPLE(ArmorDetailUIDialog) {
     auto armors = ArmorProxy::getInstance().getUndressedArmors();
-    if (!armors.empty()) Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>({.param = armors.front()});
+    if (armors.empty()) return;
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_ARMOR)));
+    Tavrel::PopUpManager::instance().AddPopUp<ArmorDetailUIDialog>({.param = armors.front()});
 }
+// The bag's tab highlight has faded under it.
+GALLERY_OPENING(ArmorDetailUIDialog, Tavrel::gallery::framesOf(1.6));
 
 // A worn piece with an illusion level, so that the look switch and the level's sets show too, over its wearer's
 // page, whose armor slot opens it.

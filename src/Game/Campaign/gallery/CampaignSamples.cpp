@@ -56,6 +56,9 @@ GALLERY_OPENING(DungeonBossFightUIScene,
                 Tavrel::gallery::framesOf(BossBattlePlayControl::kWarningTime + BossBattlePlayControl::kWarningFade +
                                           sample::kRoundBannerSeconds));
 GALLERY_PLAYS_ON(DungeonBossFightUIScene);
+// The campaign page fights its endless waves on its own: the heroes search, meet a wave and fight it, whenever the
+// picture is taken.
+GALLERY_PLAYS_ON(DungeonUIScene);
 
 // An arena replay of the sample roster against Ysolde, a rival of the sample world, as the arena hands its report
 // over.

@@ -1,6 +1,7 @@
 // Gallery samples of the gift centre, its purchase confirmation and the gift offers, over the sample player's
 // gift packs.
 #include "Game/Campaign/CampaignScreens.h"
+#include "Game/Common/gallery/SampleData.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
@@ -9,9 +10,12 @@
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PassWidgets.h"
 #include "Game/Player/User.h"
+#include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/text/Lang.h"
+#include "platform/GameSDKManager.h"
+#include "platform/StandinStoreUIDialog.h"
 
 namespace {
 constexpr int kPaidWeeklyPack = 1;  // the second weekly limited pack of the login data
@@ -31,6 +35,15 @@ GALLERY_SAMPLE(PackageCenterUIScene) { PackageCenterUIScene::Open(std::to_string
 // The gold charge tab: the sample store's gold packs, the VIP line and the rebate badge.
 GALLERY_SAMPLE_OF(PackageCenterUIScene, "gold") {
     PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kGoldCharge));
+}
+
+// A player who has bought before buys the second gold pack of the gift centre's gems tab: the order comes back and
+// the stand-in store asks.
+GALLERY_SAMPLE(platform::StandinStoreUIDialog) {
+    constexpr int kGoldPack = 102;
+    PackageCenterUIScene::Open(std::to_string(PackageCenterUIScene::kGoldCharge));
+    Tavrel::LocalData::getInstance().setString(GameSDKManager::AgeMarkerKey(), "already_do");
+    GameSDKManager::getInstance().Purchase(kGoldPack, {&sample::requestOwner(), [] {}});
 }
 
 // The skins tab on the sample world's royal offer: the outfit standing over its offer card.

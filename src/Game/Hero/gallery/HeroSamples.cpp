@@ -18,13 +18,18 @@
 #include "Game/Hero/ui/HeroGroupUIDialogs.h"
 #include "Game/Hero/ui/HeroInfoUIDialog.h"
 #include "Game/Hero/ui/HeroLevelUpUIDialog.h"
-#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/SkillWidgets.h"
+#include "Game/Player/User.h"
+#include "UserProtocol.pb.h"
+#include "engine/ui/Toggle.h"
+#include "framework/net/GameService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 using sample::firstHero;
 
@@ -96,7 +101,18 @@ GALLERY_SAMPLE(AttributeChangeUIDialog) {
     AttributeChangeUIDialog::alertAttribute(ServerShared::AttributeType::FIGHT, 1, 250);
 }
 
-GALLERY_SAMPLE(BattleArrayInfoUIDialog) { BattleArrayInfoUIDialog::Open(BattleArrayInfoUIDialog::kMainLineup, 5); }
+// The server's refusal of a level-up, over the hero page whose level-up button asked for it.
+GALLERY_SAMPLE(Tavrel::AlertOKUIDialog) {
+    if (auto hero = firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    Prompt::alertOK(Lang::get("HERO_LEVEL_MAX"));
+}
+
+// The main lineup's bonuses for its heroes, over the lineup page whose bonus button opens them.
+GALLERY_SAMPLE(BattleArrayInfoUIDialog) {
+    HeroArrayUIScene::Open();
+    BattleArrayInfoUIDialog::Open(BattleArrayInfoUIDialog::kMainLineup, HeroProxy::getInstance().hero_count_in_battle);
+}
 
 GALLERY_SAMPLE(CommonHeroSelectUIDialog) {
     CommonHeroSelectUIDialog::ShowParam param;
@@ -105,10 +121,6 @@ GALLERY_SAMPLE(CommonHeroSelectUIDialog) {
     param.text_content = "Tick the hero to take along, then confirm.";  // the opener's own words, shown as they are
     param.text_button = Lang::get("OK");
     CommonHeroSelectUIDialog::Open(param);
-}
-
-GALLERY_SAMPLE(HeroSkillItemsUIDialog) {
-    if (auto hero = firstHero()) HeroSkillItemsUIDialog::Open(hero->cid);
 }
 
 // A skill of the main hero, tapped on its hero page's skill tab.
@@ -120,10 +132,23 @@ GALLERY_SAMPLE(SkillUIDialog) {
     SkillUIDialog::Open(hero->hero_config->lst_skill_ids.front());
 }
 
+// A skill of another player's hero, tapped on the skill tab of that hero's info, which his info opens: the sample
+// world's rival and his first hero, as the hero info's sample shows them. The third request is answered after the
+// two that open them.
 GALLERY_SAMPLE(SkillViewUIDialog) {
-    auto hero = firstHero();
-    if (hero && hero->hero_config && !hero->hero_config->lst_skill_ids.empty())
-        SkillViewUIDialog::Open(hero->hero_config->lst_skill_ids.front());
+    FriendCommand::GetOtherUserInfo("101");
+    FriendCommand::GetOtherUserHeroInfo("101", "10100000");
+    GameService::HttpPost<ProtoMessage::MsgOtherUserHeroInfoResult>(
+        "lobby/out/get_other_user_hero_info", User::packHttpParam({{"uid_other", "101"}, {"hid_other", "10100000"}}),
+        {&sample::requestOwner(),
+         [](const ProtoMessage::MsgOtherUserHeroInfoResult& reply) {
+             auto* info = Tavrel::UIManager::instance().GetUI<HeroInfoUIDialog>();
+             engine::Node* tab = info && info->node() ? info->node()->findDeep("Toggle_tab_skill", true) : nullptr;
+             if (auto toggle = tab ? tab->getComponent<engine::Toggle>() : nullptr) toggle->setIsOn(true);
+             auto config = HeroConfig::Get(reply.hero_info().cid());
+             if (config && !config->lst_skill_ids.empty()) SkillViewUIDialog::Open(config->lst_skill_ids.front());
+         }},
+        {}, false, false, false);
 }
 
 GALLERY_SAMPLE(CommonHeroArrayUIDialog) { openLineup<CommonHeroArrayUIDialog>(); }

@@ -5,6 +5,7 @@
 #include "Game/HeroArchive/FavorabilityProxy.h"
 #include "Game/HeroArchive/HeroPalaceProxy.h"
 #include "Game/HeroArchive/ui/FavorLevelChangeUIDialog.h"
+#include "Game/HeroArchive/ui/FavorabilityOverViewUIDialog.h"
 #include "Game/HeroArchive/ui/HeroArchivePanelUITpl.h"
 #include "Game/HeroArchive/ui/HeroArchiveUIScene.h"
 #include "Game/HeroArchive/ui/HeroFavorabilityUIDialog.h"
@@ -70,6 +71,15 @@ GALLERY_SAMPLE(HeroFavorabilityUIDialog) {
     HeroProxy::getInstance().setShowHero(hero, false);
     HeroUIScene::Open();
     HeroFavorabilityUIDialog::Open(hero->hid);
+}
+
+// The favour of all the heroes, over the main hero's page, whose heart button opens it for him.
+GALLERY_SAMPLE(FavorabilityOverViewUIDialog) {
+    auto hero = sample::firstHero();
+    if (!hero || !hero->is_main_hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    FavorabilityOverViewUIDialog::Open();
 }
 
 // The palace page of the first hero in the palace, with its lit stars, as the archive's palace tab opens it for

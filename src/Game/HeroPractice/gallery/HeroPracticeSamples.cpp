@@ -80,7 +80,8 @@ GALLERY_SAMPLE(ChallengeBossRankUIDialog) {
     openOnTab(HeroPracticeActivityType::CHALLENGE_BOSS);
 }
 
+// The boss's rank rewards, over the boss tab whose rank reward button opens them.
 GALLERY_SAMPLE(ChallengeBossRankRewardUIDialog) {
-    ActivityHeroPracticeUIScene::Open();
-    Tavrel::PopUpManager::instance().AddPopUp<ChallengeBossRankRewardUIDialog>();
+    openOnTab(HeroPracticeActivityType::CHALLENGE_BOSS);
+    Tavrel::PopUpManager::instance().AddPopUp<ChallengeBossRankRewardUIDialog>({.mask_alpha = 0.5f});
 }

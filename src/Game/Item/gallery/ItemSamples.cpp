@@ -1,12 +1,10 @@
 // Gallery samples of the item dialogs.
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Item/GoodsManager.h"
-#include "Game/Item/Thing.h"
 #include "Game/Item/ui/BagUIDialog.h"
 #include "Game/Item/ui/CountSelectUIDialog.h"
 #include "Game/Item/ui/CustomBoxUIDialog.h"
 #include "Game/Item/ui/DebrisSellUIDialog.h"
-#include "Game/Item/ui/ThingCountSelectUIDialog.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
@@ -17,26 +15,19 @@
 GALLERY_OPENING(BagUIDialog, Tavrel::gallery::framesOf(1.6));
 GALLERY_SAMPLE_OF(BagUIDialog, "shards") { BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_DEBRIS))); }
 
+// A box of rewards to choose, over the bag's items tab, whose item detail's use button opens it as the detail
+// closes.
 GALLERY_SAMPLE(CustomBoxUIDialog) {
     auto goods = GoodsManager::getInstance().getGoodsInfo(sample::kCustomBox);
+    if (!goods) return;
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_GOODS)));
     auto* box = Tavrel::UIManager::instance().LoadUI<CustomBoxUIDialog>();
-    if (!goods || !box) return;
+    if (!box) return;
     box->SetGoodsInfo(goods);
-    Tavrel::PopUpManager::instance().AddPopUp(box);
+    Tavrel::PopUpManager::instance().AddPopUp(box, {.click_mask_close = false});
 }
-
-// Buying tickets for gold, as a shop sets the picker up.
-GALLERY_SAMPLE(ThingCountSelectUIDialog) {
-    auto* picker = Tavrel::UIManager::instance().LoadUI<ThingCountSelectUIDialog>();
-    if (!picker) return;
-    constexpr int kTicketPrice = 50, kMostTickets = 20;
-    picker->setThing(makeThing(ThingType::Goods, sample::thing(ThingType::Goods, sample::kTicket, 1)));
-    picker->price_single = kTicketPrice;
-    picker->count_max = kMostTickets;
-    picker->setCount(1);
-    picker->setCostType(static_cast<int>(ServerShared::MoneyType::GOLD));
-    Tavrel::PopUpManager::instance().AddPopUp(picker);
-}
+// The bag's tab highlight has faded under it.
+GALLERY_OPENING(CustomBoxUIDialog, Tavrel::gallery::framesOf(1.6));
 
 // The plain picker with its price and money type set, as a caller sets it up before it opens: without them its
 // price line stands empty.

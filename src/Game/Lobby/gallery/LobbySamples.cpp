@@ -15,7 +15,6 @@ constexpr int kFaq = 1;
 constexpr int kHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
 // The arena's currency, which the arena shop asks for.
 constexpr int kMedal = static_cast<int>(ServerShared::MoneyType::MEDAL);
-constexpr int kHonor = static_cast<int>(ServerShared::MoneyType::HONOR);
 }  // namespace
 
 GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
@@ -30,10 +29,6 @@ GALLERY_SAMPLE(HowToGetUIDialog) {
 }
 GALLERY_SAMPLE_OF(HowToGetUIDialog, "medals") {
     HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kMedal, 40)));
-}
-// Honour, whose description takes two lines.
-GALLERY_SAMPLE_OF(HowToGetUIDialog, "honor") {
-    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHonor, 0)));
 }
 
 GALLERY_SAMPLE(FaqUIDialog) { FaqUIDialog::Open(kFaq); }

@@ -1,15 +1,19 @@
 // Gallery samples of the login's server dialogs and the passport entry.
 #include "Game/Common/gallery/SampleData.h"
+#include "Game/Login/LoginScreens.h"
 #include "Game/Login/NoticeSystemController.h"
 #include "Game/Login/UserLoginController.h"
+#include "Game/Login/ui/EntryUIDialog.h"
 #include "Game/Login/ui/GonggaoUIDialog.h"
 #include "Game/Login/ui/NoticeUIDialog.h"
 #include "Game/Login/ui/ServerHaltUIDialog.h"
 #include "Game/Login/ui/ServerStatusConfirmUIDialog.h"
 #include "Game/Login/ui/UserLoginUIDialog.h"
+#include "Game/Player/ui/CharacterInfoUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
@@ -57,4 +61,10 @@ GALLERY_SAMPLE(UserLoginUIDialog) {
                                       if (shown) shown(reply);
                                       Tavrel::PopUpManager::instance().AddPopUp<UserLoginUIDialog>();
                                   }};
+}
+
+// The server choice of a logged-in player, over the player info dialog whose change-server button opens it.
+GALLERY_SAMPLE(EntryUIDialog) {
+    Tavrel::PopUpManager::instance().AddPopUp<CharacterInfoUIDialog>({});
+    Tavrel::openScreen(EntryScreen{});
 }

@@ -1,12 +1,13 @@
 // Gallery samples of the shop screens: the scene on its mystic tab as the lobby opens it, and the buy dialogs
 // over it filled as the shop's cells fill them.
 #include "Game/Common/gallery/SampleData.h"
+#include "Game/Item/Thing.h"
+#include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "Game/Shop/ShopUtils.h"
 #include "Game/Shop/ui/ShopDialogs.h"
 #include "Game/Shop/ui/ShopUIScene.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
 namespace {
@@ -26,19 +27,14 @@ GALLERY_SAMPLE(ShopBuyCountConfirmUIDialog) {
     Utils::ShowShopBuyCountConfirm("5:10001:10", kGold, 20, 7, {});
 }
 
-GALLERY_SAMPLE(BuyCountSelectUIDialog) {
-    auto* dialog = Tavrel::UIManager::instance().LoadUI<BuyCountSelectUIDialog>();
-    if (!dialog) return;
-    dialog->SetTitle(Lang::get("BUY_COUNT_SELECT_TITLE"));
-    dialog->showContent(Lang::get("ZSZZ_BUY_FIGHT_COUNT"));  // as the war of the gods asks for fights it sells
-    dialog->setCostType(kGold);
-    dialog->setPrice(20, 10);
-    dialog->setMaxCount(10);
-    dialog->setCount(3);
-    Tavrel::PopUpManager::instance().AddPopUp(dialog);
-}
-
 GALLERY_SAMPLE(BuyCoinConfirmUIDialog) { BuyCoinConfirmUIDialog::Open(); }
+
+// Honour, whose description takes two lines, over the shop's honour tab that asks for it.
+GALLERY_SAMPLE_OF(HowToGetUIDialog, "honor") {
+    constexpr int kHonor = static_cast<int>(ServerShared::MoneyType::HONOR);
+    ShopUIScene::Open(ShopTab::TAB_HONOR);
+    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHonor, 0)));
+}
 
 // No screen of the game opens it yet: it is shown over the shop, whose goods it sells.
 GALLERY_SAMPLE(ShopBuyGoodsUIDialog) {

@@ -6,6 +6,8 @@
 #include "DebrisProtocol.pb.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/ui/HeroSkillItemsUIDialog.h"
 #include "Game/HeroPractice/ui/BuyDebrisUIDialog.h"
 #include "Game/Item/DebrisProxy.h"
 #include "Game/Summon/SummonProxy.h"
@@ -15,15 +17,20 @@
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
+#include "Game/Summon/ui/WishPlaceRewardUIDialog.h"
+#include "Game/Summon/ui/WishUIScene.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/UIManager.h"
 
 namespace {
 constexpr int kSummonPlace = 1;
-}
+// The limited summon's place, whose shard offers the sample event lists.
+constexpr int kLimitedPlace = 301;
+}  // namespace
 
 // A summon that draws Lia, as the give-things push brings it, with the opening effect skipped as a player skips
 // it: her reveal, with her figure, name, quality and stars. (One item, since the scene shuffles what it is given.)
@@ -40,7 +47,17 @@ GALLERY_OPENING(SummonRewardUIScene, Tavrel::gallery::framesOf(1.0));
 // The limited summon's face dialog counts down to its end from the first tick, a second after the opening.
 GALLERY_OPENING(EventSummonFaceUIDialog, Tavrel::gallery::framesOf(1));
 
-GALLERY_SAMPLE(SummonPlaceRewardUIDialog) { SummonPlaceRewardUIDialog::Open(kSummonPlace, 0.5f); }
+// The common summon's odds, over the summon page whose odds button opens them.
+GALLERY_SAMPLE(SummonPlaceRewardUIDialog) {
+    SummonNewUIScene::Open();
+    SummonPlaceRewardUIDialog::Open(kSummonPlace, SummonPlaceRewardUIDialog::kMaskSummonScene);
+}
+
+// The wish places' rewards, over the wish page whose rewards button opens them.
+GALLERY_SAMPLE(WishPlaceRewardUIDialog) {
+    WishUIScene::Open();
+    WishPlaceRewardUIDialog::Open();
+}
 
 // A hero the player collects shards of and does not own yet, as the shard detail of the bag opens it.
 GALLERY_SAMPLE(FragmentSummonUIScene) {
@@ -95,6 +112,14 @@ void openSummonEvent() {
 }  // namespace
 
 GALLERY_SAMPLE(EventLimitSummonUIScene) { openSummonEvent(); }
+
+// The featured hero's skills, over the limited summon whose skills button opens them for its first shard offer.
+GALLERY_SAMPLE(HeroSkillItemsUIDialog) {
+    runSummonEvent();
+    EventLimitSummonUIScene::Open();
+    const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(kLimitedPlace);
+    Tavrel::openScreen(HeroSkillItemsScreen{offer ? engine::Any(*offer) : engine::Any()});
+}
 
 // Yara's shard bar past its middle, as the shard push brings 42 of her 60: the count reads on the filled part.
 GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {

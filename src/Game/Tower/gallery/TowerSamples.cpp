@@ -1,5 +1,7 @@
 // Gallery samples of the tower screens, over the sample player's towers (ten sky tower layers cleared, a few
 // soldier and archer layers).
+#include "Game/Item/ui/ThingCountSelectUIDialog.h"
+#include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
 #include "Game/Tower/ui/AbyssScreens.h"
 #include "Game/Tower/ui/SkyTowerLayerUIDialog.h"
@@ -44,6 +46,12 @@ void sampleRecords(int32_t layer) {
 }  // namespace
 
 GALLERY_SAMPLE(SkyTowerUIScene) { SkyTowerUIScene::Open(TowerType::Common); }
+
+// Sky stones bought for gems, as the sky tower page's stone button asks how many.
+GALLERY_SAMPLE(ThingCountSelectUIDialog) {
+    SkyTowerUIScene::Open(TowerType::Common);
+    SkyTowerCommand::showBuySkyStoneDialog();
+}
 
 GALLERY_SAMPLE(SkyTowerLayerUIDialog) {
     SkyTowerUIScene::Open(TowerType::Common);

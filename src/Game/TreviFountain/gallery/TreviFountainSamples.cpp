@@ -5,6 +5,7 @@
 #include "Game/TreviFountain/ui/TreviFountainUIScene.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace {
 template <class Dialog>
@@ -34,4 +35,14 @@ GALLERY_SAMPLE(SynthesisStoneUIDialog) {
     TreviFountainUIScene::Open();
     TFIllusionStoneUIDialog::Open();
     Tavrel::PopUpManager::instance().AddPopUp<SynthesisStoneUIDialog>();
+}
+
+// The displacement's stone choice opens from the empty slot of the stone dialog's displacement tab.
+GALLERY_SAMPLE(DisplaceStoneUIDialog) {
+    TreviFountainUIScene::Open();
+    TFIllusionStoneUIDialog::Open();
+    auto* stones = Tavrel::UIManager::instance().GetUI<TFIllusionStoneUIDialog>();
+    engine::Node* tab = stones && stones->node() ? stones->node()->findDeep("Toggle_tab_displace", true) : nullptr;
+    if (auto toggle = tab ? tab->getComponent<engine::Toggle>() : nullptr) toggle->setIsOn(true);
+    Tavrel::PopUpManager::instance().AddPopUp<DisplaceStoneUIDialog>();
 }

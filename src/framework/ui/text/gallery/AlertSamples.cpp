@@ -7,8 +7,6 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
-GALLERY_SAMPLE(Tavrel::AlertOKUIDialog) { Prompt::alertOK(Lang::get("HERO_LEVEL_MAX")); }
-
 GALLERY_SAMPLE(Tavrel::AlertUIDialog) {
     Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {});
 }
