@@ -40,9 +40,11 @@ GALLERY_SAMPLE(PanelGemUIDialog) {
     if (choice) Tavrel::PopUpManager::instance().AddPopUp(choice, {.param = free_slot, .mask_alpha = 0});
 }
 
+// Over its hero's gem tab, whose filled slot opens it.
 GALLERY_SAMPLE(ArmorGemUIDialog) {
     auto hero = sample::firstHero();
     if (!hero || hero->dic_gem_slot.empty()) return;
     HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open(std::to_string(HeroConst::TAB_GEM));
     Tavrel::PopUpManager::instance().AddPopUp<ArmorGemUIDialog>({.param = hero->dic_gem_slot.begin()->first});
 }
