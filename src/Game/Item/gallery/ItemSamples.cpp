@@ -42,8 +42,9 @@ GALLERY_SAMPLE(CountSelectUIDialog) {
 
 // The shard exchange as the bag's shard tab opens it, with its filter to heroes at their highest awakening
 // unticked, as a player who wants to see every shard they may exchange does: the sample bag's few shards of such
-// heroes would leave the list nearly empty.
+// heroes would leave the list nearly empty. Over the bag at its shard tab, whose exchange button opens it.
 GALLERY_SAMPLE(DebrisSellUIDialog) {
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_DEBRIS)));
     Tavrel::PopUpManager::instance().AddPopUp<DebrisSellUIDialog>();
     auto* dialog = Tavrel::UIManager::instance().GetUI<DebrisSellUIDialog>();
     engine::Node* filter = dialog && dialog->node() ? dialog->node()->findDeep("Toggle_awake_max") : nullptr;
