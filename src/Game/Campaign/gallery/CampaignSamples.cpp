@@ -29,7 +29,30 @@ GALLERY_SAMPLE(DungeonOfflineRewardUIDialog) {
         {}, false, false, false);
 }
 
+namespace {
+
+// An arena replay of the sample roster against Ysolde, a rival of the sample world, as the arena hands its report
+// over.
+void showArenaReplay() {
+    static ProtoMessage::MsgLobbyBattleReport report;
+    report = sample::battle();
+    // The player's side is the sample fight's; the rival fields heroes of the sample world in place of its
+    // monsters. The fight's statistics show the same heroes (sample::arenaStatistics).
+    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(sample::kRivalHeroes)); ++i) {
+        auto* rival = report.mutable_entity_defend(i);
+        rival->set_config_id(sample::kRivalHeroes[i]);
+        rival->set_entity_type(1);
+        rival->set_entity_role(2);
+    }
+    PVPBattleUIScene::showBattle(User::name, "Ysolde", &report, report.report().is_attack_win(),
+                                 {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
+}
+
+}  // namespace
+
+// The arena challenge won, over the fight it ends.
 GALLERY_SAMPLE(FightResultUIDialog) {
+    showArenaReplay();
     FightResultUIDialog::ViewData view;
     view.result_type = FightResultType::PVP;
     view.victory = true;
@@ -60,22 +83,8 @@ GALLERY_PLAYS_ON(DungeonBossFightUIScene);
 // picture is taken.
 GALLERY_PLAYS_ON(DungeonUIScene);
 
-// An arena replay of the sample roster against Ysolde, a rival of the sample world, as the arena hands its report
-// over.
-GALLERY_SAMPLE(PVPBattleUIScene) {
-    static ProtoMessage::MsgLobbyBattleReport report;
-    report = sample::battle();
-    // The player's side is the sample fight's; the rival fields heroes of the sample world in place of its
-    // monsters. The fight's statistics show the same heroes (sample::arenaStatistics).
-    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(sample::kRivalHeroes)); ++i) {
-        auto* rival = report.mutable_entity_defend(i);
-        rival->set_config_id(sample::kRivalHeroes[i]);
-        rival->set_entity_type(1);
-        rival->set_entity_role(2);
-    }
-    PVPBattleUIScene::showBattle(User::name, "Ysolde", &report, report.report().is_attack_win(),
-                                 {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
-}
+// The arena replay as it plays.
+GALLERY_SAMPLE(PVPBattleUIScene) { showArenaReplay(); }
 // The sides come in and the first round's banner goes; then the fight plays its steps.
 GALLERY_OPENING(PVPBattleUIScene, Tavrel::gallery::framesOf(2 * sample::kRoundBannerSeconds));
 GALLERY_PLAYS_ON(PVPBattleUIScene);
