@@ -7,12 +7,15 @@
 #include "Game/GiftPack/ui/ConfirmBuyPackageUIDialog.h"
 #include "Game/GiftPack/ui/CustomGiftPackageUIDialog.h"
 #include "Game/GiftPack/ui/EventFirstChargeUIDialog.h"
+#include "Game/GiftPack/ui/GiftCodeExchangeUIDialog.h"
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PassWidgets.h"
 #include "Game/Player/User.h"
+#include "Game/Player/ui/CharacterInfoUIDialog.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/GallerySample.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/text/Lang.h"
 #include "platform/GameSDKManager.h"
 #include "platform/StandinStoreUIDialog.h"
@@ -147,3 +150,9 @@ GALLERY_SAMPLE(CustomGiftContentSelectUIDialog) {
 
 // The gem-hunter pass on sale, with the sample player's points.
 GALLERY_SAMPLE(BuyBountySocietyUIDialog) { BuyBountySocietyUIDialog::Open(BountySocietyType::GEM_HUNTER); }
+
+// The gift code opens from the player info dialog, which the lobby's avatar opens.
+GALLERY_SAMPLE(GiftCodeExchangeUIDialog) {
+    Tavrel::PopUpManager::instance().AddPopUp<CharacterInfoUIDialog>({});
+    GiftCodeExchangeUIDialog::Open();
+}
