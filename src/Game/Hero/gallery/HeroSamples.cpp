@@ -59,10 +59,13 @@ GALLERY_SAMPLE(HeroAttributeUIDialog) {
     HeroAttributeUIDialog::Open({hero, true});
 }
 
+// The sheet as given, with no fresh attributes asked for, over the hero's page too.
 GALLERY_SAMPLE(HeroAttributeViewUIDialog) {
-    if (auto hero = firstHero())
-        Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeViewUIDialog>(
-            {.param = HeroAttributeScreen{hero, false}});
+    auto hero = firstHero();
+    if (!hero) return;
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<HeroAttributeViewUIDialog>({.param = HeroAttributeScreen{hero, false}});
 }
 
 // A hero the player does not own yet, as composing its shards brings one; the lower part shows once the effect
