@@ -1,5 +1,8 @@
 // Gallery samples of the lobby's dialogs.
+#include "Game/Arena/ArenaProxy.h"
+#include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Item/Thing.h"
 #include "Game/Lobby/ui/FaqUIDialog.h"
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
@@ -24,11 +27,18 @@ GALLERY_SAMPLE(TitleRewardUIDialog) {
     TitleRewardUIDialog::Open("1:1:5000|1:2:50|5:3000004:3|5:10001:5|5:10002:2|5:10003:4|5:10004:1|5:10009:2");
 }
 
+// Over the page that asks for it, with what the player owns.
 GALLERY_SAMPLE(HowToGetUIDialog) {
-    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, 120)));
+    if (auto hero = sample::firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    HowToGetUIDialog::Open(
+        makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, User::getMoney(kHeroExp))));
 }
 GALLERY_SAMPLE_OF(HowToGetUIDialog, "medals") {
-    HowToGetUIDialog::Open(makeThing(ThingType::Money, sample::thing(ThingType::Money, kMedal, 40)));
+    ArenaProxy::getInstance().day_first_enter = false;
+    ArenaUIScene::Open();
+    HowToGetUIDialog::Open(
+        makeThing(ThingType::Money, sample::thing(ThingType::Money, kMedal, User::getMoney(kMedal))));
 }
 
 GALLERY_SAMPLE(FaqUIDialog) { FaqUIDialog::Open(kFaq); }
