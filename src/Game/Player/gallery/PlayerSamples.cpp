@@ -7,12 +7,20 @@
 #include "Game/Player/ui/CommunityLinkUrlUIDialog.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/text/LanguageUIDialog.h"
 
 // The community links open from the player info dialog, which the lobby's avatar opens.
 GALLERY_SAMPLE(CommunityLinkUrlUIDialog) {
     auto& popups = Tavrel::PopUpManager::instance();
     popups.AddPopUp<CharacterInfoUIDialog>({});
     popups.AddPopUp<CommunityLinkUrlUIDialog>();
+}
+
+// The language list opens from the player info dialog too.
+GALLERY_SAMPLE(Tavrel::LanguageUIDialog) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    popups.AddPopUp<CharacterInfoUIDialog>({});
+    popups.AddPopUp<Tavrel::LanguageUIDialog>();
 }
 
 // After the free first rename, the dialog names the price of the next one.
