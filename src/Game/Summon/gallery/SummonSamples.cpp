@@ -14,6 +14,7 @@
 #include "Game/Summon/ui/EventLimitSummonUIScene.h"
 #include "Game/Summon/ui/EventSummonFaceUIDialog.h"
 #include "Game/Summon/ui/FragmentSummonUIScene.h"
+#include "Game/Summon/ui/LimitSummonDiscountGoodsUIDialog.h"
 #include "Game/Summon/ui/SummonNewUIScene.h"
 #include "Game/Summon/ui/SummonPlaceRewardUIDialog.h"
 #include "Game/Summon/ui/SummonRewardUIScene.h"
@@ -143,6 +144,13 @@ GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {
     // Seen before, so that the bar stands full at once rather than rising while the picture is taken.
     summon.SetSuiPian(kYara, 42, ThingType::Debris);
     openSummonEvent();
+}
+
+// The discount tickets, over the limited summon scene whose discount button opens them.
+GALLERY_SAMPLE(LimitSummonDiscountGoodsUIDialog) {
+    runSummonEvent();
+    EventLimitSummonUIScene::Open();
+    LimitSummonDiscountGoodsUIDialog::Open();
 }
 
 // The shard offers of the limited summon, over the limited summon scene whose panel opens them.
