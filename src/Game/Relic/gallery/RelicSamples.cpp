@@ -1,7 +1,13 @@
 // Gallery samples of the relic screens, with the sample player's unworn relics.
+#include <algorithm>
+
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/widgets/BagTabs.h"
+#include "Game/Player/User.h"
 #include "Game/Relic/RelicProxy.h"
+#include "Game/Relic/ui/BagRelicPanel.h"
 #include "Game/Relic/ui/RelicInfoUIDialog.h"
 #include "Game/Relic/ui/RelicResetUIDialog.h"
 #include "Game/Relic/ui/RelicSelectUIDialog.h"
@@ -10,6 +16,9 @@
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/text/AlertDialogs.h"
+#include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace {
 
@@ -26,14 +35,44 @@ RelicInfoPtr relicWithRandomAttributes() {
     return {};
 }
 
-}  // namespace
-
-GALLERY_SAMPLE(RelicInfoUIDialog) {
-    if (auto relic = firstRelic()) RelicInfoUIDialog::Open(relic);
+// The bag at its relic tab, where the unworn relics are tapped and sold. The tab opens at level 29 and the sample
+// player is 12: the player is shown as one who has reached it.
+void openRelicBag() {
+    constexpr int32_t kRelicLevel = 29;
+    Tavrel::gallery::restoreOnClose(User::level);
+    User::level = std::max(User::level, kRelicLevel);
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_RELIC)));
 }
 
+}  // namespace
+
+// An unworn relic, over the bag's relic tab that lists it.
+GALLERY_SAMPLE(RelicInfoUIDialog) {
+    auto relic = firstRelic();
+    if (!relic) return;
+    openRelicBag();
+    RelicInfoUIDialog::Open(relic);
+}
+
+// Over the relic's card, whose reset button opens it.
 GALLERY_SAMPLE(RelicResetUIDialog) {
-    if (auto relic = firstRelic()) RelicResetUIDialog::Open(relic);
+    auto relic = firstRelic();
+    if (!relic) return;
+    openRelicBag();
+    RelicInfoUIDialog::Open(relic);
+    RelicResetUIDialog::Open(relic);
+}
+
+// The question of the relic bag's expand button, over the bag's relic tab.
+GALLERY_SAMPLE(Tavrel::AlertUIDialog) {
+    openRelicBag();
+    Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {});
+}
+
+// Over the bag's relic tab, whose sell button opens it.
+GALLERY_SAMPLE(RelicSellUIDialog) {
+    openRelicBag();
+    Tavrel::PopUpManager::instance().AddPopUp<RelicSellUIDialog>();
 }
 
 GALLERY_SAMPLE(RelicStrengthenUIScene) {

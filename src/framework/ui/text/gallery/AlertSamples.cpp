@@ -7,10 +7,6 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
-GALLERY_SAMPLE(Tavrel::AlertUIDialog) {
-    Prompt::alert(Lang::get("RELIC_ADD_CAPACITY"), Lang::get("CANCEL"), Lang::get("OK"), {}, {});
-}
-
 // The question with a link that the game asks in it: the terms of service to agree to before playing, over the
 // login page where it is asked.
 GALLERY_SAMPLE(Tavrel::LinkConfirmUIDialog) {
