@@ -17,8 +17,10 @@
 #include "framework/ui/text/Lang.h"
 #include "framework/ui/text/Prompt.h"
 
-// The login announcement as the passport reply carries it: one text per language, the player's own shown.
+// The login announcement as the passport reply carries it: one text per language, the player's own shown. Over
+// the login page, where the reply comes in.
 GALLERY_SAMPLE(NoticeUIDialog) {
+    Tavrel::SceneManager::instance().pushScene("LoginUIScene");
     ProtoMessage::MsgAnnouncementModel announcement;
     announcement.set_announcement_id("a1");
     announcement.set_content(
@@ -34,8 +36,10 @@ GALLERY_SAMPLE(NoticeUIDialog) {
 
 GALLERY_SAMPLE(ServerHaltUIDialog) { Prompt::alertServerHalt(Lang::get("NET_ERROR"), Lang::get("GAME_RESTART"), {}); }
 
-// The status check's answer while the servers are down carries the server's own text.
+// The status check's answer while the servers are down carries the server's own text. The check comes before
+// the player is in: over the login page, not over a lobby.
 GALLERY_SAMPLE(ServerStatusConfirmUIDialog) {
+    Tavrel::SceneManager::instance().pushScene("LoginUIScene");
     ServerStatusConfirmUIDialog::ShowConfirm("The servers are closed for maintenance until 12:00.", {});
 }
 
