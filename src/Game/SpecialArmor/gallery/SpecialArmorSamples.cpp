@@ -2,6 +2,8 @@
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/ui/HeroUIScene.h"
+#include "Game/Item/ui/BagUIDialog.h"
+#include "Game/Item/widgets/BagTabs.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "Game/SpecialArmor/ui/SpecialArmorDevourUIScene.h"
 #include "Game/SpecialArmor/ui/SpecialArmorInfoUIDialog.h"
@@ -10,10 +12,13 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 
+// An unworn piece in view mode, over the bag's special tab that lists it.
 GALLERY_SAMPLE(SpecialArmorInfoUIDialog) {
     auto armors = SpecialArmorProxy::getInstance().GetUndressedArmorAll();
+    if (armors.empty()) return;
+    BagUIDialog::Open(std::to_string(static_cast<int>(BagTab::TAB_ARMOR_SPECIAL)));
     auto* info = Tavrel::UIManager::instance().LoadUI<SpecialArmorInfoUIDialog>();
-    if (armors.empty() || !info) return;
+    if (!info) return;
     Tavrel::PopUpManager::instance().AddPopUp(info, {.param = armors.front()});
     info->SetShow();
 }
