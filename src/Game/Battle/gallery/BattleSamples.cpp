@@ -5,7 +5,6 @@
 #include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Battle/ui/BattleSkillPopupUIDialog.h"
 #include "Game/Battle/ui/CommonMonsterBattleUIScene.h"
-#include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Item/ThingFactory.h"
@@ -26,10 +25,6 @@ ProtoMessage::MsgLobbyBattleReport battle() {
 }
 
 }  // namespace sample
-
-GALLERY_SAMPLE(ZhandoutongjiUIDialog) {
-    if (auto statistics = sample::arenaStatistics()) ZhandoutongjiUIDialog::Open(statistics);
-}
 
 // A trial stage replayed, as the trial opens it with the server's report.
 GALLERY_SAMPLE(CommonMonsterBattleUIScene) {

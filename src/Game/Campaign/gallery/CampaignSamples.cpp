@@ -3,6 +3,7 @@
 
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/gallery/SampleBattle.h"
+#include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Campaign/ui/DungeonOfflineRewardUIDialog.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
@@ -82,6 +83,12 @@ GALLERY_PLAYS_ON(DungeonBossFightUIScene);
 // The campaign page fights its endless waves on its own: the heroes search, meet a wave and fight it, whenever the
 // picture is taken.
 GALLERY_PLAYS_ON(DungeonUIScene);
+
+// The statistics of the arena fight, over the fight: the result's statistics button moves the result aside.
+GALLERY_SAMPLE(ZhandoutongjiUIDialog) {
+    showArenaReplay();
+    if (auto statistics = sample::arenaStatistics()) ZhandoutongjiUIDialog::Open(statistics);
+}
 
 // The arena replay as it plays.
 GALLERY_SAMPLE(PVPBattleUIScene) { showArenaReplay(); }
