@@ -1,16 +1,21 @@
-// Gallery samples of the hero growth screens: the awakening result, the god awakening and the inheritance.
+// Gallery samples of the hero growth screens: the awakening result, the god awakening, the inheritance and the
+// one-key training settings.
 #include <vector>
 
+#include "Game/Common/gallery/SampleData.h"
+#include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
 #include "Game/HeroGrowth/ui/HeroAwakenCompleteUIScene.h"
 #include "Game/HeroGrowth/ui/HeroGodAwakeUIScene.h"
 #include "Game/HeroGrowth/ui/HeroInheritDialogs.h"
 #include "Game/HeroGrowth/ui/StrongerUIScene.h"
+#include "Game/HeroGrowth/ui/TrainPanels.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/UIManager.h"
 
@@ -100,4 +105,11 @@ GALLERY_SAMPLE(HeroInheritTipsUIDialog) {
     if (bench.size() < 2) return;
     Tavrel::openScreen(HeroArrayScreen{});
     HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
+}
+
+// The one-key training settings, over the main hero's training tab whose settings button opens them.
+GALLERY_SAMPLE(AutoTrainSettingUIDialog) {
+    if (auto hero = sample::firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open(std::to_string(HeroConst::TAB_TRAIN));
+    AutoTrainSettingUIDialog::Open();
 }
