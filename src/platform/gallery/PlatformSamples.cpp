@@ -2,6 +2,7 @@
 #include "AdProtocol.pb.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "platform/AdLoginUITpl.h"
 #include "platform/PlatformViews.h"
 
@@ -20,6 +21,8 @@ GALLERY_SAMPLE(platform::views::AdRewardAlertUIDialog) {
     reply.mutable_ad_info()->set_adventrue_record(kMultiplied);
     reply.mutable_ad_info()->set_adventure_times(kUsedToday);
     AdGiftHolder::Instance().take(reply);
+    // Over the adventure page, whose finished adventure's collect button asks it.
+    Tavrel::SceneManager::instance().pushScene("AdventureUIScene");
     Tavrel::PopUpManager::instance().AddPopUp<platform::views::AdRewardAlertUIDialog>(
         {.param = engine::Any(kAdventure), .show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
 }
