@@ -13,5 +13,8 @@ GALLERY_SAMPLE(MailContentUIDialog) {
             shown = mail;
             break;
         }
-    if (shown) Tavrel::PopUpManager::instance().AddPopUp<MailContentUIDialog>({shown, true, true, 0.5f});
+    if (!shown) return;
+    // Over the list, whose row opens it.
+    MailUIDialog::Open();
+    Tavrel::PopUpManager::instance().AddPopUp<MailContentUIDialog>({shown, true, true, 0.5f});
 }
