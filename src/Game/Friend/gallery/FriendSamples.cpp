@@ -1,6 +1,7 @@
 // Gallery samples of the friend screens: the friends dialog asks the sample world itself; the card shows a
 // sample player's profile as a lookup reply carries it.
 #include "Game/Friend/FriendProxy.h"
+#include "Game/Friend/ui/FriendsUIDialog.h"
 #include "Game/Friend/ui/OtherPlayerInfoUIDialog.h"
 #include "UserProtocol.pb.h"
 #include "framework/ui/GallerySample.h"
@@ -41,4 +42,8 @@ ProtoMessage::MsgOtherUserInfoResult sampleProfile() {
 
 }  // namespace
 
-GALLERY_SAMPLE(OtherPlayerInfoUIDialog) { OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(sampleProfile()); }
+// A friend's card, over the friends list whose row opens it.
+GALLERY_SAMPLE(OtherPlayerInfoUIDialog) {
+    FriendsUIDialog::Open();
+    OtherPlayerInfoUIDialog::_GetOtherUserInfoSucc(sampleProfile());
+}
