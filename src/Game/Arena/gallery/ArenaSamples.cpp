@@ -83,6 +83,12 @@ GALLERY_SAMPLE(ZSZZRankUIDialog) {
     ZSZZRankUIDialog::Open();
 }
 
+// A season over with its reward to take: the contests page's war entry opens this in place of the war scene.
+GALLERY_SAMPLE(ZSZZGetRewardUIDialog) {
+    PvpEntranceUIScene::Open();
+    ZSZZGetRewardUIDialog::Open();
+}
+
 // The war scene opened as the arena's entry opens it: the season asked for again, so the ladder and the fights left
 // are the sample world's fight period rather than what an earlier sample left in the store.
 GALLERY_SAMPLE(ZSZZUIScene) { ZSZZCommand::Show(); }
