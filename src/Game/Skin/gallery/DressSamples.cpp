@@ -5,6 +5,7 @@
 #include "Game/Skin/ui/DressBagUIDialog.h"
 #include "Game/Skin/ui/DressDialogs.h"
 #include "Game/Skin/ui/HeroDressStrengthenUIScene.h"
+#include "Game/Summon/ui/WishUIScene.h"
 #include "framework/ui/GallerySample.h"
 
 namespace {
@@ -35,7 +36,11 @@ GALLERY_SAMPLE(HeroDressSelectUIDialog) {
     HeroDressSelectUIDialog::Open(DressPartType::SHANG_ZHUANG);
 }
 
-GALLERY_SAMPLE(DressBagUIDialog) { DressBagUIDialog::Open(); }
+// Over the outfit wish, whose bag button opens it.
+GALLERY_SAMPLE(DressBagUIDialog) {
+    WishUIScene::Open();
+    DressBagUIDialog::Open();
+}
 
 // The crown with the essences and every spare as food.
 GALLERY_SAMPLE(HeroDressStrengthenUIScene) {
