@@ -30,11 +30,15 @@ HeroRef heroWithFavor(bool unvowed = false) {
 
 }  // namespace
 
-// The push that raised that hero's favor from the level below.
+// The push that raised that hero's favor from the level below, as a gift given from its favor dialog on its hero
+// page brings it.
 GALLERY_SAMPLE(FavorLevelChangeUIDialog) {
     HeroRef hero = heroWithFavor();
     if (!hero) return;
     FavorabilityInfoPtr info = FavorabilityProxy::getInstance().GetHeroFavorabilityInfo(hero->hid);
+    HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    HeroFavorabilityUIDialog::Open(hero->hid);
     Tavrel::PopUpManager::instance().AddPopUp<FavorLevelChangeUIDialog>(
         {.show_mask = true, .click_mask_close = false, .mask_alpha = 0.5f});
     if (auto* dialog = Tavrel::UIManager::instance().GetUI<FavorLevelChangeUIDialog>())
