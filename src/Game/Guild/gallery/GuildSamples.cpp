@@ -63,7 +63,6 @@ void sampleDungeonAttacked() {
         parsed<MsgGuildDungeonInfo>("cur_dungeon_id: 2 battle_count: 1 max_damage_value: 1450"));
 }
 
-void overGuild() { GuildUIScene::Open(); }
 // The settings panel, from where a leader edits the guild; unlike the main panel it does not sign in for the day,
 // whose reward would cover the dialog.
 void overGuildSettings() { GuildUIScene::Open(GuildPanelType::Setting); }
@@ -88,8 +87,9 @@ GALLERY_SAMPLE(GuildMemberSettingUIDialog) {
     GuildMemberSettingUIDialog::Open("103");
 }
 
+// Another guild's card, over the ranking panel whose row opens it.
 GALLERY_SAMPLE(GuildInfoUIDialog) {
-    overGuild();
+    GuildUIScene::Open(GuildPanelType::Rank);
     GuildInfoUIDialog::Open(parsed<MsgGuildModel>(
         R"(gid: "g-1002" num_id: 1002 name: "Ironhold" level: 5 fight_value_limit: 60000 cur_player_num: 28
            max_player_num: 40 rank: 1 logo: "2")"));
