@@ -74,13 +74,13 @@ void show(const Ref& widget, bool on) {
     if (widget) widget->node()->setActive(on);
 }
 
-// Progress text and bar of a row; a counter past the target reads as the target reached ("10/10", not "12/10").
-// A best-rank main task shows 1/1 once the rank is within the target.
+// Progress text and bar of a row: the counter as the server counts it, past the target too ("12/10", with a full
+// bar). A best-rank main task shows 1/1 once the rank is within the target.
 void showProgress(const TaskInfo& task, bool is_daily, engine::Text* text, engine::Slider* slider) {
     std::int64_t value = TaskProxy::getInstance().getTaskConditionValue(task.task_condition(), is_daily);
     std::int64_t target = task.task_value();
     float fill = target > 0 ? static_cast<float>(value) / static_cast<float>(target) : 0.f;
-    std::string label = std::to_string(target > 0 ? std::min(value, target) : value) + "/" + std::to_string(target);
+    std::string label = std::to_string(value) + "/" + std::to_string(target);
     if (!is_daily && task.task_condition() == static_cast<int>(TaskCondition::CHALLENGE_RANK_MAX)) {
         bool reached = value != 0 && value <= target;
         label = reached ? "1/1" : "0/1";
