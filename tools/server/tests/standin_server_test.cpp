@@ -5677,16 +5677,23 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     EXPECT_EQ(shown("8000000001"), "40 strength 780 hp 63 attack");
     EXPECT_EQ(levelUp("8000000001"), "42 strength 800 hp 65 attack");
     // Her awakening raises her stars, which her next login's record carries, and what her base attributes and
-    // stars grant rises with them.
+    // stars grant rises with them, and her fight value by the weight of what rose.
     ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "8"}})), 1);
-    ASSERT_EQ(code(post("lobby/out/hero_awake_request", {{"uid", "8"}, {"hid", "8000000001"}})), 1);
+    const int64_t asleep = control_->account("8")["hero.8000000001.fight_value"];
+    const auto awakened =
+        reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/hero_awake_request", {{"uid", "8"}, {"hid", "8000000001"}});
     EXPECT_EQ(shown("8000000001"), "42 strength 819 hp 66 attack")
         << "five stars: 5% more hit points, 2.5% more attack";
+    const int64_t awake = control_->account("8")["hero.8000000001.fight_value"];
+    EXPECT_GT(awake, asleep) << "19 more hit points and 1 more attack weigh in";
+    ASSERT_EQ(awakened.hero_infos_size(), 1);
+    EXPECT_EQ(awakened.hero_infos(0).fight_value(), awake);
     const auto awoken = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
     ASSERT_GT(awoken.hero_infos_size(), 1);
     EXPECT_EQ(awoken.hero_infos(1).hid(), "8000000001");
     EXPECT_EQ(awoken.hero_infos(1).star(), 5);
     EXPECT_EQ(awoken.hero_infos(1).awake(), 1);
+    EXPECT_EQ(awoken.hero_infos(1).fight_value(), awake) << "the next login's record carries it";
 }
 
 // The new account's heroes' fight values follow what their growth changes: a level-up, two points of each base
