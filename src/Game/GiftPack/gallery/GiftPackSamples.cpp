@@ -10,6 +10,7 @@
 #include "Game/GiftPack/ui/GiftCodeExchangeUIDialog.h"
 #include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PassWidgets.h"
+#include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Player/User.h"
 #include "Game/Player/ui/CharacterInfoUIDialog.h"
 #include "framework/core/LocalData.h"
@@ -148,8 +149,12 @@ GALLERY_SAMPLE(CustomGiftContentSelectUIDialog) {
         CustomGiftContentSelectUIDialog::Show(offer->lst_select_info.front(), 601);
 }
 
-// The gem-hunter pass on sale, with the sample player's points.
-GALLERY_SAMPLE(BuyBountySocietyUIDialog) { BuyBountySocietyUIDialog::Open(BountySocietyType::GEM_HUNTER); }
+// The gem-hunter pass on sale, with the sample player's points, over the privilege centre's gem-hunter tab whose
+// unlock button opens it.
+GALLERY_SAMPLE(BuyBountySocietyUIDialog) {
+    PrivilegeCenterUIDialog::Open(std::to_string(static_cast<int>(PrivilegeTab::GEM_HUNTER)));
+    BuyBountySocietyUIDialog::Open(BountySocietyType::GEM_HUNTER);
+}
 
 // The gift code opens from the player info dialog, which the lobby's avatar opens.
 GALLERY_SAMPLE(GiftCodeExchangeUIDialog) {

@@ -1,13 +1,15 @@
-// The gift dialogs built from their layouts: how dark each opener dims the lobby behind them, and the VIP package
-// cell's title standing clear of its item icons.
+// The gift dialogs built from their layouts: how dark each opener dims the lobby behind them, the VIP package
+// cell's title standing clear of its item icons, and the tab the privilege centre opens on.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "Game/Common/MonthCardUtils.h"
+#include "Game/Common/RedPointUtils.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/TimeUtil.h"
@@ -137,6 +139,44 @@ TEST_F(GiftScreens, VipPackageTitleStandsClearOfItsIcons) {
         EXPECT_TRUE(apart) << icon << " reaches into the title";
     }
     cell->destroy();
+}
+
+// The privilege centre opens on the tab its link names, or, without one, on the first tab whose toggle shows a red
+// dot; a number that names no tab leaves the monthly card.
+TEST_F(GiftScreens, PrivilegeCentreOpensOnTheNamedTabOrTheFirstWithARedDot) {
+    auto& popups = Tavrel::PopUpManager::instance();
+    auto centre = [&popups]() -> PrivilegeCenterUIDialog* {
+        const auto* top = popups.GetTopLayerData();
+        return top ? dynamic_cast<PrivilegeCenterUIDialog*>(top->tpl.get()) : nullptr;
+    };
+    using T = PrivilegeTab;
+    const std::pair<const char*, T> named[] = {
+        {"5", T::GEM_HUNTER}, {"6", T::HOLYCORE}, {"3", T::BOUNTY_SOCIETY}, {"1", T::MONTH}, {"9", T::MONTH}};
+    for (const auto& [tab, shown] : named) {
+        Tavrel::openScreen(PrivilegeCenterScreen{tab});
+        playertest::frames(2);
+        ASSERT_TRUE(centre()) << tab;
+        EXPECT_EQ(centre()->shownTab(), static_cast<int>(shown)) << tab;
+        EXPECT_TRUE(centre()->IfPanelShowed(static_cast<int>(shown))) << tab;
+        popups.RemoveAllPopUp();
+        playertest::frames(2);
+    }
+    // With the gem hunter's and the holy core's dots lit, the centre opened again picks the gem hunter.
+    Tavrel::openScreen(PrivilegeCenterScreen{});
+    playertest::frames(2);
+    ASSERT_TRUE(centre());
+    EXPECT_EQ(centre()->shownTab(), static_cast<int>(T::MONTH)) << "no dot lit";
+    for (const char* toggle : {"Toggle_gem_hunter", "Toggle_holyCore_hunter"}) {
+        engine::Node* node = centre()->node()->findDeep(toggle);
+        ASSERT_TRUE(node && Utils::GetRedPoint(node)) << toggle;
+        Utils::SetRedPointVisible(node, true);
+    }
+    Tavrel::openScreen(PrivilegeCenterScreen{});
+    playertest::frames(2);
+    ASSERT_TRUE(centre());
+    EXPECT_EQ(centre()->shownTab(), static_cast<int>(T::GEM_HUNTER));
+    popups.RemoveAllPopUp();
+    playertest::frames(2);
 }
 
 }  // namespace

@@ -446,10 +446,11 @@ void PrivilegeCenterUIDialog::OnShowDialog(const engine::Any& param) {
     } else if (const int* number = param.tryGet<int>()) {
         type = *number;
     } else if (!in_review) {
+        // The first tab, in registration order, whose toggle shows its red dot.
         _panel_control.Foreach([&type](int tab, engine::Toggle* toggle, Tavrel::UITemplate*) {
-            if (!toggle || !Utils::RedPointVisible(toggle->node())) return true;
+            if (!toggle || !Utils::RedPointVisible(toggle->node())) return false;  // on to the next tab
             type = tab;
-            return false;
+            return true;
         });
     }
     ShowPanel(type);
@@ -489,10 +490,7 @@ void PrivilegeCenterUIDialog::reloadHolyCore(const engine::Any&) {
 void PrivilegeCenterUIDialog::ShowPanel(int type) {
     // Only registered tabs are shown; another number leaves the dialog as it is.
     bool known = false;
-    _panel_control.Foreach([&](int tab, engine::Toggle*, Tavrel::UITemplate*) {
-        known = known || tab == type;
-        return !known;
-    });
+    _panel_control.Foreach([&](int tab, engine::Toggle*, Tavrel::UITemplate*) { return known = tab == type; });
     if (known) _panel_control.Show(type);
 }
 
