@@ -397,13 +397,12 @@ void CountryWarSituationUIScene::OnShowScene(const engine::Any& param) {
         std::from_chars(text->data(), text->data() + text->size(), wanted);
     if (wanted == 0) {
         wanted = static_cast<int>(CountryWarSituationPanel::MAP_SITUATION);
-        bool found = false;
+        // The first panel, in registration order, whose toggle carries a lit red dot: the walk stops there.
         _panel_control.Foreach([&](int type, engine::Toggle* toggle, Tavrel::UITemplate*) {
-            if (found || !toggle) return true;
-            if (engine::Node* dot = toggle->node()->child("ImageRP"); dot && dot->activeSelf()) {
-                wanted = type;
-                found = true;
-            }
+            if (!toggle) return false;
+            engine::Node* dot = toggle->node()->child("ImageRP");
+            if (!dot || !dot->activeSelf()) return false;
+            wanted = type;
             return true;
         });
     }
