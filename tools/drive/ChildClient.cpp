@@ -188,6 +188,9 @@ class ChildClient : public ClientSide {
     double openingSeconds(const std::string& screen) override {
         return order({{"op", "opening"}, {"screen", screen}}).get<double>();
     }
+    double advanceFromOpening(double seconds) override {
+        return order({{"op", "advance-from-opening"}, {"seconds", seconds}}).get<double>();
+    }
     std::vector<std::string> screenClasses() override {
         return order({{"op", "classes"}}).get<std::vector<std::string>>();
     }

@@ -113,6 +113,13 @@ class ClientSide {
     virtual void open(const std::string& screen, bool withSample = false) = 0;
     // The game time the screen's gallery sample says its opening reveal plays, before the screen is whole.
     virtual double openingSeconds(const std::string&) { return 0; }
+    // Steps time on until `seconds` of game time have passed since the last screen was opened, and gives the game
+    // time that had passed before (more than `seconds`: none is stepped). A side that keeps no such time steps
+    // `seconds` on.
+    virtual double advanceFromOpening(double seconds) {
+        advance(seconds);
+        return 0;
+    }
     // Every registered screen class, and a close of every open dialog and page.
     virtual std::vector<std::string> screenClasses() = 0;
     virtual void closeScreens() = 0;

@@ -45,11 +45,18 @@ Shown showScreen(ClientSide& client, const std::string& name, const GalleryOptio
         const size_t toastsBefore = options.check ? client.toasts().size() : 0;
         client.open(name, true);
         client.settle(options.settleSeconds);
-        client.advance(client.openingSeconds(name) + options.lookSeconds);
+        // The picture is taken at a fixed game time after the opening, not after the settle, whose frames depend
+        // on what earlier screens loaded: a whole run and a run of the screen alone picture the same moment.
+        const double pictureAt = client.openingSeconds(name) + options.lookSeconds;
+        const double settledAt = client.advanceFromOpening(pictureAt);
         client.screenshot(options.outDir / (name + ".png"));
         result.shown = true;
         if (options.check) {
             result.faults = client.galleryCheck(name);
+            if (settledAt > pictureAt)
+                result.faults.emplace_back(name, "settled " + std::to_string(settledAt) +
+                                                     " s after its opening, past its picture's moment: the picture "
+                                                     "may differ from run to run");
             if (options.figures)
                 for (const FigurePlace& place : options.figures->placesOn(name)) {
                     const std::string target = place.node == "*" ? name.substr(0, name.find('@')) : place.node;

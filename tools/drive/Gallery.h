@@ -43,6 +43,7 @@ struct GalleryOptions {
     std::set<std::string> knownFailures;  // screen classes
     std::vector<AsDesigned> asDesigned;
     double settleSeconds = 30;
+    // The picture comes this long after the screen's opening and the reveal its sample names.
     double lookSeconds = 0.5;
     // One share of the screens, so that several runs side by side check them all: the screens numbered
     // shard, shard + shards, shard + 2 shards... in the registered order, counted from 0.

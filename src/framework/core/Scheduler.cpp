@@ -8,8 +8,6 @@
 
 namespace Tavrel {
 namespace {
-constexpr float kSecondPeriod = 1.0f;
-
 // A registration whose owner is gone matches nothing: a new owner made where it lived compares equal to it.
 template <class Entry, class Callback>
 bool liveEqual(const Entry& entry, const Callback& callback) {

@@ -47,6 +47,9 @@ class Scheduler {
 
     // Called once per late update by the frame pump.
     void OnLateFrame();
+    // The per-second callbacks run at the next late update, and every second from there: they then tick at the
+    // same moments after a screen's opening, however long the process ran before it.
+    void RestartSeconds() { lastSecond_ = now() - kSecondPeriod; }
 
     Scheduler() = default;
 
@@ -59,6 +62,7 @@ class Scheduler {
     CallbackList seconds_{"Scheduler second"};
     std::vector<std::pair<Callback, Record>> timedMap_;
     std::vector<Record> timedList_;
+    static constexpr float kSecondPeriod = 1.0f;
     float lastSecond_ = 0;
 };
 

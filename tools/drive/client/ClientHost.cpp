@@ -35,6 +35,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/AudioManager.h"
+#include "framework/core/Scheduler.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NetWaitingUI.h"
 #include "framework/net/NotifyService.h"
@@ -690,6 +691,7 @@ json ClientHost::handle(const json& order) {
         const std::string screen{Tavrel::gallery::screenOfSample(sample)};
         shownBeforeOpen_ = screensShownNow();
         if (!order.value("sample", false)) {
+            openedAt_ = engine::Clock::instance().unscaledTime();
             open(screen);
             return true;
         }
@@ -715,8 +717,17 @@ json ClientHost::handle(const json& order) {
             if (part < step / 2 || part > 1 - step / 2) break;
             frame();
         }
+        openedAt_ = engine::Clock::instance().unscaledTime();
+        // The count-downs and clocks a screen shows tick on the game's second, whose phase the frames run before
+        // set: it starts on the sample's opening, so that they read the same at the picture in every run.
+        Tavrel::Scheduler::getInstance().RestartSeconds();
         if (!Tavrel::gallery::openSample(sample)) open(screen);
         return true;
+    }
+    if (op == "advance-from-opening") {
+        const double since = engine::Clock::instance().unscaledTime() - openedAt_;
+        frames(order.at("seconds").get<double>() - since);
+        return since;
     }
     if (op == "opening")
         return Tavrel::gallery::openingFrames(Tavrel::gallery::screenOfSample(text("screen"))) *

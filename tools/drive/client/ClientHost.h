@@ -147,6 +147,8 @@ class ClientHost {
         void restore() const;
     };
     std::optional<SampleStart> sampleStart_;
+    // The unscaled game time the last screen was opened at (a sample's on its whole second).
+    double openedAt_ = 0;
     // What the screen showed when the gallery checked its picture, and the game time then.
     ScreenState pictureState_;
     double pictureTime_ = 0;
