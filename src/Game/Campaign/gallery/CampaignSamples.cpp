@@ -4,6 +4,7 @@
 #include "Game/Battle/BattlePlayControlVariants.h"
 #include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
+#include "Game/Campaign/gallery/CampaignPage.h"
 #include "Game/Campaign/ui/DungeonBossFightUIScene.h"
 #include "Game/Campaign/ui/DungeonOfflineRewardUIDialog.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
@@ -20,7 +21,7 @@
 // The campaign chest: the gathered rewards the server answers with.
 GALLERY_SAMPLE(DungeonOfflineRewardUIDialog) {
     // The chest button of the campaign page asks for the gathered rewards: the dialog opens over that page.
-    DungeonUIScene::Open();
+    sample::openCampaignPage();
     GameService::HttpPost<ProtoMessage::MsgDungeonOfflineAwardInfo>(
         "lobby/out/drop_dungeon_reward", User::packHttpParam(),
         {&sample::requestOwner(),

@@ -338,13 +338,23 @@ void DungeonUIScene::_onWaveEnd(bool) {
 
 void DungeonUIScene::_OnFightFinish() {
     _fight_finish = true;
-    Tavrel::Global::Instance()->registerScheduleOnce(kWaitingLookDelay, {this, [this] {
-                                                                             _freezeBackground(false);
-                                                                             _battle_play_control.reflashTeamate();
-                                                                             _battle_play_control.ShowRun();
-                                                                             _SwitchUI(false);
-                                                                             _cd_left_time = kCountdownTicks;
+    Tavrel::Global::Instance()->registerScheduleOnce(kWaitingLookDelay, {this, [this, due = _waiting_looks_now] {
+                                                                             if (due == _waiting_looks_now)
+                                                                                 _ShowWaitingLook();
                                                                          }});
+}
+
+void DungeonUIScene::ShowWaitingLookNow() {
+    ++_waiting_looks_now;
+    _ShowWaitingLook();
+}
+
+void DungeonUIScene::_ShowWaitingLook() {
+    _freezeBackground(false);
+    _battle_play_control.reflashTeamate();
+    _battle_play_control.ShowRun();
+    _SwitchUI(false);
+    _cd_left_time = kCountdownTicks;
 }
 
 void DungeonUIScene::_OnDungeonCDCountDown() {

@@ -82,6 +82,9 @@ class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::I
     bool fightFinished() const { return _fight_finish; }
     int countdownLeft() const { return _cd_left_time; }
     void StartDungeon();
+    // The waiting look a left page brings back a second after it left the top, brought back now (and not again a
+    // second later): the page so comes back on top as it would after that second.
+    void ShowWaitingLookNow();
 
   protected:
     void _OnClickButton_bosschallenge() override;
@@ -100,6 +103,7 @@ class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::I
     void _SwitchUI(bool fight);
     void _startReplay(std::shared_ptr<ProtoMessage::MsgLobbyBattleReport> report);
     void _OnFightFinish();
+    void _ShowWaitingLook();
     void _onWaveEnd(bool);
     void _OnDungeonCDCountDown();
     void _ShowFightReward();
@@ -126,6 +130,8 @@ class DungeonUIScene : public UICodeGenerate::BattleUISceneGen, public Tavrel::I
     engine::Ref<Tavrel::AnimatorList> _bg_animators;
     int _last_target_dungeon_id = 0;
     int _cd_left_time = 0;
+    // Counts the waiting looks brought back at once: those due until then are dropped.
+    int _waiting_looks_now = 0;
     bool _fight_finish = true;
     bool _guide_mode = false;
     bool _on_top = false;

@@ -1,6 +1,7 @@
 // Gallery samples of the gift centre, its purchase confirmation and the gift offers, over the sample player's
 // gift packs.
 #include "Game/Campaign/CampaignScreens.h"
+#include "Game/Campaign/gallery/CampaignPage.h"
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
@@ -93,6 +94,7 @@ GALLERY_SAMPLE(EventHeroSellUIDialog) {
 // over the campaign page whose fast-fight button asks for it.
 GALLERY_SAMPLE(EventMonthUIDialog) {
     Tavrel::openScreen(DungeonScreen{});
+    sample::campaignPageLeftWhole();
     EventMonthUIDialog::showDialog(Lang::get("MONTH_CARD_FAST_FIGHT_TITLE"), Lang::get("MONTH_CARD_FAST_FIGHT_CONTENT"),
                                    Lang::get("MONTH_CARD_FAST_FIGHT_CONFIRM"),
                                    Lang::format("MONTH_CARD_FAST_FIGHT_VIP", 2, 3), 20, {}, "month_card_fast_fight");

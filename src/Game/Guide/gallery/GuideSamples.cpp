@@ -1,6 +1,7 @@
 // The guide's presentations as the guide starts them: the overlay's first step on the campaign page's task
 // button, and a story line with its speaker.
 
+#include "Game/Campaign/gallery/CampaignPage.h"
 #include "Game/Campaign/ui/DungeonUIScene.h"
 #include "Game/Guide/GuideManager.h"
 #include "Game/Guide/ui/OperationGuideUIDialog.h"
@@ -14,7 +15,7 @@ constexpr int kFirstStepAfterPrologue = GuideManager::kFirstStepAfterPrologue;
 }  // namespace
 
 GALLERY_SAMPLE(OperationGuideUIDialog) {
-    DungeonUIScene::Open();
+    sample::openCampaignPage();
     GuideManager::Instance()->StartOprGuide(kOpenTasksStep, kFirstStepAfterPrologue, {}, false, false);
 }
 
