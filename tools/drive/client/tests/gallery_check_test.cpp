@@ -24,6 +24,7 @@
 #include "HostKit.h"
 #include "Reading.h"
 #include "Settling.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/figure/FigureGraphic.h"
@@ -37,6 +38,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "framework/core/Scheduler.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScenePopUpManager.h"
@@ -622,6 +624,46 @@ TEST_F(GalleryCheckTest, EachSampleOpensOnTheRandomSourceAndTheLobbyTalkTheFirst
     EXPECT_EQ(found[1], found[0]);
     EXPECT_EQ(found[2], found[0]);
     EXPECT_EQ(found[0].second, &rows[0]);
+}
+
+// Each sample is pictured at one game time after its opening, and the game's second ticks at the same times after
+// it, however long the screens before it ran: a count-down or a clock the screen shows reads the same at its
+// picture in a whole run as in a run of that screen alone.
+namespace ticks {
+std::vector<double> at;
+double openedAt = 0;
+void tick() { at.push_back(engine::Clock::instance().unscaledTime() - openedAt); }
+}  // namespace ticks
+
+TEST_F(GalleryCheckTest, EachSampleIsPicturedAndTicksAtTheSameMomentsAfterItsOpening) {
+    uitest::addTemplate("Test/GreetedUIScene", {{"Text_title", "Page"}});
+    Tavrel::gallery::addSample("GreetedUIScene@ticks",
+                               [] { Tavrel::Scheduler::getInstance().RegisterSecond(&ticks::tick); });
+    struct Seen {
+        double since = 0, picture = 0;
+        std::vector<double> ticks;
+    };
+    std::vector<Seen> seen;
+    // Each round opens after a different stretch of frames, as after other screens.
+    for (double before : {0.05, 0.4, 0.75}) {
+        host.handle({{"op", "advance"}, {"seconds", before}});
+        ticks::at.clear();
+        host.handle({{"op", "open"}, {"screen", "GreetedUIScene@ticks"}, {"sample", true}});
+        ticks::openedAt = engine::Clock::instance().unscaledTime();
+        host.handle({{"op", "settle"}, {"max", 1.0}});
+        const double since = host.handle({{"op", "advance-from-opening"}, {"seconds", 2.5}}).get<double>();
+        seen.push_back({since, engine::Clock::instance().unscaledTime() - ticks::openedAt, ticks::at});
+        Tavrel::Scheduler::getInstance().UnregisterSecond(&ticks::tick);
+        host.handle({{"op", "close-all"}});
+    }
+    for (const Seen& round : seen) {
+        EXPECT_LT(round.since, 2.5);
+        EXPECT_NEAR(round.picture, seen[0].picture, 1e-9);
+        EXPECT_GE(round.picture, 2.5 - 1e-6);
+        EXPECT_EQ(round.ticks.size(), 3u) << ::testing::PrintToString(round.ticks);
+        ASSERT_EQ(round.ticks.size(), seen[0].ticks.size());
+        for (size_t i = 0; i < round.ticks.size(); ++i) EXPECT_NEAR(round.ticks[i], seen[0].ticks[i], 1e-6);
+    }
 }
 
 TEST_F(GalleryCheckTest, ADialogOverBlackIsNamedButNotOneOverAPage) {
