@@ -116,8 +116,7 @@ GALLERY_SAMPLE(EventLimitSummonUIScene) { openSummonEvent(); }
 
 // The featured hero's skills, over the limited summon whose skills button opens them for its first shard offer.
 GALLERY_SAMPLE(HeroSkillItemsUIDialog) {
-    runSummonEvent();
-    EventLimitSummonUIScene::Open();
+    openSummonEvent();
     const auto* offer = EventManager::Instance().FirstSummonDebrisConfig(kLimitedPlace);
     Tavrel::openScreen(HeroSkillItemsScreen{offer ? engine::Any(*offer) : engine::Any()});
 }
