@@ -147,8 +147,7 @@ GALLERY_SAMPLE_OF(EventLimitSummonUIScene, "shards") {
 
 // The discount tickets, over the limited summon scene whose discount button opens them.
 GALLERY_SAMPLE(LimitSummonDiscountGoodsUIDialog) {
-    runSummonEvent();
-    EventLimitSummonUIScene::Open();
+    openSummonEvent();
     LimitSummonDiscountGoodsUIDialog::Open();
 }
 
