@@ -16,6 +16,7 @@
 #include "framework/core/Global.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -59,6 +60,17 @@ engine::Node* findTarget(const std::vector<std::string>& path) {
 engine::Camera* cameraOf(const engine::Node* node) {
     auto sort = node->getComponentInParent<Tavrel::DepthSortUIRoot>();
     return sort ? sort->ui_camera() : nullptr;
+}
+
+// A dialog opened over the page hides a target that lies outside it, though the target stays active beneath.
+bool underOtherDialog(const engine::Node* target) {
+    const auto* top = Tavrel::PopUpManager::instance().GetTopLayerData(0);
+    if (!top || !top->tpl) return false;
+    const engine::Node* dialog = top->tpl->node();
+    if (!dialog || !dialog->activeInHierarchy()) return false;
+    for (const engine::Node* at = target; at; at = at->parent())
+        if (at == dialog) return false;
+    return true;
 }
 
 std::string joined(const std::vector<std::string>& path) {
@@ -283,14 +295,15 @@ void OperationGuideUIDialog::_OnClickButton_dummy() {
         onHighlightClicked();
 }
 
-// The player may leave the page of an optional step's target for one without it: the dim, the copy and the marks
-// wait hidden until the target is back, so nothing points at a button that is not there. A step that must be played
-// ends when its target goes (the back key closes a fight result before it asks the guide), as a step whose target
-// is not found does: its copy would stand over the page below, pointing at a dialog no longer there.
+// The player may leave the page of an optional step's target for one without it, or open a dialog over it: the dim,
+// the copy and the marks wait hidden until the target is back in sight, so nothing points at a button that is not
+// there or that a dialog covers. A step that must be played ends when its target goes (the back key closes a fight
+// result before it asks the guide), as a step whose target is not found does: its copy would stand over the page
+// below, pointing at a dialog no longer there.
 void OperationGuideUIDialog::update() {
     if (!_guide || isWaiting || isSwipeGuide || !isShowing()) return;
     engine::Node* target = highlightingObjOriginal.get();
-    const bool away = !target || !target->activeInHierarchy();
+    bool away = !target || !target->activeInHierarchy();
     if (!_guide->optional) {
         if (away && !_guide->fullscreen && operationGuideEnd) {
             engine::log::warn("[OperationGuideUIDialog] id: {}, its target is gone", _guide->guide_id);
@@ -298,6 +311,7 @@ void OperationGuideUIDialog::update() {
         }
         return;
     }
+    if (!away && underOtherDialog(target)) away = true;
     if (away == targetAway) return;
     targetAway = away;
     setActive(c_image_mask, !away && _guide->show_mask);
