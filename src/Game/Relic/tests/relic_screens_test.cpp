@@ -280,6 +280,13 @@ class RelicForge : public RelicScreens {
         std::sort(out.begin(), out.end());
         return out;
     }
+    // The automatic strengthening over two more R relics of level 2, which group with the sample ones.
+    RelicAutoStrengthenUIDialog* openAutomatic() {
+        addRelics({{"9100000009", 102, 2}, {"9100000010", 102, 2}});
+        Tavrel::PopUpManager::instance().AddPopUp<RelicAutoStrengthenUIDialog>();
+        playertest::frames(3);
+        return Tavrel::UIManager::instance().GetUI<RelicAutoStrengthenUIDialog>();
+    }
 };
 
 TEST_F(RelicForge, ATargetUnlocksOnlyItsMaterialsAndTwoPicksArmTheButton) {
@@ -366,10 +373,7 @@ TEST_F(RelicForge, StrongMaterialsAskFirst) {
 }
 
 TEST_F(RelicForge, TheAutomaticStrengtheningSendsWhatStaysTicked) {
-    addRelics({{"9100000009", 102, 2}, {"9100000010", 102, 2}});
-    Tavrel::PopUpManager::instance().AddPopUp<RelicAutoStrengthenUIDialog>();
-    playertest::frames(3);
-    auto* dialog = Tavrel::UIManager::instance().GetUI<RelicAutoStrengthenUIDialog>();
+    auto* dialog = openAutomatic();
     ASSERT_TRUE(showing(dialog));
     ASSERT_EQ(dialog->items().size(), 2u);
     EXPECT_EQ(dialog->items()[0]->relic_id_auto_strengthen, "9100000005,9100000010,9100000009");
@@ -385,10 +389,7 @@ TEST_F(RelicForge, TheAutomaticStrengtheningSendsWhatStaysTicked) {
 }
 
 TEST_F(RelicForge, AnAutomaticGroupShowsAPlusBeforeEachMaterialItHas) {
-    addRelics({{"9100000009", 102, 2}, {"9100000010", 102, 2}});
-    Tavrel::PopUpManager::instance().AddPopUp<RelicAutoStrengthenUIDialog>();
-    playertest::frames(3);
-    auto* dialog = Tavrel::UIManager::instance().GetUI<RelicAutoStrengthenUIDialog>();
+    auto* dialog = openAutomatic();
     ASSERT_TRUE(showing(dialog));
     ASSERT_FALSE(dialog->items().empty());
     ItemRelicAutoStrengthenUITpl* group = dialog->items()[0];
