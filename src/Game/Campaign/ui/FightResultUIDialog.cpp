@@ -70,6 +70,9 @@ void FightResultUIDialog::OnAwake() {
 
 void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
     FightResultUIDialogGen::OnShowDialog(param);
+    // The cached dialog may have been closed while the statistics held it out of sight (the back key closes the
+    // result first): each showing starts where the dialog belongs.
+    ShowShaow();
     const auto* view = param.tryGet<ViewData>();
     if (!view) return;
     _view_data = std::make_shared<ViewData>(*view);
@@ -286,12 +289,22 @@ void FightResultUIDialog::_OnClickButton_battle_battle() {
 void FightResultUIDialog::_OnClickm_tongji() {
     FightResultUIDialogGen::_OnClickm_tongji();
     if (!m_tongjiinfo) return;
-    m_position = node()->worldPosition();
+    if (!_out_of_sight) m_position = node()->worldPosition();
+    _out_of_sight = true;
     node()->setWorldPosition({kOutOfSight, kOutOfSight});
     Tavrel::openScreen(FightStatisticsScreen{m_tongjiinfo, {this, &FightResultUIDialog::ShowShaow}});
 }
 
-void FightResultUIDialog::ShowShaow() { node()->setWorldPosition(m_position); }
+void FightResultUIDialog::ShowShaow() {
+    if (!_out_of_sight) return;
+    _out_of_sight = false;
+    node()->setWorldPosition(m_position);
+}
+
+void FightResultUIDialog::OnHideDialog() {
+    ShowShaow();
+    FightResultUIDialogGen::OnHideDialog();
+}
 
 void FightResultUIDialog::OnDestroyed() {
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));

@@ -42,8 +42,10 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     void onBtnCloseClick() override;
     // "Tap outside to close" closes as the OK button does: it leaves the fight scene and runs the close callback.
     bool onMaskClose() override;
+    // However it closes, the dialog leaves where it belongs, so the cached one is seen when it shows again.
+    void OnHideDialog() override;
     void OnDestroyed() override;
-    // Puts the dialog back where it was before the statistics opened.
+    // Puts the dialog back where it was before the statistics opened (nothing when it is not out of sight).
     void ShowShaow();
     // The boss's share of hit points left as shown: two decimals, "0.01" rather than "0.00".
     static std::string bossHpText(int32_t hp_left, int32_t hp_max);
@@ -67,6 +69,7 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
 
     std::shared_ptr<Tongjiinfo> m_tongjiinfo;
     glm::vec2 m_position{0, 0};
+    bool _out_of_sight = false;
     std::shared_ptr<ViewData> _view_data;
     std::vector<engine::Ref<engine::Node>> _award_lines;
 };
