@@ -80,8 +80,14 @@ void WorldMapItem::onPointerClick(engine::PointerEventData&) {
     Tavrel::SceneManager::instance().popScene();
 }
 
+bool WorldMapAreaItem::uncleared(int area_map_id, int max_map_id) {
+    if (area_map_id != max_map_id) return area_map_id > max_map_id;
+    // The area ends on the highest map: it is cleared once that map's card reads 100%, its last boss beaten.
+    return WorldMapItem::clearShare(area_map_id, max_map_id) < 1.f;
+}
+
 void WorldMapAreaItem::show(int, int max_map_id) {
-    if (c_flag_unclear) c_flag_unclear->node()->setActive(_map_id >= max_map_id);
+    if (c_flag_unclear) c_flag_unclear->node()->setActive(uncleared(_map_id, max_map_id));
 }
 
 int WorldMapUIScene::mapOfSlot(int slot) {

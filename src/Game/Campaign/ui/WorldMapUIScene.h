@@ -33,6 +33,8 @@ class WorldMapAreaItem : public UICodeGenerate::WorldMapAreaItemGen {
   public:
     void init(int map_id) { _map_id = map_id; }
     void show(int cur_map_id, int max_map_id);
+    // Whether an area whose last map is that one is still to clear, the highest map being that other one.
+    static bool uncleared(int area_map_id, int max_map_id);
 
   private:
     int _map_id = 0;
