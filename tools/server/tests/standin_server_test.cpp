@@ -1142,7 +1142,7 @@ TEST_F(StandinAccountTest, TheAbyssRunIsTheAccounts) {
     // A fallen hero is not sent to a fight.
     EXPECT_TRUE(refused("0", "7000000002||||"));
     // The fight's two blows that strike back hit Yara, the last sent, for 133 thousandths of her health each.
-    const Run offered{4, "1:2 ", "2:1 3:2 2:1 ", "1002=0 1001=450 1007=734 ", 1};
+    const Run offered{4, "1:2 ", "2:1 3:2 1:3 ", "1002=0 1001=450 1007=734 ", 1};
     EXPECT_EQ(handle("0", "7000000001|7000000007||||", true), offered);
     EXPECT_EQ(info("lobby/out/abyss_get_info", {}), offered) << "the offer waits for its choice";
     EXPECT_TRUE(refused("0", "7000000001||||"));

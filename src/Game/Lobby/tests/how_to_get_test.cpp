@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "Game/Common/LinkUtils.h"
 #include "Game/GiftPack/GiftPurchaseConfig.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
@@ -135,19 +136,20 @@ TEST_F(HowToGet, WithoutSourcesOrWithAMissingGiftTheGiftPanelStaysHidden) {
     }
 }
 
-TEST_F(HowToGetInTheSampleWorld, TheArenaAndGuildCurrenciesNameWhereTheyAreWon) {
+TEST_F(HowToGetInTheSampleWorld, CurrenciesNameWhereTheyAreWon) {
     using ServerShared::MoneyType;
     struct Case {
         MoneyType money;
         std::vector<std::string> rows;
     } cases[] = {
-        {MoneyType::MEDAL,
-         {"Won in arena challenges, even lost ones.|3", "Paid by the arena's daily rank rewards.|3",
-          "Handed out during special events.|"}},
+        {MoneyType::MEDAL, {"Won in arena challenges, even lost ones.|3", "Paid by the arena's daily rank rewards.|3"}},
         {MoneyType::HONOR,
-         {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14",
-          "Handed out during special events.|"}},
+         {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14"}},
         {MoneyType::GUILD_CONTRIBUTION, {"Earned by the daily guild sign-in.|13"}},
+        {MoneyType::ESSENCE, {"Sold for abyss coins in the abyss shop.|2|6"}},
+        {MoneyType::HERO_EXP,
+         {"Earned by campaign battles even while you are away.|4", "Paid by daily tasks.|6",
+          "Paid by the campaign's fast fights.|4", "Brought back from the daily adventures.|5"}},
     };
     for (const Case& c : cases) {
         Utils::checkThingEnough(ServerShared::ThingType::Money, static_cast<int>(c.money), 1000, true);
@@ -179,6 +181,17 @@ TEST_F(HowToGetInTheSampleWorld, HolyCoresLeadToTheCampaign) {
     ASSERT_TRUE(open());
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Earned by campaign battles even while you are away.|4",
                                                     "Paid by the campaign's fast fights.|4"}));
+}
+
+// Every source the sample world lists has a Go that leads somewhere: a link whose type has a route.
+TEST_F(HowToGetInTheSampleWorld, EverySourceLeadsSomewhere) {
+    ASSERT_FALSE(HowToGetConfig::ConfigMap().empty());
+    for (const auto& [id, row] : HowToGetConfig::ConfigMap()) {
+        ASSERT_FALSE(row->link.empty()) << "source " << id << " has no Go";
+        const std::string type = row->link.substr(0, row->link.find('|'));
+        EXPECT_TRUE(LinkUtils::hasRoute(static_cast<LinkType>(std::stoi(type))))
+            << "source " << id << ": " << row->link;
+    }
 }
 
 // Whatever the sample world sends a player to get, the dialog says what it is.
