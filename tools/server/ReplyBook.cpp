@@ -149,6 +149,17 @@ std::optional<ReplyRule> ReplyBook::peek(std::string_view path, int call, const 
     return std::nullopt;
 }
 
+std::vector<std::string> ReplyBook::selectedFields(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    auto found = entries_.find(normalise(path));
+    if (found == entries_.end()) return names;
+    for (const auto& rule : found->second.files)
+        for (std::string& name : rule.selectedFields())
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    return names;
+}
+
 std::vector<StartSpec> ReplyBook::starts() const {
     std::lock_guard lock(mutex_);
     return starts_;

@@ -53,6 +53,9 @@ class ReplyBook {
     std::optional<ReplyRule> answer(std::string_view path, const FormFields& fields, const AccountLookup& account = {},
                                     int64_t nowSeconds = 0);
     int fileRuleCount() const;
+    // The form fields that the files' rules of `path` select on, in the order first found: what tells one call
+    // of the path from another (a tier, an id).
+    std::vector<std::string> selectedFields(std::string_view path) const;
     // The rule of the files that would answer the `call`-th call of `path` with these fields, without counting
     // it: how an account's start is read from the login replies.
     // The run-time rules are looked at first, as a call would find them.

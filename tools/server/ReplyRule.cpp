@@ -1211,6 +1211,31 @@ bool ReplyRule::movesAccount() const {
     return false;
 }
 
+bool ReplyRule::catchAllRefusal() const {
+    return action == Action::Fail && !runtime && firstCall == 1 && lastCall == INT_MAX && whenFields.empty() &&
+           whenAccount.empty() && whenExpressions.empty();
+}
+
+std::vector<std::string> ReplyRule::selectedFields() const {
+    std::vector<std::string> names;
+    auto add = [&](std::string name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    };
+    for (const auto& [name, value] : whenFields) add(name);
+    constexpr std::string_view kForm = "$form_";
+    auto isNameCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    for (const std::string_view expression : whenExpressions) {
+        for (size_t at = expression.find(kForm); at != std::string_view::npos; at = expression.find(kForm, at)) {
+            size_t end = at += kForm.size();
+            while (end < expression.size() && isNameCharacter(expression[end])) ++end;
+            if (end > at) add(std::string(expression.substr(at, end - at)));
+        }
+    }
+    return names;
+}
+
 std::string storedReportText(std::string_view bytes) {
     const std::string text = base64Encode(bytes);
     z_stream stream{};
@@ -1309,6 +1334,15 @@ class RuleFileReader {
         } else if (directive.word == "start") {
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
             file.starts.push_back(parseStart(directive.rest, origin, directive.line));
+        } else if (directive.word == "meant") {
+            // "#! meant REASON": the refusal above is what the game's own rules answer, written down with why.
+            if (file.rules.empty() || file.rules.back().action != ReplyRule::Action::Fail)
+                fail(origin, directive.line, "'#! meant' follows the refusal it is written for");
+            if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! meant'");
+            Cursor cursor(directive.rest);
+            std::string reason = textArgument(cursor, origin, directive.line);
+            if (reason.empty()) fail(origin, directive.line, "'#! meant' gives the reason the refusal is meant");
+            file.rules.back().meant = std::move(reason);
         } else if (directive.word == "for") {
             // "#! for LIST [if CONDITION] move|set|cost|need ...": the directive is done for each element of LIST
             // (for which CONDITION is not 0); the needs and the costs of all the elements are checked together
@@ -1340,7 +1374,7 @@ class RuleFileReader {
         } else {
             fail(origin, directive.line,
                  "unknown directive '#! " + directive.word +
-                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for, sync, keep or use)");
+                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for, sync, keep, meant or use)");
         }
     }
 

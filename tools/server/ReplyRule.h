@@ -156,8 +156,16 @@ struct ReplyRule {
     std::vector<Keep> keeps;
     // Set by the control interface: a rule a journey or the driver gave at run time.
     bool runtime = false;
+    // "#! meant REASON" after a refusal: the game's own rules refuse what falls to it (a count used up, a tier
+    // not reached), so a call it answers is no gap in the replies.
+    std::optional<std::string> meant;
 
     bool movesAccount() const;
+    // A refusal of the files that selects nothing, the last rule of a file that takes whatever the rules above
+    // it did not: a call it answers is one that no rule was written for, unless the refusal is meant.
+    bool catchAllRefusal() const;
+    // The form fields the rule selects on: those it names and those its expressions read ($form_NAME).
+    std::vector<std::string> selectedFields() const;
     // `nowSeconds` is the stand-in's clock, for $now in an expression selector.
     bool matches(int call, const FormFields& fields, const AccountLookup& account = {}, int64_t nowSeconds = 0) const;
 };

@@ -265,7 +265,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup, nowSeconds());
     saveCallCounts();
-    if (!rule) noteUnanswered(path);
+    noteUnanswered(path, fields, rule);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
     logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
@@ -783,9 +783,18 @@ bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, htt
     return false;
 }
 
-void StandinServer::noteUnanswered(const std::string& path) {
+void StandinServer::noteUnanswered(const std::string& path, const FormFields& fields,
+                                   const std::optional<ReplyRule>& rule) {
+    std::string name = path;
+    if (rule) {
+        if (!rule->catchAllRefusal() || rule->meant) return;
+        // What the rules above it select on, as this call sent it: the tier or id no rule was written for.
+        for (const std::string& field : replies_.selectedFields(path))
+            if (auto value = fieldValue(fields, field)) name += " " + field + "=" + *value;
+        name += " (to the refusal at " + rule->origin + ")";
+    }
     std::lock_guard lock(logMutex_);
-    if (unanswered_.insert(path).second && options_.logUnanswered) std::cerr << "unanswered: " << path << std::endl;
+    if (unanswered_.insert(name).second && options_.logUnanswered) std::cerr << "unanswered: " << name << std::endl;
 }
 
 std::vector<std::string> StandinServer::unanswered() const {

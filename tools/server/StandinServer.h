@@ -44,7 +44,8 @@ struct StandinOptions {
     std::unique_ptr<PushSide> pushSide;
     // One line per call on stderr: what came and which rule answered.
     bool logCalls = false;
-    // "unanswered: PATH" on stderr the first time a game call finds no rule, so a missing reply file shows.
+    // "unanswered: NAME" on stderr the first time a game call finds no rule, or only a catch-all refusal that is
+    // not meant, so a missing reply file or rule shows.
     bool logUnanswered = true;
     // Where the accounts are kept (DIR/accounts/UID.json); none: in memory only.
     std::optional<std::filesystem::path> dataFolder;
@@ -89,7 +90,9 @@ class StandinServer {
     void stopClock(bool stop);
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
-    // The paths of game calls that no rule answered (they got the empty success), each once, sorted.
+    // The game calls that no rule answered (they got the empty success), by path, and those that only a catch-all
+    // refusal not written down as meant answered, by path and the fields the path's rules select on ("PATH
+    // task_id=3 (to the refusal at FILE:LINE)"): each once, sorted.
     std::vector<std::string> unanswered() const;
     // Spoils that share of the game calls from now on (see FaultPlan); a rate of 0 answers every call soundly.
     void setFaults(uint64_t seed, double rate) { faults_.arm(seed, rate); }
@@ -130,7 +133,8 @@ class StandinServer {
     std::optional<std::filesystem::path> callCountsFile() const;
     void readCallCounts();
     void saveCallCounts();
-    void noteUnanswered(const std::string& path);
+    // Names the call when no rule answered it, or only a catch-all refusal not meant.
+    void noteUnanswered(const std::string& path, const FormFields& fields, const std::optional<ReplyRule>& rule);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
     StandinOptions options_;

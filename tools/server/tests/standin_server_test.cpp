@@ -217,6 +217,46 @@ TEST_F(StandinServerTest, CallsThatNoRuleAnswersAreNamedOnceAndListed) {
     EXPECT_TRUE(control_->unanswered().empty());
 }
 
+TEST_F(StandinServerTest, CallsOnlyACatchAllRefusalAnswersAreNamedByWhatTheRulesSelectOn) {
+    write("replies/lobby/out/claim_tier.txtpb",
+          "#! reply tier=1 ok\n"
+          "#! reply $($form_tier = 2) ok\n"
+          "#! reply @5+ fail 4 \"Too many.\"\n"
+          "#! reply fail 4 \"This tier is not reached yet.\"\n");
+    write("replies/lobby/out/buy_once.txtpb",
+          "#! start bought 0\n"
+          "#! reply ${bought}=0 ok\n"
+          "#! move bought 1\n"
+          "#! reply fail SHOP_BUY_MAX\n"
+          "#! meant \"Sold once to each player: the offer says so.\"\n");
+    start();
+    testing::internal::CaptureStderr();
+    post("lobby/out/claim_tier", {{"uid", "7"}, {"tier", "1"}});
+    post("lobby/out/claim_tier", {{"uid", "7"}, {"tier", "2"}});
+    post("lobby/out/claim_tier", {{"uid", "7"}, {"tier", "3"}, {"sign", "x"}});
+    post("lobby/out/claim_tier", {{"uid", "7"}, {"tier", "9"}});
+    // A refusal chosen by its call number, a meant one and one scripted at run time are rules' answers.
+    post("lobby/out/claim_tier", {{"uid", "7"}, {"tier", "9"}});
+    post("lobby/out/buy_once", {{"uid", "7"}});
+    post("lobby/out/buy_once", {{"uid", "7"}});
+    control_->fail("lobby/out/ruled", 4, "Not now.");
+    post("lobby/out/ruled", {{"uid", "7"}});
+    std::string log = testing::internal::GetCapturedStderr();
+    const std::string refusal =
+        " (to the refusal at " + (root_ / "replies/lobby/out/claim_tier.txtpb").string() + ":4)";
+    EXPECT_EQ(log, "unanswered: lobby/out/claim_tier tier=3" + refusal + "\nunanswered: lobby/out/claim_tier tier=9" +
+                       refusal + "\n");
+    EXPECT_EQ(control_->unanswered(), (std::vector<std::string>{"lobby/out/claim_tier tier=3" + refusal,
+                                                                "lobby/out/claim_tier tier=9" + refusal}));
+}
+
+TEST(ReplyRuleMeant, FollowsARefusalAndGivesItsReason) {
+    for (const char* text : {"#! reply ok\n#! meant \"Why.\"\n", "#! reply fail 4\n#! meant\n"})
+        EXPECT_THROW(parseRuleFile(text, "meant.txtpb"), ReplyError) << text;
+    RuleFile file = parseRuleFile("#! reply fail 4 No.\n#! meant The count is used up.\n", "meant.txtpb");
+    EXPECT_EQ(file.rules.at(0).meant, "The count is used up.");
+}
+
 TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
     start();
     list();
