@@ -221,6 +221,13 @@ const LoopScope* loopOf(const RenderContext& context, size_t at, std::string_vie
     return context.loop;
 }
 
+// The rank of the element of the nearest block ordered by a figure, this one or one around it.
+int64_t rankOf(const RenderContext& context, size_t at) {
+    for (const LoopScope* scope = context.loop; scope; scope = scope->outer)
+        if (scope->ordered) return scope->index;
+    throw TokenError{at, "$rank is known only inside '#! each LIST by FIGURE'"};
+}
+
 std::string expandTokensAt(std::string_view text, const RenderContext& context, Insert insert);
 
 // A whole number written by a token; an empty text is 0.
@@ -369,6 +376,10 @@ size_t expandToken(std::string_view text, size_t i, const RenderContext& context
     }
     if (name == "index") {
         out += std::to_string(loopOf(context, i, name)->index);
+        return end;
+    }
+    if (name == "rank") {
+        out += std::to_string(rankOf(context, i));
         return end;
     }
     if (name.starts_with("form_")) {
@@ -595,10 +606,13 @@ void renderLines(const Payload& payload, const std::vector<std::string_view>& li
             for (size_t place = 0; place < order.size(); ++place)
                 ordered.emplace_back(std::move(elements[order[place].second].first), static_cast<int64_t>(place + 1));
             elements = std::move(ordered);
+            // A file only checked has no figures to order by: the block is read once, for one rank, so that a
+            // block written for one element of the order (a player's own rank) reads as one.
+            if (context.checking) elements.resize(std::min<size_t>(elements.size(), 1));
         }
         emit("", k);
         for (const auto& [item, index] : elements) {
-            LoopScope scope{item, index, context.loop};
+            LoopScope scope{item, index, context.loop, !figure.empty()};
             RenderContext inner = context;
             inner.loop = &scope;
             if (!condition.empty()) {

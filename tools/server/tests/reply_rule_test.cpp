@@ -422,6 +422,8 @@ TEST(ReplyBlocks, ABlockIsWrittenOnceForEachElementOfAList) {
         {"#! each 1|2|3|4 by $(if($item = 3, 20, 10))\n$index:$item\n#! end", "\n1:3\n2:1\n3:2\n4:4\n"},
         // ...and one element's rank among all, after those of as much, the others ordered but not written.
         {"#! each 1|2|3|4 by $(if($item = 4, 20, 10 * $item)) if $($item = 4)\n$index\n#! end", "\n3\n"},
+        // A block nested in an ordered one reads the element's rank as $rank.
+        {"#! each 5|9 by $item\n#! each $item if $($item = 5)\nown $rank\n#! end\n#! end", "\n\n\n\nown 2\n\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -507,6 +509,7 @@ TEST(ReplyBlocks, MistakesShowWhenTheFileIsReadWithFileAndLine) {
         {"#! reply MsgStandinList\n#! each ${team}\n\nitems { idd: $index }\n#! end\n", "f:4:"},
         {"#! reply MsgStandinList\n#! each ${team}\nitems { id: $(1 / 0) }\n#! end\n", "f:3: in $(1 / 0): a quotient"},
         {"#! reply MsgStandinList\nitems { id: $item }\n", "f:2: $item is known only inside '#! each'"},
+        {"#! reply MsgStandinList\n#! each 1|2\nitems { id: $rank }\n#! end\n", "f:3: $rank is known only inside"},
         {"#! reply MsgStandinList\nitems { id: $(min(1 2)) }\n", "f:2: in $(min(1 2))"},
         {"#! reply MsgStandinList\nitems { id: ${hero.a/b.x} }\n", "f:2: an account value's name"},
         {"#! each ${team}\n#! end\n", "f:1: '#! each' outside a message"},
