@@ -221,6 +221,13 @@ const LoopScope* loopOf(const RenderContext& context, size_t at, std::string_vie
     return context.loop;
 }
 
+// The rank of the element of the nearest block ordered by a figure, this one or one around it.
+int64_t rankOf(const RenderContext& context, size_t at) {
+    for (const LoopScope* scope = context.loop; scope; scope = scope->outer)
+        if (scope->ordered) return scope->index;
+    throw TokenError{at, "$rank is known only inside '#! each LIST by FIGURE'"};
+}
+
 std::string expandTokensAt(std::string_view text, const RenderContext& context, Insert insert);
 
 // A whole number written by a token; an empty text is 0.
@@ -369,6 +376,10 @@ size_t expandToken(std::string_view text, size_t i, const RenderContext& context
     }
     if (name == "index") {
         out += std::to_string(loopOf(context, i, name)->index);
+        return end;
+    }
+    if (name == "rank") {
+        out += std::to_string(rankOf(context, i));
         return end;
     }
     if (name.starts_with("form_")) {
@@ -544,15 +555,25 @@ void renderLines(const Payload& payload, const std::vector<std::string_view>& li
         }
         size_t close = blockEnd(lines, k, end);
         if (close == std::string_view::npos) lineError(k, "'#! each' without its '#! end'");
-        // "#! each LIST [if CONDITION]": the list is one word (tokens may hold spaces), the condition the rest.
+        // "#! each LIST [by FIGURE] [if CONDITION]": the list and the figure are one word each (tokens may hold
+        // spaces), the condition the rest.
         Cursor cursor(rest);
         std::string_view listText = cursor.word();
         if (listText.empty()) lineError(k, "'#! each' needs the list it repeats for: ${NAME}, $form_NAME or a|b|c");
+        std::string_view figure;
         std::string_view condition;
         if (!cursor.atEnd()) {
-            if (cursor.word() != "if" || cursor.atEnd())
-                lineError(k, "'#! each LIST' is followed by nothing, or by 'if CONDITION'");
-            condition = cursor.rest();
+            std::string_view word = cursor.word();
+            if (word == "by") {
+                figure = cursor.word();
+                if (figure.empty()) lineError(k, "'#! each LIST by' needs the figure it orders by: $(...) or ${NAME}");
+                word = cursor.atEnd() ? std::string_view{} : cursor.word();
+            }
+            if (!word.empty()) {
+                if (word != "if" || cursor.atEnd())
+                    lineError(k, "'#! each LIST' is followed by nothing, 'by FIGURE' or 'if CONDITION'");
+                condition = cursor.rest();
+            }
         }
         std::string list;
         try {
@@ -563,9 +584,35 @@ void renderLines(const Payload& payload, const std::vector<std::string_view>& li
         auto elements = listElements(list);
         // A file that is only checked has no account: its blocks are read once, so that their mistakes show.
         if (context.checking && elements.empty()) elements.emplace_back("0", 1);
+        if (!figure.empty()) {
+            // Ordered by the figure of each element, the highest first; elements of the same figure keep the
+            // list's order, and each one's place in that order is its $index (a rank).
+            std::vector<std::pair<int64_t, size_t>> order;
+            for (size_t e = 0; e < elements.size(); ++e) {
+                LoopScope scope{elements[e].first, elements[e].second, context.loop};
+                RenderContext inner = context;
+                inner.loop = &scope;
+                int64_t value = 0;
+                try {
+                    value = tokenNumber(expandTokensAt(figure, inner, Insert::Raw), 0);
+                } catch (const TokenError& error) {
+                    lineError(k, error.what);
+                }
+                order.emplace_back(value, e);
+            }
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::vector<std::pair<std::string, int64_t>> ordered;
+            for (size_t place = 0; place < order.size(); ++place)
+                ordered.emplace_back(std::move(elements[order[place].second].first), static_cast<int64_t>(place + 1));
+            elements = std::move(ordered);
+            // A file only checked has no figures to order by: the block is read once, for one rank, so that a
+            // block written for one element of the order (a player's own rank) reads as one.
+            if (context.checking) elements.resize(std::min<size_t>(elements.size(), 1));
+        }
         emit("", k);
         for (const auto& [item, index] : elements) {
-            LoopScope scope{item, index, context.loop};
+            LoopScope scope{item, index, context.loop, !figure.empty()};
             RenderContext inner = context;
             inner.loop = &scope;
             if (!condition.empty()) {

@@ -31,11 +31,13 @@ class ReplyError : public std::runtime_error {
 };
 
 // The element of a list that a "#! each" block is being written for: $item, and $index, its place in the list
-// (from 1); the block around it, when blocks are nested.
+// (from 1); the block around it, when blocks are nested. In a block ordered by a figure the place is the
+// element's rank, which blocks nested in it read as $rank.
 struct LoopScope {
     std::string item;
     int64_t index = 0;
     const LoopScope* outer = nullptr;
+    bool ordered = false;
 };
 
 // What the time and address tokens stand for when a reply is rendered.

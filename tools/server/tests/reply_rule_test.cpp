@@ -416,6 +416,14 @@ TEST(ReplyBlocks, ABlockIsWrittenOnceForEachElementOfAList) {
         {"#! each ${nothing}\nnever\n#! end\nafter", "\n\nafter"},
         // Only the elements for which the condition holds; they keep their places.
         {"#! each 10|20|30 if $($item != 20)\n$index:$item\n#! end", "\n1:10\n3:30\n"},
+        // Ordered by a figure, the highest first, $index the place in that order: the account's figures...
+        {"#! each rate|held|store by ${${item}}\n$index:$item\n#! end", "\n1:store\n2:held\n3:rate\n"},
+        // ...elements of the same figure in the list's order...
+        {"#! each 1|2|3|4 by $(if($item = 3, 20, 10))\n$index:$item\n#! end", "\n1:3\n2:1\n3:2\n4:4\n"},
+        // ...and one element's rank among all, after those of as much, the others ordered but not written.
+        {"#! each 1|2|3|4 by $(if($item = 4, 20, 10 * $item)) if $($item = 4)\n$index\n#! end", "\n3\n"},
+        // A block nested in an ordered one reads the element's rank as $rank.
+        {"#! each 5|9 by $item\n#! each $item if $($item = 5)\nown $rank\n#! end\n#! end", "\n\n\n\nown 2\n\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -493,11 +501,15 @@ TEST(ReplyBlocks, MistakesShowWhenTheFileIsReadWithFileAndLine) {
         {"#! reply MsgStandinList\nitems { id: 1 }\n#! end\n", "f:3: '#! end' without its '#! each'"},
         {"#! reply MsgStandinList\n#! each\n#! end\n", "f:2: '#! each' needs the list"},
         {"#! reply MsgStandinList\n#! each a|b when 1\n#! end\n", "f:2: '#! each LIST' is followed by nothing"},
+        {"#! reply MsgStandinList\n#! each a|b by\n#! end\n", "f:2: '#! each LIST by' needs the figure"},
+        {"#! reply MsgStandinList\n#! each a|b by $(1) when 1\n#! end\n", "f:2: '#! each LIST' is followed by"},
+        {"#! reply MsgStandinList\n#! each a|b by $item\n#! end\n", "f:2: not a whole number: a"},
         {"#! reply MsgStandinList\n#! each a|b if $(1 +)\n#! end\n", "f:2: in $(1 +)"},
         // A mistake inside a block shows although the account that fills it is not there yet.
         {"#! reply MsgStandinList\n#! each ${team}\n\nitems { idd: $index }\n#! end\n", "f:4:"},
         {"#! reply MsgStandinList\n#! each ${team}\nitems { id: $(1 / 0) }\n#! end\n", "f:3: in $(1 / 0): a quotient"},
         {"#! reply MsgStandinList\nitems { id: $item }\n", "f:2: $item is known only inside '#! each'"},
+        {"#! reply MsgStandinList\n#! each 1|2\nitems { id: $rank }\n#! end\n", "f:3: $rank is known only inside"},
         {"#! reply MsgStandinList\nitems { id: $(min(1 2)) }\n", "f:2: in $(min(1 2))"},
         {"#! reply MsgStandinList\nitems { id: ${hero.a/b.x} }\n", "f:2: an account value's name"},
         {"#! each ${team}\n#! end\n", "f:1: '#! each' outside a message"},
