@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kReplyExtension = ".txtpb";
 constexpr std::string_view kSharedExtension = ".rules";
+constexpr std::string_view kTableExtension = ".csv";
 
 std::string ReplyBook::normalise(std::string_view path) {
     while (path.starts_with('/')) path.remove_prefix(1);
@@ -32,6 +33,7 @@ void ReplyBook::loadFolder(const fs::path& root) { loadFolders({root}); }
 
 void ReplyBook::loadFolders(const std::vector<fs::path>& roots) {
     std::vector<std::vector<fs::path>> files(roots.size());
+    std::vector<std::vector<fs::path>> tables(roots.size());
     SharedBlocks shared = sharedBlocks();
     for (size_t k = 0; k < roots.size(); ++k) {
         if (!fs::is_directory(roots[k])) throw ReplyError(roots[k].string() + ": no such reply folder");
@@ -40,13 +42,21 @@ void ReplyBook::loadFolders(const std::vector<fs::path>& roots) {
             if (!entry.is_regular_file()) continue;
             if (entry.path().extension() == kReplyExtension) files[k].push_back(entry.path());
             if (entry.path().extension() == kSharedExtension) sharedFiles.push_back(entry.path());
+            if (entry.path().extension() == kTableExtension) tables[k].push_back(entry.path());
         }
+        std::sort(tables[k].begin(), tables[k].end());
         // Sorted, so that two files naming the same path are tried in a fixed order.
         std::sort(files[k].begin(), files[k].end());
         std::sort(sharedFiles.begin(), sharedFiles.end());
         for (const auto& file : sharedFiles) parseSharedFile(readFile(file), file.string(), shared);
     }
     for (size_t k = 0; k < roots.size(); ++k) {
+        // A folder's tables start the accounts' values before its reply files' own starts, which may change them.
+        for (const auto& file : tables[k]) {
+            auto starts = parseTableFile(readFile(file), file.string(), file.stem().string());
+            std::lock_guard lock(mutex_);
+            starts_.insert(starts_.end(), starts.begin(), starts.end());
+        }
         for (const auto& file : files[k]) {
             RuleFile parsed = parseRuleFile(readFile(file), file.string(), &shared);
             std::string path =

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <chrono>
 #include <limits>
+#include <set>
 
 namespace standin {
 namespace {
@@ -1501,6 +1502,54 @@ class RuleFileReader {
 };
 
 }  // namespace
+
+std::vector<StartSpec> parseTableFile(std::string_view text, const std::string& origin, const std::string& table) {
+    std::vector<StartSpec> starts;
+    std::vector<std::string> columns;
+    std::set<std::string> keys;
+    int line = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view row = trim(text.substr(at, end - at));
+        at = end + 1;
+        ++line;
+        if (row.empty() || row.front() == '#') continue;
+        std::vector<std::string> cells;
+        size_t from = 0;
+        while (true) {
+            size_t comma = row.find(',', from);
+            cells.emplace_back(trim(row.substr(from, comma == std::string_view::npos ? comma : comma - from)));
+            if (comma == std::string_view::npos) break;
+            from = comma + 1;
+        }
+        for (const auto& cell : cells)
+            if (cell.find('"') != std::string::npos) fail(origin, line, "a table's cells are not quoted");
+        if (columns.empty()) {
+            for (const auto& name : cells)
+                if (name.empty() || !std::all_of(name.begin(), name.end(), isNameCharacter))
+                    fail(origin, line, "a column's name holds letters, digits and _ . : - only: '" + name + "'");
+            if (cells.size() < 2) fail(origin, line, "a table has its key column and at least one other");
+            columns = std::move(cells);
+            continue;
+        }
+        if (cells.size() > columns.size())
+            fail(origin, line, "more cells than the table has columns (" + std::to_string(columns.size()) + ")");
+        const std::string& key = cells.front();
+        if (key.empty() || !std::all_of(key.begin(), key.end(), isNameCharacter))
+            fail(origin, line, "a row's key holds letters, digits and _ . : - only: '" + key + "'");
+        if (!keys.insert(key).second) fail(origin, line, "a second row keyed " + key);
+        for (size_t c = 1; c < cells.size(); ++c) {
+            if (cells[c].empty()) continue;
+            StartSpec start;
+            start.name = table + "." + key + "." + columns[c];
+            if (!parseNumber(std::string_view(cells[c]), start.value)) start.text = cells[c];
+            starts.push_back(std::move(start));
+        }
+    }
+    return starts;
+}
 
 void parseSharedFile(std::string_view text, const std::string& origin, SharedBlocks& blocks) {
     std::vector<std::string> named;  // the names this file defines, each once

@@ -200,6 +200,10 @@ using SharedBlocks = std::map<std::string, SharedBlock, std::less<>>;
 // Reads a shared rule file into `blocks`; a name that `blocks` holds already is replaced, so a folder loaded later
 // may write a block anew. Throws ReplyError naming file and line.
 void parseSharedFile(std::string_view text, const std::string& origin, SharedBlocks& blocks);
+// Reads a table of the sample world: its first line (other than comments, "#") names the columns, the first the
+// key; each later line is a row whose cells start the accounts' values TABLE.KEY.COLUMN, a whole number as a
+// counter and anything else as a text; an empty cell starts nothing. Throws ReplyError naming file and line.
+std::vector<StartSpec> parseTableFile(std::string_view text, const std::string& origin, const std::string& table);
 // Reads reply-file text. `origin` names the text in errors. Every message is checked against the linked schemas.
 // `shared` holds the blocks its "#! use" lines name.
 RuleFile parseRuleFile(std::string_view text, const std::string& origin, const SharedBlocks* shared = nullptr);

@@ -303,6 +303,34 @@ TEST(ReplySharedBlocks, MistakesNameTheLineOfTheBlockAndOfItsUse) {
     EXPECT_THROW(parseRuleFile("#! reply ok\n#! use r\n", "f", &withReply), ReplyError);
 }
 
+// A table's cells start the accounts' values by table, row key and column: numbers as counters, the rest as texts,
+// an empty cell nothing; a mistake names its line.
+TEST(ReplyTables, CellsStartValuesByRowAndColumn) {
+    const auto starts =
+        parseTableFile("# the road\nstage,strength,reward\n\n1,4000,1:1:200|1:2:10\n2,,x\n", "r.csv", "road");
+    std::map<std::string, std::string> read;
+    for (const auto& start : starts)
+        read[start.name] = start.text ? "text " + *start.text : std::to_string(start.value);
+    EXPECT_EQ(read,
+              (std::map<std::string, std::string>{
+                  {"road.1.strength", "4000"}, {"road.1.reward", "text 1:1:200|1:2:10"}, {"road.2.reward", "text x"}}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"stage,a\n1,2\n1,3\n", "r.csv:3: a second row keyed 1"},
+        {"stage,a\n1,2,3\n", "r.csv:2: more cells than the table has columns (2)"},
+        {"stage,a b\n", "r.csv:1: a column's name"},
+        {"stage\n", "r.csv:1: a table has its key column"},
+        {"stage,a\n\"1\",2\n", "r.csv:2: a table's cells are not quoted"},
+    };
+    for (const auto& [text, error] : cases) {
+        try {
+            parseTableFile(text, "r.csv", "t");
+            ADD_FAILURE() << text << ": no error";
+        } catch (const ReplyError& e) {
+            EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(ReplyRule, FormsRoundTrip) {
     FormFields fields = {{"uid", "12"}, {"mail_ids", "7|8|"}, {"text", "a b&c=d+é"}, {"empty", ""}};
     EXPECT_EQ(parseForm(encodeForm(fields)), fields);
