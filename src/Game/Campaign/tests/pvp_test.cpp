@@ -190,6 +190,22 @@ TEST_F(ReplayScene, TheResultDialogIsAsTallAsWhatTheFightShows) {
     EXPECT_GT(dialog->node()->rect().height, boss_height + 50);
 }
 
+// A fight that pays only coins and experience, as a campaign boss beaten again does, shows them as figures and no
+// empty band of item icons under them; a reward of an item opens the band.
+TEST_F(ReplayScene, RewardsOfOnlyCoinsAndExperienceLeaveNoEmptyItemBand) {
+    sceneUnder();
+    auto won = fight(FightResultType::DUNGEON, true);
+    for (const auto& [rewards, band] : {std::pair{"1:1:200|2:0:0", false}, std::pair{"1:1:200|1:2:10", true}}) {
+        won.thing_award = *ThingFactory::CreateThings(rewards);
+        FightResultUIDialog* dialog = openResult(won, 1);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(shown(dialog, "Text_money")) << rewards;
+        EXPECT_EQ(shown(dialog, "Canvas_3"), band) << rewards;
+        EXPECT_EQ(shown(dialog, "thing_award"), band) << rewards;
+        closeResult();
+    }
+}
+
 // An arena win pays its medals and no items: the award line stands right under the banner, with no empty band for
 // rewards between them.
 TEST_F(ReplayScene, AnArenaWinShowsItsAwardLineRightUnderTheBanner) {

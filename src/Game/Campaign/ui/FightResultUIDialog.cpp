@@ -90,8 +90,8 @@ void FightResultUIDialog::OnShowDialog(const engine::Any& param) {
     }
     _showKindPanel(data);
     _showLevelAndExp();
-    c_thing_award->node()->setActive(!data.thing_award.empty());
-    _showReward(data.thing_award);
+    // Coins and experience show as figures, not icons: rewards of nothing else leave no empty band of icons.
+    c_thing_award->node()->setActive(_showReward(data.thing_award) > 0);
     _ShowPvpReward(data.pvp_award);
     _foldEmptyBands();
 }
@@ -199,7 +199,7 @@ void FightResultUIDialog::_showLevelAndExp() {
     c_slider_exp->setValueWithoutNotify(static_cast<float>(share));
 }
 
-void FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
+int FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
     UIThingClickTipsPool::getInstance().DespawnToHideLayer(static_cast<int>(id()));
     int64_t exp = 0;
     int64_t coin = 0;
@@ -223,6 +223,7 @@ void FightResultUIDialog::_showReward(const std::vector<ThingPtr>& things) {
     c_text_exp->setText(std::to_string(exp));
     c_text_money->setText(std::to_string(coin));
     _fitRewardsBand(icons);
+    return icons;
 }
 
 // The rewards band is as tall as the rows of icons it holds, so that a single row leaves no gap under it.

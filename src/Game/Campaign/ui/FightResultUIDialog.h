@@ -61,7 +61,8 @@ class FightResultUIDialog : public UICodeGenerate::FightResultUIDialogGen {
     void _showKindPanel(const ViewData& data);
     void _showHolidayBoss(const ViewData& data);
     void _showBossPanel(TongjiNature& boss);
-    void _showReward(const std::vector<ThingPtr>& things);
+    // Fills the rewards; answers the number of item icons shown.
+    int _showReward(const std::vector<ThingPtr>& things);
     void _ShowPvpReward(const std::vector<PVPFightAward>& awards);
     void _showLevelAndExp();
     void _foldEmptyBands();
