@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const FormFields kNewAccount{{"uid", "8"}};
 constexpr const char* kMainHero = "8000000000";
 constexpr const char* kSela = "8000000002";
 constexpr int kThingMoney = 1;
@@ -71,8 +70,8 @@ class CampaignRoad : public testing::Test {
         if (server_) server_->stop();
     }
 
-    std::string post(const std::string& path, FormFields fields = {}) {
-        fields.insert(fields.begin(), kNewAccount.begin(), kNewAccount.end());
+    std::string post(const std::string& path, FormFields fields = {}, const std::string& uid = "8") {
+        fields.insert(fields.begin(), {"uid", uid});
         auto result = client_->Post(("/" + path).c_str(), encodeForm(fields), "application/x-www-form-urlencoded");
         EXPECT_TRUE(result && result->status == 200) << path;
         return result ? result->body : std::string();
@@ -82,8 +81,8 @@ class CampaignRoad : public testing::Test {
         const std::string body = post(path, std::move(fields));
         return !body.empty() && body.front() == '\x01';
     }
-    int64_t held(const std::string& name) {
-        auto values = control_->account("8", {name});
+    int64_t held(const std::string& name, const std::string& uid = "8") {
+        auto values = control_->account(uid, {name});
         auto found = values.find(name);
         return found == values.end() ? 0 : found->second;
     }
@@ -187,6 +186,32 @@ TEST_F(CampaignRoad, EachBossFallsToWhatTheAccountCanHaveByThenAndPaysItsFirstFa
     EXPECT_EQ(held("user.exp"), exp);
     EXPECT_EQ(held("level"), level);
     EXPECT_EQ(held("dungeon.max"), number(last, "stage"));
+}
+
+// The sample player's bosses pay their experience and gems up to the last; beaten again, the last pays its coins.
+TEST_F(CampaignRoad, TheSamplePlayersLastBossBeatenAgainPaysAsAReplay) {
+    auto fight = [this] {
+        ProtoMessage::MsgLobbyStartBossFightResult result;
+        EXPECT_TRUE(result.ParseFromString(post("lobby/out/start_boss_fight", {}, "7").substr(1)));
+        EXPECT_TRUE(result.battle_report().report().is_attack_win());
+        return result;
+    };
+    ASSERT_EQ(held("dungeon.max", "7"), 5);
+    for (int stage = 5; stage <= 9; ++stage) {
+        const int64_t gems = held("1:2", "7");
+        EXPECT_EQ(fight().battle_rewards_size(), 3) << "stage " << stage;
+        EXPECT_EQ(held("1:2", "7"), gems + 20) << "stage " << stage;
+    }
+    EXPECT_EQ(held("dungeon.cleared", "7"), 1);
+    const int64_t gems = held("1:2", "7");
+    const int64_t coins = held("1:1", "7");
+    const int64_t exp = held("user.exp", "7");
+    const auto replay = fight();
+    ASSERT_EQ(replay.battle_rewards_size(), 1);
+    EXPECT_EQ(replay.battle_rewards(0).count(), 500);
+    EXPECT_EQ(held("1:2", "7"), gems);
+    EXPECT_EQ(held("1:1", "7"), coins + 500);
+    EXPECT_EQ(held("user.exp", "7"), exp);
 }
 
 }  // namespace
