@@ -139,6 +139,7 @@ class ChildClient : public ClientSide {
     void advance(double seconds) override { order({{"op", "advance"}, {"seconds", seconds}}); }
     void setClock(std::int64_t second) override { order({{"op", "set-clock"}, {"second", second}}); }
     void login() override { order({{"op", "login"}, {"max", kLoginSeconds}}); }
+    void enter() override { order({{"op", "login"}, {"max", kLoginSeconds}, {"lobby", false}}); }
     void tap(const std::string& target) override { order({{"op", "tap"}, {"target", target}}); }
     void hold(const std::string& target, double seconds) override {
         order({{"op", "hold"}, {"target", target}, {"seconds", seconds}});

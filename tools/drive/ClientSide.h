@@ -89,6 +89,9 @@ class ClientSide {
 
     // From start-up to the lobby with the sample account.
     virtual void login() = 0;
+    // From start-up into the game: the tap that enters it, once the login screen has settled, and no wait for
+    // the lobby, before which a new account plays its prologue.
+    virtual void enter() { login(); }
     virtual void tap(const std::string& target) = 0;
     virtual void hold(const std::string& target, double seconds) = 0;
     virtual void drag(const std::string& target, double dx, double dy) = 0;

@@ -172,6 +172,18 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     }
     client.closeScreens();
     client.settle(options.settleSeconds);
+    // Every action a screen offers has its answer: a call that no rule was written for is a fault of the screen
+    // that made it, and one the login made fails the run.
+    std::set<std::string> named;
+    const auto newlyNamed = [&] {
+        std::vector<std::string> fresh;
+        if (!options.unanswered) return fresh;
+        for (std::string& call : options.unanswered())
+            if (named.insert(call).second) fresh.push_back(std::move(call));
+        return fresh;
+    };
+    const std::vector<std::string> atLogin = newlyNamed();
+    for (const std::string& call : atLogin) out << "the login: no rule was written for the call " << call << "\n";
     int index = 0;
     const std::set<std::string> figureScreens = options.figures ? options.figures->screens() : std::set<std::string>{};
     for (const std::string& name : client.screenClasses()) {
@@ -184,6 +196,8 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
             continue;
         if (figureScreens.contains(name) ? options.shard != 0 : index++ % options.shards != options.shard) continue;
         Shown result = showScreen(client, name, options);
+        for (const std::string& call : newlyNamed())
+            result.faults.emplace_back("stand-in", "no rule was written for the call " + call);
         // Findings the as-designed list answers fail nothing; each line must answer one of its screen's.
         Findings onPurpose;
         std::vector<std::string> reasons;
@@ -263,7 +277,7 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     for (const AsDesigned& entry : staleDesigns)
         out << "as designed, line " << entry.line << ": " << entry.screen << " | " << entry.words
             << " answers no finding of its screen: remove it\n";
-    return failing == 0 && stale.empty() && staleDesigns.empty() && disagreeing.empty() ? 0 : 1;
+    return failing == 0 && stale.empty() && staleDesigns.empty() && disagreeing.empty() && atLogin.empty() ? 0 : 1;
 }
 
 }  // namespace drive

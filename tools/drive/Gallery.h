@@ -61,6 +61,9 @@ struct GalleryOptions {
     // With the check on, the figures to read on the screens and compare at the end; none: not read. In a share,
     // the screens the table names are all played by the first, so that their figures meet in one run.
     FigureReadings* figures = nullptr;
+    // The calls the server has named so far that no rule was written for (the stand-in's "unanswered"), each once:
+    // a call a screen made that is new among them is a fault of that screen. None: not read.
+    std::function<std::vector<std::string>()> unanswered;
 };
 
 // What the gallery's own stand-in is put back to before each screen (GalleryOptions::beforeScreen): its clock, and

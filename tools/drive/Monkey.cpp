@@ -64,7 +64,10 @@ std::string seconds(double value) {
 }  // namespace
 
 Monkey::Monkey(standin::StandinControl& server, ClientSide& client, MonkeyOptions options)
-    : server_(server), client_(client), options_(std::move(options)), state_(options_.seed) {}
+    : server_(server), client_(client), options_(std::move(options)), state_(options_.seed) {
+    // The new account's user is made by its prologue: until a call names it there is no account to read.
+    if (!options_.newAccount) player_ = "7";
+}
 
 uint64_t Monkey::below(uint64_t n) {
     // splitmix64: the same sequence on every build, unlike the standard distributions.
@@ -95,7 +98,10 @@ MonkeyReport Monkey::run() {
     // replies that name a time ("$now+60") then mean the same moment of the run however quick the machine is.
     server_.stopClock(true);
     try {
-        client_.login();
+        if (options_.newAccount)
+            client_.enter();
+        else
+            client_.login();
     } catch (const ClientLost& e) {
         throw MonkeyFailure(0, e.what());
     } catch (const ClientError& e) {
@@ -111,6 +117,12 @@ MonkeyReport Monkey::run() {
     server_.defaults(false);
     checkInput();
     report_.unanswered = server_.unanswered();
+    // With sound replies every action the game offered had the answer a server would give.
+    if (!faults() && !options_.defaults && !report_.unanswered.empty()) {
+        std::string text = "no rule was written for " + std::to_string(report_.unanswered.size()) + " call(s):";
+        for (const std::string& call : report_.unanswered) text += "\n  unanswered: " + call;
+        throw MonkeyFailure(options_.steps, text);
+    }
     return report_;
 }
 
@@ -154,7 +166,9 @@ void Monkey::checkBalances(int step) {
             if (std::find(names.begin(), names.end(), shown.name) == names.end()) names.emplace_back(shown.name);
         return names;
     }();
-    std::map<std::string, int64_t> account = server_.account(player(), kNames);
+    const std::string uid = player();
+    if (uid.empty()) return;
+    std::map<std::string, int64_t> account = server_.account(uid, kNames);
     for (const auto& shown : kShown) {
         auto found = account.find(shown.name);
         int64_t value = found == account.end() ? 0 : found->second;
@@ -315,7 +329,10 @@ void Monkey::relogin(int step) {
     if (faults() && step - lastLogin_ < kReloginEvery) return;
     lastLogin_ = step;
     note(step, "login");
-    client_.login();
+    if (options_.newAccount)
+        client_.enter();
+    else
+        client_.login();
     ++report_.logins;
     settle(step);
     takeErrors(step);

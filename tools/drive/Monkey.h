@@ -4,7 +4,8 @@
 // its seed and what the client shows, so a seed that fails fails again the same way.
 //
 // It fails on a client that dies, hangs (no answer within the watchdog, or a network that never settles) or is
-// left with its input blocked at the end; with sound replies, also on any error the client logs.
+// left with its input blocked at the end; with sound replies, also on any error the client logs and on any call
+// that no rule was written for.
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +31,9 @@ struct MonkeyOptions {
     // it, get sound replies. With a fault rate of 0 too, an error caught in a screen fails the run, and any other
     // error the client logs is listed.
     bool defaults = false;
+    // The new account (passport 2001) from its prologue: the login only enters the game, and the steps play the
+    // prologue, the guide and whatever opens after them.
+    bool newAccount = false;
     // Game time a step may take to settle.
     double settleSeconds = 30;
     // The client moves the stand-in's clock with its own (drive::ClientStart), waits too; else the waits move it.
@@ -50,7 +54,8 @@ struct MonkeyReport {
     int logins = 0;
     // Errors the client logged under spoilt replies: the text and how often.
     std::map<std::string, int> errors;
-    // The distinct paths of calls that no reply file or rule answered, sorted.
+    // The calls that no rule was written for (none answered them, or only a file's catch-all refusal not meant),
+    // each once, sorted.
     std::vector<std::string> unanswered;
 };
 
@@ -94,7 +99,7 @@ class Monkey {
     std::ofstream log_;
     int lastLogin_ = 0;
     BalanceWatch balances_;
-    std::string player_ = "7";  // the sample player's before any call names one
+    std::string player_;        // the sample player's before any call names one; the new account's none
     int64_t requestsRead_ = 0;  // the sequence number of the last request read for the player's uid
     double waited_ = 0;         // seconds of waits not yet moved onto the server's clock
     std::map<std::string, uint64_t, std::less<>> tapped_;  // taps by the path of what was tapped

@@ -38,6 +38,8 @@ constexpr const char* kGalleryAsDesigned = "tools/drive/gallery-as-designed.txt"
 // Real time one order to the monkey's client may take before it counts as hung: long enough for a slow settle of
 // a sanitized build on a busy machine.
 constexpr double kMonkeyWatchdogSeconds = 180;
+// The passport of the sample world's new account, whose prologue makes its user.
+constexpr const char* kNewAccountPassport = "2001";
 
 // A name for the journey's output that two journeys of the same file name in different folders don't share.
 std::string journeyName(const fs::path& file) {
@@ -191,6 +193,7 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     // otherwise what a screen shows would depend on how long the screens before it took, what they moved and how
     // many of them made the same call.
     if (standin) options.beforeScreen = drive::ScreenStart(*standin, *client);
+    if (standin) options.unanswered = [server = standin.get()] { return server->unanswered(); };
     int code = drive::playGallery(*client, options, std::cout);
     client->stop();
     return code;
@@ -201,7 +204,7 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
     const std::string name = "monkey-" + std::to_string(options.seed);
     const std::string again = "scripts/drive --monkey " + std::to_string(options.steps) + " --seed " +
                               std::to_string(options.seed) + (options.faultRate > 0 ? "" : " --no-faults") +
-                              (options.defaults ? " --defaults" : "");
+                              (options.defaults ? " --defaults" : "") + (options.newAccount ? " --new-account" : "");
     fs::path dataDir = outDir / name / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
@@ -220,6 +223,8 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
     options.serverClockFollows = true;
     drive::ClientStart start{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds};
     start.serverClockFollows = true;
+    // The new account logs in with its own passport, whose first login has no user yet.
+    if (options.newAccount) start.settings["sdk.user_id"] = std::string(kNewAccountPassport);
     drive::Monkey monkey(control, *client, options);
     try {
         client->start(start);
@@ -232,7 +237,7 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
             std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
         std::cout << "\n";
         for (const auto& [error, count] : report.errors) std::cout << "  " << count << " x " << error << "\n";
-        std::cout << report.unanswered.size() << " distinct path(s) got no scripted answer\n";
+        std::cout << report.unanswered.size() << " call(s) no rule was written for\n";
         for (const std::string& path : report.unanswered) std::cout << "  unanswered: " << path << "\n";
         return 0;
     } catch (const drive::MonkeyFailure& e) {
@@ -285,6 +290,8 @@ int main(int argc, char** argv) {
     app.add_flag("--defaults", defaults,
                  "The stand-in answers every game call after the login with its fields at their defaults (with "
                  "--monkey or --gallery)");
+    app.add_flag("--new-account", monkey.newAccount,
+                 "With --monkey: play the sample world's new account from its prologue, not the sample player");
     app.add_flag("--log-calls", logCalls, "The stand-in writes a line per call to stderr");
     CLI11_PARSE(app, argc, argv);
     if (monkey.steps > 0) {
@@ -341,6 +348,17 @@ int main(int argc, char** argv) {
             options.serverClockFollows = start.serverClockFollows;
             drive::Runner runner(control, *client, options);
             runner.run(steps);
+            // Every call the journey made has the answer a server would give: one that no rule was written for
+            // (none answered it, or only a file's catch-all refusal not meant) is a gap in the replies.
+            if (standin) {
+                const std::vector<std::string> calls = standin->unanswered();
+                if (!calls.empty()) {
+                    std::string text =
+                        "no rule was written for " + std::to_string(calls.size()) + " call(s) the journey made:";
+                    for (const std::string& call : calls) text += "\n  unanswered: " + call;
+                    throw std::runtime_error(text);
+                }
+            }
         } catch (...) {
             client->stop();
             throw;

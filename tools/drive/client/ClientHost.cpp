@@ -458,11 +458,11 @@ ClientHost::Settled ClientHost::settle(double maxSeconds) {
     return {true, {}};
 }
 
-json ClientHost::login(double maxSeconds) {
+json ClientHost::login(double maxSeconds, bool lobby) {
     const auto& clock = engine::Clock::instance();
     const double start = clock.realtimeSinceStartup();
     bool entered = false;
-    while (!atLobby()) {
+    while (lobby ? !atLobby() : !(entered && !screenShown(kLoginScreen))) {
         if (app::ClientApp::restartRequested()) return true;
         // The sample account's server is chosen already: entering the game is the one tap a player makes.
         if (!entered && screenShown(kLoginScreen) && settle(maxSeconds).done) {
@@ -624,7 +624,7 @@ json ClientHost::handle(const json& order) {
         setClock(order.at("second").get<long long>());
         return true;
     }
-    if (op == "login") return login(order.at("max").get<double>());
+    if (op == "login") return login(order.at("max").get<double>(), order.value("lobby", true));
     if (op == "tap") {
         tap(text("target"));
         return true;

@@ -89,7 +89,8 @@ class ClientHost {
     void frames(double seconds);
     bool idle(std::string* waiting = nullptr) const;
     Settled settle(double maxSeconds);
-    nlohmann::json login(double maxSeconds);
+    // To the lobby, or with `lobby` false only until the login screen is left.
+    nlohmann::json login(double maxSeconds, bool lobby);
 
     engine::Node* target(const std::string& path) const;
     glm::vec2 tapPoint(const std::string& path) const;

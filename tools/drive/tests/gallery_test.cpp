@@ -132,6 +132,36 @@ TEST(Gallery, TheCheckFailsOnAScreenWithFaultsUnlessItIsAKnownFailure) {
     EXPECT_EQ(playGallery(client, options, out), 0) << "without the check the gallery only shows";
 }
 
+TEST(Gallery, ACallNoRuleWasWrittenForIsAFaultOfTheScreenThatMadeIt) {
+    ScreensClient client;
+    client.screens["BagUIDialog"] = {};
+    client.screens["MailUIDialog"] = {};
+    // The stand-in names each call once, from the moment it came: the bag's use of a goods fell to a refusal.
+    std::vector<std::string> named;
+    GalleryOptions options;
+    options.check = true;
+    options.unanswered = [&] {
+        if (client.screenShown("BagUIDialog")) named = {"lobby/out/use_goods goods_id=10003 (to the refusal at x:9)"};
+        return named;
+    };
+    std::ostringstream out;
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("BagUIDialog: 1 fault\n  stand-in: no rule was written for the call lobby/out/use_goods "
+                             "goods_id=10003"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("MailUIDialog: shown"), std::string::npos) << "named once, on the screen that made it";
+
+    // One the login made fails the run before any screen.
+    named = {"lobby/out/get_guide_update_info"};
+    client.screens.erase("BagUIDialog");
+    out.str("");
+    EXPECT_EQ(playGallery(client, options, out), 1);
+    EXPECT_NE(out.str().find("the login: no rule was written for the call lobby/out/get_guide_update_info"),
+              std::string::npos)
+        << out.str();
+}
+
 TEST(Gallery, AToastAScreenShowsInItsFirstSecondsIsOneOfItsFaults) {
     ScreensClient client;
     client.screens["ActivityUserBackUIScene"] = {{}, {}, {}, {"This event has ended."}};
