@@ -6502,6 +6502,33 @@ TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
     EXPECT_EQ(info().cur_dungeon_id(), 2);
 }
 
+// The guild dungeon's damage ranking: each member's damage once, the six adding up to the guild's damage that the
+// dungeon's page shows, in the order of their damage; the player's attacks raise his own and take him to the top.
+TEST_F(StandinAccountTest, TheGuildDungeonsDamageRankingAddsUpToTheGuildsDamage) {
+    startWithSample({"lobby/out/guild_dungeon_get_info", "lobby/out/guild_dungeon_start_fight",
+                     "lobby/out/guild_dungeon_get_rank", "lobby/out/get_other_user_info"});
+    auto check = [&](const std::string& first, int64_t own) {
+        const auto page =
+            reply<ProtoMessage::MsgGuildDungeonInfoResult>("lobby/out/guild_dungeon_get_info", {{"uid", "7"}});
+        const auto rank =
+            reply<ProtoMessage::MsgGuildDungeonRankResult>("lobby/out/guild_dungeon_get_rank", {{"uid", "7"}});
+        ASSERT_EQ(rank.rank_list_size(), 6);
+        EXPECT_EQ(rank.rank_list(0).uid(), first);
+        int64_t sum = 0;
+        for (int i = 0; i < rank.rank_list_size(); ++i) {
+            const auto& row = rank.rank_list(i);
+            sum += row.dungeon_damage_value();
+            if (i > 0) EXPECT_GE(rank.rank_list(i - 1).dungeon_damage_value(), row.dungeon_damage_value());
+            if (row.uid() == "7") EXPECT_EQ(row.dungeon_damage_value(), own);
+            if (row.uid() == "113") EXPECT_EQ(row.name(), "Bram");
+        }
+        EXPECT_EQ(sum, page.info().max_damage_value());
+    };
+    check("111", 50);
+    ASSERT_EQ(code(post("lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "71"}})), 1);
+    check("7", 50 + 1200);
+}
+
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them
 // (the game takes a record's slots whole), one that leaves them out or says otherwise among them.
 TEST_F(StandinAccountTest, AHerosGemSlotsAreTheAccountsInEveryRecordOfIt) {
