@@ -1380,8 +1380,9 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(replays(), fought);
 
     // The honor arena's point fights: its team against the opponent's hero, level and team fight value as its list
-    // shows them. The team beats Brann and Dorn, the strongest of the sample world; a Dorn ten times as strong beats
-    // it. A win gains 32 points, a loss takes 16, and the newest report shows the last fight's result and replays it.
+    // shows them. The team beats Brann and falls to Dorn, the strongest the server picks; a Dorn a tenth as strong
+    // falls to it. A win gains 32 points, a loss takes 16, and the newest report shows the last fight's result and
+    // replays it.
     const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
     auto honor = [&](const char* enemy) {
         ProtoMessage::MsgHonorArenaFightResult result;
@@ -1395,12 +1396,13 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
     EXPECT_TRUE(attackersStand(beaten.battle_report()));
     EXPECT_EQ(beaten.point_change(), 32);
-    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:5266"}));
+    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:40466"}));
     const auto strongest = honor("203");
-    expectFoughtBy(strongest.battle_report(), honorTeam, Outcome::Won);
-    EXPECT_TRUE(attackersStand(strongest.battle_report()));
-    EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:5766"}));
-    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 + 32);
+    expectFoughtBy(strongest.battle_report(), honorTeam, Outcome::Lost);
+    EXPECT_FALSE(attackersStand(strongest.battle_report()));
+    EXPECT_EQ(strongest.point_change(), -16);
+    EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:44733"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
     // The point ranking, asked with the zone alone as the client asks it, lists the player who asks at his level
     // and with the points his fights left him.
     const auto ranking = reply<ProtoMessage::MsgHonorArenaUserBriefInfoList>(
@@ -1408,7 +1410,7 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     auto own =
         std::find_if(ranking.list().begin(), ranking.list().end(), [](const auto& row) { return row.uid() == "7"; });
     ASSERT_NE(own, ranking.list().end());
-    EXPECT_EQ(own->point(), points + 32 + 32);
+    EXPECT_EQ(own->point(), points + 32 - 16);
     EXPECT_EQ(own->level(), control_->account("7").at("level"));
     auto honorReplay = [&] {
         const auto list = reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report",
@@ -1426,31 +1428,31 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(replays(), fought);
     EXPECT_EQ(honorReplay(), strongest.battle_report().SerializeAsString());
 
-    // A Dorn whose team fight value is ten times his list's.
-    const fs::path fight = root_ / "replies/rank/outer/honor_arena_fight.txtpb";
+    // A Dorn whose card gives his team a tenth of its fight value.
+    const fs::path cards = root_ / "replies/lobby/out/get_other_user_info.txtpb";
     std::stringstream sample;
-    sample << std::ifstream(fight).rdbuf();
-    std::string stronger = sample.str();
-    const std::string power = "#! start honor.foe.203.power 17300";
-    ASSERT_NE(stronger.find(power), std::string::npos);
-    stronger.replace(stronger.find(power), power.size(), power + "0");
-    std::ofstream(fight, std::ios::binary) << stronger;
+    sample << std::ifstream(cards).rdbuf();
+    std::string weaker = sample.str();
+    const std::string power = "#! start card.203.power 134200";
+    ASSERT_NE(weaker.find(power), std::string::npos);
+    weaker.replace(weaker.find(power), power.size(), "#! start card.203.power 13420");
+    std::ofstream(cards, std::ios::binary) << weaker;
     server_->stop();
     fs::remove_all(data);
     startWith(data);
     const int64_t before = control_->account("7").at("honor.point");
-    const auto beatenBy = honor("203");
-    expectFoughtBy(beatenBy.battle_report(), honorTeam, Outcome::Lost);
-    EXPECT_FALSE(attackersStand(beatenBy.battle_report()));
-    EXPECT_EQ(beatenBy.point_change(), -16);
-    EXPECT_EQ(rival(beatenBy.battle_report()), (std::vector<std::string>{"1004:44:57666"}));
-    EXPECT_EQ(control_->account("7").at("honor.point"), before - 16);
+    const auto beatenNow = honor("203");
+    expectFoughtBy(beatenNow.battle_report(), honorTeam, Outcome::Won);
+    EXPECT_TRUE(attackersStand(beatenNow.battle_report()));
+    EXPECT_EQ(beatenNow.point_change(), 32);
+    EXPECT_EQ(rival(beatenNow.battle_report()), (std::vector<std::string>{"1004:44:4473"}));
+    EXPECT_EQ(control_->account("7").at("honor.point"), before + 32);
     const auto list =
         reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}});
     ASSERT_GT(list.report_size(), 0);
-    EXPECT_FALSE(list.report(0).is_attack_win());
-    EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), -16);
-    EXPECT_EQ(honorReplay(), beatenBy.battle_report().SerializeAsString());
+    EXPECT_TRUE(list.report(0).is_attack_win());
+    EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), 32);
+    EXPECT_EQ(honorReplay(), beatenNow.battle_report().SerializeAsString());
 }
 
 // The arena is one ladder for each account: its rank list, its challenger lists and the player's own record show
@@ -1461,7 +1463,7 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
                      "lobby/out/add_array_position", "lobby/out/start_arena_challenge",
                      "lobby/out/get_arena_challenge_list", "lobby/out/refresh_arena_challenge_list",
                      "lobby/out/get_arena_rank_list", "lobby/out/get_user_arena_user_info",
-                     "lobby/out/get_arena_challenge_report_list"});
+                     "lobby/out/get_arena_challenge_report_list", "lobby/out/get_other_user_info"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     using Rows = std::vector<std::string>;
     auto rows = [](const ProtoMessage::MsgArenaUserBriefInfoList& list) {
@@ -2704,7 +2706,7 @@ TEST_F(StandinAccountTest, DawnguardsPowerIsItsMembersFightValuesAddedUp) {
     useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "guild/outer/load_my_guild",
                       "guild/outer/get_member_list", "guild/outer/get_rank", "guild/outer/get_guild_list",
                       "guild/get_guild_basic_info", "guild/outer/kick_out", "lobby/out/guild_war_get_pk_list",
-                      "lobby/out/add_array_position"});
+                      "lobby/out/add_array_position", "lobby/out/get_other_user_info"});
     write("replies/lobby/out/test_grow.txtpb", "#! reply ok\n#! move hero.$form_hid.fight_value $form_by\n");
     startWith(std::nullopt);
     const FormFields self{{"uid", "7"}};
@@ -2762,6 +2764,9 @@ TEST_F(StandinAccountTest, DawnguardsMembersTeamsAreNoStrongerThanTheirCards) {
     int64_t heroes = 0;
     for (const auto& [name, value] : control_->account("7"))
         if (name.starts_with("hero.") && name.ends_with(".fight_value")) heroes += value;
+    const auto ladder = reply<ProtoMessage::MsgArenaUserBriefInfoList>(
+        "lobby/out/get_arena_rank_list", {{"uid", "7"}, {"begin_rank", "1"}, {"end_rank", "100"}});
+    ASSERT_GT(ladder.user_list_size(), 0);
     for (auto& [uid, value] : power) {
         SCOPED_TRACE(uid);
         if (uid == "7") {
@@ -2772,9 +2777,8 @@ TEST_F(StandinAccountTest, DawnguardsMembersTeamsAreNoStrongerThanTheirCards) {
         ASSERT_TRUE(
             card.ParseFromString(post("lobby/out/get_other_user_info", {{"uid", "7"}, {"uid_other", uid}}).substr(1)));
         EXPECT_EQ(card.user_info().battle_fight_value(), value) << "the card shows the member list's figure";
-        const std::string foe = "arena.foe." + uid + ".power";
-        if (const auto ladder = control_->account("7", {foe}); ladder.contains(foe))
-            EXPECT_EQ(ladder.at(foe), value) << "and so does the arena ladder";
+        for (const auto& row : ladder.user_list())
+            if (row.uid() == uid) EXPECT_EQ(row.fight_power(), value) << "and so does the arena ladder";
     }
     const auto war = reply<ProtoMessage::MsgGuildWarMemberInfoList>("lobby/out/guild_war_get_member_list", self);
     EXPECT_GE(war.member_list_size(), 5);
@@ -3378,7 +3382,8 @@ TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
 // least his points, the ranking in order of points with each player he has passed one place lower.
 TEST_F(StandinAccountTest, TheHonorArenaRankFollowsThePoints) {
     startWithSample({"rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fetch_point_rank_list",
-                     "rank/outer/honor_arena_buy_fight_count", "lobby/out/reload_hero_data"});
+                     "rank/outer/honor_arena_buy_fight_count", "lobby/out/reload_hero_data",
+                     "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info"});
     const FormFields seven{{"uid", "7"}};
     // A bought fight's answer gives the same rank as the info.
     EXPECT_EQ(reply<ProtoMessage::MsgHonorArenaUserInfo>("rank/outer/honor_arena_buy_fight_count", seven).point_rank(),
@@ -6495,6 +6500,33 @@ TEST_F(StandinAccountTest, TheGuildDungeonsAttacksAreCountedByTheDay) {
     EXPECT_EQ(fight(), 1);
     EXPECT_EQ(info().battle_count(), 1);
     EXPECT_EQ(info().cur_dungeon_id(), 2);
+}
+
+// The guild dungeon's damage ranking: each member's damage once, the six adding up to the guild's damage that the
+// dungeon's page shows, in the order of their damage; the player's attacks raise his own and take him to the top.
+TEST_F(StandinAccountTest, TheGuildDungeonsDamageRankingAddsUpToTheGuildsDamage) {
+    startWithSample({"lobby/out/guild_dungeon_get_info", "lobby/out/guild_dungeon_start_fight",
+                     "lobby/out/guild_dungeon_get_rank", "lobby/out/get_other_user_info"});
+    auto check = [&](const std::string& first, int64_t own) {
+        const auto page =
+            reply<ProtoMessage::MsgGuildDungeonInfoResult>("lobby/out/guild_dungeon_get_info", {{"uid", "7"}});
+        const auto rank =
+            reply<ProtoMessage::MsgGuildDungeonRankResult>("lobby/out/guild_dungeon_get_rank", {{"uid", "7"}});
+        ASSERT_EQ(rank.rank_list_size(), 6);
+        EXPECT_EQ(rank.rank_list(0).uid(), first);
+        int64_t sum = 0;
+        for (int i = 0; i < rank.rank_list_size(); ++i) {
+            const auto& row = rank.rank_list(i);
+            sum += row.dungeon_damage_value();
+            if (i > 0) EXPECT_GE(rank.rank_list(i - 1).dungeon_damage_value(), row.dungeon_damage_value());
+            if (row.uid() == "7") EXPECT_EQ(row.dungeon_damage_value(), own);
+            if (row.uid() == "113") EXPECT_EQ(row.name(), "Bram");
+        }
+        EXPECT_EQ(sum, page.info().max_damage_value());
+    };
+    check("111", 50);
+    ASSERT_EQ(code(post("lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "71"}})), 1);
+    check("7", 50 + 1200);
 }
 
 // A hero's gem slots are the account's, read from the login's gem_attr: every later record of the hero gives them

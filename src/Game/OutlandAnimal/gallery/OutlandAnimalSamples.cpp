@@ -11,9 +11,9 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
-// Tansy, trained for a while; Bram, whose acquisition reward waits; Pip, whose favour is enough to befriend her.
+// Tansy, trained for a while; Garron, whose acquisition reward waits; Pip, whose favour is enough to befriend her.
 constexpr int32_t kTansy = 1001;
-constexpr int32_t kBram = 1002;
+constexpr int32_t kGarron = 1002;
 constexpr int32_t kPip = 1005;
 }  // namespace
 
@@ -32,9 +32,9 @@ GALLERY_SAMPLE(AnimalUnlockUIScene) {
 }
 
 GALLERY_SAMPLE(AnimalStoryUIDialog) {
-    AnimalProxy::getInstance().SetShowAnimal(kBram);
-    AnimalUIScene::Open(kBram);
-    AnimalStoryUIDialog::Open(kBram);
+    AnimalProxy::getInstance().SetShowAnimal(kGarron);
+    AnimalUIScene::Open(kGarron);
+    AnimalStoryUIDialog::Open(kGarron);
 }
 
 GALLERY_SAMPLE(AnimalHeartUIScene) { AnimalHeartUIScene::Open(); }

@@ -31,7 +31,7 @@ using namespace playertest;
 using ProtoMessage::MsgAnimalFavorabilityChangedResult;
 using ProtoMessage::MsgAnimalInfoResult;
 
-constexpr int32_t kTansy = 1001, kBram = 1002, kWren = 1003, kPip = 1005;
+constexpr int32_t kTansy = 1001, kGarron = 1002, kWren = 1003, kPip = 1005;
 
 struct AnimalRecord {
     const char* aid;
@@ -111,13 +111,13 @@ TEST_F(Animals, TablesGiveTalentLevelsTheTopLevelAndTheLinesOfEachState) {
     EXPECT_FALSE(talent->IfMaxLevel(5));
     EXPECT_TRUE(talent->IfMaxLevel(6));
 
-    // Bram speaks while not befriended and once owned, but has nothing for a player holding his favour.
+    // Garron speaks while not befriended and once owned, but has nothing for a player holding his favour.
     auto& lines = OutlandAnimalDialogueConfigManager::getInstance();
-    EXPECT_EQ(lines.GetRandomDialogueBycid(kBram), "ANIMAL_LINE_1002_1");
-    syncFavours(favours({{kBram, 3}}));
-    EXPECT_EQ(lines.GetRandomDialogueBycid(kBram), "");
-    syncAnimals(animals({{"A2", kBram, 3}}));
-    EXPECT_EQ(lines.GetRandomDialogueBycid(kBram), "ANIMAL_LINE_1002_3");
+    EXPECT_EQ(lines.GetRandomDialogueBycid(kGarron), "ANIMAL_LINE_1002_1");
+    syncFavours(favours({{kGarron, 3}}));
+    EXPECT_EQ(lines.GetRandomDialogueBycid(kGarron), "");
+    syncAnimals(animals({{"A2", kGarron, 3}}));
+    EXPECT_EQ(lines.GetRandomDialogueBycid(kGarron), "ANIMAL_LINE_1002_3");
     EXPECT_EQ(lines.GetRandomDialogueBycid(9999), "");
 }
 
@@ -133,10 +133,10 @@ TEST_F(Animals, AnimalListsUpdateOneRecordInPlaceUnderBothKeys) {
     EXPECT_EQ(store().GetAnimal(std::string("A1")), tansy);
 
     // A later record with another config id changes the record but keeps its first entry.
-    syncAnimals(animals({{"A1", kBram, 12}}));
+    syncAnimals(animals({{"A1", kGarron, 12}}));
     EXPECT_EQ(store().GetAnimal(kTansy), tansy);
-    EXPECT_EQ(tansy->cid, kBram);
-    EXPECT_FALSE(store().GetAnimal(kBram));
+    EXPECT_EQ(tansy->cid, kGarron);
+    EXPECT_FALSE(store().GetAnimal(kGarron));
 
     store().SyncAnimals(nullptr);
     syncAnimals(animals({{"A3", kWren, 2}}));
@@ -169,13 +169,13 @@ TEST_F(Animals, FavourChangesAndTheAcquireRule) {
 }
 
 TEST_F(Animals, TrainingNeedsGoodsAndAnAnimalBelowTheTop) {
-    syncAnimals(animals({{"A1", kTansy, 12}, {"A2", kBram, 50}}));
+    syncAnimals(animals({{"A1", kTansy, 12}, {"A2", kGarron, 50}}));
     hold(3400001, 0);
     EXPECT_FALSE(store().IfCanTrainAnimal(kTansy));
     hold(3400011, 1);  // a punishment row can be paid when no feed row can
     EXPECT_TRUE(store().IfCanTrainAnimal(kTansy));
-    EXPECT_FALSE(store().IfCanTrainAnimal(kBram));  // top level
-    EXPECT_FALSE(store().IfCanTrainAnimal(kWren));  // not owned
+    EXPECT_FALSE(store().IfCanTrainAnimal(kGarron));  // top level
+    EXPECT_FALSE(store().IfCanTrainAnimal(kWren));    // not owned
 }
 
 TEST_F(Animals, SkinsGiveFiguresAndPicturesWithTheirFallbacks) {
