@@ -44,6 +44,9 @@ class SceneManager {
     // The class name of the top page, or empty.
     std::string PeekSceneName() const { return _scene_stack.empty() ? std::string() : _scene_stack.back().type; }
 
+    // Whether a page of that class stands anywhere on the stack.
+    bool HoldsScene(const std::string& type) const { return onStack(type); }
+
     void addSceneChanged(engine::Callback<void()> listener) { OnSceneChanged.push_back(std::move(listener)); }
 
   private:

@@ -17,6 +17,7 @@
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
 
@@ -151,6 +152,7 @@ void OperationGuideUIDialog::showContentNow() {
 }
 
 void OperationGuideUIDialog::showGuideContent() {
+    _page = Tavrel::SceneManager::instance().PeekSceneName();
     setActive(c_container_button, !isSwipeGuide);
     if (c_container_indicators) {
         engine::Node* group = c_container_indicators->node();
@@ -295,9 +297,10 @@ void OperationGuideUIDialog::_OnClickButton_dummy() {
         onHighlightClicked();
 }
 
-// The player may leave the page of an optional step's target for one without it, or open a dialog over it: the dim,
-// the copy and the marks wait hidden until the target is back in sight, so nothing points at a button that is not
-// there or that a dialog covers. A step that must be played ends when its target goes (the back key closes a fight
+// The player may leave the page of an optional step's target for one without it, open a page over it (a fight, which
+// leaves the menu bar in sight) or open a dialog over it: the dim, the copy and the marks wait hidden until that
+// page is gone and the target in sight, so nothing points at a button that is not there or that a dialog covers,
+// and no fight is dimmed. A step that must be played ends when its target goes (the back key closes a fight
 // result before it asks the guide), as a step whose target is not found does: its copy would stand over the page
 // below, pointing at a dialog no longer there.
 void OperationGuideUIDialog::update() {
@@ -311,12 +314,20 @@ void OperationGuideUIDialog::update() {
         }
         return;
     }
+    if (!away && pageCovered()) away = true;
     if (!away && underOtherDialog(target)) away = true;
     if (away == targetAway) return;
     targetAway = away;
     setActive(c_image_mask, !away && _guide->show_mask);
     setActive(c_container_button, !away);
     setActive(c_container_indicators, !away);
+}
+
+// A page pushed over the step's page covers it, though it may leave some of it drawn: the fight docks the menu bar
+// the campaign had. Going over to another page in its place (the menu bar's pages) leaves nothing over it.
+bool OperationGuideUIDialog::pageCovered() const {
+    const auto& scenes = Tavrel::SceneManager::instance();
+    return !_page.empty() && scenes.PeekSceneName() != _page && scenes.HoldsScene(_page);
 }
 
 void OperationGuideUIDialog::setupIndicators() {

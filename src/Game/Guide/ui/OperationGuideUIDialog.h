@@ -58,6 +58,7 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     void bindEvent(engine::Node* copy);
     void onHighlightClicked();
     void onHighlightToggled(bool on);
+    bool pageCovered() const;
 
     GuideOperationConfig* _guide = nullptr;
     engine::Ref<engine::Node> highlightingObjOriginal;
@@ -73,5 +74,7 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     bool isInHomepage = false;
     bool isSwipeGuide = false;
     bool targetAway = false;
+    // The page on top when the step's content showed: an optional step waits hidden while a page is over it.
+    std::string _page;
     int guideGroupId = 0;
 };
