@@ -18,6 +18,7 @@ constexpr int kFaq = 1;
 constexpr int kHeroExp = static_cast<int>(ServerShared::MoneyType::HERO_EXP);
 // The arena's currency, which the arena shop asks for.
 constexpr int kMedal = static_cast<int>(ServerShared::MoneyType::MEDAL);
+constexpr int kEssence = static_cast<int>(ServerShared::MoneyType::ESSENCE);
 }  // namespace
 
 GALLERY_SAMPLE(RewardUIDialog) { ThingManager::ShowThingsInDialog(sample::rewards()); }
@@ -33,6 +34,13 @@ GALLERY_SAMPLE(HowToGetUIDialog) {
     HeroUIScene::Open();
     HowToGetUIDialog::Open(
         makeThing(ThingType::Money, sample::thing(ThingType::Money, kHeroExp, User::getMoney(kHeroExp))));
+}
+// The essence an armour's strengthening spends, over the hero's armour page.
+GALLERY_SAMPLE_OF(HowToGetUIDialog, "essence") {
+    if (auto hero = sample::firstHero()) HeroProxy::getInstance().setShowHero(hero, false);
+    HeroUIScene::Open();
+    HowToGetUIDialog::Open(
+        makeThing(ThingType::Money, sample::thing(ThingType::Money, kEssence, User::getMoney(kEssence))));
 }
 GALLERY_SAMPLE_OF(HowToGetUIDialog, "medals") {
     ArenaProxy::getInstance().day_first_enter = false;
