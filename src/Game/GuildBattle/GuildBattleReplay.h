@@ -91,10 +91,10 @@ struct ReplayVariant {
     float before_first_step;           // after the columns are filled
     float step_3_to_4;                 // from the duel line to the defeat mark
     float end_delay;                   // after the last shift
-    std::array<float, 4> red_y;        // the rows' places, front first
-    std::array<float, 4> blue_y;
-    float red_out_y, blue_out_y;    // where a beaten front row jumps before it is recycled
-    float red_last_y, blue_last_y;  // where a recycled row slides in
+    std::array<float, 4> red_y;        // the rows' places, front first: a row's height and a gap apart,
+    std::array<float, 4> blue_y;       // the last blue one a gap above the screen's bottom
+    float red_out_y, blue_out_y;       // where a beaten front row jumps before it is recycled
+    float red_last_y, blue_last_y;     // where a recycled row slides in
 };
 
 inline constexpr ReplayVariant kGuildWarReplay{
@@ -108,11 +108,11 @@ inline constexpr ReplayVariant kGuildWarReplay{
     0.1f,
     0.0f,
     {-159, -10, 139, 288},
-    {471, 321, 167, 3},
+    {471, 321, 171, 21},
     600,
     -300,
     288,
-    3,
+    21,
 };
 inline constexpr ReplayVariant kCountryWarReplay{
     "country_war",
@@ -125,11 +125,11 @@ inline constexpr ReplayVariant kCountryWarReplay{
     0.2f,
     0.5f,
     {-157, -9, 139, 289},
-    {471, 321, 162, 3},
+    {471, 321, 171, 21},
     600,
     -300,
     288,
-    3,
+    21,
 };
 
 // The guild league: a fresh front row is told by its health, and a member keeps its health only when its side
@@ -145,11 +145,11 @@ inline constexpr ReplayVariant kGuildASPLReplay{
     0.1f,
     0.0f,
     {-159, -10, 139, 288},
-    {471, 321, 167, 3},
+    {471, 321, 171, 21},
     600,
     -300,
     288,
-    3,
+    21,
 };
 
 // One member row of a replay column.

@@ -192,7 +192,7 @@ TEST_F(AdventureScreens, TheEncounterDialogNamesBothProfessionsAndShowsNothingLe
     auto* dialog = Tavrel::UIManager::instance().GetUI<AdventureEncounterUIDialog>();
     ASSERT_TRUE(dialog && dialog->node()->activeInHierarchy());
     expectSelectedHero(dialog, "7000000003");
-    // The three-star row asks for an archer or better; Mira, on it, is a strategist.
+    // The three-star row asks for an archer or better; Mira, on it, is a wizard.
     EXPECT_EQ(text(dialog, "Text_adventure_job"), Utils::getStrJob(2));
     EXPECT_EQ(text(dialog, "Text_hero_job"), Utils::getStrJob(3));
     playertest::frames(60 * 5);

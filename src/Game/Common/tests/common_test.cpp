@@ -112,16 +112,16 @@ TEST(TextHelpers, ADayCountDownWritesTheWholeDaysAndTheRestOfTheDay) {
 TEST(TextHelpers, QualityJobAndMoneyNamesAreTheTextsOfTheirMembers) {
     LangBase::setTableReader([](const std::string&) {
         return LangBase::Rows{
-            {"WHITE", "White"},      {"PURPLE", "Purple"},      {"PINK", "Pink"},
-            {"WU_JIANG", "Warrior"}, {"MOU_SHI", "Strategist"}, {"COIN", "Coins"},
-            {"GOLD", "Gold"},        {"OUTLAND_SPAR", "Spar"},  {"ACTIVITY_HOLIDAY_COPY_COIN", "Festival tokens"},
+            {"WHITE", "White"},      {"PURPLE", "Purple"},     {"PINK", "Pink"},
+            {"WU_JIANG", "Warrior"}, {"MOU_SHI", "Wizard"},    {"COIN", "Coins"},
+            {"GOLD", "Gold"},        {"OUTLAND_SPAR", "Spar"}, {"ACTIVITY_HOLIDAY_COPY_COIN", "Festival tokens"},
             {"20", "twenty"}};
     });
     EXPECT_EQ(Utils::getStrQuality(1), "White");
     EXPECT_EQ(Utils::getStrQuality(4), "Purple");
     EXPECT_EQ(Utils::getStrQuality(7), "Pink");
     EXPECT_EQ(Utils::getStrJob(1), "Warrior");
-    EXPECT_EQ(Utils::getStrJob(3), "Strategist");
+    EXPECT_EQ(Utils::getStrJob(3), "Wizard");
     // Money names too; a number without a member is looked up by its digits.
     for (const auto& [type, name] : std::vector<std::pair<int32_t, std::string>>{
              {1, "Coins"}, {2, "Gold"}, {19, "Spar"}, {20, "twenty"}, {21, "Festival tokens"}, {99, "99"}})

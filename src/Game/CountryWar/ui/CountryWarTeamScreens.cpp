@@ -114,6 +114,9 @@ IconHero02UITpl* CountryWarHeroSlots::iconAt(int slot) {
         name->setSizeDelta({kSlotNameWidth, kSlotNameHeight});
         if (auto text = name->getComponent<engine::Text>()) text->setFontSize(kSlotNameSize);
     }
+    // So is the grade tag, at the size every hero icon wears it: shrunk with the icon, its letters were a few
+    // pixels high.
+    if (engine::Node* grade = node->findDeep("SceneObject_quality_level")) grade->setLocalScale(1.0f / icon_scale);
     icons[slot] = Tavrel::SceneObjectEx::AddComponentIfNeeded<IconHero02UITpl>(node);
     return icons[slot].get();
 }

@@ -11,9 +11,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "Game/Battle/SkillConfig.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroEnums.h"
+#include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/Heroes.h"
 #include "Game/Hero/SpineHeroUtil.h"
@@ -25,6 +28,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/layout/Theme.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/core/StringUtil.h"
 
 namespace {
 
@@ -70,6 +74,30 @@ TEST(HeroLooks, EachSampleHeroHasOneFaceOnEveryRoad) {
             EXPECT_TRUE(packed(asset)) << asset;
     }
     EXPECT_GE(owner_of_look.size(), 13u);
+}
+
+// Each sample hero's skills, and those of its advanced form, are its own: a name that the skill buttons show whole
+// (they cut a longer one short) and a description that no other hero's skill shares.
+TEST(HeroLooks, EachSampleHerosSkillsHaveNamesAndDescriptionsOfTheirOwn) {
+    ASSERT_TRUE(playertest::mountSampleContent());
+    std::map<std::string, int32_t> names, infos;  // a text and the hero it was first met on
+    auto check = [&](int32_t hero, const std::vector<int32_t>& skill_ids) {
+        for (int32_t sid : skill_ids) {
+            engine::Ptr<SkillConfig> skill = SkillConfigManager::getInstance().getConfig(sid);
+            if (!skill) continue;
+            const std::string name = skill->name(), info = skill->info();
+            SCOPED_TRACE(testing::Message() << "hero " << hero << ", skill " << sid << " " << name);
+            EXPECT_EQ(Tavrel::StringUtil::LimitLength(name), name);
+            EXPECT_FALSE(info.empty());
+            for (auto* seen : {&names, &infos}) {
+                const auto [first, fresh] = seen->emplace(seen == &names ? name : info, hero);
+                EXPECT_TRUE(fresh || first->second == hero) << "also a skill of hero " << first->second;
+            }
+        }
+    };
+    for (const auto& [cid, row] : HeroConfig::ConfigMap()) check(cid, row->lst_skill_ids);
+    for (const auto& [cid, god] : GodHeroConfigManager::getInstance().GetAllConfig()) check(cid, god->lst_skill_ids);
+    EXPECT_GE(names.size(), 60u) << "the heroes' skills were read";
 }
 
 // A hero shows the skin it wears; one that wears none (a record the server sent without one) shows its default.

@@ -1,6 +1,6 @@
 #pragma once
 // The job tip: the name of a hero job and the three job icons, the touched job's icon in the first place and
-// the other two after it in the cycle warrior, archer, strategist. It always opens at the same place and
+// the other two after it in the cycle warrior, archer, wizard. It always opens at the same place and
 // closes on the next touch.
 //
 //   TipsJobUIFlow::showTips(hero_cid);   // from a job button

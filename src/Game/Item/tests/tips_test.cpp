@@ -248,6 +248,19 @@ TEST_F(Tips, AnIconOpensTheTipOfItsKindBesideItself) {
     EXPECT_LT(opened->y, screen->y);
     shot("tips-item-in-bag.png");
 
+    // The same icon pinned by its right edge, where it stands: the tip opens where it did, not an icon's half
+    // width further out (a gift icon pinned so at the right of a panel pushed its tip past the panel's edge).
+    const glm::vec2 tip_at = tip->node()->localPosition();
+    const glm::vec2 size{cell->rect().width, cell->rect().height};
+    const glm::vec2 pivot = cell->pivot();
+    cell->setPivot({1, 0.5f});
+    cell->setAnchoredPosition(cell->anchoredPosition() + (glm::vec2(1, 0.5f) - pivot) * size);
+    icon->ShowTips();
+    frames(2);
+    // (within the unit that the point's whole number drops)
+    EXPECT_NEAR(tip->node()->localPosition().x, tip_at.x, 1);
+    EXPECT_NEAR(tip->node()->localPosition().y, tip_at.y, 1);
+
     icon->showThing(ThingFactory::create("15:2001"));
     icon->ShowTips();
     frames(2);

@@ -228,7 +228,9 @@ Tavrel::DepthSortUIRoot* UIThing::uiRoot() {
 void UIThing::ShowTips() {
     Tavrel::DepthSortUIRoot* root = uiRoot();
     if (!root) return;
-    auto screen = engine::localToScreen(*node(), glm::vec2(0, 0), root->ui_camera());
+    // From the icon's middle, wherever its pivot lies: an icon pinned by its right edge opens the tip as far in
+    // as one pinned by its middle.
+    auto screen = engine::localToScreen(*node(), std::nullopt, root->ui_camera());
     if (!screen) return;
     auto local = engine::screenToLocal(*root->node(), *screen, root->ui_camera());
     if (!local) return;

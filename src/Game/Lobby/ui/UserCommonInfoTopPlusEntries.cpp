@@ -33,6 +33,8 @@ using Bar = UserCommonInfoTopPlusUITpl;
 using namespace topbar;
 
 constexpr const char* kEventName = "TextName";
+// An entry's place for its event's picture, above the name; an entry without one wears the picture itself.
+constexpr const char* kEventIcon = "Icon";
 
 void setImageFromFolder(engine::Node* entry, const char* folder, const std::string& name, long long owner) {
     if (!entry || name.empty()) return;
@@ -55,7 +57,8 @@ void UserCommonInfoTopPlusUITpl::_UpdateEventInfo(const engine::Any&) {
         auto found = _event_buttons.find(id);
         if (found == _event_buttons.end() || !found->second) continue;
         engine::Node* entry = found->second.get();
-        setImageFromFolder(entry, kEventTabFolder, event.picture, ownerKey());
+        engine::Node* icon = childNamed(entry, kEventIcon);
+        setImageFromFolder(icon ? icon : entry, kEventTabFolder, event.picture, ownerKey());
         if (engine::Node* name = childNamed(entry, kEventName))
             if (auto text = name->getComponent<engine::Text>()) text->setText(event.name);
         setWanted(entry, true);
