@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,85 @@ struct Fighter {
 
 // Every step of every fight report in the sample world's replies: the acting fighter's skill is one its table
 // gives it (a hero's own skills; an NPC's list and normal attack), read at each value a templated report takes.
+// The words of a directive's rest, a word holding the spaces of its $( ) and ${ } whole.
+std::vector<std::string> directiveWords(const std::string& rest) {
+    std::vector<std::string> words;
+    std::string word;
+    int depth = 0;
+    for (char c : rest) {
+        if ((c == ' ' || c == '\t') && depth == 0) {
+            if (!word.empty()) words.push_back(std::move(word)), word.clear();
+            continue;
+        }
+        depth += (c == '(' || c == '{') - (c == ')' || c == '}');
+        word += c;
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// The sample world's shared blocks ("#! define NAME PARAM..." in its rule files, up to the next define): their
+// parameters and lines.
+struct SharedBlock {
+    std::vector<std::string> params;
+    std::vector<std::string> lines;
+};
+const std::map<std::string, SharedBlock>& sharedBlocks() {
+    static const std::map<std::string, SharedBlock> blocks = [] {
+        std::map<std::string, SharedBlock> out;
+        const fs::path root = corvala_source_path("content/standin/replies");
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".rules") continue;
+            std::istringstream in(readFile(entry.path()));
+            SharedBlock* block = nullptr;
+            for (std::string line; std::getline(in, line);) {
+                if (line.starts_with("#! define ")) {
+                    auto words = directiveWords(line.substr(10));
+                    block = &out[words.front()];
+                    block->params.assign(words.begin() + 1, words.end());
+                } else if (block) {
+                    block->lines.push_back(line);
+                }
+            }
+        }
+        return out;
+    }();
+    return blocks;
+}
+
+// A file's lines with each "#! insert NAME VALUE..." replaced by the block's lines, each $PARAM by its value, as the
+// stand-in writes them; each line keeps the number of the file's line it comes from.
+void expandInserts(const std::vector<std::string>& lines, const std::vector<int>& numbers,
+                   std::vector<std::pair<int, std::string>>& out, int depth = 0) {
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        if (!line.starts_with("#! insert ") || depth > 8) {
+            out.emplace_back(numbers[k], line);
+            continue;
+        }
+        const auto words = directiveWords(line.substr(10));
+        const auto found = sharedBlocks().find(words.front());
+        if (found == sharedBlocks().end()) continue;
+        const SharedBlock& block = found->second;
+        // Longer names first, so that $FOE_ID is not read as $FOE followed by _ID.
+        std::vector<size_t> order(block.params.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return block.params[a].size() > block.params[b].size(); });
+        std::vector<std::string> body;
+        for (std::string text : block.lines) {
+            for (size_t i : order) {
+                const std::string name = "$" + block.params[i];
+                const std::string value = i + 1 < words.size() ? words[i + 1] : "";
+                for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+                    text.replace(at, name.size(), value);
+            }
+            body.push_back(text);
+        }
+        expandInserts(body, std::vector<int>(body.size(), numbers[k]), out, depth + 1);
+    }
+}
+
 TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
     const auto& s = skills();
     const fs::path root = corvala_source_path("content/standin/replies");
@@ -246,11 +326,23 @@ TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
         const auto extension = entry.path().extension();
         if (extension != ".txtpb" && extension != ".rules") continue;
         const std::string file = fs::relative(entry.path(), root).generic_string();
-        std::istringstream in(readFile(entry.path()));
+        std::vector<std::string> lines;
+        std::vector<int> numbers;
+        {
+            std::istringstream in(readFile(entry.path()));
+            for (std::string line; std::getline(in, line);) {
+                lines.push_back(line);
+                numbers.push_back(static_cast<int>(lines.size()));
+            }
+        }
+        // A report written with shared blocks is read as the stand-in writes it; a block's own lines, whose
+        // parameters only its uses give, are read there.
+        std::vector<std::pair<int, std::string>> expanded;
+        expandInserts(lines, numbers, expanded);
         std::map<std::string, Fighter> fighters;  // of the report being read, by entity id
         bool inSteps = false;
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
+        for (const auto& [number, line] : expanded) {
+            if (line.starts_with("#! define ")) fighters.clear(), inSteps = false;
             for (auto at = std::sregex_iterator(line.begin(), line.end(), fighter); at != std::sregex_iterator();
                  ++at) {
                 if (inSteps) fighters.clear(), inSteps = false;
@@ -267,6 +359,7 @@ TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
             if (line.find("steps { entity_id_attack: ") == std::string::npos) continue;
             inSteps = true;
             if (fighters.empty()) continue;  // the sides come from a block inserted elsewhere
+            if (std::regex_search(line, std::regex(R"(\$[A-Z])"))) continue;  // a block's, read where it is used
             // The acting fighter is found by its id as written, or, when the step works out which fighter acts
             // (a guard picked by the hero's place), by that id read at each value.
             const std::string actorText = field(line, "entity_id_attack");

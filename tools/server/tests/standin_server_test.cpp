@@ -992,6 +992,111 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
+// A battle the player sends heroes to follows their own figures: each hero comes on with the hit points its account
+// keeps (its greatest, fight attribute 1) and deals, blow for blow, a share that follows its attack (the middle of
+// its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
+// blow is dealt the losing side stands whole at no hit points, each of its fighters ended by the blow that took its
+// last ones, and the winners still stand, as the fight's statistics count it. So go the campaign's bosses, won and
+// lost, the trial's stages and the towers' layers.
+TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
+                     "lobby/out/trial_get_info", "lobby/out/trial_fight", "lobby/out/sky_tower_fight",
+                     "lobby/out/profression_tower_fight"});
+    auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, bool won) {
+        const auto account = control_->account(uid);
+        std::map<int64_t, std::string> hidOf;  // config id -> hero id
+        for (const auto& [name, value] : account)
+            if (name.starts_with("hero.") && name.ends_with(".cid")) hidOf[value] = name.substr(5, name.size() - 9);
+        std::map<int, int64_t> health, dealt;
+        std::map<int, int64_t> attack;
+        std::set<int> heroes, foes;
+        for (const auto& hero : battle.entity_attack()) {
+            heroes.insert(hero.entity_id());
+            const std::string hid = hidOf[hero.config_id()];
+            int64_t full = 0, current = 0;
+            for (const auto& attr : hero.attr_all().attr_fight()) {
+                if (attr.attr_type() == 1) full = attr.attr_value();
+                if (attr.attr_type() == 13) current = attr.attr_value();
+            }
+            EXPECT_EQ(full, account.at("attr." + hid + ".1")) << hid << ": its own hit points";
+            EXPECT_EQ(current, full) << hid << " comes on whole";
+            health[hero.entity_id()] = full;
+            attack[hero.entity_id()] = (account.at("attr." + hid + ".3") + account.at("attr." + hid + ".4")) / 2;
+        }
+        for (const auto& foe : battle.entity_defend()) {
+            foes.insert(foe.entity_id());
+            for (const auto& attr : foe.attr_all().attr_fight())
+                if (attr.attr_type() == 13) health[foe.entity_id()] = attr.attr_value();
+        }
+        int lastStriker = -1;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) {
+                        EXPECT_GT(health[step.entity_id_attack()], 0) << "a fallen fighter strikes no more";
+                        health[hit.entity_idx()] += hit.damage();
+                        EXPECT_GE(health[hit.entity_idx()], 0) << "no blow takes more than is left";
+                        EXPECT_EQ(hit.is_dead(), health[hit.entity_idx()] == 0) << "the blow that takes the last ends";
+                        if (heroes.count(step.entity_id_attack())) {
+                            dealt[step.entity_id_attack()] -= hit.damage();
+                            lastStriker = step.entity_id_attack();
+                        }
+                    }
+        EXPECT_EQ(battle.report().is_attack_win(), won);
+        for (const auto& [id, left] : health)
+            EXPECT_EQ(left == 0, heroes.count(id) ? !won : won) << id << " stands at " << left;
+        // What each hero dealt over its attack is one figure for all, the last striker's rounding aside.
+        std::vector<double> perAttack;
+        for (const auto& [id, amount] : dealt)
+            if (id != lastStriker) perAttack.push_back(static_cast<double>(amount) / static_cast<double>(attack[id]));
+        if (perAttack.size() > 1) {
+            const auto [least, most] = std::minmax_element(perAttack.begin(), perAttack.end());
+            EXPECT_LT(*most / *least, 1.02) << "each hero's share follows its attack";
+        }
+        return dealt;
+    };
+    const FormFields seven{{"uid", "7"}}, eight{{"uid", "8"}};
+    for (const auto* uid : {&seven, &eight}) ASSERT_EQ(code(post("lobby/out/reload_hero_data", *uid)), 1);
+    // The sample player's boss falls to his five; his strongest, Orin, deals more than twice what Borin of a third of
+    // his attack deals.
+    auto boss = reply<ProtoMessage::MsgLobbyStartBossFightResult>("lobby/out/start_boss_fight", seven);
+    const auto dealt = check(boss.battle_report(), "7", true);
+    EXPECT_GT(dealt.at(4), 2 * dealt.at(2));
+    // The new account's two first bosses fall to its two heroes; the third holds, and both of them fall.
+    for (bool won : {true, true, false}) {
+        SCOPED_TRACE(won);
+        check(reply<ProtoMessage::MsgLobbyStartBossFightResult>("lobby/out/start_boss_fight", eight).battle_report(),
+              "8", won);
+    }
+    // The trial's stage, a sky tower's layer and two profession towers' floors won, a third's lost.
+    const std::string team = "7000000000|7000000001||7000000007|7000000008|";
+    check(reply<ProtoMessage::MsgTrialFightResult>("lobby/out/trial_fight",
+                                                   {{"uid", "7"}, {"stage", "4"}, {"team", team}})
+              .battle_report(),
+          "7", true);
+    check(reply<ProtoMessage::MsgSkyTowerFightResult>(
+              "lobby/out/sky_tower_fight", {{"uid", "7"}, {"layer", "11"}, {"team", "7000000002||7000000008"}})
+              .battle_report(),
+          "7", true);
+    struct Floor {
+        const char* type;
+        const char* layer;
+        const char* team;
+        bool won;
+    } floors[] = {{"1", "4", "7000000001|7000000002|7000000000", true},
+                  {"3", "1", "7000000005", true},
+                  {"2", "3", "7000000003|7000000008|7000000009", false}};
+    for (const auto& f : floors) {
+        SCOPED_TRACE(f.team);
+        check(reply<ProtoMessage::MsgProfressionTowerBattleResult>(
+                  "lobby/out/profression_tower_fight",
+                  {{"uid", "7"}, {"type", f.type}, {"layer", f.layer}, {"team", f.team}})
+                  .lobby_battle_report(),
+              "7", f.won);
+    }
+}
+
 // The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
 // boss are fought by the team sent, against their own enemies, with the health those have left, and pay and deal what
 // their own results show.
