@@ -992,6 +992,41 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
+// Each world boss is fought as the challenge hub shows it: the boss of its row of the world boss table, at the level
+// of that boss's own row.
+TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
+    auto rows = [](const char* file) {
+        std::ifstream in(
+            corvala_source_path((std::string("src/Game/WorldBoss/content/tables/cfg/world_boss/") + file).c_str()));
+        std::map<std::string, std::vector<std::string>> out;  // by the first cell
+        std::string line;
+        std::getline(in, line);  // the header
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::vector<std::string> cells;
+            std::istringstream cellsIn(line);
+            for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
+            if (!cells.empty()) out[cells[0]] = cells;
+        }
+        return out;
+    };
+    const auto bosses = rows("cfg_world_boss_info.csv");
+    const auto npcs = rows("cfg_world_boss_npc.csv");
+    ASSERT_EQ(bosses.size(), 4u);
+    for (const auto& [boss, row] : bosses) {
+        SCOPED_TRACE("boss " + boss);
+        if (server_) server_->stop();  // each boss on a fresh day's allowance
+        startWithSample(
+            {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "activity/out/start_world_boss_battle"});
+        const auto fought = reply<ProtoMessage::MsgWorldBossBattleResult>(
+            "activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", boss}, {"team", "7000000001"}});
+        ASSERT_EQ(fought.lobby_battle_report().entity_defend_size(), 1);
+        const auto& foe = fought.lobby_battle_report().entity_defend(0);
+        EXPECT_EQ(std::to_string(foe.config_id()), row.at(1));
+        EXPECT_EQ(std::to_string(foe.level()), npcs.at(row.at(1)).at(8)) << "the npc table's level";
+    }
+}
+
 // A battle the player sends heroes to follows their own figures: each hero comes on with the hit points its account
 // keeps (its greatest, fight attribute 1) and deals, blow for blow, a share that follows its attack (the middle of
 // its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
