@@ -1031,14 +1031,16 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
 // keeps (its greatest, fight attribute 1) and deals, blow for blow, a share that follows its attack (the middle of
 // its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
 // blow is dealt the losing side stands whole at no hit points, each of its fighters ended by the blow that took its
-// last ones, and the winners still stand, as the fight's statistics count it. So go the campaign's bosses, won and
-// lost, the trial's stages and the towers' layers.
+// last ones, and the winners still stand, as the fight's statistics count it; a boss only worn down leaves both
+// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers and the holiday
+// bosses.
 TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
                      "lobby/out/trial_get_info", "lobby/out/trial_fight", "lobby/out/sky_tower_fight",
-                     "lobby/out/profression_tower_fight"});
-    auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, bool won) {
+                     "lobby/out/profression_tower_fight", "lobby/out/activity_holiday_challenge_boss"});
+    auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
+        const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
         std::map<int64_t, std::string> hidOf;  // config id -> hero id
         for (const auto& [name, value] : account)
@@ -1078,9 +1080,10 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                             lastStriker = step.entity_id_attack();
                         }
                     }
-        EXPECT_EQ(battle.report().is_attack_win(), won);
+        if (outcome != Outcome::Held) EXPECT_EQ(battle.report().is_attack_win(), won);
         for (const auto& [id, left] : health)
-            EXPECT_EQ(left == 0, heroes.count(id) ? !won : won) << id << " stands at " << left;
+            EXPECT_EQ(left == 0, outcome != Outcome::Held && (heroes.count(id) ? !won : won))
+                << id << " stands at " << left;
         // What each hero dealt over its attack is one figure for all, the last striker's rounding aside.
         std::vector<double> perAttack;
         for (const auto& [id, amount] : dealt)
@@ -1096,39 +1099,50 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     // The sample player's boss falls to his five; his strongest, Orin, deals more than twice what Borin of a third of
     // his attack deals.
     auto boss = reply<ProtoMessage::MsgLobbyStartBossFightResult>("lobby/out/start_boss_fight", seven);
-    const auto dealt = check(boss.battle_report(), "7", true);
+    const auto dealt = check(boss.battle_report(), "7", Outcome::Won);
     EXPECT_GT(dealt.at(4), 2 * dealt.at(2));
     // The new account's two first bosses fall to its two heroes; the third holds, and both of them fall.
-    for (bool won : {true, true, false}) {
-        SCOPED_TRACE(won);
+    for (Outcome outcome : {Outcome::Won, Outcome::Won, Outcome::Lost}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
         check(reply<ProtoMessage::MsgLobbyStartBossFightResult>("lobby/out/start_boss_fight", eight).battle_report(),
-              "8", won);
+              "8", outcome);
     }
     // The trial's stage, a sky tower's layer and two profession towers' floors won, a third's lost.
     const std::string team = "7000000000|7000000001||7000000007|7000000008|";
     check(reply<ProtoMessage::MsgTrialFightResult>("lobby/out/trial_fight",
                                                    {{"uid", "7"}, {"stage", "4"}, {"team", team}})
               .battle_report(),
-          "7", true);
+          "7", Outcome::Won);
     check(reply<ProtoMessage::MsgSkyTowerFightResult>(
               "lobby/out/sky_tower_fight", {{"uid", "7"}, {"layer", "11"}, {"team", "7000000002||7000000008"}})
               .battle_report(),
-          "7", true);
+          "7", Outcome::Won);
     struct Floor {
         const char* type;
         const char* layer;
         const char* team;
-        bool won;
-    } floors[] = {{"1", "4", "7000000001|7000000002|7000000000", true},
-                  {"3", "1", "7000000005", true},
-                  {"2", "3", "7000000003|7000000008|7000000009", false}};
+        Outcome outcome;
+    } floors[] = {{"1", "4", "7000000001|7000000002|7000000000", Outcome::Won},
+                  {"3", "1", "7000000005", Outcome::Won},
+                  {"2", "3", "7000000003|7000000008|7000000009", Outcome::Lost}};
     for (const auto& f : floors) {
         SCOPED_TRACE(f.team);
         check(reply<ProtoMessage::MsgProfressionTowerBattleResult>(
                   "lobby/out/profression_tower_fight",
                   {{"uid", "7"}, {"type", f.type}, {"layer", f.layer}, {"team", f.team}})
                   .lobby_battle_report(),
-              "7", f.won);
+              "7", f.outcome);
+    }
+    // A holiday boss at a quarter of its health falls to the blows its result counts; another is only worn down,
+    // and no one falls.
+    for (const auto& [boss, outcome] : {std::pair{"1012", Outcome::Won}, {"1011", Outcome::Held}}) {
+        SCOPED_TRACE(boss);
+        const std::string body = post("lobby/out/activity_holiday_challenge_boss",
+                                      {{"uid", "7"}, {"boss_id", boss}, {"team", "7000000002|7000000001||7000000008"}});
+        ASSERT_EQ(code(body), 1) << body;
+        ProtoMessage::MsgActivityHolidayChallengeBossResult holiday;
+        ASSERT_TRUE(holiday.ParseFromString(body.substr(1)));
+        check(holiday.lobby_battle_report(), "7", outcome);
     }
 }
 
