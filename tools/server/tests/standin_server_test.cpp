@@ -1032,13 +1032,14 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
 // its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
 // blow is dealt the losing side stands whole at no hit points, each of its fighters ended by the blow that took its
 // last ones, and the winners still stand, as the fight's statistics count it; a boss only worn down leaves both
-// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers and the holiday
-// bosses.
+// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss and
+// the holiday bosses.
 TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
                      "lobby/out/trial_get_info", "lobby/out/trial_fight", "lobby/out/sky_tower_fight",
-                     "lobby/out/profression_tower_fight", "lobby/out/activity_holiday_challenge_boss"});
+                     "lobby/out/profression_tower_fight", "lobby/out/activity_holiday_challenge_boss",
+                     "activity/out/start_world_boss_battle"});
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
         const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
@@ -1133,6 +1134,13 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                   .lobby_battle_report(),
               "7", f.outcome);
     }
+    // The world boss falls in its five rounds.
+    const std::string worldBoss = post("activity/out/start_world_boss_battle",
+                                       {{"uid", "7"}, {"boss_id", "1"}, {"team", "7000000000|7000000007|7000000012"}});
+    ASSERT_EQ(code(worldBoss), 1);
+    ProtoMessage::MsgWorldBossBattleResult boss1;
+    ASSERT_TRUE(boss1.ParseFromString(worldBoss.substr(1)));
+    check(boss1.lobby_battle_report(), "7", Outcome::Won);
     // A holiday boss at a quarter of its health falls to the blows its result counts; another is only worn down,
     // and no one falls.
     for (const auto& [boss, outcome] : {std::pair{"1012", Outcome::Won}, {"1011", Outcome::Held}}) {
@@ -1256,13 +1264,13 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
               (std::vector<Enemy>{{30110, 2600, 2600, 2600}, {30111, 3000, 3000, 3000}, {30112, 3400, 3400, 3400}}));
     EXPECT_EQ(sky.tower_info().team(), climbers);
 
-    // The world boss, worn down by the lineup sent through its five rounds.
+    // The world boss, worn down by the lineup sent through its five rounds, falls to the last blow.
     ProtoMessage::MsgWorldBossBattleResult worldBoss;
     const std::string fought =
         post("activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", "1"}, {"team", climbers}});
     ASSERT_EQ(code(fought), 1);
     ASSERT_TRUE(worldBoss.ParseFromString(fought.substr(1)));
-    expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Held);
+    expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Won);
     EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000, 6000}}));
 
     // The hero practice's tide beast: each challenge's replay deals the damage its result counts.
