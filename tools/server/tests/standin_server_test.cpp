@@ -518,7 +518,7 @@ class StandinAccountTest : public StandinServerTest {
     }
 
     // Copies the sample world's reply files for these calls (paths under replies/, without ".txtpb") into the
-    // test's world, over what the fixture wrote for them, with the shared rule files they may use.
+    // test's world, over what the fixture wrote for them, with the shared rule files and tables they may use.
     // The sample guild war's season over (the developer command's step 7), its replies for `calls` beside the
     // player's own, and a rule that moves one hero's fight value as far as a test needs, where level-ups would take
     // long ("test_grow": hid, by).
@@ -534,7 +534,8 @@ class StandinAccountTest : public StandinServerTest {
     void useSampleReplies(std::initializer_list<const char*> calls) {
         const fs::path sample = corvala_source_path("content/standin/replies");
         for (const auto& entry : fs::recursive_directory_iterator(sample)) {
-            if (entry.path().extension() != ".rules") continue;
+            // The shared rules and the tables whose rows they read (the campaign's road).
+            if (entry.path().extension() != ".rules" && entry.path().extension() != ".csv") continue;
             const fs::path to = root_ / "replies" / fs::relative(entry.path(), sample);
             fs::create_directories(to.parent_path());
             fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
