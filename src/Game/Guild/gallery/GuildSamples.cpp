@@ -84,7 +84,7 @@ GALLERY_SAMPLE_OF(GuildUIScene, "create") {
 GALLERY_SAMPLE(GuildMemberSettingUIDialog) {
     sampleGuild();
     GuildUIScene::Open(GuildPanelType::Member);
-    GuildMemberSettingUIDialog::Open("103");
+    GuildMemberSettingUIDialog::Open("113");
 }
 
 // Another guild's card, over the ranking panel whose row opens it.
