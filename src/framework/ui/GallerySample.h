@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "framework/ui/UITemplate.h"
-#include "framework/ui/reddot/RedDotManager.h"
 
 namespace Tavrel::gallery {
 
@@ -103,12 +102,6 @@ inline void undoOnClose(std::function<void()> undo) { undos().push_back(std::mov
 template <class T>
 void restoreOnClose(T& value) {
     undoOnClose([&value, kept = value] { value = kept; });
-}
-
-// Keeps every red dot as it is now and puts them back when the gallery next closes the screens: for a sample whose
-// data lights its feature's dots (up to the lobby's entry), or whose screen takes a dot off as the player sees it.
-inline void restoreDotsOnClose() {
-    undoOnClose([kept = RedDotManager::instance().save()] { RedDotManager::instance().restore(kept); });
 }
 
 // Undoes what the samples changed, the latest change first.
