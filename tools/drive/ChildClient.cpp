@@ -186,6 +186,7 @@ class ChildClient : public ClientSide {
     void open(const std::string& screen, bool withSample) override {
         order({{"op", "open"}, {"screen", screen}, {"sample", withSample}});
     }
+    void openFirstScreen() override { open("LobbyUIScene", false); }
     double openingSeconds(const std::string& screen) override {
         return order({{"op", "opening"}, {"screen", screen}}).get<double>();
     }

@@ -114,6 +114,8 @@ class ClientSide {
     virtual std::pair<double, double> screenSize() = 0;
     // With `withSample`, a screen that the gallery has sample data for opens with it.
     virtual void open(const std::string& screen, bool withSample = false) = 0;
+    // Opens the first screen a player meets after the login, the lobby; a side without the game's screens has none.
+    virtual void openFirstScreen() {}
     // The game time the screen's gallery sample says its opening reveal plays, before the screen is whole.
     virtual double openingSeconds(const std::string&) { return 0; }
     // Steps time on until `seconds` of game time have passed since the last screen was opened, and gives the game

@@ -163,6 +163,11 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     // waiting for the lobby or the campaign page, so that a screen pictured alone comes out as in the whole run.
     constexpr int kGreetingRounds = 12;
     constexpr double kGreetingWait = 2;
+    // The lobby is the first screen a player meets: it shows once before anything is pictured, so that what its first
+    // showing asks for (the towers' and the trial's state, the dots they light) is the player's own in every picture,
+    // whichever screen comes first, and is there when the client's marks are kept.
+    client.openFirstScreen();
+    client.settle(options.settleSeconds);
     for (int round = 0; round < kGreetingRounds; ++round) {
         client.closeScreens();
         client.settle(options.settleSeconds);

@@ -3,6 +3,7 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ObserverCode.h"
@@ -33,6 +34,11 @@ ActivityAdManager::AdventureClaim& adventureClaim() {
     return claim;
 }
 }  // namespace
+
+// Whether the player has seen the ad gifts' page, which takes their dot off, is the client's own mark, put back with
+// the others when a run of screens starts each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks(
+    [] { return [kept = ActivityAdManager::Instance().HasView] { ActivityAdManager::Instance().HasView = kept; }; });
 
 ActivityAdManager& ActivityAdManager::Instance() {
     return engine::instanceUntilStartOver<ActivityAdManager>([] { return new ActivityAdManager; });

@@ -7,6 +7,7 @@
 #include "Game/Common/TextUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/core/Observer.h"
 #include "framework/core/TextSplit.h"
@@ -46,6 +47,14 @@ const WishFacts* wishFacts(ActivityHotId id) {
 }
 
 }  // namespace
+
+// The tab the scene showed last is a mark of the client's own, put back with the others when a run of screens starts
+// each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks([] {
+    return [kept = HotActivityProxy::getInstance().current_show_activity] {
+        HotActivityProxy::getInstance().current_show_activity = kept;
+    };
+});
 
 // ---- bought counts ----
 

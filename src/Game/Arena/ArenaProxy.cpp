@@ -10,6 +10,7 @@
 #include "Game/Player/User.h"
 #include "Game/Shop/ShopForeignGoods.h"
 #include "ZSZZProtocol.pb.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "engine/util/Utf8.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -81,6 +82,12 @@ std::string heroAvatarOf(int32_t config_id) {
 bool silent(ResultCode, const std::string&) { return true; }
 
 }  // namespace
+
+// Whether the day's first entry is still to come is the client's own mark (the arena's home shows its champions
+// once and then clears it), put back with the others when a run of screens starts each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks([] {
+    return [kept = ArenaProxy::getInstance().day_first_enter] { ArenaProxy::getInstance().day_first_enter = kept; };
+});
 
 ArenaProxy& ArenaProxy::getInstance() {
     return engine::instanceUntilStartOver<ArenaProxy>([] { return new ArenaProxy; });

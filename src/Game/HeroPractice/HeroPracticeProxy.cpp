@@ -16,6 +16,7 @@
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "Game/Summon/SummonProxy.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/assets/CsvNumbers.h"
@@ -79,6 +80,21 @@ void replaceCounts(std::map<int32_t, int32_t>& cache, const std::string& text) {
 bool leaveAnyRound(int) { return true; }
 
 }  // namespace
+
+// The tab shown last, the tabs whose dot was seen, the notices and confirmations already shown are the client's own
+// marks, put back with the others when a run of screens starts each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks([] {
+    const auto& now = HeroPracticeProxy::getInstance();
+    return [shown = now.current_show_activity, summon_seen = now.limit_time_summon_tab_reddot_has_show,
+            gift_seen = now.gift_tab_reddot_has_show, tips = now.need_show_tips, asked = now.show_two_ok_dialog] {
+        auto& practice = HeroPracticeProxy::getInstance();
+        practice.current_show_activity = shown;
+        practice.limit_time_summon_tab_reddot_has_show = summon_seen;
+        practice.gift_tab_reddot_has_show = gift_seen;
+        practice.need_show_tips = tips;
+        practice.show_two_ok_dialog = asked;
+    };
+});
 
 // ---- lists ----
 

@@ -13,6 +13,7 @@
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
+#include "engine/core/StartOver.h"
 #include "engine/util/Number.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/TextSplit.h"
@@ -117,6 +118,18 @@ void SortById(std::vector<MsgEventItemConfig>& items) {
     });
 }
 }  // namespace
+
+// The limited summons marked as seen, the item type shown last and the notice still to come are the client's own
+// marks, put back with the others when a run of screens starts each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks([] {
+    const auto& now = EventManager::Instance();
+    return [seen = now.event_summon_redpoint_has_show, shown = now.current_show_type, tips = now.need_show_tips] {
+        auto& events = EventManager::Instance();
+        events.event_summon_redpoint_has_show = seen;
+        events.current_show_type = shown;
+        events.need_show_tips = tips;
+    };
+});
 
 bool EventManager::IsSummonType(int32_t event_type) {
     return (event_type >= 51 && event_type <= 59 && event_type != EVENT_SUMMON_GIFT) ||

@@ -5,6 +5,7 @@
 #include "Game/Player/UserSession.h"
 #include "Game/Tower/SkyTowerCommand.h"
 #include "Game/Tower/SkyTowerProxy.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/core/ObserverCode.h"
 #include "framework/core/TimeUtil.h"
@@ -20,6 +21,14 @@ const bool kStartup =
 
 bool professionLevelOpen() { return LevelOpenConfig::CheckLevelOpen(ServerShared::LevelOpenID::PROFESSION_TOWER); }
 }  // namespace
+
+// Whether the towers' dots were lit this session is the client's own mark, held with the dots it lit: put back with
+// the others when a run of screens starts each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks([] {
+    return [kept = ProfressionTowerProxy::getInstance().isRedInit] {
+        ProfressionTowerProxy::getInstance().isRedInit = kept;
+    };
+});
 
 ProfressionTowerProxy& ProfressionTowerProxy::getInstance() {
     return engine::instanceUntilStartOver<ProfressionTowerProxy>([] { return new ProfressionTowerProxy; });

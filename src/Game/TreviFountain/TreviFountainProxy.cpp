@@ -11,6 +11,7 @@
 #include "Game/Summon/SummonConfigManager.h"
 #include "Game/Summon/SummonProxy.h"
 #include "Game/Task/TaskProxy.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "engine/util/Number.h"
 #include "framework/core/Observer.h"
@@ -45,6 +46,14 @@ bool contains(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 }  // namespace
+
+// The gift tab's dot, once seen, is a mark of the client's own, put back with the others when a run of screens starts
+// each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks([] {
+    return [kept = TreviFountainProxy::getInstance().gift_tab_reddot_has_show] {
+        TreviFountainProxy::getInstance().gift_tab_reddot_has_show = kept;
+    };
+});
 
 TFFeedBackTaskConfig TFFeedBackTaskConfig::GetTaskConfig(const TreviFountainTaskConfig& row) {
     const auto& fountain = TreviFountainProxy::getInstance();

@@ -11,6 +11,7 @@ namespace {
 struct Ways {
     std::mutex lock;
     std::vector<std::function<void()>> back;
+    std::vector<std::function<PutBack()>> marks;
     std::atomic<bool> started{false};
 };
 
@@ -37,6 +38,28 @@ void startOver() {
         now = ways().back;
     }
     for (auto it = now.rbegin(); it != now.rend(); ++it) (*it)();
+}
+
+bool holdsMarks(std::function<PutBack()> keep) {
+    std::lock_guard guard(ways().lock);
+    ways().marks.push_back(std::move(keep));
+    return true;
+}
+
+KeptMarks keepMarks() {
+    std::vector<std::function<PutBack()>> holders;
+    {
+        std::lock_guard guard(ways().lock);
+        holders = ways().marks;
+    }
+    KeptMarks kept;
+    for (const auto& keep : holders) kept.back_.push_back(keep());
+    return kept;
+}
+
+void KeptMarks::putBack() const {
+    for (auto it = back_.rbegin(); it != back_.rend(); ++it)
+        if (*it) (*it)();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -40,5 +41,33 @@ bool backToItsStart(T& value) {
 // Takes every piece named so far back to its start. A way back that names another piece while it runs adds it for
 // the next time.
 void startOver();
+
+// Marks the client holds of its own for the player, which no reply of the server puts back: a red dot, a summon
+// marked as seen, the tab a scene opens on because it was shown last. Showing a screen moves them on. Each holder
+// names its marks once, as a way to keep them that returns the way to put them back; keepMarks() keeps every
+// holder's marks as they stand, and the kept marks put them all back. A run of screens that must each open on what
+// the first found keeps them once and puts them back before each screen, so that no holder is left out.
+//
+//   static const bool held = engine::holdsMarks([] {
+//       return [kept = Seen::instance().marks] { Seen::instance().marks = kept; };
+//   });
+//
+// A holder reached through a start-over instance reaches it in both ways, so that they meet the instance of the
+// moment.
+using PutBack = std::function<void()>;
+bool holdsMarks(std::function<PutBack()> keep);
+
+class KeptMarks {
+  public:
+    // Puts back every holder's marks as they were kept, the one named last first.
+    void putBack() const;
+
+  private:
+    friend KeptMarks keepMarks();
+    std::vector<PutBack> back_;
+};
+
+// Keeps the marks of every holder named so far.
+KeptMarks keepMarks();
 
 }  // namespace engine

@@ -19,8 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Node.h"
+#include "engine/core/Task.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/PopUpManager.h"
+#include "framework/ui/UIDialog.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplate.h"
-#include "framework/ui/reddot/RedDotManager.h"
 
 namespace Tavrel::gallery {
 
@@ -105,10 +110,21 @@ void restoreOnClose(T& value) {
     undoOnClose([&value, kept = value] { value = kept; });
 }
 
-// Keeps every red dot as it is now and puts them back when the gallery next closes the screens: for a sample whose
-// data lights its feature's dots (up to the lobby's entry), or whose screen takes a dot off as the player sees it.
-inline void restoreDotsOnClose() {
-    undoOnClose([kept = RedDotManager::instance().save()] { RedDotManager::instance().restore(kept); });
+// Presses a button of a dialog once the game has shown it, as the player taps it.
+inline engine::Task pressWhenShown(std::string dialog, std::string button) {
+    const auto shown = [&dialog]() -> UIDialog* {
+        auto* screen = dynamic_cast<UIDialog*>(UIManager::instance().peekUI(dialog));
+        return screen && PopUpManager::instance().IsShow(screen) ? screen : nullptr;
+    };
+    co_await engine::until([&] { return shown() != nullptr; });
+    if (engine::Node* target = shown()->node()->findDeep(button, true))
+        if (auto pressed = target->getComponent<engine::Button>()) pressed->onClick.invoke();
+}
+
+// For a sample whose dialog opens after a wait the game plays (a replay to its end, a reply that opens an offer):
+// the press waits as a task of `owner`, a node of the screen under the dialog, and ends with it.
+inline void pressOnceShown(engine::Node* owner, std::string dialog, std::string button) {
+    if (owner) engine::startTask(owner, pressWhenShown(std::move(dialog), std::move(button)));
 }
 
 // Undoes what the samples changed, the latest change first.

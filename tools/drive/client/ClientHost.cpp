@@ -580,7 +580,7 @@ void ClientHost::dragBetween(glm::vec2 from, glm::vec2 to) {
 ClientHost::SampleStart ClientHost::SampleStart::now() {
     return {Tavrel::PopUpManager::instance().container().addedCount(),
             Tavrel::SystemPopUpManager::instance().container().addedCount(),
-            LobbyDialogStateManager::Instance().choice(), engine::Random::global()};
+            LobbyDialogStateManager::Instance().choice(), engine::Random::global(), engine::keepMarks()};
 }
 
 void ClientHost::SampleStart::restore() const {
@@ -588,6 +588,7 @@ void ClientHost::SampleStart::restore() const {
     Tavrel::SystemPopUpManager::instance().container().countAddedFrom(systemDialogs);
     LobbyDialogStateManager::Instance().restoreChoice(talk);
     engine::Random::global() = random;
+    marks.putBack();
 }
 
 void ClientHost::open(const std::string& screen) {

@@ -18,6 +18,7 @@
 #include "Settling.h"
 #include "app/ClientApp.h"
 #include "engine/core/Random.h"
+#include "engine/core/StartOver.h"
 
 namespace engine {
 class Node;
@@ -143,6 +144,9 @@ class ClientHost {
         LobbyDialogStateManager::Choice talk;
         // The game's one random source, which effects, picks and the lobby's conversation draw on.
         engine::Random random;
+        // The marks the client holds of its own (red dots, summons marked as seen, the tab a scene shows first):
+        // every holder that names them is kept, so that a screen that moves one leaves nothing to the next.
+        engine::KeptMarks marks;
 
         static SampleStart now();
         void restore() const;

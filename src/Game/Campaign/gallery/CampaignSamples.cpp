@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "Game/Battle/BattlePlayControlVariants.h"
+#include "Game/Battle/FightOpponent.h"
 #include "Game/Battle/gallery/SampleBattle.h"
 #include "Game/Battle/ui/ZhandoutongjiUIDialog.h"
 #include "Game/Campaign/gallery/CampaignPage.h"
@@ -11,12 +12,12 @@
 #include "Game/Campaign/ui/FightResultUIDialog.h"
 #include "Game/Campaign/ui/PVPBattleUIScene.h"
 #include "Game/Common/gallery/SampleData.h"
-#include "Game/Item/ThingFactory.h"
 #include "Game/Player/User.h"
 #include "framework/net/GameService.h"
 #include "framework/ui/GallerySample.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
+#include "framework/ui/UIManager.h"
 
 // The campaign chest: the gathered rewards the server answers with.
 GALLERY_SAMPLE(DungeonOfflineRewardUIDialog) {
@@ -33,37 +34,42 @@ GALLERY_SAMPLE(DungeonOfflineRewardUIDialog) {
 
 namespace {
 
-// An arena replay of the sample roster against Ysolde, a rival of the sample world, as the arena hands its report
-// over.
+// Ysolde, a player of the sample world, with the face and frame the world gives her: she fields heroes of the
+// sample world in place of the sample fight's monsters, the last of them her reserve.
+constexpr const char* kRival = "Ysolde";
+constexpr const char* kRivalFace = "1003_HF1.png";
+constexpr int32_t kRivalFrame = 1;
+constexpr int32_t kRivalHeroes[] = {1004, 1005, 1006, 1009};
+// A challenge won pays the arena's medals (their money type), 20 as the sample world's arena pays them.
+constexpr int32_t kMedals = 9, kMedalsForAWin = 20;
+
+// An arena replay of the sample roster against Ysolde, as the arena hands its report over (the challenge names
+// her as the fight's opponent). At its end the replay opens its result, with the statistics it gathered.
 void showArenaReplay() {
     static ProtoMessage::MsgLobbyBattleReport report;
     report = sample::battle();
-    // The player's side is the sample fight's; the rival fields heroes of the sample world in place of its
-    // monsters. The fight's statistics show the same heroes (sample::arenaStatistics).
-    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(sample::kRivalHeroes)); ++i) {
+    for (int i = 0; i < report.entity_defend_size() && i < static_cast<int>(std::size(kRivalHeroes)); ++i) {
         auto* rival = report.mutable_entity_defend(i);
-        rival->set_config_id(sample::kRivalHeroes[i]);
+        rival->set_config_id(kRivalHeroes[i]);
         rival->set_entity_type(1);
         rival->set_entity_role(2);
     }
-    PVPBattleUIScene::showBattle(User::name, "Ysolde", &report, report.report().is_attack_win(),
-                                 {PVPFightAward{2, "", 12}}, {}, FightResultType::PVP);
+    FightOpponent::set(kRivalFace, kRivalFrame, kRival, true);
+    // A replay left before its end leaves no opponent for the next fight's result.
+    Tavrel::gallery::undoOnClose([] { FightOpponent::take(); });
+    PVPBattleUIScene::showBattle(User::name, kRival, &report, report.report().is_attack_win(),
+                                 {PVPFightAward{kMedals, "", kMedalsForAWin}}, {}, FightResultType::PVP);
 }
+
+// The moment the sample replay has played to its end and its result has come: a round's banner, then each step
+// and its hold, then the last round's deaths.
+constexpr double kReplayToItsResult = 29;
 
 }  // namespace
 
-// The arena challenge won, over the fight it ends.
-GALLERY_SAMPLE(FightResultUIDialog) {
-    showArenaReplay();
-    FightResultUIDialog::ViewData view;
-    view.result_type = FightResultType::PVP;
-    view.victory = true;
-    constexpr int32_t kArenaMedals = 9;  // the arena pays medals for a challenge won
-    view.pvp_award = {PVPFightAward{kArenaMedals, "", 12}};
-    view.thing_award = ThingFactory::create(sample::rewards());
-    view.statistical = sample::arenaStatistics();
-    FightResultUIDialog::Open(std::move(view));
-}
+// The arena challenge won, over the fight it ends: the replay plays to its end and opens its result.
+GALLERY_SAMPLE(FightResultUIDialog) { showArenaReplay(); }
+GALLERY_OPENING(FightResultUIDialog, Tavrel::gallery::framesOf(kReplayToItsResult));
 
 // The boss of the current stage challenged: the server's report replayed as the campaign page replays it.
 GALLERY_SAMPLE(DungeonBossFightUIScene) {
@@ -85,11 +91,13 @@ GALLERY_PLAYS_ON(DungeonBossFightUIScene);
 // picture is taken.
 GALLERY_PLAYS_ON(DungeonUIScene);
 
-// The statistics of the arena fight, over the fight: the result's statistics button moves the result aside.
+// The statistics of the arena fight, over its end: the result's statistics button moves the result aside.
 GALLERY_SAMPLE(ZhandoutongjiUIDialog) {
     showArenaReplay();
-    if (auto statistics = sample::arenaStatistics()) ZhandoutongjiUIDialog::Open(statistics);
+    if (auto* replay = Tavrel::UIManager::instance().GetUI<PVPBattleUIScene>())
+        Tavrel::gallery::pressOnceShown(replay->node(), Tavrel::screenClassName<FightResultUIDialog>(), "m_tongji");
 }
+GALLERY_OPENING(ZhandoutongjiUIDialog, Tavrel::gallery::framesOf(kReplayToItsResult));
 
 // The arena replay as it plays.
 GALLERY_SAMPLE(PVPBattleUIScene) { showArenaReplay(); }

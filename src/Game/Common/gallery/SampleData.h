@@ -1,12 +1,11 @@
 #pragma once
-// Sample data that several features' gallery samples share: the sample world's heroes, goods and a fight.
+// Sample data that several features' gallery samples share: the sample world's heroes and goods.
 // Built with the samples, into the journey driver's client only.
 
 #include <cstdint>
 #include <memory>
 
 #include "CommonProtocol.pb.h"
-#include "Game/Battle/BattleInterfaces.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Item/Thing.h"
 #include "Game/Item/ThingManager.h"
@@ -25,16 +24,6 @@ ProtoMessage::MsgThing thing(ThingType type, int id, int count);
 
 // Gold, diamonds and summon tickets, as a fight or a chest gives them.
 ThingManager::Things rewards();
-
-// The arena fight the samples show, the sample player against Ysolde: the three heroes of his roster that the
-// sample fight fields, and the heroes of the sample world that she fields in place of its monsters, the last of
-// them her reserve.
-inline constexpr int32_t kArenaHeroes[] = {1001, 1002, 1003};
-inline constexpr int32_t kRivalHeroes[] = {1004, 1005, 1006, 1009};
-
-// The statistics of that fight, won: the three heroes of each side that met; null when the roster lacks one of
-// the player's.
-std::shared_ptr<Tongjiinfo> arenaStatistics();
 
 // Owns the callbacks of the samples' requests for the whole run.
 engine::Object& requestOwner();

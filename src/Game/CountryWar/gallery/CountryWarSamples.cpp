@@ -287,9 +287,8 @@ GALLERY_SAMPLE_OF(CountryWarTaskUIDialog, "all-time") {
     CountryWarDialogs::OpenTasks();
     press("CountryWarTaskUIDialog", "Button_all");
 }
-// The shop takes the dot off the war bar's shop button as it opens; the war's screens after it show the dot.
+// The shop takes the dot off the war bar's shop button as it opens.
 GALLERY_SAMPLE(CountryWarShopUIDialog) {
-    Tavrel::gallery::restoreDotsOnClose();
     overMap();
     CountryWarDialogs::OpenShop();
 }

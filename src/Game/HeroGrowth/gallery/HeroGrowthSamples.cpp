@@ -1,13 +1,17 @@
 // Gallery samples of the hero growth screens: the awakening result, the god awakening, the inheritance and the
 // one-key training settings.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Common/gallery/SampleData.h"
 #include "Game/Hero/HeroCommand.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
+#include "Game/Hero/ui/HeroArrayUIScene.h"
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/HeroTrainProxy.h"
@@ -51,6 +55,67 @@ std::vector<HeroRef> benchHeroes() {
     return bench;
 }
 
+// The heroes off the lineup, strongest first.
+std::vector<HeroRef> offTheLineup() {
+    std::vector<HeroRef> bench;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList())
+        if (!hero->is_main_hero && !hero->IsInBattle()) bench.push_back(hero);
+    return bench;
+}
+
+// Puts a hero's record back as kept: what a reply of the lineup or the inheritance moves.
+void putBack(HeroInfo& hero, const HeroInfo& kept) {
+    hero.level = kept.level;
+    hero.state = kept.state;
+    hero.position = kept.position;
+    hero.fight_value = kept.fight_value;
+    hero.if_advance = kept.if_advance;
+    hero.private_name = kept.private_name;
+    hero.vowed = kept.vowed;
+    hero.skin_cid = kept.skin_cid;
+    const std::pair<HeroInfo::AttrMap*, const HeroInfo::AttrMap*> maps[] = {
+        {&hero.dic_attr_base, &kept.dic_attr_base},
+        {&hero.dic_attr_fight, &kept.dic_attr_fight},
+        {&hero.dic_attr_special, &kept.dic_attr_special},
+        {&hero.dic_gem_slot, &kept.dic_gem_slot}};
+    for (const auto& [to, from] : maps) {
+        to->clear();
+        for (const auto& [key, value] : *from) to->insert(key, value);
+    }
+}
+
+// Every hero's record and training as they stand, put back when the gallery closes the screens (the stand-in puts
+// its account back itself).
+void keepHeroes() {
+    std::vector<std::pair<HeroRef, HeroInfo>> records;
+    std::vector<std::pair<std::string, ProtoMessage::MsgHeroTrainInfo>> training;
+    for (const auto& hero : HeroProxy::getInstance().getHeroSortList()) {
+        records.emplace_back(hero, *hero);
+        training.emplace_back(hero->hid, trainingOf(hero->hid));
+    }
+    Tavrel::gallery::undoOnClose([records = std::move(records), training = std::move(training)] {
+        for (const auto& [hero, record] : records) putBack(*hero, record);
+        for (const auto& [hid, trained] : training) storeHeroTraining(hid, trained);
+        // A sync of no hero rebuilds the lineup from the records and tells the screens.
+        const ProtoMessage::MsgHeroInfoResult none;
+        HeroProxy::getInstance().SyncHeros(&none, false);
+    });
+}
+
+// The lineup page, where the player puts the weakest hero off the lineup in the place of its most grown hero other
+// than the commander, who leaves it: once the place is answered, the page offers the new hero the growth of a
+// bench hero who has grown further than him, by its own rule (the one who just left).
+void replaceTheMostGrown() {
+    const std::vector<HeroRef> bench = offTheLineup();
+    auto& store = HeroProxy::getInstance();
+    HeroRef grown;
+    for (const HeroRef& hero : store.getHeroListInBattle())
+        if (!hero->is_main_hero && (!grown || store.GetTrainPower(*hero) > store.GetTrainPower(*grown))) grown = hero;
+    keepHeroes();
+    Tavrel::openScreen(HeroArrayScreen{});
+    if (!bench.empty() && grown) store.RequestAddArrayPosition(bench.back()->hid, grown->position);
+}
+
 }  // namespace
 
 // The result of awakening the first hero whose next step opens a skill, as the skill tab's awaken button opens it.
@@ -69,24 +134,13 @@ GALLERY_SAMPLE(HeroGodAwakeUIScene) {
     if (auto hero = firstGodHero()) HeroGodAwakeUIScene::Open(std::to_string(hero->cid));
 }
 
-// The weakest bench hero took the strongest one's growth, as the tips dialog offers it: the taker's level and
-// training before, and the giver's after (its record holds the new level until the gallery closes the screens).
+// The hero just placed took the growth the lineup page offered him: his level and training before, and the
+// giver's after, over the lineup page that holds him.
 GALLERY_SAMPLE(HeroInheritSuccessUIDialog) {
-    const std::vector<HeroRef> bench = benchHeroes();
-    if (bench.size() < 2) return;
-    const HeroRef giver = bench.front();
-    const HeroRef taker = bench.back();
-    HeroInheritSuccessUIDialog::ViewData data;
-    data.hid = taker->hid;
-    data.old_level = taker->level;
-    data.old_train_info = trainingOf(taker->hid);
-    data.now_train_info = trainingOf(giver->hid);
-    // The record is held by the undo, in case the store lets it go before the screens close.
-    Tavrel::gallery::undoOnClose([taker, level = taker->level] { taker->level = level; });
-    taker->level = giver->level;
-    // Over the lineup page, where the taker was placed.
-    Tavrel::openScreen(HeroArrayScreen{});
-    HeroInheritSuccessUIDialog::Open(data);
+    replaceTheMostGrown();
+    if (auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>())
+        Tavrel::gallery::pressOnceShown(page->node(), Tavrel::screenClassName<HeroInheritTipsUIDialog>(),
+                                        "Button_inherit");
 }
 
 // The strongest bench hero placed to give its growth, the weakest to take it, as a player taps them in.
@@ -99,13 +153,8 @@ GALLERY_SAMPLE(HeroInheritUIDialog) {
     dialog->OnClickHeroIcon(bench.back());
 }
 
-// The strongest bench hero passes its growth to the weakest, just placed on the lineup page.
-GALLERY_SAMPLE(HeroInheritTipsUIDialog) {
-    const std::vector<HeroRef> bench = benchHeroes();
-    if (bench.size() < 2) return;
-    Tavrel::openScreen(HeroArrayScreen{});
-    HeroInheritTipsUIDialog::Open({bench.back()->hid, bench.front()->hid});
-}
+// The growth of a bench hero offered to the hero just placed on the lineup, as the page offers it.
+GALLERY_SAMPLE(HeroInheritTipsUIDialog) { replaceTheMostGrown(); }
 
 // The one-key training settings, over the main hero's training tab whose settings button opens them.
 GALLERY_SAMPLE(AutoTrainSettingUIDialog) {

@@ -30,11 +30,9 @@ void sampleSeasonWithFigure() {
     configs.UnpackConfigs(season);
 }
 
-// The scene opens on the tab shown last; the screens after the sample's find the tab the player had.
+// The scene opens on the tab shown last.
 void openOnTab(HeroPracticeActivityType tab) {
-    auto& shown = HeroPracticeProxy::getInstance().current_show_activity;
-    Tavrel::gallery::restoreOnClose(shown);
-    shown = tab;
+    HeroPracticeProxy::getInstance().current_show_activity = tab;
     ActivityHeroPracticeUIScene::Open();
 }
 

@@ -30,12 +30,8 @@ ProtoMessage::MsgHonorArenaInfo season(HonorArenaStep step, int64_t seconds_left
     return info;
 }
 
-// A sample's season, and the stand-in's that the scene asks for, light the arena's dots up to the lobby's arena
-// entry: the screens after it find the player's season and dots again, as when each is pictured alone.
-void keepSeason() {
-    Tavrel::gallery::restoreOnClose(HonorArenaDataManager::getInstance().info);
-    Tavrel::gallery::restoreDotsOnClose();
-}
+// A sample's season: the screens after it find the player's season again, as when each is pictured alone.
+void keepSeason() { Tavrel::gallery::restoreOnClose(HonorArenaDataManager::getInstance().info); }
 
 // The season as its info reply tells it, so the dialogs that ask for the point step find it.
 void pointStep() {

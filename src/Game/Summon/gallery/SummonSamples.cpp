@@ -101,12 +101,8 @@ void runSummonEvent() {
                                                "id: 2 summon_place_id: 301 charge_cfg_id: 102 debris: \"7:1007:30\""));
 }
 
-// The scene marks the summon it shows as seen, which takes the red dot off the lobby's limited summon entry; the
-// screens after the sample's find the marks and the summon shown as the player had them.
+// The scene marks the summon it shows as seen, which takes the red dot off the lobby's limited summon entry.
 void openSummonEvent() {
-    auto& events = EventManager::Instance();
-    Tavrel::gallery::restoreOnClose(events.event_summon_redpoint_has_show);
-    Tavrel::gallery::restoreOnClose(events.current_show_type);
     runSummonEvent();
     EventLimitSummonUIScene::Open();
 }

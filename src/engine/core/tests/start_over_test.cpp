@@ -45,3 +45,22 @@ TEST(StartOver, ARegistryReachedAfterTheStartGoesBackToEmpty) {
     engine::startOver();
     EXPECT_TRUE(registry.empty());
 }
+
+// Marks kept once are put back as often as asked, each holder's as it stood when they were kept.
+TEST(StartOver, KeptMarksGoBackEachTimeAsTheyWereKept) {
+    static std::vector<std::string> seen;
+    static int tab = 0;
+    static const bool held = engine::holdsMarks([] { return [kept = seen] { seen = kept; }; }) &&
+                             engine::holdsMarks([] { return [kept = tab] { tab = kept; }; });
+    (void)held;
+    seen = {"summon"};
+    tab = 2;
+    const engine::KeptMarks kept = engine::keepMarks();
+    for (int time = 0; time < 2; ++time) {
+        seen.push_back("shop");
+        tab = 5;
+        kept.putBack();
+        EXPECT_EQ(seen, (std::vector<std::string>{"summon"}));
+        EXPECT_EQ(tab, 2);
+    }
+}

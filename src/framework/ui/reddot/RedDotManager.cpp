@@ -1,6 +1,7 @@
 #include "framework/ui/reddot/RedDotManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartOver.h"
 #include "engine/core/StartOverInstance.h"
 #include "framework/ui/reddot/RedDotAgent.h"
 
@@ -15,6 +16,10 @@ std::vector<std::string> RedDotManager::RedDotInfo::reasonTexts() const {
 RedDotManager& RedDotManager::instance() {
     return engine::instanceUntilStartOver<RedDotManager>([] { return new RedDotManager; });
 }
+
+// The dots are the client's own marks, put back with the others when a run of screens starts each over.
+[[maybe_unused]] static const bool kMarksHeld = engine::holdsMarks(
+    [] { return [kept = RedDotManager::instance().save()] { RedDotManager::instance().restore(kept); }; });
 
 void RedDotManager::Load() {
     if (loaded_) return;

@@ -582,39 +582,43 @@ TEST_F(GalleryCheckTest, WhatASampleChangedIsUndoneWhenTheScreensClose) {
     age = 2;
     Tavrel::gallery::undoOnClose([&] { undone.push_back("first"); });
     Tavrel::gallery::undoOnClose([&] { undone.push_back("second"); });
-    // A sample's screen takes off a dot the player has, and its data lights another.
-    auto& dots = Tavrel::RedDotManager::instance();
-    dots.postEvent("GallerySeenDot", true);
-    Tavrel::gallery::restoreDotsOnClose();
-    dots.postEvent("GallerySeenDot", false);
-    dots.postEvent("GallerySampleDot", true);
     host.handle({{"op", "settle"}, {"max", 0.5}});
     EXPECT_EQ(age, 2) << "kept while its screen shows";
     host.handle({{"op", "close-all"}});
     EXPECT_EQ(age, 30);
     EXPECT_EQ(undone, (std::vector<std::string>{"second", "first"}));
-    EXPECT_TRUE(dots.isShown("GallerySeenDot"));
-    EXPECT_FALSE(dots.isShown("GallerySampleDot"));
     age = 5;
     host.handle({{"op", "close-all"}});
     EXPECT_EQ(age, 5) << "undone once";
 }
 
 // What a screen's showing moves on of the client's own is as the first sample found it when each sample opens: the
-// random source (the next draw), and the lobby hero's conversation, which each showing of the lobby moves to the
-// next one.
-TEST_F(GalleryCheckTest, EachSampleOpensOnTheRandomSourceAndTheLobbyTalkTheFirstFound) {
+// random source (the next draw), the lobby hero's conversation, which each showing of the lobby moves to the next
+// one, and the marks the client holds, a red dot among them, which no sample puts back itself.
+TEST_F(GalleryCheckTest, EachSampleOpensOnTheRandomSourceTheLobbyTalkAndTheMarksTheFirstFound) {
+    struct Found {
+        std::uint64_t draw;
+        LobbyGirlDialogConfig* talk;
+        bool seenDot, sampleDot;
+        bool operator==(const Found&) const = default;
+    };
     static LobbyGirlDialogConfig rows[2];
-    static std::vector<std::pair<std::uint64_t, LobbyGirlDialogConfig*>> found;
+    static std::vector<Found> found;
     found.clear();
     auto& talk = LobbyDialogStateManager::Instance();
     talk.restoreChoice({&rows[0], nullptr});
+    Tavrel::RedDotManager::instance().postEvent("GallerySeenDot", true);
     Tavrel::gallery::addSample("GreetedUIScene@draws", [] {
         auto& talk = LobbyDialogStateManager::Instance();
-        found.emplace_back(engine::Random::global().next(), talk.current());
-        // The screen draws on, and the lobby under it offers the other conversation.
+        auto& dots = Tavrel::RedDotManager::instance();
+        found.push_back({engine::Random::global().next(), talk.current(), dots.isShown("GallerySeenDot"),
+                         dots.isShown("GallerySampleDot")});
+        // The screen draws on, the lobby under it offers the other conversation, the screen takes off a dot the
+        // player has and its data lights another.
         engine::Random::global().next();
         talk.restoreChoice({&rows[1], &rows[0]});
+        dots.postEvent("GallerySeenDot", false);
+        dots.postEvent("GallerySampleDot", true);
     });
     for (int i = 0; i < 3; ++i) {
         host.handle({{"op", "open"}, {"screen", "GreetedUIScene@draws"}, {"sample", true}});
@@ -623,7 +627,9 @@ TEST_F(GalleryCheckTest, EachSampleOpensOnTheRandomSourceAndTheLobbyTalkTheFirst
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[1], found[0]);
     EXPECT_EQ(found[2], found[0]);
-    EXPECT_EQ(found[0].second, &rows[0]);
+    EXPECT_EQ(found[0].talk, &rows[0]);
+    EXPECT_TRUE(found[0].seenDot);
+    EXPECT_FALSE(found[0].sampleDot);
 }
 
 // Each sample is pictured at one game time after its opening, and the game's second ticks at the same times after
