@@ -84,7 +84,8 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     ASSERT_EQ(own.size(), 2u);
     ASSERT_EQ(other.size(), 2u);
     const auto hero_names = texts(own, "Text_name");
-    EXPECT_NE(hero_names.at(0), "") << "a hero's row carries its name";
+    EXPECT_EQ(hero_names, (std::vector<std::string>{"Knight", "Archer"}))
+        << "a hero's row carries the name the fight showed over it, as the main hero's player name";
     EXPECT_EQ(texts(own, "m_text1"), (std::vector<std::string>{"4200", "2100"}));
     EXPECT_EQ(bars(own, "m_slider1"), (std::vector<float>{1.f, 0.5f})) << "the largest damage of either side fills";
     EXPECT_EQ(bars(own, "m_slider2"), (std::vector<float>{0.f, 1.f}));

@@ -3,6 +3,7 @@
 #include "Game/Hero/HeroConfig.h"
 #include "engine/text/Text.h"
 #include "framework/core/SceneObjectEx.h"
+#include "framework/core/StringUtil.h"
 
 void ItemtongjiUITpl::OnAwake() {
     ItemtongjiUITplGen::OnAwake();
@@ -39,6 +40,8 @@ void ItemtongjiUITpl::SetInfo(int32_t cfgid, const TongjiNature& info, const Ton
         }
         if (auto row = HeroConfig::Get(cfgid)) {
             icon->UpdateTileListItemData(row, 0, 0, 0, false, false, false);
+            // The name the fight showed over the fighter: the main hero fights under his player's name.
+            if (!info.name.empty()) icon->setName(Tavrel::StringUtil::LimitLength(info.name));
         } else {
             icon->setName(_own_name);
             icon->SetQualityLevel(kNoQuality, false);
