@@ -993,6 +993,53 @@ TEST_F(StandinAccountTest, TowerAndTrialBattlesAreFoughtByTheTeamSent) {
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 2300);
 }
 
+// The trial's list of its heroes' health follows the run: a won stage leaves the heroes sent as the battle left
+// them and the others as they were, every later answer reads the same, and a refresh heals them all.
+TEST_F(StandinAccountTest, TrialHealthIsWhatTheRunsFightsLeft) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/get_hero_attribute", "lobby/out/trial_get_info", "lobby/out/trial_fight",
+                     "lobby/out/trial_get_reward", "lobby/out/trial_refresh"});
+    using Health = std::map<std::string, int32_t>;
+    auto health = [](const auto& result) {
+        Health out;
+        for (const auto& entity : result.entitys())
+            if (entity.hid().size() > 1) out[entity.hid()] = entity.hp_left_permillage();
+        return out;
+    };
+    auto info = [&] {
+        ProtoMessage::MsgTrialInfoResult result;
+        const std::string body = post("lobby/out/trial_get_info", {{"uid", "7"}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return health(result);
+    };
+    auto fight = [&](const char* stage) {
+        ProtoMessage::MsgTrialFightResult result;
+        const std::string body = post("lobby/out/trial_fight",
+                                      {{"uid", "7"}, {"stage", stage}, {"team", "7000000000|7000000001||7000000007|"}});
+        EXPECT_EQ(code(body), 1);
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        return health(result);
+    };
+    const Health before = info();
+    ASSERT_EQ(before.at("7000000000"), 1000);
+    ASSERT_EQ(before.at("7000000001"), 600);
+    ASSERT_EQ(before.at("7000000002"), 0);
+    // Only the hero on the first place is struck back: he alone loses health, again at the next stage.
+    const Health first = fight("4");
+    EXPECT_LT(first.at("7000000000"), 1000);
+    EXPECT_GT(first.at("7000000000"), 0);
+    for (const char* unhurt : {"7000000001", "7000000002", "7000000007", "7000000008"})
+        EXPECT_EQ(first.at(unhurt), before.at(unhurt)) << unhurt;
+    EXPECT_EQ(info(), first);
+    ASSERT_EQ(code(post("lobby/out/trial_get_reward", {{"uid", "7"}, {"stage", "5"}})), 1);
+    const Health second = fight("6");
+    EXPECT_LT(second.at("7000000000"), first.at("7000000000"));
+    EXPECT_EQ(info(), second);
+    ASSERT_EQ(code(post("lobby/out/trial_refresh", {{"uid", "7"}})), 1);
+    for (const auto& [hid, left] : info()) EXPECT_EQ(left, 1000) << hid;
+}
+
 // Each world boss is fought as the challenge hub shows it: the boss of its row of the world boss table, at the level
 // of that boss's own row.
 TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
