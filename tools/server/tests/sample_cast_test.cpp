@@ -61,9 +61,38 @@ std::string readFile(const fs::path& file) {
 // The fields written at one level of one message: `name: value`, a quoted value without its quotes.
 using Fields = std::map<std::string, std::string>;
 
-// A value as the screens would show it: an account text's default ("${profile.name:-Alden}"), nothing
-// for another token, a zero id or an empty text.
+// The players' table as the account starts it: "113.power" -> "104000", from `#! start card.113.power 104000`.
+std::map<std::string, std::string>& cardTable() {
+    static std::map<std::string, std::string> cards;
+    return cards;
+}
+
+void noteCards(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string hash, verb, name, value;
+        words >> hash >> verb >> name;
+        if (hash != "#!" || verb != "start" || !name.starts_with("card.")) continue;
+        std::getline(words >> std::ws, value);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        cardTable().emplace(name.substr(5), value);
+    }
+}
+
+// A value as the screens would show it: a card's field as the players' table gives it ("${card.113.power}"), an
+// account text's default ("${profile.name:-Alden}"), nothing for another token, a zero id or an empty text.
 std::string shownValue(std::string value) {
+    if (value.starts_with("${card.") && value.ends_with("}") && value.find('$', 1) == std::string::npos) {
+        std::string key = value.substr(7, value.size() - 8);
+        std::string fallback;
+        if (const size_t dash = key.find(":-"); dash != std::string::npos) {
+            fallback = key.substr(dash + 2);
+            key.erase(dash);
+        }
+        const auto card = cardTable().find(key);
+        value = card != cardTable().end() ? card->second : fallback;
+    }
     if (value.starts_with("${") && value.ends_with("}") && value.find(":-") != std::string::npos)
         value = value.substr(value.find(":-") + 2, value.size() - value.find(":-") - 3);
     if (value.find('$') != std::string::npos || value == "0") return {};
@@ -334,8 +363,15 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
                 at = close + 1;
                 if (value.starts_with("{\\\"")) collectJson(value, where(), cast);
             } else {
+                // A token's own braces and brackets ("${card.113.level}", "$(a + b)") are part of the value.
                 const size_t begin = at;
-                while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at])) && text[at] != '}') ++at;
+                int depth = 0;
+                while (at < text.size() &&
+                       (depth > 0 || (!std::isspace(static_cast<unsigned char>(text[at])) && text[at] != '}'))) {
+                    if (text[at] == '{' || text[at] == '(') ++depth;
+                    if (text[at] == '}' || text[at] == ')') --depth;
+                    ++at;
+                }
                 value = text.substr(begin, at - begin);
             }
             open.back()[name] = shownValue(value);
@@ -352,6 +388,10 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
 Cast sampleCast() {
     const fs::path root = corvala_source_path("content/standin/replies");
     Cast cast;
+    // A row reads its player's card wherever the list is written, so the table is read before any list.
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".txtpb" || entry.path().extension() == ".rules")
+            noteCards(readFile(entry.path()));
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto extension = entry.path().extension();
         if (extension != ".txtpb" && extension != ".rules") continue;

@@ -534,8 +534,10 @@ class StandinAccountTest : public StandinServerTest {
     void useSampleReplies(std::initializer_list<const char*> calls) {
         const fs::path sample = corvala_source_path("content/standin/replies");
         for (const auto& entry : fs::recursive_directory_iterator(sample)) {
-            // The shared rules and the tables whose rows they read (the campaign's road).
-            if (entry.path().extension() != ".rules" && entry.path().extension() != ".csv") continue;
+            // The shared rules, the tables whose rows they read (the campaign's road), and the players' cards the
+            // lists read their rows from.
+            const bool cards = fs::relative(entry.path(), sample) == "lobby/out/get_other_user_info.txtpb";
+            if (entry.path().extension() != ".rules" && entry.path().extension() != ".csv" && !cards) continue;
             const fs::path to = root_ / "replies" / fs::relative(entry.path(), sample);
             fs::create_directories(to.parent_path());
             fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);

@@ -43,7 +43,7 @@ void sampleGuild() {
         parsed<MsgGuildMemberModel>(R"(uid: "111" name: "Rowan" face: "1008_HF1.png" level: 48 fight_value: 210500
              total_contribution: 5120 postion: 1 online: true face_frame_id: 1)"),
         parsed<MsgGuildMemberModel>(R"(uid: "113" name: "Bram" face: "1010_HF1.png" level: 35 fight_value: 104000
-             total_contribution: 1640 postion: 0 online: false offline_time: 1 face_frame_id: 1)"),
+             total_contribution: 1640 postion: 0 online: true face_frame_id: 1)"),
     });
 }
 
