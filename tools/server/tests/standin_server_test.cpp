@@ -1080,14 +1080,14 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
 // its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
 // blow is dealt the losing side stands whole at no hit points, each of its fighters ended by the blow that took its
 // last ones, and the winners still stand, as the fight's statistics count it; a boss only worn down leaves both
-// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss and
-// the holiday bosses.
+// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss,
+// the holiday bosses and the guild dungeon's bosses.
 TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
                      "lobby/out/trial_get_info", "lobby/out/trial_fight", "lobby/out/sky_tower_fight",
                      "lobby/out/profression_tower_fight", "lobby/out/activity_holiday_challenge_boss",
-                     "activity/out/start_world_boss_battle"});
+                     "activity/out/start_world_boss_battle", "lobby/out/guild_dungeon_start_fight"});
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
         const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
@@ -1200,6 +1200,12 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
         ASSERT_TRUE(holiday.ParseFromString(body.substr(1)));
         check(holiday.lobby_battle_report(), "7", outcome);
     }
+    // The guild dungeon's attack: stage 1's boss falls to the team, and stage 2's is only worn down.
+    const auto dungeon = reply<ProtoMessage::MsgGuildDungeonFightResult>(
+        "lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "7000000008|7000000007|7000000004"}});
+    ASSERT_EQ(dungeon.fights_size(), 2);
+    check(dungeon.fights(0).lobby_report(), "7", Outcome::Won);
+    check(dungeon.fights(1).lobby_report(), "7", Outcome::Held);
 }
 
 // The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
