@@ -1081,7 +1081,7 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
 // blow is dealt the losing side stands whole at no hit points, each of its fighters ended by the blow that took its
 // last ones, and the winners still stand, as the fight's statistics count it; a boss only worn down leaves both
 // sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss,
-// the holiday bosses, the guild dungeon's bosses and the arena's rivals.
+// the holiday bosses, the guild dungeon's bosses, the arena's rivals and the hero practice's boss.
 TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
@@ -1090,7 +1090,7 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                      "activity/out/start_world_boss_battle", "lobby/out/guild_dungeon_start_fight",
                      "lobby/out/get_arena_challenge_list", "lobby/out/start_arena_challenge",
                      "lobby/out/get_arena_rank_list", "lobby/out/get_other_user_info",
-                     "lobby/out/get_user_arena_user_info"});
+                     "lobby/out/get_user_arena_user_info", "lobby/out/activity_hero_practice_challenge_boss"});
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
         const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
@@ -1218,6 +1218,12 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                   .battle_report(),
               uid, outcome);
     }
+    // The hero practice's tide beast is only worn down, by each hero's share of the challenge's damage.
+    check(reply<ProtoMessage::MsgActivityChallengeBossResult>(
+              "lobby/out/activity_hero_practice_challenge_boss",
+              {{"uid", "7"}, {"team", "7000000008|7000000007|7000000001"}})
+              .lobby_battle_report(),
+          "7", Outcome::Held);
 }
 
 // The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
