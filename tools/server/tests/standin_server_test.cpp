@@ -1082,14 +1082,17 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
 // its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
 // blow is dealt the losing side stands whole at no hit points, each of its fighters ended by the blow that took its
 // last ones, and the winners still stand, as the fight's statistics count it; a boss only worn down leaves both
-// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss and
-// the holiday bosses.
+// sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss,
+// the holiday bosses, the guild dungeon's bosses, the arena's rivals and the hero practice's boss.
 TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
                      "lobby/out/trial_get_info", "lobby/out/trial_fight", "lobby/out/sky_tower_fight",
                      "lobby/out/profression_tower_fight", "lobby/out/activity_holiday_challenge_boss",
-                     "activity/out/start_world_boss_battle"});
+                     "activity/out/start_world_boss_battle", "lobby/out/guild_dungeon_start_fight",
+                     "lobby/out/get_arena_challenge_list", "lobby/out/start_arena_challenge",
+                     "lobby/out/get_arena_rank_list", "lobby/out/get_other_user_info",
+                     "lobby/out/get_user_arena_user_info", "lobby/out/activity_hero_practice_challenge_boss"});
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
         const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
@@ -1202,6 +1205,27 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
         ASSERT_TRUE(holiday.ParseFromString(body.substr(1)));
         check(holiday.lobby_battle_report(), "7", outcome);
     }
+    // The guild dungeon's attack: stage 1's boss falls to the team, and stage 2's is only worn down.
+    const auto dungeon = reply<ProtoMessage::MsgGuildDungeonFightResult>(
+        "lobby/out/guild_dungeon_start_fight", {{"uid", "7"}, {"team", "7000000008|7000000007|7000000004"}});
+    ASSERT_EQ(dungeon.fights_size(), 2);
+    check(dungeon.fights(0).lobby_report(), "7", Outcome::Won);
+    check(dungeon.fights(1).lobby_report(), "7", Outcome::Held);
+    // An arena challenge: the sample player's lineup beats a rival's five, and the new account's falls to Mira's.
+    for (const auto& [uid, target, rank, outcome] :
+         {std::tuple{"7", "1202", "50", Outcome::Won}, {"8", "1203", "70", Outcome::Lost}}) {
+        SCOPED_TRACE(target);
+        check(reply<ProtoMessage::MsgArenaChallengeResult>(
+                  "lobby/out/start_arena_challenge", {{"uid", uid}, {"target_uid", target}, {"target_rank", rank}})
+                  .battle_report(),
+              uid, outcome);
+    }
+    // The hero practice's tide beast is only worn down, by each hero's share of the challenge's damage.
+    check(reply<ProtoMessage::MsgActivityChallengeBossResult>(
+              "lobby/out/activity_hero_practice_challenge_boss",
+              {{"uid", "7"}, {"team", "7000000008|7000000007|7000000001"}})
+              .lobby_battle_report(),
+          "7", Outcome::Held);
 }
 
 // The abyss's branches, the guild dungeon's stages, the sky tower's layers, the world boss and the hero practice's
