@@ -147,19 +147,25 @@ void StoryDialogUIDialog::showDialogueLine() {
     if (c_text_character_name) c_text_character_name->setText(withUserName(_dialog->character_name()));
     loadBackground(*_dialog);
     // The background animation: the cover turns black and clears on the next frame, then the content fades in
-    // and the text types out. Typing also starts at once, so it restarts when the cover has cleared.
+    // and the text types out. Typing also starts at once, so it restarts when the cover has cleared. A tap may
+    // move on before the animation ends: what is left of it then belongs to a line no longer shown, and stays
+    // away from the next one (a text story's end would be taken for a tap on a line still typing).
+    GuideStoryDialogConfig* line = _dialog;
+    auto typeIfShown = [this, line] {
+        if (_dialog == line) typeDialogue();
+    };
     if (c_image_front_mask) {
         c_image_front_mask->setColor({0, 0, 0, 1});
         if (canvasGroup_top) canvasGroup_top->setAlpha(0);
         if (canvasGroup_bottom) canvasGroup_bottom->setAlpha(0);
-        engine::tween::alpha(c_image_front_mask.get(), 0, 0).setTarget(node()).onComplete({this, [this] {
-                                                                                               contentAnimation([this] {
-                                                                                                   typeDialogue();
-                                                                                               });
-                                                                                           }});
+        engine::tween::alpha(c_image_front_mask.get(), 0, 0)
+            .setTarget(node())
+            .onComplete({this, [this, line, typeIfShown] {
+                             if (_dialog == line) contentAnimation(typeIfShown);
+                         }});
     }
     if (changed)
-        contentAnimation([this] { typeDialogue(); });
+        contentAnimation(typeIfShown);
     else
         typeDialogue();
 }
@@ -249,6 +255,7 @@ void StoryDialogUIDialog::playNext(GuideStoryDialogConfig* next) {
 void StoryDialogUIDialog::showTextStory(GuideStoryDialogConfig* line, engine::Callback<void()> completion) {
     _needsRemoving = false;
     if (!_dialog) _ended = false;  // a text story of its own, not a line of a running dialogue
+    if (dialogTextTweener) dialogTextTweener->kill();
     _dialog = line;
     _text_story_completion = std::move(completion);
     setActive(c_group_top, false);
