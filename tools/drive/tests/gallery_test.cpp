@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -19,6 +20,12 @@
 
 namespace drive {
 namespace {
+
+// Whether the gallery's report holds the text; a failure shows the whole report.
+::testing::AssertionResult Says(const std::ostringstream& out, std::string_view text) {
+    if (out.str().find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the report does not say \"" << text << "\":\n" << out.str();
+}
 
 // Screens by class, each with what the check finds on it and what opening it logs.
 class ScreensClient : public QuietClient {
@@ -112,20 +119,19 @@ TEST(Gallery, TheCheckFailsOnAScreenWithFaultsUnlessItIsAKnownFailure) {
     options.knownFailures = {"MailUIDialog", "BagUIDialog"};
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
-    EXPECT_NE(out.str().find("MailUIDialog: 1 fault (a known failure)"), std::string::npos) << out.str();
+    EXPECT_TRUE(Says(out, "MailUIDialog: 1 fault (a known failure)"));
 
     // Once a listed screen passes, the run fails until the list lets it go.
     client.screens["BagUIDialog"].logged.clear();
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("BagUIDialog: passes, so it is no longer a known failure"), std::string::npos)
-        << out.str();
+    EXPECT_TRUE(Says(out, "BagUIDialog: passes, so it is no longer a known failure"));
 
     // A screen marked as coming and going may pass, and still fails nothing when it shows its fault.
     options.knownFailures = {"MailUIDialog", "~BagUIDialog"};
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
-    EXPECT_NE(out.str().find("BagUIDialog: shown"), std::string::npos) << out.str();
+    EXPECT_TRUE(Says(out, "BagUIDialog: shown"));
 
     options.check = false;
     out.str("");
@@ -146,20 +152,17 @@ TEST(Gallery, ACallNoRuleWasWrittenForIsAFaultOfTheScreenThatMadeIt) {
     };
     std::ostringstream out;
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("BagUIDialog: 1 fault\n  stand-in: no rule was written for the call lobby/out/use_goods "
-                             "goods_id=10003"),
-              std::string::npos)
-        << out.str();
-    EXPECT_NE(out.str().find("MailUIDialog: shown"), std::string::npos) << "named once, on the screen that made it";
+    EXPECT_TRUE(Says(out,
+                     "BagUIDialog: 1 fault\n  stand-in: no rule was written for the call lobby/out/use_goods "
+                     "goods_id=10003"));
+    EXPECT_TRUE(Says(out, "MailUIDialog: shown")) << "named once, on the screen that made it";
 
     // One the login made fails the run before any screen.
     named = {"lobby/out/get_guide_update_info"};
     client.screens.erase("BagUIDialog");
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("the login: no rule was written for the call lobby/out/get_guide_update_info"),
-              std::string::npos)
-        << out.str();
+    EXPECT_TRUE(Says(out, "the login: no rule was written for the call lobby/out/get_guide_update_info"));
 }
 
 TEST(Gallery, AToastAScreenShowsInItsFirstSecondsIsOneOfItsFaults) {
@@ -170,11 +173,10 @@ TEST(Gallery, AToastAScreenShowsInItsFirstSecondsIsOneOfItsFaults) {
     options.check = true;
     std::ostringstream out;
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("ActivityUserBackUIScene: 1 fault\n  ActivityUserBackUIScene: shows the toast \"This "
-                             "event has ended.\""),
-              std::string::npos)
-        << out.str();
-    EXPECT_NE(out.str().find("LobbyUIScene: shown"), std::string::npos) << "an earlier screen's toast is its own";
+    EXPECT_TRUE(Says(out,
+                     "ActivityUserBackUIScene: 1 fault\n  ActivityUserBackUIScene: shows the toast \"This "
+                     "event has ended.\""));
+    EXPECT_TRUE(Says(out, "LobbyUIScene: shown")) << "an earlier screen's toast is its own";
 }
 
 TEST(Gallery, AScreenWithAStagedRevealIsPicturedOnceTheRevealHasPlayed) {
@@ -197,8 +199,8 @@ TEST(Gallery, AFurtherSampleOfAScreenIsShownAndCheckedUnderItsOwnName) {
     options.check = true;
     std::ostringstream out;
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("HonorArenaUIScene: shown"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("HonorArenaUIScene@ranking: 1 fault"), std::string::npos) << out.str();
+    EXPECT_TRUE(Says(out, "HonorArenaUIScene: shown"));
+    EXPECT_TRUE(Says(out, "HonorArenaUIScene@ranking: 1 fault"));
     EXPECT_EQ(out.str().find("ItemIconUITpl@large"), std::string::npos) << "a part of screens still is none";
 }
 
@@ -228,14 +230,11 @@ TEST(Gallery, AFindingTheAsDesignedListAnswersFailsNothingAndALineThatAnswersNon
     // The mail passes with its finding printed as meant; the bag still fails on its other finding.
     std::ostringstream out;
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("MailUIDialog: shown, 1 finding drawn on purpose\n  Root/MailUIDialog(Clone)/Text_title: "
-                             "text cut by its box: \"Welcome to C...\" though its row has room (drawn on purpose: a "
-                             "mail title shows its first twelve)"),
-              std::string::npos)
-        << out.str();
-    EXPECT_NE(out.str().find("BagUIDialog: 1 fault\n  Root/BagUIDialog(Clone)/Text_name: text too small to read\n"),
-              std::string::npos)
-        << out.str();
+    EXPECT_TRUE(Says(out,
+                     "MailUIDialog: shown, 1 finding drawn on purpose\n  Root/MailUIDialog(Clone)/Text_title: "
+                     "text cut by its box: \"Welcome to C...\" though its row has room (drawn on purpose: a "
+                     "mail title shows its first twelve)"));
+    EXPECT_TRUE(Says(out, "BagUIDialog: 1 fault\n  Root/BagUIDialog(Clone)/Text_name: text too small to read\n"));
     client.screens["BagUIDialog"].findings.erase(client.screens["BagUIDialog"].findings.begin());
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 0) << out.str();
@@ -247,9 +246,7 @@ TEST(Gallery, AFindingTheAsDesignedListAnswersFailsNothingAndALineThatAnswersNon
     options.only = {"BagUIDialog", "MailUIDialog"};
     out.str("");
     EXPECT_EQ(playGallery(client, options, out), 1);
-    EXPECT_NE(out.str().find("as designed, line 5: BagUIDialog | Text_name: text cut answers no finding of its screen"),
-              std::string::npos)
-        << out.str();
+    EXPECT_TRUE(Says(out, "as designed, line 5: BagUIDialog | Text_name: text cut answers no finding of its screen"));
     EXPECT_EQ(out.str().find("line 6"), std::string::npos) << out.str();
 }
 
