@@ -83,6 +83,28 @@ TEST_F(SceneTest, SkippingOpensTheResultAtOnceAndTheStoppedReplayStaysQuiet) {
     EXPECT_EQ(scene->resultOpenCount(), 1);
 }
 
+// The log opened to its full height runs down beside Skip: the button stays clear of the log and its lines.
+TEST_F(SceneTest, TheOpenedLogRunsBesideSkipNotUnderIt) {
+    CommonMonsterBattleUIScene* scene = push();
+    ASSERT_NE(scene, nullptr);
+    frames(3.0);
+    engine::Node* log = scene->node()->findDeep("TopBattleReportUITpl");
+    engine::Node* skip = scene->node()->findDeep("Button_return");
+    ASSERT_TRUE(log && skip);
+    log->findDeep("btn_plus")->getComponent<engine::Button>()->onClick.invoke();
+    frames(1.0);
+    const auto button = skip->worldCorners();
+    auto clear = [&button](engine::Node* node) {
+        const auto box = node->worldCorners();
+        return box[2].x <= button[0].x || box[0].x >= button[2].x || box[1].y <= button[0].y || box[0].y >= button[1].y;
+    };
+    EXPECT_GT(log->rect().height, 500.f) << "the log opened";
+    EXPECT_TRUE(clear(log)) << "the opened log lies under Skip";
+    ASSERT_FALSE(scene->battleReport()->lines().empty());
+    for (auto* line : scene->battleReport()->lines())
+        EXPECT_TRUE(clear(line->node())) << line->text() << " runs under Skip";
+}
+
 TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped) {
     Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
     frames(0.1);

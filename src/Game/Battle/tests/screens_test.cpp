@@ -120,6 +120,45 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     EXPECT_TRUE(!closing || !closing->IsShow());
 }
 
+// Both columns start at the list's top, and the list is as tall as the longer side's rows up to four, each of
+// them whole inside it; a fifth and sixth scroll.
+TEST_F(ScreensTest, StatisticsColumnsStartTogetherAndFourRowsShowWhole) {
+    auto top = [](engine::Node* node) { return node->worldCorners()[1].y; };
+    auto bottom = [](engine::Node* node) { return node->worldCorners()[0].y; };
+    struct Case {
+        int own, other;
+    };
+    for (Case c : {Case{3, 4}, Case{1, 1}, Case{6, 2}}) {
+        auto info = std::make_shared<Tongjiinfo>();
+        info->iswin = true;
+        for (int i = 0; i < c.own; ++i) info->attackdic.set(i, nature(1001 + i, "Hero", 100 * i, 0, 50));
+        for (int i = 0; i < c.other; ++i) info->beattackdic.set(10 + i, nature(9001 + i, "Grub", 30, 0, 400));
+        ZhandoutongjiUIDialog* dialog = open(info);
+        ASSERT_NE(dialog, nullptr);
+        const auto own = dialog->rows(true), other = dialog->rows(false);
+        ASSERT_EQ(own.size(), static_cast<std::size_t>(c.own));
+        ASSERT_EQ(other.size(), static_cast<std::size_t>(c.other));
+        EXPECT_NEAR(top(own.front()->node()), top(other.front()->node()), 0.5f)
+            << c.own << " against " << c.other << ": the shorter column hangs lower";
+        engine::Node* view = dialog->node()->findDeep("Scroll_rows");
+        ASSERT_TRUE(view);
+        const auto& longer = own.size() >= other.size() ? own : other;
+        const std::size_t whole = std::min(longer.size(), ZhandoutongjiUIDialog::kRowsInView);
+        for (std::size_t i = 0; i < whole; ++i) {
+            EXPECT_LE(top(longer[i]->node()), top(view) + 0.5f) << c.own << " against " << c.other << ", row " << i;
+            EXPECT_GE(bottom(longer[i]->node()), bottom(view) - 0.5f)
+                << c.own << " against " << c.other << ": row " << i + 1 << " is cut by the list's foot";
+        }
+        if (longer.size() > whole)
+            EXPECT_LT(bottom(longer[whole]->node()), bottom(view)) << "the fifth row waits below, to be scrolled to";
+        else
+            EXPECT_NEAR(bottom(longer.back()->node()), bottom(view), 8.f) << "no empty band under the last row";
+        EXPECT_LE(dialog->node()->rect().height, 1280.f) << c.own << " against " << c.other;
+        Tavrel::PopUpManager::Instance()->RemovePopUp(dialog);
+        frames(0.2);
+    }
+}
+
 TEST_F(ScreensTest, APlayerWhoDefendedStandsInTheOwnColumn) {
     auto info = sampleStatistics();
     info->otherface = std::make_shared<OtherFace>();

@@ -5,6 +5,9 @@
 #include "Game/Battle/BattleScreens.h"
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Player/User.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
@@ -104,6 +107,22 @@ void ZhandoutongjiUIDialog::CreateItem(Tongjiinfo& info) {
         showOpponent(info.otherface->face, info.otherface->faceid, info.otherface->name);
     }
     spawnRows(info.beattackdic, defend_column, max, !info.otherface);
+    fitList();
+}
+
+void ZhandoutongjiUIDialog::fitList() {
+    if (!c_scroll_rows || !c_itemtongjiuitpl || !c_m_content) return;
+    const std::size_t longest = std::max(rows(true).size(), rows(false).size());
+    const auto shown = static_cast<float>(std::clamp<std::size_t>(longest, 1, kRowsInView));
+    const engine::VerticalLayoutGroup& column = *c_m_content;
+    const engine::Node* row_holder = column.node()->parent();
+    const auto holder = row_holder ? row_holder->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    const float padding = holder ? holder->padding().top + holder->padding().bottom : 0.f;
+    const float height = padding + shown * c_itemtongjiuitpl->node()->sizeDelta().y + (shown - 1) * column.spacing();
+    engine::Node* list = c_scroll_rows->node();
+    list->setSizeDelta({list->sizeDelta().x, height});
+    list->getOrAddComponent<engine::LayoutElement>()->setPreferredHeight(height);
+    c_scroll_rows->setVerticalNormalizedPosition(1.f);
 }
 
 std::vector<ItemtongjiUITpl*> ZhandoutongjiUIDialog::rows(bool own_column) const {

@@ -1,5 +1,6 @@
 // The campaign's client-made waves and the rules of its screens that need no window: the wave reports, the
-// portrait slots, the node scroll, the claim flight, the boss skip and the world-map shares.
+// portrait slots, the node scroll, the claim flight, the boss skip and the world-map shares (the areas still to
+// clear are read off the world map itself, in world_map_screen_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -226,24 +227,6 @@ TEST_F(Waves, WorldMapSlotsAndClearShares) {
     EXPECT_FLOAT_EQ(WorldMapItem::clearShare(3, 3), 0.5f);
     EXPECT_FLOAT_EQ(WorldMapItem::clearShare(2, 3), 1.f);
     EXPECT_FLOAT_EQ(WorldMapItem::clearShare(4, 3), 0.f);
-}
-
-// An area is still to clear while its last map lies at or beyond the highest, until that map's last boss falls.
-TEST_F(Waves, AnAreaWhoseLastBossIsBeatenIsCleared) {
-    auto& dungeons = DungeonManager::getInstance();
-    struct Case {
-        int stage;
-        bool boss_beaten;
-        int area_map;
-        bool uncleared;
-    };
-    for (Case c : {Case{25, true, 3, true}, Case{30, false, 3, true}, Case{30, true, 3, false},
-                   Case{30, true, 2, false}, Case{30, true, 4, true}, Case{31, false, 3, false}}) {
-        dungeons.set_cur_max_dungeon_id(c.stage);
-        dungeons.set_cur_max_dungeon_id_boss_win(c.boss_beaten);
-        EXPECT_EQ(WorldMapAreaItem::uncleared(c.area_map, dungeons.cur_max_map_id()), c.uncleared)
-            << "stage " << c.stage << (c.boss_beaten ? " beaten" : "") << ", area ending on map " << c.area_map;
-    }
 }
 
 }  // namespace

@@ -53,13 +53,15 @@ bool review() { return VersionProxy::Instance().IsReview(); }
 using WidgetRefs::setText;
 using WidgetRefs::show;
 
-// A pass's hero stands over its description as large as the room above it.
+// A pass's hero stands over its description as large as the room above it; the growth fund's stands beside its
+// title and price, in the corner above the milestones.
 constexpr float kFigureScale = 1.8f;
+constexpr float kGrowthFigureScale = 1.5f;
 
-void figure(Tavrel::ISpineHero*& spine, engine::Node* holder, const std::string& name) {
+void figure(Tavrel::ISpineHero*& spine, engine::Node* holder, const std::string& name, float scale = kFigureScale) {
     if (spine || !holder || name.empty()) return;
     spine = Tavrel::SpineManager::getInstance().getSpine(name, holder);
-    if (auto* shown = dynamic_cast<engine::Component*>(spine)) shown->node()->setLocalScale(kFigureScale);
+    if (auto* shown = dynamic_cast<engine::Component*>(spine)) shown->node()->setLocalScale(scale);
 }
 
 std::string priceOf(const ChargeManager::Product& product) {
@@ -217,7 +219,8 @@ void PrivilegeGrowthPannelUITpl::OnAwake() {
 
 void PrivilegeGrowthPannelUITpl::OnShow() {
     EventGrowthUITplGen::OnShow();
-    figure(_spine_hero, c_transform_hero ? c_transform_hero->node() : nullptr, GiftGrowthConfig::Instance().spine);
+    figure(_spine_hero, c_transform_hero ? c_transform_hero->node() : nullptr, GiftGrowthConfig::Instance().spine,
+           kGrowthFigureScale);
     User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {this, &PrivilegeGrowthPannelUITpl::onLevel}, false);
     auto& gifts = GiftDataManager::getInstance();
     gifts.GrowthChange.remove({this, &PrivilegeGrowthPannelUITpl::Redraw});

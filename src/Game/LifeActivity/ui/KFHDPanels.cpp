@@ -128,7 +128,10 @@ void ItemKFHDChargeKeepGiftUITpl::SetTaskInfo(const TaskInfoPtr& task) {
     if (!task) return;
     if (c_text_active) c_text_active->setText(std::to_string(task->task_value()));
     const int max = TaskConfigManager::getInstance().kflxcz_day_max;
-    const float x = max > 0 ? static_cast<float>(task->task_value()) / static_cast<float>(max) * kBarLength : 0.f;
+    // The chests' holder is as long as the bar they stand on.
+    const engine::Node* bar = node()->parent();
+    const float length = bar && bar->rect().width > 0 ? bar->rect().width : kBarLength;
+    const float x = max > 0 ? static_cast<float>(task->task_value()) / static_cast<float>(max) * length : 0.f;
     node()->setAnchoredPosition({x, 0});
     _if_can_get_reward = task->state == TaskState::COMPLETE;
     const bool claimed = task->state == TaskState::GET_REWARD;

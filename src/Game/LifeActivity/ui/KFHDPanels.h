@@ -77,7 +77,8 @@ class PanelKFHDCostUITpl : public KFHDTaskListPanel<UICodeGenerate::PanelKFHDCos
 class ItemKFHDChargeKeepGiftUITpl
     : public engine::FreshCloneable<ItemKFHDChargeKeepGiftUITpl, UICodeGenerate::ItemKFHDChargeKeepGiftUITplGen> {
   public:
-    static constexpr float kBarLength = 576.0f;
+    // The bar's length when the chest stands in no holder yet; in one, the holder's width.
+    static constexpr float kBarLength = 546.0f;
     void SetTaskInfo(const TaskInfoPtr& task);
     bool canGetReward() const { return _if_can_get_reward; }
 

@@ -1,5 +1,6 @@
 // The lobby, its top bar and the main menu bar, built from their layouts and sample tables and drawn headless.
 
+#include <functional>
 #include <set>
 
 #include "ActivityProtocol.pb.h"
@@ -157,6 +158,40 @@ TEST_F(Lobby, WithEveryEntryWantedEachHasASlotOfItsOwn) {
         places.emplace(entry->anchoredPosition().x, entry->anchoredPosition().y);
     }
     EXPECT_EQ(places.size(), order.size()) << "no entry lies over another";
+}
+
+// Every entry of the left column but the first top-up's hot card wears a picture over its name, the picture
+// wholly above the room the name is laid in, so that no entry reads as a plain text card beside the badges (the
+// gallery's check finds a picture that did not load).
+TEST_F(Lobby, EveryLeftEntryWearsAPictureAboveItsName) {
+    openLobby();
+    auto* top = UserCommonInfoTopPlusUITpl::Instance();
+    const auto& order = top->leftButtonSortList();
+    for (const auto& entry : order) top->SetLeftButtonWanted(entry.get(), true);
+    uitest::frames(2);
+    ASSERT_GT(order.size(), 10u);
+    for (const auto& entry : order) {
+        if (entry->name() == "Button_main_shouchong") continue;
+        engine::Node* picture = nullptr;
+        engine::Node* name = nullptr;
+        std::function<void(engine::Node*)> look = [&](engine::Node* node) {
+            for (std::size_t i = 0; i < node->childCount(); ++i) {
+                engine::Node* child = node->child(i);
+                const std::string& n = child->name();
+                if (n == "Icon" || n == "Image_hero_practice") picture = child;
+                if (n == "TextName" || n == "Label" || n == "Text" || n == "Text_hero_practice") name = child;
+                look(child);
+            }
+        };
+        look(entry.get());
+        if (!picture || !name) {
+            ADD_FAILURE() << entry->name() << (picture ? " has no name" : " is a plain text card");
+            continue;
+        }
+        EXPECT_TRUE(picture->getComponent<engine::Image>()) << entry->name();
+        EXPECT_GE(picture->worldCorners()[0].y, name->worldCorners()[1].y - 0.5f)
+            << entry->name() << ": the picture reaches down over its name";
+    }
 }
 
 // The single top-up's and the fountain's entries hang on replies that may come after the bar is shown (the hot

@@ -55,6 +55,32 @@ TEST_F(ShopPanels, EveryTabButTheGemShopShowsItsRefreshButton) {
     }
 }
 
+// A tab below its level refuses with a toast that rises over the goods, clear of the tabs it is about.
+TEST_F(ShopPanels, ALockedTabsToastRisesClearOfTheTabs) {
+    User::level = 11;
+    auto* scene = open(ShopTab::TAB_MYSTICAL);
+    ASSERT_TRUE(scene);
+    engine::Node* honor = scene->node()->findDeep("Toggle_honor");
+    ASSERT_TRUE(honor && honor->parent());
+    const auto tabs = honor->parent()->worldCorners();
+    engine::PointerEventData click = pointerOver(honor);
+    honor->getComponent<engine::Toggle>()->onPointerClick(click);
+    playertest::frames(1);
+    ASSERT_EQ(toasts, (std::vector<std::string>{"Opens at level 12."}));
+    engine::Node* layer = Tavrel::LayerManager::instance().getLayer(Tavrel::LayerType::TIPS);
+    int seen = 0;
+    for (int frame = 0; frame < 90; ++frame, playertest::frames(1)) {
+        for (std::size_t i = 0; i < layer->childCount(); ++i) {
+            engine::Node* toast = layer->child(i);
+            if (!toast->activeInHierarchy() || !toast->getComponent<Tavrel::AutoAlert>()) continue;
+            ++seen;
+            const auto box = toast->worldCorners();
+            EXPECT_LT(box[1].y, tabs[0].y) << "frame " << frame << ": the toast lies over the tab row";
+        }
+    }
+    EXPECT_GT(seen, 0) << "no toast was drawn";
+}
+
 // The buy alert leads to the tab it names: without the shop the scene opens on it; with the shop on view under a
 // pop-up, the pop-ups close and the same scene switches to the tab, pushing nothing more.
 TEST_F(ShopPanels, TheGoShopAlertShowsTheShopOnItsTab) {
