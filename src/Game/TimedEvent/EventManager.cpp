@@ -7,12 +7,14 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/TextUtils.h"
+#include "Game/Item/ItemConfigs.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Outland/OutlandEntranceProxy.h"
 #include "Game/Player/User.h"
 #include "Game/Task/TaskProxy.h"
+#include "engine/core/Log.h"
 #include "engine/core/StartOver.h"
 #include "engine/util/Number.h"
 #include "framework/assets/CommonGlobalConfig.h"
@@ -57,6 +59,46 @@ void keepSoundItems(Map& map, const char* list, const char* field, std::string* 
         if (!items->empty())
             *items = ThingFactory::SoundThingText(*items,
                                                   fmt::format("event config reply, {} cfg_id {} {}", list, cfg, field));
+    }
+}
+
+// Why a daily shop's goods cannot be offered as the reply gives them, or none: nothing the client can show, a price
+// below nothing, or a price in a money the game has none of.
+template <class Row>
+const char* unsellable(const Row& row) {
+    if (row.thing_des().empty()) return "nothing to sell";
+    if (row.money_cost() < 0) return "a price below nothing";
+    if (!MoneyConfig::Get(row.money_type())) return "an unknown money";
+    return nullptr;
+}
+
+// Goods that cannot be offered are left out, each named in the log; a limit or a level below none is none: no
+// limit, no level asked.
+template <class Map>
+void keepSellableGoods(Map& map, const char* list) {
+    std::vector<int32_t> left_out;
+    for (auto& [cfg, row] : map) {
+        if (const char* why = unsellable(row)) {
+            engine::log::warn("event config reply, {} cfg_id {}: {}, left out", list, cfg, why);
+            left_out.push_back(cfg);
+            continue;
+        }
+        row.set_limit_count(std::max(row.limit_count(), 0));
+        row.set_need_user_level(std::max(row.need_user_level(), 0));
+    }
+    for (int32_t cfg : left_out) map.erase(cfg);
+}
+
+// An event's tab that comes without its name or its picture cannot be shown or tapped: it is left out.
+template <class Map>
+void keepNamedTabs(Map& map) {
+    std::vector<int32_t> unnamed;
+    for (const auto& [type, item] : map)
+        if (item.name().empty() || item.icon_none().empty()) unnamed.push_back(type);
+    for (int32_t type : unnamed) {
+        engine::log::warn("event config reply, event_item_config_list event_type {}: no name or picture, left out",
+                          type);
+        map.erase(type);
     }
 }
 
@@ -250,6 +292,7 @@ void EventManager::_OnEventGetAll(const ProtoMessage::MsgEventAllResult& result)
 void EventManager::_UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info) {
     refill(EventConfigMaps, info.event_config_list(), [](const auto& row) { return row.cfg_id(); });
     refill(ItemConfigMaps, info.event_item_config_list(), [](const auto& row) { return row.event_type(); });
+    keepNamedTabs(ItemConfigMaps);
     refill(ShopDailyConfigMaps, info.god_shop_daily_config_list(), [](const auto& row) { return row.cfg_id(); });
     refill(GodTreasureHouseConfigMaps, info.god_treasure_house_config_list(),
            [](const auto& row) { return row.cfg_id(); });
@@ -263,8 +306,12 @@ void EventManager::_UnpackConfig(const ProtoMessage::MsgEventConfigInfo& info) {
     refill(LuckyPlaceWheelGiftConfigMaps, info.lucky_place_wheel_gift_config_list(),
            [](const auto& row) { return row.cfg_id(); });
     using namespace ProtoMessage;
+    keepSoundItems(ShopDailyConfigMaps, "god_shop_daily_config_list", "thing_des",
+                   &MsgEventGodShopDailyConfig::mutable_thing_des);
+    keepSellableGoods(ShopDailyConfigMaps, "god_shop_daily_config_list");
     keepSoundItems(LuckyPlaceShopDailyConfigMaps, "lucky_place_shop_daily_config_list", "thing_des",
                    &MsgEventLuckyPlaceShopDailyConfig::mutable_thing_des);
+    keepSellableGoods(LuckyPlaceShopDailyConfigMaps, "lucky_place_shop_daily_config_list");
     keepSoundItems(LuckyPlaceWheelConfigMaps, "lucky_place_wheel_config_list", "thing_des",
                    &MsgEventLuckyPlaceWheelConfig::mutable_thing_des);
     keepSoundItems(LuckyPlaceGiftConfigMaps, "lucky_place_gift_config_list", "thing_des",
@@ -285,7 +332,7 @@ std::map<int32_t, int32_t> EventManager::ParseBuyString(const std::string& text)
         if (pair.size() != 2) continue;  // the server sends whole entries; a broken one is skipped
         auto cfg = engine::tryParseNumber<int32_t>(pair[0]);
         auto count = engine::tryParseNumber<int32_t>(pair[1]);
-        if (cfg && count) bought[*cfg] = *count;
+        if (cfg && count && *count >= 0) bought[*cfg] = *count;
     }
     return bought;
 }

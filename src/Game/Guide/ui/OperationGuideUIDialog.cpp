@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mask.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -162,16 +163,20 @@ void OperationGuideUIDialog::showGuideContent() {
     }
     setActive(c_anim_swipe_guide, isSwipeGuide);
     setActive(c_text_continue, _guide && _guide->fullscreen);
-    if (!isSwipeGuide) {
-        try {
-            processHighlightingObject();
-        } catch (const std::exception& e) {
-            engine::log::error("processHighlightingObject catch Exception: {}", e.what());
-            endGuide();
-            return;
-        }
-    }
+    if (!isSwipeGuide && !highlight()) return;
     setupIndicators();
+}
+
+// Copies the target, or lays the dummy button over it; a failure is logged and ends the step.
+bool OperationGuideUIDialog::highlight() {
+    try {
+        processHighlightingObject();
+        return true;
+    } catch (const std::exception& e) {
+        engine::log::error("processHighlightingObject catch Exception: {}", e.what());
+        endGuide();
+        return false;
+    }
 }
 
 void OperationGuideUIDialog::placeAtViewportPoint(engine::Node* widget, glm::vec2 viewport_point) {
@@ -203,9 +208,11 @@ void OperationGuideUIDialog::processHighlightingObject() {
         throw std::runtime_error("[OperationGuideUIDialog] id: " + std::to_string(_guide->guide_id) +
                                  ", obj not found: " + joined(_guide->highlight_obj));
     highlightingObjOriginal = target;
+    _targetName = target->name();
     engine::Node* point = target;
     if (!_guide->location_obj.empty()) point = target->findDeep(_guide->location_obj);
     if (!point) throw std::runtime_error("[OperationGuideUIDialog] camera not found");
+    highlightingObjPoint = point;
     highlightingObjPivot = point->pivot();
     engine::Rect rect = point->rect();
     highlightingObjCenterOffset = {(0.5f - highlightingObjPivot.x) * rect.width,
@@ -300,27 +307,76 @@ void OperationGuideUIDialog::_OnClickButton_dummy() {
 // The player may leave the page of an optional step's target for one without it, open a page over it (a fight, which
 // leaves the menu bar in sight) or open a dialog over it: the dim, the copy and the marks wait hidden until that
 // page is gone and the target in sight, so nothing points at a button that is not there or that a dialog covers,
-// and no fight is dimmed. A step that must be played ends when its target goes (the back key closes a fight
-// result before it asks the guide), as a step whose target is not found does: its copy would stand over the page
-// below, pointing at a dialog no longer there.
+// and no fight is dimmed. A target scrolled out of its list is out of sight too. While it is in sight the copy and
+// the marks stand where it stands, and a target that comes back is copied again as it is now: what the player did
+// meanwhile (a hero levelled from his page) shows on the copy. A step that must be played ends when its target goes
+// (the back key closes a fight result before it asks the guide), as a step whose target is not found does: its
+// copy would stand over the page below, pointing at a dialog no longer there.
 void OperationGuideUIDialog::update() {
     if (!_guide || isWaiting || isSwipeGuide || !isShowing()) return;
-    engine::Node* target = highlightingObjOriginal.get();
-    bool away = !target || !target->activeInHierarchy();
     if (!_guide->optional) {
-        if (away && !_guide->fullscreen && operationGuideEnd) {
+        engine::Node* target = highlightingObjOriginal.get();
+        if ((!target || !target->activeInHierarchy()) && !_guide->fullscreen && operationGuideEnd) {
             engine::log::warn("[OperationGuideUIDialog] id: {}, its target is gone", _guide->guide_id);
             endGuide();
         }
         return;
     }
-    if (!away && pageCovered()) away = true;
-    if (!away && underOtherDialog(target)) away = true;
-    if (away == targetAway) return;
-    targetAway = away;
-    setActive(c_image_mask, !away && _guide->show_mask);
-    setActive(c_container_button, !away);
-    setActive(c_container_indicators, !away);
+    engine::Node* target = targetInPlace();
+    bool away = !target || pageCovered() || underOtherDialog(target) || outOfItsView(target);
+    if (away) {
+        if (!targetAway) showContent(false);
+        return;
+    }
+    if (targetAway) {
+        if (!highlight()) return;
+        setupIndicators();
+        showContent(true);
+    } else if (engine::Node* point = highlightingObjPoint.get()) {
+        engine::Camera* camera = cameraOf(target);
+        if (!camera) return;
+        glm::vec2 now = camera->worldToViewport(point->worldPosition());
+        if (glm::distance(now, highlightingObjViewportPoint) < kFollowTolerance) return;
+        highlightingObjViewportPoint = now;
+        if (auto* copy = highlightingObjClone.get())
+            placeOver(copy, target, camera);
+        else if (c_button_dummy && c_button_dummy->node()->activeSelf())
+            placeOver(c_button_dummy->node(), target, camera);
+        setupIndicators();
+    }
+}
+
+void OperationGuideUIDialog::showContent(bool on) {
+    targetAway = !on;
+    setActive(c_image_mask, on && _guide->show_mask);
+    setActive(c_container_button, on);
+    setActive(c_container_indicators, on);
+}
+
+// The target found when the step showed, while it stays shown under its name; else, looked up again now and then,
+// the one the step's path names now: a list may have made its rows again.
+engine::Node* OperationGuideUIDialog::targetInPlace() {
+    engine::Node* target = highlightingObjOriginal.get();
+    if (target && target->activeInHierarchy() && target->name() == _targetName) return target;
+    if (_lookupWait > 0) {
+        --_lookupWait;
+        return nullptr;
+    }
+    _lookupWait = kLookupFrames;
+    target = findTarget(_guide->highlight_obj);
+    if (!target || !target->activeInHierarchy()) return nullptr;
+    highlightingObjOriginal = target;
+    _targetName = target->name();
+    return target;
+}
+
+// A list's row scrolled past the edge of its view: its middle lies outside a mask above it.
+bool OperationGuideUIDialog::outOfItsView(const engine::Node* target) {
+    auto corners = target->worldCorners();
+    glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    for (const engine::Node* at = target->parent(); at; at = at->parent())
+        if (auto mask = at->getComponent<engine::Mask>(); mask && !mask->containsWorld(middle)) return true;
+    return false;
 }
 
 // A page pushed over the step's page covers it, though it may leave some of it drawn: the fight docks the menu bar

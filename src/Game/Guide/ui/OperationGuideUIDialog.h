@@ -46,12 +46,14 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
 
   protected:
     void _OnClickButton_dummy() override;
-    // An optional step stands aside while its target is off the screen (a page without it is open).
+    // An optional step stands aside while its target is out of sight (a page without it is open, a list scrolled it
+    // away) and follows it while it is in sight.
     void update() override;
 
   private:
     void showGuideContent();
     void processHighlightingObject();
+    bool highlight();
     void setupIndicators();
     void placeAtViewportPoint(engine::Node* widget, glm::vec2 viewport_point);
     void placeOver(engine::Node* widget, engine::Node* target, engine::Camera* camera);
@@ -59,10 +61,21 @@ class OperationGuideUIDialog : public UICodeGenerate::OperationGuideUIDialogGen 
     void onHighlightClicked();
     void onHighlightToggled(bool on);
     bool pageCovered() const;
+    void showContent(bool on);
+    engine::Node* targetInPlace();
+    static bool outOfItsView(const engine::Node* target);
 
     GuideOperationConfig* _guide = nullptr;
     engine::Ref<engine::Node> highlightingObjOriginal;
     engine::Ref<engine::Node> highlightingObjClone;
+    // The node the marks point at (the target, or its location child), and the target's name when it was found.
+    engine::Ref<engine::Node> highlightingObjPoint;
+    std::string _targetName;
+    // Frames until a target no longer in place is looked up again.
+    int _lookupWait = 0;
+    static constexpr int kLookupFrames = 15;
+    // How far, in viewport units, the point may move before the copy and the marks follow it.
+    static constexpr float kFollowTolerance = 0.0005f;
     // The point's pivot, its place as a viewport point of its camera, and the offset from its pivot to its centre.
     glm::vec2 highlightingObjPivot{0.5f, 0.5f};
     glm::vec2 highlightingObjViewportPoint{0, 0};

@@ -24,7 +24,8 @@ std::string event(int id, int sort, int start, int end, bool open = true) {
 
 std::string item(int type, int sort, int start = -60, int end = 3600) {
     return "event_item_config_list { event_type: " + std::to_string(type) + " sort_id: " + std::to_string(sort) +
-           " is_open: true start_time: " + at(start) + " end_time: " + at(end) + " }";
+           " is_open: true start_time: " + at(start) + " end_time: " + at(end) +
+           " name: \"TAB\" icon_none: \"tab.png\" }";
 }
 
 class Events : public ::testing::Test {
@@ -217,6 +218,8 @@ TEST(EventBuyStrings, EntriesAreIdsAndCountsAndABrokenOneIsSkipped) {
     EXPECT_EQ(EventManager::ParseBuyString("3:1|7:2|3:4"), (std::map<int32_t, int32_t>{{3, 4}, {7, 2}}));
     EXPECT_TRUE(EventManager::ParseBuyString("").empty());
     EXPECT_EQ(EventManager::ParseBuyString("5:2||x:1|9"), (std::map<int32_t, int32_t>{{5, 2}}));
+    EXPECT_EQ(EventManager::ParseBuyString("1:-5|2:99999999999|3:x|:|4:2"), (std::map<int32_t, int32_t>{{4, 2}}))
+        << "a count below none, too large or not a number";
 }
 
 }  // namespace
