@@ -3586,12 +3586,13 @@ TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDama
 }
 
 // The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
-// more boss fights and hero level-ups behind him, finds them all so after the claim, not the counts he started with.
+// more boss fights and hero level-ups behind him and the campaign's last boss beaten, finds them all so after the
+// claim, not the counts he started with, and the nine stages passed stay nine.
 TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
     startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_active_reward"});
     control_->reply("lobby/out/grow",
                     "#! reply ok\n#! set level 16\n#! move boss.fights 3\n#! move hero.level_ups 5\n"
-                    "#! set task.active 60");
+                    "#! set task.active 60\n#! set dungeon.max 9\n#! set dungeon.cleared 1");
     ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
     auto counters = [](const ProtoMessage::MsgTaskConditionResult& out) {
         std::map<int32_t, std::pair<int64_t, int64_t>> by_type;
@@ -3607,6 +3608,7 @@ TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
             counters(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", {{"uid", "7"}}));
         ASSERT_FALSE(given.empty());
         EXPECT_EQ(given.at(1).first, 16);
+        EXPECT_EQ(given.at(3).first, 9);
         for (const auto& [type, values] : given) {
             ASSERT_TRUE(held.contains(type)) << type;
             EXPECT_EQ(values, held.at(type)) << "counter " << type;
