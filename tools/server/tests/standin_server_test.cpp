@@ -3586,12 +3586,13 @@ TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDama
 }
 
 // The counters a daily chest's claim gives back are those the task conditions give: a player grown to level 16, with
-// more boss fights and hero level-ups behind him, finds them all so after the claim, not the counts he started with.
+// more boss fights and hero level-ups behind him and the campaign's last boss beaten, finds them all so after the
+// claim, not the counts he started with, and the nine stages passed stay nine.
 TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
     startWithSample({"lobby/out/get_task_condition", "lobby/out/get_task_active_reward"});
     control_->reply("lobby/out/grow",
                     "#! reply ok\n#! set level 16\n#! move boss.fights 3\n#! move hero.level_ups 5\n"
-                    "#! set task.active 60");
+                    "#! set task.active 60\n#! set dungeon.max 9\n#! set dungeon.cleared 1");
     ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
     auto counters = [](const ProtoMessage::MsgTaskConditionResult& out) {
         std::map<int32_t, std::pair<int64_t, int64_t>> by_type;
@@ -3607,6 +3608,7 @@ TEST_F(StandinAccountTest, ADailyChestsCountersAreTheTaskConditions) {
             counters(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", {{"uid", "7"}}));
         ASSERT_FALSE(given.empty());
         EXPECT_EQ(given.at(1).first, 16);
+        EXPECT_EQ(given.at(3).first, 9);
         for (const auto& [type, values] : given) {
             ASSERT_TRUE(held.contains(type)) << type;
             EXPECT_EQ(values, held.at(type)) << "counter " << type;
@@ -5820,6 +5822,110 @@ TEST_F(StandinAccountTest, TheFirstTopUpPackIsPaidOnce) {
     EXPECT_EQ(account["vip_exp"], 99);
     EXPECT_EQ(code(post("lobby/out/pelmsdk/standin_paid", paid)), 4);
     EXPECT_EQ(control_->account("8")["1:2"], 300 + 99);
+}
+
+// Every look the sample player holds goes on the hero it is drawn for, whose record the push carries with it on and
+// every later login keeps; a default look upgrades from none to level 3 for the tickets of its quality; a look not
+// held, as the new account's advanced look of Lia, is refused with the game's own code.
+TEST_F(StandinAccountTest, EveryLookHeldIsWornAndUpgraded) {
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/get_user_info_new", "lobby/out/hero_skin_load_info",
+                     "lobby/out/hero_skin_putup", "lobby/out/hero_skin_upgrade", "lobby/out/guild_war_login_info"});
+    struct Look {
+        const char* uid;
+        const char* skin;
+        const char* hid;
+    };
+    for (const Look& look :
+         {Look{"7", "1001", "7000000001"}, Look{"7", "20015", "7000000001"}, Look{"7", "1002", "7000000002"},
+          Look{"7", "1004", "7000000004"}, Look{"7", "100001101", "7000000000"}, Look{"8", "1001", "8000000001"}}) {
+        SCOPED_TRACE(std::string(look.uid) + " wears " + look.skin);
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const size_t before = sentPushes().size();
+        ASSERT_EQ(code(post("lobby/out/hero_skin_putup", {{"uid", look.uid}, {"skin_cid", look.skin}})), 1);
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
+        ASSERT_EQ(sync.heros().hero_infos_size(), 1);
+        EXPECT_EQ(sync.heros().hero_infos(0).hid(), look.hid);
+        EXPECT_EQ(std::to_string(sync.heros().hero_infos(0).skin_cid()), look.skin);
+        EXPECT_GT(sync.heros().hero_infos(0).level(), 0) << "the whole record";
+        const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", look.uid}});
+        for (const auto& hero : heroes.hero_infos())
+            if (hero.hid() == look.hid) EXPECT_EQ(std::to_string(hero.skin_cid()), look.skin);
+    }
+    EXPECT_EQ(code(post("lobby/out/hero_skin_putup", {{"uid", "8"}, {"skin_cid", "20015"}})), 168);
+
+    const FormFields upgrade{{"uid", "7"}, {"skin_cid", "1002"}};
+    control_->reply("lobby/out/grow", "#! reply ok\n#! gain 5:10003:10");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+    const int64_t tickets = control_->account("7")["5:10003"];
+    for (int level = 1; level <= 3; ++level) ASSERT_EQ(code(post("lobby/out/hero_skin_upgrade", upgrade)), 1) << level;
+    EXPECT_NE(code(post("lobby/out/hero_skin_upgrade", upgrade)), 1) << "level 3 is the last";
+    EXPECT_EQ(control_->account("7")["5:10003"], tickets - 4) << "one, one and two tickets";
+    int32_t level = 0;
+    const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "7"}});
+    for (const auto& info : looks.info_list())
+        if (info.skin_cid() == 1002) level = info.level();
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", {{"uid", "8"}, {"skin_cid", "100001102"}})), 168);
+}
+
+// The game's own gates: the goddess's fourth daily tile and the lucky place's third open at the levels their rows
+// ask and sell then, and the wishing fountain's summon task pays once ten pulls are made today, once a day.
+TEST_F(StandinAccountTest, LevelGatesAndDailyTasksOpenWhenReached) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/event_shop_daily_buy",
+                     "lobby/out/event_lucky_place_shop_daily_buy", "lobby/out/get_task_reward"});
+    struct Gate {
+        const char* path;
+        const char* tile;
+        int level;
+    };
+    for (const Gate& gate : {Gate{"lobby/out/event_shop_daily_buy", "4", 30},
+                             Gate{"lobby/out/event_lucky_place_shop_daily_buy", "3", 20}}) {
+        SCOPED_TRACE(gate.path);
+        control_->reply("lobby/out/grow", "#! reply ok\n#! set level " + std::to_string(gate.level - 1));
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+        const FormFields buy{{"uid", "7"}, {"cfg_id", gate.tile}};
+        EXPECT_EQ(code(post(gate.path, buy)), 20) << "below its level";
+        control_->reply("lobby/out/grow", "#! reply ok\n#! set level " + std::to_string(gate.level));
+        ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "7"}})), 1);
+        EXPECT_EQ(code(post(gate.path, buy)), 1);
+    }
+    const FormFields claim{{"uid", "7"}, {"task_id", "170004"}};
+    control_->reply("lobby/out/pull", "#! reply ok\n#! use summon_day\n#! move summon.pulls.today 9");
+    ASSERT_EQ(code(post("lobby/out/pull", {{"uid", "7"}})), 1);
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 39) << "nine pulls of ten";
+    control_->reply("lobby/out/pull", "#! reply ok\n#! use summon_day\n#! move summon.pulls.today 1");
+    ASSERT_EQ(code(post("lobby/out/pull", {{"uid", "7"}})), 1);
+    const int64_t stones = control_->account("7")["5:3000093"];
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 1);
+    EXPECT_EQ(control_->account("7")["5:3000093"], stones + 3);
+    EXPECT_EQ(code(post("lobby/out/get_task_reward", claim)), 40) << "claimed today";
+}
+
+// Every player the world shows has an outland to visit, under his own card's name and level, which takes a like
+// once and no assist from one who is not his friend; a player the world does not show has none.
+TEST_F(StandinAccountTest, EveryShownPlayerHasAnOutland) {
+    startWithSample({"lobby/out/get_other_user_info", "lobby/out/get_other_outland_info",
+                     "lobby/out/outland_like_other", "lobby/out/outland_assist_other",
+                     "lobby/out/get_friend_all_info"});
+    for (const char* uid : {"1301", "111", "4001", "710"}) {
+        SCOPED_TRACE(uid);
+        const FormFields visit{{"uid", "7"}, {"other_uid", uid}};
+        const auto card = reply<ProtoMessage::MsgOtherUserInfoResult>("lobby/out/get_other_user_info",
+                                                                      {{"uid", "7"}, {"uid_other", uid}});
+        const auto outland = reply<ProtoMessage::MsgOtherOutlandInfoResult>("lobby/out/get_other_outland_info", visit);
+        EXPECT_EQ(outland.player_info().name(), card.user_info().name());
+        EXPECT_EQ(outland.player_info().level(), card.user_info().level());
+        EXPECT_GE(outland.res_building_infos_size(), 1);
+        EXPECT_EQ(code(post("lobby/out/outland_like_other", visit)), 1);
+        EXPECT_EQ(longCode(post("lobby/out/outland_like_other", visit)), 2217) << "liked already";
+        const auto liked = reply<ProtoMessage::MsgOtherOutlandInfoResult>("lobby/out/get_other_outland_info", visit);
+        EXPECT_EQ(liked.visit_info().be_liked_total(), outland.visit_info().be_liked_total() + 1);
+        EXPECT_EQ(longCode(post("lobby/out/outland_assist_other", visit)), 2224) << "no friend";
+    }
+    EXPECT_EQ(longCode(post("lobby/out/get_other_outland_info", {{"uid", "7"}, {"other_uid", "999"}})), 2222);
 }
 
 // The sample world's hero called from shards: Cinder, once the newcomers' ten pulls have brought her thirty

@@ -68,7 +68,7 @@ void worshipDays() {
     const std::string now = std::to_string(Tavrel::TimeUtil::now());
     ProtoMessage::MsgCountryWarInfoResult info;
     google::protobuf::TextFormat::ParseFromString(
-        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "cfg { season: 4 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
         "start_time: " +
             now +
             " is_pvp_open: 1 } "
@@ -95,7 +95,7 @@ void warmUp() {
     const std::string start = std::to_string(Tavrel::TimeUtil::now() - 86400);
     ProtoMessage::MsgCountryWarInfoResult info;
     google::protobuf::TextFormat::ParseFromString(
-        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "cfg { season: 4 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
         "start_time: " +
             start + " is_pvp_open: 1 }",
         &info);
@@ -109,7 +109,7 @@ void atWar() {
     const std::string start = std::to_string(now - 3 * 86400), end = std::to_string(now + 6 * 86400);
     ProtoMessage::MsgCountryWarInfoResult info;
     google::protobuf::TextFormat::ParseFromString(
-        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "cfg { season: 4 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
         "start_time: " +
             start + " end_time: " + end +
             " is_pvp_open: 1 } "
@@ -175,16 +175,17 @@ GALLERY_SAMPLE(CountryWarActivityUIScene) {
     atWar();
     Tavrel::SceneManager::instance().pushScene<CountryWarActivityUIScene>();
 }
-// The coming season, the guild signed up for it: it opens in two days.
+// The coming season, the guild signed up for it: it opens in two days, the one after the sample world's season 3,
+// which the other screens show under way.
 GALLERY_SAMPLE(CountryWarPreheatUIScene) {
     const std::string start = std::to_string(Tavrel::TimeUtil::now() + 2 * 86400);
     ProtoMessage::MsgCountryWarInfoResult info;
     google::protobuf::TextFormat::ParseFromString(
-        "cfg { season: 3 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
+        "cfg { season: 4 maps_id: 1 guild_level_condition: 2 yure_days: 2 mobai_days: 2 free_fight_days: 5 "
         "start_time: " +
             start +
             " is_pvp_open: 1 } "
-            "info { season { season: 3 maps_id: 1 guild_level_condition: 2 step: 0 start_time: " +
+            "info { season { season: 4 maps_id: 1 guild_level_condition: 2 step: 0 start_time: " +
             start +
             " } "
             "guild { gid: \"g-1001\" guild_name: \"Dawnguard\" guild_logo: \"1\" } member { uid: \"7\" team_count: 3 } "
