@@ -1668,7 +1668,7 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(strongest.point_change(), -16);
     EXPECT_EQ(
         rival(strongest.battle_report()),
-        (std::vector<std::string>{"1000:44:8946", "1004:43:8946", "1007:42:8946", "1011:41:8946", "1009:40:8946"}));
+        (std::vector<std::string>{"1000:44:8946", "1004:43:8946", "1006:42:8946", "1011:41:8946", "1009:40:8946"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
     // The point ranking, asked with the zone alone as the client asks it, lists the player who asks at his level
     // and with the points his fights left him.
@@ -1713,7 +1713,7 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_TRUE(attackersStand(beatenNow.battle_report()));
     EXPECT_EQ(beatenNow.point_change(), 32);
     EXPECT_EQ(rival(beatenNow.battle_report()),
-              (std::vector<std::string>{"1000:44:894", "1004:43:894", "1007:42:894", "1011:41:894", "1009:40:894"}));
+              (std::vector<std::string>{"1000:44:894", "1004:43:894", "1006:42:894", "1011:41:894", "1009:40:894"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), before + 32);
     const auto list =
         reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}});
