@@ -1,19 +1,19 @@
-// The new account's road through the campaign, played by the figures of the sample world's road table through the
-// world's own rules: at each stage the account takes what the table says it can have by then (the camp task's hero
-// experience, the idle minutes, the fast fights, Sela on the third place, the first boss's sword and helm), spends
-// its hero experience on levels, and its lineup must reach what the boss asks, which then falls, paying its row.
+// The campaign's road, played through the world's own rules by the figures the stand-in starts every account with
+// (campaign_road.STAGE.COLUMN): at each stage the new account takes what the road says it can have by then (the idle
+// minutes, the fast fights, Sela on the third place) and no more than the road has paid and the time it has taken
+// allow, with the camp task's hero experience and the first boss's sword and helm, spends its hero experience on
+// levels, and its lineup must reach what the boss asks, which then falls, paying its row; the sample player's bosses
+// are the same road's.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Account.h"
 #include "DungeonProtocol.pb.h"
 #include "StandinControl.h"
 #include "StandinServer.h"
@@ -21,39 +21,14 @@
 namespace standin {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kMainHero = "8000000000";
 constexpr const char* kSela = "8000000002";
 constexpr int kThingMoney = 1;
 constexpr int kThingExp = 2;
 constexpr int kGems = 2;
 
-// The road table's rows, each by its header's names (comment lines left out).
-std::vector<std::map<std::string, std::string>> roadRows() {
-    std::ifstream in(corvala_source_path("content/standin/replies/campaign_road.csv"));
-    std::vector<std::map<std::string, std::string>> rows;
-    std::vector<std::string> header;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line.front() == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
-        if (header.empty()) {
-            header = cells;
-            continue;
-        }
-        auto& row = rows.emplace_back();
-        for (size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
-    }
-    return rows;
-}
-
-int64_t number(const std::map<std::string, std::string>& row, const std::string& column) {
-    auto found = row.find(column);
-    return found == row.end() || found->second.empty() ? 0 : std::stoll(found->second);
-}
+// The road is played in the new account's first half hour: by no boss has its idle chest gathered more.
+constexpr int64_t kRoadMinutes = 30;
 
 class CampaignRoad : public testing::Test {
   protected:
@@ -85,6 +60,31 @@ class CampaignRoad : public testing::Test {
         auto values = control_->account(uid, {name});
         auto found = values.find(name);
         return found == values.end() ? 0 : found->second;
+    }
+    // A figure of the road's row of that stage, as the stand-in gives it to the account (0 where the row has none).
+    int64_t road(int64_t stage, const std::string& column, const std::string& uid = "8") {
+        return held("campaign_road." + std::to_string(stage) + "." + column, uid);
+    }
+    // The stages of the road, from the first to the one its row names the last.
+    std::vector<int64_t> stages() {
+        std::vector<int64_t> all;
+        for (int64_t stage = 1; road(stage, "strength") > 0; ++stage) {
+            all.push_back(stage);
+            if (road(stage, "last") != 0) break;
+        }
+        return all;
+    }
+    ProtoMessage::MsgLobbyStartBossFightResult fight(const std::string& uid = "8") {
+        ProtoMessage::MsgLobbyStartBossFightResult result;
+        const std::string body = post("lobby/out/start_boss_fight", {}, uid);
+        EXPECT_TRUE(!body.empty() && result.ParseFromString(body.substr(1))) << "the boss fight's answer";
+        return result;
+    }
+    static int64_t paid(const ProtoMessage::MsgLobbyStartBossFightResult& fight, int type, int id) {
+        int64_t count = 0;
+        for (const auto& thing : fight.battle_rewards())
+            if (thing.thing_type() == type && thing.thing_id() == id) count += thing.count();
+        return count;
     }
     // The heroes on the lineup's places and their fight values added up, as the account keeps them.
     std::vector<std::string> lineup() {
@@ -124,20 +124,26 @@ class CampaignRoad : public testing::Test {
 };
 
 TEST_F(CampaignRoad, EachBossFallsToWhatTheAccountCanHaveByThenAndPaysItsFirstFallOnce) {
-    const auto rows = roadRows();
-    ASSERT_FALSE(rows.empty());
     ASSERT_TRUE(done("lobby/out/get_user_info_new"));
+    const auto road_stages = stages();
+    ASSERT_FALSE(road_stages.empty());
     ASSERT_TRUE(done("lobby/out/get_task_reward", {{"task_id", "100401"}})) << "the camp task's hero experience";
     int64_t idled = 0;
     int64_t fast_fights = 0;
-    for (const auto& row : rows) {
-        const int64_t stage = number(row, "stage");
+    for (const int64_t stage : road_stages) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         ASSERT_EQ(held("dungeon.max"), stage) << "the road's rows follow the stages";
-        idle(number(row, "idle_minutes") - idled);
-        idled = number(row, "idle_minutes");
-        for (; fast_fights < number(row, "fast_fights"); ++fast_fights) EXPECT_TRUE(done("lobby/out/start_fast_fight"));
-        if (number(row, "places") >= 3 && held(std::string("hero.") + kSela + ".cid") == 0) {
+        // What the road says the account can have by then, within what the time it has taken gives: its idle
+        // chest gathers by the minute, and only while the road is played.
+        const int64_t idle_minutes = road(stage, "idle_minutes");
+        EXPECT_GE(idle_minutes, idled) << "the idle minutes gathered by a boss never fall";
+        EXPECT_LE(idle_minutes, kRoadMinutes) << "more idle minutes than the road's time gives";
+        idle(std::min(idle_minutes, kRoadMinutes) - idled);
+        idled = std::max(idled, std::min(idle_minutes, kRoadMinutes));
+        // A fast fight past the day's free one costs gems, which only the road's bosses have paid.
+        for (; fast_fights < road(stage, "fast_fights"); ++fast_fights)
+            EXPECT_TRUE(done("lobby/out/start_fast_fight")) << "fast fight " << fast_fights + 1;
+        if (road(stage, "places") >= 3 && held(std::string("hero.") + kSela + ".cid") == 0) {
             EXPECT_TRUE(done("lobby/out/summon_request", {{"place_id", "1"}, {"summon_count", "1"}}));
             EXPECT_TRUE(done("lobby/out/add_array_position", {{"hid", kSela}, {"position", "-1"}}));
         }
@@ -146,72 +152,100 @@ TEST_F(CampaignRoad, EachBossFallsToWhatTheAccountCanHaveByThenAndPaysItsFirstFa
             EXPECT_TRUE(done("lobby/out/auto_dress_armor",
                              {{"hero_id", kMainHero}, {"armor_id_list", "N0000000001|N0000000002"}}));
         levelUp();
-        EXPECT_EQ(static_cast<int64_t>(lineup().size()), number(row, "places"));
+        EXPECT_EQ(static_cast<int64_t>(lineup().size()), road(stage, "places"));
         const int64_t power = lineupPower();
-        EXPECT_GE(power, number(row, "strength")) << "the boss is out of reach: the lineup holds " << power;
+        EXPECT_GE(power, road(stage, "strength")) << "the boss is out of reach: the lineup holds " << power;
 
         const int64_t gems = held("1:2");
-        ProtoMessage::MsgLobbyStartBossFightResult fight;
-        const std::string body = post("lobby/out/start_boss_fight");
-        ASSERT_FALSE(body.empty());
-        ASSERT_TRUE(fight.ParseFromString(body.substr(1)));
-        EXPECT_TRUE(fight.battle_report().report().is_attack_win());
-        auto paid = [&fight](int type, int id) {
-            int64_t count = 0;
-            for (const auto& thing : fight.battle_rewards())
-                if (thing.thing_type() == type && thing.thing_id() == id) count += thing.count();
-            return count;
-        };
-        EXPECT_EQ(paid(kThingMoney, 1), number(row, "coins"));
-        EXPECT_EQ(paid(kThingExp, 0), number(row, "first_exp"));
-        EXPECT_EQ(paid(kThingMoney, kGems), number(row, "first_gems"));
-        EXPECT_EQ(held("1:2"), gems + number(row, "first_gems"));
+        const auto won = fight();
+        EXPECT_TRUE(won.battle_report().report().is_attack_win());
+        EXPECT_EQ(paid(won, kThingMoney, 1), road(stage, "coins"));
+        EXPECT_EQ(paid(won, kThingExp, 0), road(stage, "first_exp"));
+        EXPECT_EQ(paid(won, kThingMoney, kGems), road(stage, "first_gems"));
+        EXPECT_EQ(held("1:2"), gems + road(stage, "first_gems"));
     }
     // The campaign complete, its last boss beaten again pays as a replay: the coins, neither experience nor gems.
-    const auto& last = rows.back();
-    EXPECT_EQ(number(last, "last"), 1);
+    const int64_t last = road_stages.back();
+    EXPECT_EQ(road(last, "last"), 1);
     EXPECT_EQ(held("dungeon.cleared"), 1);
-    EXPECT_EQ(held("dungeon.max"), number(last, "stage"));
+    EXPECT_EQ(held("dungeon.max"), last);
     const int64_t gems = held("1:2");
     const int64_t exp = held("user.exp");
     const int64_t level = held("level");
-    ProtoMessage::MsgLobbyStartBossFightResult replay;
-    ASSERT_TRUE(replay.ParseFromString(post("lobby/out/start_boss_fight").substr(1)));
+    const auto replay = fight();
     EXPECT_TRUE(replay.battle_report().report().is_attack_win());
     EXPECT_TRUE(replay.cur_max_dungeon_id_boss_win());
     ASSERT_EQ(replay.battle_rewards_size(), 1);
     EXPECT_EQ(replay.battle_rewards(0).thing_type(), kThingMoney);
-    EXPECT_EQ(replay.battle_rewards(0).count(), number(last, "coins"));
+    EXPECT_EQ(replay.battle_rewards(0).count(), road(last, "coins"));
     EXPECT_EQ(held("1:2"), gems);
     EXPECT_EQ(held("user.exp"), exp);
     EXPECT_EQ(held("level"), level);
-    EXPECT_EQ(held("dungeon.max"), number(last, "stage"));
+    EXPECT_EQ(held("dungeon.max"), last);
 }
 
-// The sample player's bosses pay their experience and gems up to the last; beaten again, the last pays its coins.
-TEST_F(CampaignRoad, TheSamplePlayersLastBossBeatenAgainPaysAsAReplay) {
-    auto fight = [this] {
-        ProtoMessage::MsgLobbyStartBossFightResult result;
-        EXPECT_TRUE(result.ParseFromString(post("lobby/out/start_boss_fight", {}, "7").substr(1)));
-        EXPECT_TRUE(result.battle_report().report().is_attack_win());
-        return result;
-    };
-    ASSERT_EQ(held("dungeon.max", "7"), 5);
-    for (int stage = 5; stage <= 9; ++stage) {
-        const int64_t gems = held("1:2", "7");
-        EXPECT_EQ(fight().battle_rewards_size(), 3) << "stage " << stage;
-        EXPECT_EQ(held("1:2", "7"), gems + 20) << "stage " << stage;
+// The sample player's bosses are the road's too: each of his stages' boss has its row's level and hit points and
+// pays its row, up to the last; beaten again, the last pays its coins.
+TEST_F(CampaignRoad, TheSamplePlayersBossesAreTheRoadsAndTheLastBeatenAgainPaysAsAReplay) {
+    const std::string sample = "7";
+    const int64_t first = held("dungeon.max", sample);
+    ASSERT_EQ(first, 5);
+    int64_t last = first;
+    for (int64_t stage = first; held("dungeon.cleared", sample) == 0; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        ASSERT_GT(road(stage, "strength", sample), 0) << "a stage past the road";
+        const int64_t gems = held("1:2", sample);
+        const auto won = fight(sample);
+        EXPECT_TRUE(won.battle_report().report().is_attack_win());
+        const auto& boss = won.battle_report().entity_defend(0);
+        EXPECT_EQ(boss.level(), road(stage, "boss_level", sample));
+        EXPECT_EQ(boss.attr_all().attr_fight(0).attr_value(), road(stage, "boss_hp", sample));
+        EXPECT_EQ(paid(won, kThingMoney, 1), road(stage, "coins", sample));
+        EXPECT_EQ(paid(won, kThingExp, 0), road(stage, "first_exp", sample));
+        EXPECT_EQ(held("1:2", sample), gems + road(stage, "first_gems", sample));
+        last = stage;
     }
-    EXPECT_EQ(held("dungeon.cleared", "7"), 1);
-    const int64_t gems = held("1:2", "7");
-    const int64_t coins = held("1:1", "7");
-    const int64_t exp = held("user.exp", "7");
-    const auto replay = fight();
+    EXPECT_EQ(road(last, "last", sample), 1);
+    const int64_t gems = held("1:2", sample);
+    const int64_t coins = held("1:1", sample);
+    const int64_t exp = held("user.exp", sample);
+    const auto replay = fight(sample);
     ASSERT_EQ(replay.battle_rewards_size(), 1);
-    EXPECT_EQ(replay.battle_rewards(0).count(), 500);
-    EXPECT_EQ(held("1:2", "7"), gems);
-    EXPECT_EQ(held("1:1", "7"), coins + 500);
-    EXPECT_EQ(held("user.exp", "7"), exp);
+    EXPECT_EQ(replay.battle_rewards(0).count(), road(last, "coins", sample));
+    EXPECT_EQ(held("1:2", sample), gems);
+    EXPECT_EQ(held("1:1", sample), coins + road(last, "coins", sample));
+    EXPECT_EQ(held("user.exp", sample), exp);
+}
+
+// A lineup short of its stage's strength falls, the boss left with the share of its hit points that the lineup
+// falls short by: nearer the strength, nearer the boss comes to falling.
+TEST_F(CampaignRoad, ALostFightLeavesTheBossTheShareTheLineupFallsShortBy) {
+    ASSERT_TRUE(done("lobby/out/get_user_info_new"));
+    const int64_t stage = held("dungeon.max");
+    for (const int64_t short_by : {5, 178, 2000}) {
+        SCOPED_TRACE("short by " + std::to_string(short_by));
+        const int64_t strength = road(stage, "strength");
+        const auto heroes = lineup();
+        ASSERT_FALSE(heroes.empty());
+        // The main hero's fight value set so that the lineup falls short of the stage by that much.
+        const int64_t others = lineupPower() - held("hero." + heroes.front() + ".fight_value");
+        {
+            auto guard = server_->accounts().lock();
+            AccountBook::setValue(server_->accounts().account("8"), "hero." + heroes.front() + ".fight_value",
+                                  strength - short_by - others);
+        }
+        const auto lost = fight();
+        EXPECT_FALSE(lost.battle_report().report().is_attack_win());
+        const int64_t hp = road(stage, "boss_hp");
+        int64_t dealt = 0;
+        for (const auto& round : lost.battle_report().report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& result : effect.results())
+                        if (result.entity_idx() == 9) dealt -= result.damage();
+        EXPECT_EQ(hp - dealt, std::max<int64_t>(1, hp * short_by / strength + (hp * short_by % strength != 0)))
+            << "the boss's hit points left";
+    }
 }
 
 }  // namespace

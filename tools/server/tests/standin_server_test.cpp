@@ -1085,14 +1085,27 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
 // sides standing. So go the campaign's bosses, won and lost, the trial's stages, the towers' layers, the world boss,
 // the holiday bosses, the guild dungeon's bosses, the arena's rivals and the hero practice's boss.
 TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
-    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                     "lobby/out/get_hero_attribute", "lobby/out/add_array_position", "lobby/out/start_boss_fight",
-                     "lobby/out/trial_get_info", "lobby/out/trial_fight", "lobby/out/sky_tower_fight",
-                     "lobby/out/profression_tower_fight", "lobby/out/activity_holiday_challenge_boss",
-                     "activity/out/start_world_boss_battle", "lobby/out/guild_dungeon_start_fight",
-                     "lobby/out/get_arena_challenge_list", "lobby/out/start_arena_challenge",
-                     "lobby/out/get_arena_rank_list", "lobby/out/get_other_user_info",
-                     "lobby/out/get_user_arena_user_info", "lobby/out/activity_hero_practice_challenge_boss"});
+    startWithSample({"lobby/out/get_user_info_new",
+                     "lobby/out/reload_hero_data",
+                     "lobby/out/get_debris_info",
+                     "lobby/out/get_hero_attribute",
+                     "lobby/out/add_array_position",
+                     "lobby/out/start_boss_fight",
+                     "lobby/out/trial_get_info",
+                     "lobby/out/trial_fight",
+                     "lobby/out/sky_tower_fight",
+                     "lobby/out/profression_tower_fight",
+                     "lobby/out/activity_holiday_challenge_boss",
+                     "activity/out/start_world_boss_battle",
+                     "lobby/out/guild_dungeon_start_fight",
+                     "lobby/out/get_arena_challenge_list",
+                     "lobby/out/start_arena_challenge",
+                     "lobby/out/get_arena_rank_list",
+                     "lobby/out/get_other_user_info",
+                     "lobby/out/get_user_arena_user_info",
+                     "lobby/out/activity_hero_practice_challenge_boss",
+                     "rank/outer/honor_arena_get_info",
+                     "rank/outer/honor_arena_fight"});
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
         const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
@@ -1110,10 +1123,16 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                 if (attr.attr_type() == 1) full = attr.attr_value();
                 if (attr.attr_type() == 13) current = attr.attr_value();
             }
-            EXPECT_EQ(full, account.at("attr." + hid + ".1")) << hid << ": its own hit points";
+            // Its figures as its page shows them: each raised by the per-mille its special attributes add.
+            auto figure = [&](int fight, int special) {
+                const auto added = account.find("sattr." + hid + "." + std::to_string(special));
+                return account.at("attr." + hid + "." + std::to_string(fight)) *
+                       (1000 + (added == account.end() ? 0 : added->second)) / 1000;
+            };
+            EXPECT_EQ(full, figure(1, 2)) << hid << ": its own hit points";
             EXPECT_EQ(current, full) << hid << " comes on whole";
             health[hero.entity_id()] = full;
-            attack[hero.entity_id()] = (account.at("attr." + hid + ".3") + account.at("attr." + hid + ".4")) / 2;
+            attack[hero.entity_id()] = (figure(3, 1) + figure(4, 1)) / 2;
         }
         for (const auto& foe : battle.entity_defend()) {
             foes.insert(foe.entity_id());
@@ -1156,8 +1175,9 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
     const auto dealt = check(boss.battle_report(), "7", Outcome::Won);
     EXPECT_GT(dealt.at(4), 2 * dealt.at(2));
     // The new account's two first bosses fall to its two heroes; the third holds, and both of them fall.
-    for (Outcome outcome : {Outcome::Won, Outcome::Won, Outcome::Lost}) {
-        SCOPED_TRACE(static_cast<int>(outcome));
+    for (const auto& [stage, outcome] :
+         {std::pair{"stage 1 won", Outcome::Won}, {"stage 2 won", Outcome::Won}, {"stage 3 lost", Outcome::Lost}}) {
+        SCOPED_TRACE(stage);
         check(reply<ProtoMessage::MsgLobbyStartBossFightResult>("lobby/out/start_boss_fight", eight).battle_report(),
               "8", outcome);
     }
@@ -1219,6 +1239,14 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                   "lobby/out/start_arena_challenge", {{"uid", uid}, {"target_uid", target}, {"target_rank", rank}})
                   .battle_report(),
               uid, outcome);
+    }
+    // An honor arena point fight: the team beats Brann's five, and falls to Dorn's.
+    for (const auto& [enemy, outcome] : {std::pair{"201", Outcome::Won}, {"203", Outcome::Lost}}) {
+        SCOPED_TRACE(enemy);
+        check(reply<ProtoMessage::MsgHonorArenaFightResult>("rank/outer/honor_arena_fight",
+                                                            {{"uid", "7"}, {"enemy_uid", enemy}})
+                  .battle_report(),
+              "7", outcome);
     }
     // The hero practice's tide beast is only worn down, by each hero's share of the challenge's damage.
     check(reply<ProtoMessage::MsgActivityChallengeBossResult>(
@@ -1564,14 +1592,14 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         carded.push_back(std::to_string(hero.cid()) + ":" + std::to_string(hero.level()) + ":" +
                          std::to_string(hero.fight_value() / 3));
     EXPECT_EQ(rival(won.battle_report()), carded);
-    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1001:14:1070", "1002:13:1070",
-                                                                    "1003:12:1070", "1004:11:1070"}));
+    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1001:14:1070", "1009:13:1070",
+                                                                    "1004:12:1070", "1010:11:1070"}));
     EXPECT_EQ(won.battle_report().entity_defend(0).name(), "Corwin Ashford") << "his main hero bears his name";
     const auto wonAbove = challenge("1201", "40");
     expectFoughtBy(wonAbove.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
-    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1001:17:1320", "1002:16:1320",
-                                                                         "1003:15:1320", "1004:14:1320"}));
+    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1002:17:1320", "1005:16:1320",
+                                                                         "1011:15:1320", "1006:14:1320"}));
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
     // Corwin Ashford stands at the rank the player left for his, and Yrsa at the one the player left for hers; the
     // challengers now are the rivals above the rank the player reached, Theron first beaten there among them, in
@@ -1587,8 +1615,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     const auto lost = challenge("1204", "38");
     expectFoughtBy(lost.battle_report(), "7000000000", Outcome::Lost);
     EXPECT_FALSE(attackersStand(lost.battle_report()));
-    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1000:19:1366", "1001:18:1366", "1002:17:1366",
-                                                                     "1003:16:1366", "1004:15:1366"}));
+    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1000:19:1366", "1002:18:1366", "1010:17:1366",
+                                                                     "1012:16:1366", "1009:15:1366"}));
     auto account = control_->account("7");
     EXPECT_EQ(account.at("arena.rank"), 40) << "the loss kept the rank";
     EXPECT_EQ(account.at("arena.fights_left"), 0);
@@ -1615,10 +1643,10 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
                                           "c1 1 57>50 " + won.battle_report().SerializeAsString()};
     EXPECT_EQ(replays(), fought);
 
-    // The honor arena's point fights: its team against the opponent's hero, level and team fight value as its list
-    // shows them. The team beats Brann and falls to Dorn, the strongest the server picks; a Dorn a tenth as strong
-    // falls to it. A win gains 32 points, a loss takes 16, and the newest report shows the last fight's result and
-    // replays it.
+    // The honor arena's point fights: its team against the opponent's lineup as his card shows it, who share his
+    // team fight value as its list shows it. The team beats Brann and falls to Dorn, the strongest the server picks; a
+    // Dorn a tenth as strong falls to it. A win gains 32 points, a loss takes 16, and the newest report shows the last
+    // fight's result and replays it.
     const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
     auto honor = [&](const char* enemy) {
         ProtoMessage::MsgHonorArenaFightResult result;
@@ -1632,12 +1660,15 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
     EXPECT_TRUE(attackersStand(beaten.battle_report()));
     EXPECT_EQ(beaten.point_change(), 32);
-    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1002:41:40466"}));
+    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1000:41:8093", "1002:40:8093", "1009:39:8093",
+                                                                       "1011:38:8093", "1006:37:8093"}));
     const auto strongest = honor("203");
     expectFoughtBy(strongest.battle_report(), honorTeam, Outcome::Lost);
     EXPECT_FALSE(attackersStand(strongest.battle_report()));
     EXPECT_EQ(strongest.point_change(), -16);
-    EXPECT_EQ(rival(strongest.battle_report()), (std::vector<std::string>{"1004:44:44733"}));
+    EXPECT_EQ(
+        rival(strongest.battle_report()),
+        (std::vector<std::string>{"1000:44:8946", "1004:43:8946", "1006:42:8946", "1011:41:8946", "1009:40:8946"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), points + 32 - 16);
     // The point ranking, asked with the zone alone as the client asks it, lists the player who asks at his level
     // and with the points his fights left him.
@@ -1681,7 +1712,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(beatenNow.battle_report(), honorTeam, Outcome::Won);
     EXPECT_TRUE(attackersStand(beatenNow.battle_report()));
     EXPECT_EQ(beatenNow.point_change(), 32);
-    EXPECT_EQ(rival(beatenNow.battle_report()), (std::vector<std::string>{"1004:44:4473"}));
+    EXPECT_EQ(rival(beatenNow.battle_report()),
+              (std::vector<std::string>{"1000:44:894", "1004:43:894", "1006:42:894", "1011:41:894", "1009:40:894"}));
     EXPECT_EQ(control_->account("7").at("honor.point"), before + 32);
     const auto list =
         reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}});

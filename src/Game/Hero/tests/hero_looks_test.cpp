@@ -84,7 +84,10 @@ TEST(HeroLooks, EachSampleHerosSkillsHaveNamesAndDescriptionsOfTheirOwn) {
     auto check = [&](int32_t hero, const std::vector<int32_t>& skill_ids) {
         for (int32_t sid : skill_ids) {
             engine::Ptr<SkillConfig> skill = SkillConfigManager::getInstance().getConfig(sid);
-            if (!skill) continue;
+            if (!skill) {
+                ADD_FAILURE() << "hero " << hero << " lists skill " << sid << ", which the skill table has no row for";
+                continue;
+            }
             const std::string name = skill->name(), info = skill->info();
             SCOPED_TRACE(testing::Message() << "hero " << hero << ", skill " << sid << " " << name);
             EXPECT_EQ(Tavrel::StringUtil::LimitLength(name), name);
