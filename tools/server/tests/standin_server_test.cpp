@@ -5999,6 +5999,66 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
     EXPECT_EQ(control_->account("7")["hero.7000000013.level"], 1);
 }
 
+// Any hero of the shard table is called by any account for the shards the table asks: the new account's Kade for
+// ten, the sample player's Lyse for thirty. Each joins under an id of its own for the account and the hero, the
+// block pushed after the call carries its record and the shards left, every later login lists it, its page and its
+// level-up answer for it, and a hero the account holds, from the start or from a call, is not called again.
+TEST_F(StandinAccountTest, AnyHeroOfTheShardTableIsCalledForItsShardsByAnyAccount) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info", "lobby/out/get_user_info_new",
+                      "lobby/out/compose_hero", "lobby/out/get_hero_info", "lobby/out/hero_level_up"});
+    write("replies/lobby/out/shards.txtpb", "#! reply ok\n#! gain 7:$form_cid:$form_count|1:14:1000\n");
+    startWith(std::nullopt);
+    struct Case {
+        const char* uid;
+        const char* cid;
+        int shards;  // the table's count
+        const char* hid;
+        const char* held;  // a hero the account holds from the start
+    };
+    for (const Case& c : {Case{"8", "1006", 10, "8001001006", "1001"}, Case{"7", "2038", 30, "7001002038", "1003"}}) {
+        SCOPED_TRACE(std::string("uid ") + c.uid + ", hero " + c.cid);
+        const FormFields compose{{"uid", c.uid}, {"hero_cfg_id", c.cid}};
+        const std::string shards = std::to_string(c.shards - 1);
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", shards}})), 1);
+        EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 37) << "a shard short";
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", "1"}})), 1);
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const size_t before = sentPushes().size();
+        const auto called = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/compose_hero", compose);
+        ASSERT_EQ(called.hero_infos_size(), 1);
+        EXPECT_EQ(called.hero_infos(0).hid(), c.hid);
+        EXPECT_EQ(called.hero_infos(0).level(), 1);
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
+        ASSERT_EQ(sync.heros().hero_infos_size(), 1);
+        EXPECT_EQ(sync.heros().hero_infos(0).hid(), c.hid);
+        ASSERT_EQ(sync.debris().debris_infos_size(), 1);
+        EXPECT_EQ(sync.debris().debris_infos(0).count(), 0);
+        EXPECT_EQ(control_->account(c.uid)[std::string("7:") + c.cid], 0);
+        auto listed = [&] {
+            int found = 0;
+            const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", c.uid}});
+            for (const auto& hero : login.hero_infos())
+                found += hero.hid() == c.hid && std::to_string(hero.cid()) == c.cid;
+            return found;
+        };
+        EXPECT_EQ(listed(), 1) << "the next login lists it";
+        EXPECT_EQ(code(post("lobby/out/get_hero_info", {{"uid", c.uid}, {"hid", c.hid}})), 1);
+        const auto levelled = reply<ProtoMessage::MsgHeroInfoResult>(
+            "lobby/out/hero_level_up", {{"uid", c.uid}, {"hid", c.hid}, {"level_add", "1"}});
+        ASSERT_EQ(levelled.hero_infos_size(), 1);
+        EXPECT_EQ(levelled.hero_infos(0).level(), 2);
+        EXPECT_EQ(listed(), 1);
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", "40"}})), 1);
+        EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 10) << "a hero called is not called again";
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.held}, {"count", "40"}})), 1);
+        EXPECT_EQ(code(post("lobby/out/compose_hero", {{"uid", c.uid}, {"hero_cfg_id", c.held}})), 10)
+            << "a hero held from the start is not called";
+    }
+}
+
 // The sample world's hero growth moves the base attributes by the tables: a level-up by the level table's rows, an
 // awakening by the per-mille the awake table adds to the part the level gives (and at the next awakening's price,
 // refused past the table's last), an inheritance by both heroes' rows; the login's records and the attribute sheet
@@ -6172,6 +6232,120 @@ TEST_F(StandinAccountTest, TheNewAccountsFightValuesRiseWithWhatChanged) {
     }
     undress("8000000000");
     EXPECT_EQ(shown("8000000000"), bare);
+}
+
+// The talents' bonuses reach the heroes they apply to, as the talent table gives them: the common talent's every
+// hero's hit points and attack, a job's those of its heroes only, each hero's fight value by their weight; the push
+// after the raise, the next login's records, the attribute sheet and the fights (which read the account) agree,
+// and a hero who joins later comes with the talents raised before.
+TEST_F(StandinAccountTest, TheTalentsRaiseTheFiguresOfTheHeroesTheyApplyTo) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/hero_talent_level_up",
+                      "lobby/out/hero_talent_get_all", "lobby/out/summon_request"});
+    write("replies/lobby/out/books.txtpb", "#! reply ok\n#! gain 5:10002:20\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/books", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    struct Figures {
+        int64_t hp, attack, defend, power;
+    };
+    auto figures = [&](const std::string& hid) {
+        auto account = control_->account("8");
+        auto at = [&](const std::string& name) { return static_cast<int64_t>(account[name]); };
+        return Figures{at("attr." + hid + ".1"), at("attr." + hid + ".3") + at("attr." + hid + ".4"),
+                       at("attr." + hid + ".5"), at("hero." + hid + ".fight_value")};
+    };
+    auto raise = [&](const char* talent) {
+        ASSERT_EQ(code(post("lobby/out/hero_talent_level_up", {{"uid", "8"}, {"talent_type", talent}})), 1);
+    };
+    const Figures main = figures("8000000000"), lia = figures("8000000001");
+    raise("1");
+    // Level 1 of the common talent: 80 hit points, 12 to each end of the attack, and half a percent of the hit
+    // points the hero's stamina grants (260 and 340 of them: one point each).
+    const Figures mainCommon = figures("8000000000"), liaCommon = figures("8000000001");
+    EXPECT_EQ(mainCommon.hp, main.hp + 81);
+    EXPECT_EQ(liaCommon.hp, lia.hp + 81);
+    EXPECT_EQ(mainCommon.attack, main.attack + 24);
+    EXPECT_EQ(liaCommon.attack, lia.attack + 24);
+    EXPECT_GT(mainCommon.power, main.power + 24);
+    // The push brings each hero's new figures to the roster, as the next login and the sheet give them.
+    const auto pushedHeroes = lastPushed<ProtoMessage::MsgUserSyncData>(100018);
+    std::map<std::string, int64_t> pushedPower;
+    for (const auto& hero : pushedHeroes.heros().hero_infos()) pushedPower[hero.hid()] = hero.fight_value();
+    EXPECT_EQ(pushedPower,
+              (std::map<std::string, int64_t>{{"8000000000", mainCommon.power}, {"8000000001", liaCommon.power}}));
+    // The warrior's talent raises the warriors, the main hero and Lia, and no archer: Sela, called afterwards,
+    // comes with the common talent's level only.
+    raise("2");
+    EXPECT_EQ(figures("8000000000").defend, mainCommon.defend + 8);
+    EXPECT_EQ(figures("8000000001").hp, liaCommon.hp + 120);
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    const Figures sela = figures("8000000002");
+    EXPECT_EQ(sela.hp, 520 + 81);
+    EXPECT_EQ(sela.attack, 26 + 42 + 24);
+    EXPECT_EQ(sela.defend, 18);
+    // Her 1500 and the weight of what the talent brought: a tenth of 81 hit points and the 24 attack.
+    EXPECT_EQ(sela.power, 1500 + 32);
+    const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+    for (const auto& hero : heroes.hero_infos()) {
+        const Figures kept = figures(hero.hid());
+        EXPECT_EQ(hero.fight_value(), kept.power) << hero.hid();
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        ASSERT_TRUE(
+            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "8"}, {"hid", hero.hid()}}).substr(1)));
+        for (const auto& attr : sheet.attr_all().attr_fight())
+            if (attr.attr_type() == 1) EXPECT_EQ(attr.attr_value(), kept.hp) << hero.hid();
+    }
+    EXPECT_EQ(heroes.hero_infos_size(), 3);
+}
+
+// The new account's heroes inherit as the sample player's do: Lia's five levels pass to Sela, whom its first pull
+// called, and Sela's one to Lia, each one's figures following the level it holds, as its reply, the next login and
+// the account give them; inheriting back leaves both as they were. The main hero is never part of one.
+TEST_F(StandinAccountTest, TheNewAccountsHeroesInheritEachOthersLevels) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/hero_level_up",
+                      "lobby/out/summon_request", "lobby/out/inherit_hero_attribute_new"});
+    write("replies/lobby/out/exp.txtpb", "#! reply ok\n#! gain 1:14:5000\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    ASSERT_EQ(code(post("lobby/out/exp", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    for (int level = 1; level < 5; ++level)
+        ASSERT_EQ(code(post("lobby/out/hero_level_up", {{"uid", "8"}, {"hid", "8000000001"}, {"level_add", "1"}})), 1);
+    auto held = [&](const std::string& hid) {
+        auto account = control_->account("8");
+        return std::vector<int64_t>{static_cast<int64_t>(account["hero." + hid + ".level"]),
+                                    static_cast<int64_t>(account["battr." + hid + ".4"]),
+                                    static_cast<int64_t>(account["attr." + hid + ".1"]),
+                                    static_cast<int64_t>(account["hero." + hid + ".fight_value"])};
+    };
+    const auto lia = held("8000000001"), sela = held("8000000002");
+    ASSERT_EQ(lia[0], 5);
+    auto inherit = [&](const char* to, const char* from) {
+        return reply<ProtoMessage::MsgHeroInheritResult>("lobby/out/inherit_hero_attribute_new",
+                                                         {{"uid", "8"}, {"to_hid", to}, {"from_hid", from}});
+    };
+    const auto result = inherit("8000000002", "8000000001");
+    ASSERT_EQ(result.hero_infos_size(), 3);
+    EXPECT_EQ(result.hero_infos(0).level(), 1) << "Sela before";
+    EXPECT_EQ(result.hero_infos(1).level(), 5) << "Sela after";
+    EXPECT_EQ(result.hero_infos(2).level(), 1) << "Lia after";
+    const auto liaAfter = held("8000000001"), selaAfter = held("8000000002");
+    EXPECT_EQ(selaAfter[0], 5);
+    EXPECT_GT(selaAfter[1], sela[1]) << "her stamina takes the levels' part";
+    EXPECT_GT(selaAfter[2], sela[2]);
+    EXPECT_GT(selaAfter[3], sela[3]);
+    EXPECT_LT(liaAfter[3], lia[3]);
+    EXPECT_EQ(result.hero_infos(1).fight_value(), selaAfter[3]);
+    const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+    for (const auto& hero : heroes.hero_infos())
+        if (hero.hid() == "8000000002") EXPECT_EQ(hero.level(), 5);
+    inherit("8000000001", "8000000002");
+    EXPECT_EQ(held("8000000001"), lia);
+    EXPECT_EQ(held("8000000002"), sela);
+    EXPECT_NE(code(post("lobby/out/inherit_hero_attribute_new",
+                        {{"uid", "8"}, {"to_hid", "8000000000"}, {"from_hid", "8000000001"}})),
+              1)
+        << "the main hero";
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
