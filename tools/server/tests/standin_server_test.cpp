@@ -5866,6 +5866,66 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
     EXPECT_EQ(control_->account("7")["hero.7000000013.level"], 1);
 }
 
+// Any hero of the shard table is called by any account for the shards the table asks: the new account's Kade for
+// ten, the sample player's Lyse for thirty. Each joins under an id of its own for the account and the hero, the
+// block pushed after the call carries its record and the shards left, every later login lists it, its page and its
+// level-up answer for it, and a hero the account holds, from the start or from a call, is not called again.
+TEST_F(StandinAccountTest, AnyHeroOfTheShardTableIsCalledForItsShardsByAnyAccount) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info", "lobby/out/get_user_info_new",
+                      "lobby/out/compose_hero", "lobby/out/get_hero_info", "lobby/out/hero_level_up"});
+    write("replies/lobby/out/shards.txtpb", "#! reply ok\n#! gain 7:$form_cid:$form_count|1:14:1000\n");
+    startWith(std::nullopt);
+    struct Case {
+        const char* uid;
+        const char* cid;
+        int shards;  // the table's count
+        const char* hid;
+        const char* held;  // a hero the account holds from the start
+    };
+    for (const Case& c : {Case{"8", "1006", 10, "8001001006", "1001"}, Case{"7", "2038", 30, "7001002038", "1003"}}) {
+        SCOPED_TRACE(std::string("uid ") + c.uid + ", hero " + c.cid);
+        const FormFields compose{{"uid", c.uid}, {"hero_cfg_id", c.cid}};
+        const std::string shards = std::to_string(c.shards - 1);
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", shards}})), 1);
+        EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 37) << "a shard short";
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", "1"}})), 1);
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const size_t before = sentPushes().size();
+        const auto called = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/compose_hero", compose);
+        ASSERT_EQ(called.hero_infos_size(), 1);
+        EXPECT_EQ(called.hero_infos(0).hid(), c.hid);
+        EXPECT_EQ(called.hero_infos(0).level(), 1);
+        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
+        ASSERT_EQ(sync.heros().hero_infos_size(), 1);
+        EXPECT_EQ(sync.heros().hero_infos(0).hid(), c.hid);
+        ASSERT_EQ(sync.debris().debris_infos_size(), 1);
+        EXPECT_EQ(sync.debris().debris_infos(0).count(), 0);
+        EXPECT_EQ(control_->account(c.uid)[std::string("7:") + c.cid], 0);
+        auto listed = [&] {
+            int found = 0;
+            const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", c.uid}});
+            for (const auto& hero : login.hero_infos())
+                found += hero.hid() == c.hid && std::to_string(hero.cid()) == c.cid;
+            return found;
+        };
+        EXPECT_EQ(listed(), 1) << "the next login lists it";
+        EXPECT_EQ(code(post("lobby/out/get_hero_info", {{"uid", c.uid}, {"hid", c.hid}})), 1);
+        const auto levelled = reply<ProtoMessage::MsgHeroInfoResult>(
+            "lobby/out/hero_level_up", {{"uid", c.uid}, {"hid", c.hid}, {"level_add", "1"}});
+        ASSERT_EQ(levelled.hero_infos_size(), 1);
+        EXPECT_EQ(levelled.hero_infos(0).level(), 2);
+        EXPECT_EQ(listed(), 1);
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", "40"}})), 1);
+        EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 10) << "a hero called is not called again";
+        ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.held}, {"count", "40"}})), 1);
+        EXPECT_EQ(code(post("lobby/out/compose_hero", {{"uid", c.uid}, {"hero_cfg_id", c.held}})), 10)
+            << "a hero held from the start is not called";
+    }
+}
+
 // The sample world's hero growth moves the base attributes by the tables: a level-up by the level table's rows, an
 // awakening by the per-mille the awake table adds to the part the level gives (and at the next awakening's price,
 // refused past the table's last), an inheritance by both heroes' rows; the login's records and the attribute sheet
