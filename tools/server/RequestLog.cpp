@@ -2,9 +2,20 @@
 
 namespace standin {
 
-void RequestLog::add(std::string method, std::string path, FormFields fields) {
+int64_t RequestLog::add(std::string method, std::string path, FormFields fields) {
     std::lock_guard lock(mutex_);
     requests_.push_back(RecordedRequest{next_++, std::move(method), std::move(path), std::move(fields)});
+    return requests_.back().seq;
+}
+
+void RequestLog::answered(int64_t seq, int64_t code) {
+    std::lock_guard lock(mutex_);
+    // Sequence numbers grow in the order of the list, and a call is answered soon after it came.
+    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
+        if (it->seq != seq) continue;
+        it->code = code;
+        return;
+    }
 }
 
 std::vector<RecordedRequest> RequestLog::since(int64_t seq) const {

@@ -16,11 +16,17 @@ struct RecordedRequest {
     std::string method;  // "POST" or "GET"
     std::string path;    // without the leading "/"
     FormFields fields;
+    // The result code the call was answered with (1 for a success, a body without one too); 0 while unanswered,
+    // or when no game reply went out (a drop, a spoilt reply, a download).
+    int64_t code = 0;
 };
 
 class RequestLog {
   public:
-    void add(std::string method, std::string path, FormFields fields);
+    // Returns the request's sequence number.
+    int64_t add(std::string method, std::string path, FormFields fields);
+    // Notes the result code request `seq` was answered with.
+    void answered(int64_t seq, int64_t code);
     // The requests after sequence number `seq`.
     std::vector<RecordedRequest> since(int64_t seq) const;
     int64_t last() const;

@@ -92,6 +92,7 @@ std::vector<RecordedRequest> StandinControl::requests(int64_t since) {
         request.seq = item.at("seq").get<int64_t>();
         request.method = item.at("method").get<std::string>();
         request.path = item.at("path").get<std::string>();
+        request.code = item.value("code", int64_t{0});
         for (const auto& pair : item.at("fields")) {
             request.fields.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
         }

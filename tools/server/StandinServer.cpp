@@ -98,6 +98,16 @@ int64_t numberField(const FormFields& fields, std::string_view name, int64_t fal
     return value;
 }
 
+// The result code a game reply's body starts with, a varint (0 for a body too short to hold one).
+int64_t resultCodeOf(std::string_view body) {
+    uint64_t code = 0;
+    for (size_t i = 0; i < body.size() && i < 10; ++i) {
+        code |= uint64_t(static_cast<unsigned char>(body[i]) & 0x7f) << (7 * i);
+        if (!(static_cast<unsigned char>(body[i]) & 0x80)) return static_cast<int64_t>(code);
+    }
+    return 0;
+}
+
 }  // namespace
 
 StandinServer::StandinServer(StandinOptions options) : options_(std::move(options)), accounts_(options_.dataFolder) {
@@ -247,7 +257,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     auto busy = std::make_shared<Busy>(inFlight_);
     std::string path = stripSlash(request.path);
     FormFields fields = requestFields(request);
-    requests_.add("POST", path, fields);
+    const int64_t seq = requests_.add("POST", path, fields);
     int64_t unstarted = 0;
     started_.compare_exchange_strong(unstarted, nowSeconds());
     // The caller's account is held from the choice of the rule to the reply, so its selectors, needs and moves
@@ -282,6 +292,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         std::string body;
         appendVarint(body, 1);
         response.set_content(body, kBinary);
+        requests_.answered(seq, 1);
         return;
     }
     if (rule->action == ReplyRule::Action::Drop) {
@@ -295,6 +306,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         replyError(response, 500, e.what());
         return;
     }
+    requests_.answered(seq, resultCodeOf(answer.body));
     if (answer.pushes.empty()) {
         response.set_content(answer.body, kBinary);
         return;
@@ -882,8 +894,11 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
             for (const auto& recorded : requests_.since(numberField(fields, "since", 0))) {
                 json pairs = json::array();
                 for (const auto& [name, value] : recorded.fields) pairs.push_back(json::array({name, value}));
-                list.push_back(json{
-                    {"seq", recorded.seq}, {"method", recorded.method}, {"path", recorded.path}, {"fields", pairs}});
+                list.push_back(json{{"seq", recorded.seq},
+                                    {"method", recorded.method},
+                                    {"path", recorded.path},
+                                    {"fields", pairs},
+                                    {"code", recorded.code}});
             }
             return replyJson(response, json{{"requests", list}, {"last", requests_.last()}});
         }

@@ -199,6 +199,11 @@ TEST_F(StandinServerTest, AnswersByCallOrderAndFieldsAndRecordsInOrder) {
     EXPECT_EQ(seen[4].seq, 5);
     EXPECT_EQ(control_->requests(4).size(), 1u);
     EXPECT_EQ(control_->status().last, 5);
+    // Each request keeps the result code it was answered with, a refusal's and a success's alike.
+    EXPECT_EQ(seen[3].code, 1);
+    control_->fail("lobby/out/unknown", 37, "No shards.");
+    post("lobby/out/unknown", {{"uid", "12"}});
+    EXPECT_EQ(control_->requests(5).at(0).code, 37);
 }
 
 TEST_F(StandinServerTest, CallsThatNoRuleAnswersAreNamedOnceAndListed) {
