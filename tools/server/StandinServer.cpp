@@ -459,9 +459,12 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         auto found = paid.find(push.effect);
         now.things =
             found != paid.end() ? found->second : thingsNow(push.things, push.thingsText, context, rule.origin, 0);
-        if (!now.things.empty() &&
-            std::all_of(now.things.begin(), now.things.end(), [](const Thing& thing) { return thing.count == 0; }))
-            return nullptr;
+        // What comes to 0 (a claim-all's mail not named) is not paid, so the reward dialog leaves it out; a grant
+        // that pays nothing pushes nothing.
+        const bool anything = now.things.empty() || std::any_of(now.things.begin(), now.things.end(),
+                                                                [](const Thing& thing) { return thing.count != 0; });
+        if (!anything) return nullptr;
+        std::erase_if(now.things, [](const Thing& thing) { return thing.count == 0; });
         return buildGrantMessage(now, target(push));
     };
     if (uid.empty() || (rule.runtime && !rule.movesAccount())) {

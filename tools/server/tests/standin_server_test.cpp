@@ -36,6 +36,7 @@
 #include "GuildProtocol.pb.h"
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
+#include "MailProtocol.pb.h"
 #include "OutlandProtcol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "RankProtocol.pb.h"
@@ -815,6 +816,56 @@ TEST_F(StandinAccountTest, TheSamplePlayersGodShardsAreNotTheNewAccounts) {
     };
     EXPECT_EQ(held("7"), (std::map<int32_t, int32_t>{{1007, 80}, {1008, 30}, {1011, 20}}));
     EXPECT_TRUE(held("8").empty());
+}
+
+// A claim-all pays the mails it names that the account holds unclaimed, and those alone: a mail not named pays
+// nothing, whatever it holds, and one claimed already pays nothing again.
+TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/fetch_mail_list", "lobby/out/batch_operate_mail"});
+    const std::vector<std::string> names = {"1:1", "1:2", "5:10001", "5:10002", "5:10003"};
+    struct Claim {
+        const char* uid;
+        const char* ids;
+        std::map<std::string, int64_t> paid;  // what the account gains, and the dialog shows
+    };
+    const Claim claims[] = {
+        {"7", "7000000000104|", {{"1:1", 2000}, {"5:10002", 1}}},
+        {"7", "7000000000102|7000000000104|", {}},
+        {"7", "7000000000101|7000000000104|", {{"1:1", 5000}, {"1:2", 100}, {"5:10001", 2}}},
+        {"7", "7000000000101|", {}},
+        {"8", "8000000000202|", {}},
+        {"8", "8000000000101|", {{"5:10003", 1}}},
+        {"8", "8000000000101|", {}},
+    };
+    for (const Claim& claim : claims) {
+        const auto before = control_->account(claim.uid, names);
+        awaitPushes();
+        const size_t pushesBefore = sentPushes().size();
+        EXPECT_EQ(
+            code(post("lobby/out/batch_operate_mail", {{"uid", claim.uid}, {"operate", "2"}, {"mail_ids", claim.ids}})),
+            1);
+        awaitPushes();
+        const auto after = control_->account(claim.uid, names);
+        std::map<std::string, int64_t> gained, shown;
+        const auto held = [](const std::map<std::string, int64_t>& account, const std::string& name) {
+            const auto found = account.find(name);
+            return found == account.end() ? int64_t{0} : found->second;
+        };
+        for (const std::string& name : names)
+            if (held(after, name) != held(before, name)) gained[name] = held(after, name) - held(before, name);
+        const auto sent = sentPushes();
+        for (size_t index = pushesBefore; index < sent.size(); ++index)
+            if (sent[index].code == 100002) {
+                const auto grant = pushed<ProtoMessage::MsgThingArrayGiveUser>(index);
+                for (const auto& thing : grant.things())
+                    shown[std::to_string(thing.thing_type()) + ":" + std::to_string(thing.thing_id())] += thing.count();
+            }
+        EXPECT_EQ(gained, claim.paid) << claim.uid << " " << claim.ids;
+        EXPECT_EQ(shown, claim.paid) << claim.uid << " " << claim.ids;
+    }
+    const auto list = reply<ProtoMessage::MsgMailListResult>("lobby/out/fetch_mail_list", {{"uid", "7"}});
+    for (const auto& mail : list.infos())
+        EXPECT_TRUE(mail.attachment().empty() || mail.gained()) << mail.mail_id() << " still holds its items";
 }
 
 // The outland gate is each account's own: the new account has claimed none of its stages, and claims each once
