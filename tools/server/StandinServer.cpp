@@ -265,7 +265,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup, nowSeconds());
     saveCallCounts();
-    noteUnanswered(path, fields, rule);
+    noteUnanswered(path, fields, uid, rule);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
     logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
@@ -786,15 +786,29 @@ bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, htt
     return false;
 }
 
-void StandinServer::noteUnanswered(const std::string& path, const FormFields& fields,
+void StandinServer::noteUnanswered(const std::string& path, const FormFields& fields, const std::string& uid,
                                    const std::optional<ReplyRule>& rule) {
     std::string name = path;
     if (rule) {
-        if (!rule->catchAllRefusal() || rule->meant) return;
-        // What the rules above it select on, as this call sent it: the tier or id no rule was written for.
+        std::string why;
+        const std::optional<std::string> owner = rule->writtenFor();
+        if (rule->runtime) {
+            return;
+        } else if (owner && !uid.empty() && *owner != uid) {
+            why = "of uid " + uid + ", to the rule for uid " + *owner + " at ";
+        } else if (rule->meant) {
+            return;
+        } else if (rule->catchAllRefusal()) {
+            why = "to the refusal at ";
+        } else if (rule->emptySuccess() && replies_.actionPath(path)) {
+            why = "to the success that moves nothing at ";
+        } else {
+            return;
+        }
+        // What the path's rules select on, as this call sent it: the tier or id no rule was written for.
         for (const std::string& field : replies_.selectedFields(path))
             if (auto value = fieldValue(fields, field)) name += " " + field + "=" + *value;
-        name += " (to the refusal at " + rule->origin + ")";
+        name += " (" + why + rule->origin + ")";
     }
     std::lock_guard lock(logMutex_);
     if (unanswered_.insert(name).second && options_.logUnanswered) std::cerr << "unanswered: " << name << std::endl;

@@ -251,11 +251,67 @@ TEST_F(StandinServerTest, CallsOnlyACatchAllRefusalAnswersAreNamedByWhatTheRules
                                                                 "lobby/out/claim_tier tier=9" + refusal}));
 }
 
-TEST(ReplyRuleMeant, FollowsARefusalAndGivesItsReason) {
-    for (const char* text : {"#! reply ok\n#! meant \"Why.\"\n", "#! reply fail 4\n#! meant\n"})
+// A rule written for one player's account answers another's call as no rule written for it; on a path that changes
+// the account, a success that moves nothing answers the call with nothing done. Each is named unless meant.
+TEST_F(StandinServerTest, CallsAnsweredForAnotherAccountOrWithNothingDoneAreNamed) {
+    write("replies/lobby/out/boss.txtpb",
+          "#! reply uid=8 ${strong}=1 ok\n"
+          "#! move won 1\n"
+          "#! reply ok\n"
+          "#! move won 5\n"
+          "#! account uid=7\n");
+    write("replies/lobby/out/claim.txtpb",
+          "#! reply task=1 ok\n"
+          "#! grant 1:1:10\n"
+          "#! reply task=2 ok\n"
+          "#! meant \"The task only shows its reward.\"\n"
+          "#! reply ok\n");
+    write("replies/lobby/out/leave.txtpb",
+          "#! action\n"
+          "#! reply uid=8 ok\n"
+          "#! set left 1\n"
+          "#! reply ok\n");
+    write("replies/lobby/out/look.txtpb", "#! reply MsgStandinList { }\n");
+    start();
+    testing::internal::CaptureStderr();
+    post("lobby/out/boss", {{"uid", "7"}});
+    post("lobby/out/boss", {{"uid", "8"}});
+    for (const char* task : {"1", "2", "3"}) post("lobby/out/claim", {{"uid", "7"}, {"task", task}});
+    post("lobby/out/leave", {{"uid", "8"}});
+    post("lobby/out/leave", {{"uid", "7"}});
+    post("lobby/out/look", {{"uid", "7"}});
+    control_->reply("lobby/out/claim", "task=4 ok");
+    post("lobby/out/claim", {{"uid", "7"}, {"task", "4"}});
+    testing::internal::GetCapturedStderr();
+    const auto at = [&](const char* file, int line) {
+        return (root_ / "replies/lobby/out" / file).string() + ":" + std::to_string(line) + ")";
+    };
+    EXPECT_EQ(control_->unanswered(),
+              (std::vector<std::string>{
+                  "lobby/out/boss uid=8 (of uid 8, to the rule for uid 7 at " + at("boss.txtpb", 3),
+                  "lobby/out/claim task=3 (to the success that moves nothing at " + at("claim.txtpb", 5),
+                  "lobby/out/leave uid=7 (to the success that moves nothing at " + at("leave.txtpb", 4)}));
+    EXPECT_EQ(control_->account("8", {"won"}).at("won"), 5) << "the call is named, and answered all the same";
+}
+
+TEST(ReplyRuleMeant, FollowsARefusalOrASuccessThatMovesNothingAndGivesItsReason) {
+    for (const char* text : {"#! reply ok\n#! move n 1\n#! meant \"Why.\"\n", "#! reply fail 4\n#! meant\n",
+                             "#! reply drop\n#! meant \"Why.\"\n"})
         EXPECT_THROW(parseRuleFile(text, "meant.txtpb"), ReplyError) << text;
     RuleFile file = parseRuleFile("#! reply fail 4 No.\n#! meant The count is used up.\n", "meant.txtpb");
     EXPECT_EQ(file.rules.at(0).meant, "The count is used up.");
+    EXPECT_EQ(parseRuleFile("#! reply ok\n#! meant \"Only noted.\"\n", "meant.txtpb").rules.at(0).meant, "Only noted.");
+}
+
+TEST(ReplyRuleAccount, NamesThePlayerOfARuleThatSelectsNone) {
+    for (const char* text :
+         {"#! reply uid=7 ok\n#! account uid=8\n", "#! reply ok\n#! account 7\n", "#! reply ok\n#! account uid=\n",
+          "#! account uid=7\n#! reply ok\n", "#! reply ok\n#! action\n"})
+        EXPECT_THROW(parseRuleFile(text, "account.txtpb"), ReplyError) << text;
+    RuleFile file = parseRuleFile("#! action\n#! reply ok\n#! account uid=7\n#! reply uid=8 ok\n", "account.txtpb");
+    EXPECT_TRUE(file.action);
+    EXPECT_EQ(file.rules.at(0).writtenFor(), "7");
+    EXPECT_EQ(file.rules.at(1).writtenFor(), "8");
 }
 
 TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
