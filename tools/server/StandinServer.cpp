@@ -32,6 +32,12 @@ constexpr int kListenQueue = 128;
 constexpr const char* kBinary = "application/octet-stream";
 constexpr const char* kJson = "application/json";
 constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
+// The longest body taken: the driver's orders carry whole reply rules and pushes, of up to a push's longest text
+// (32767 bytes of Base64) written as a message. A form body (application/x-www-form-urlencoded) is held to the
+// library's own 8192 bytes before the stand-in sees it.
+constexpr size_t kLongestBody = size_t{16} << 20;
+constexpr size_t kLongestFormBody = 8192;
 constexpr int kNotFound = 404;
 // A dropped call fails in transport, as a server that is down would make it fail.
 constexpr int kDropped = 503;
@@ -225,6 +231,23 @@ void StandinServer::route() {
     });
     http_->Get(R"(/.*)",
                [this](const httplib::Request& request, httplib::Response& response) { serveFile(request, response); });
+    http_->set_payload_max_length(kLongestBody);
+    // A body refused for its length is answered with why, not with the bare status.
+    http_->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+            if (response.status != kTooLarge || !response.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            const bool form = request.get_header_value("Content-Type") == "application/x-www-form-urlencoded";
+            const std::string what =
+                "a body of " + request.get_header_value("Content-Length") +
+                " bytes is longer than the stand-in takes: " + std::to_string(form ? kLongestFormBody : kLongestBody) +
+                " bytes" +
+                (form ? " as a form; sent as application/octet-stream, up to " + std::to_string(kLongestBody)
+                      : std::string());
+            std::cerr << "corvala-server: " << request.path << ": " << what << "\n";
+            replyError(response, kTooLarge, what);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
         std::string what = "unknown error";
         try {

@@ -339,6 +339,21 @@ TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
     EXPECT_EQ(list().items(0).id(), 3) << "a refused rule changes nothing";
 }
 
+// The driver's orders carry whole rules and messages, far past the 8192 bytes the library holds a form body to; a
+// body refused for its length says why, to the driver and to whoever posted it.
+TEST_F(StandinServerTest, LongOrdersAreTakenAndABodyTooLongIsRefusedWithWhy) {
+    start();
+    const std::string name(30000, 'n');
+    control_->reply("lobby/out/get_list", "MsgStandinList { items { id: 5 name: \"" + name + "\" } }");
+    EXPECT_EQ(list().items(0).name(), name);
+
+    auto refused = client_->Post("/lobby/out/get_list", encodeForm({{"uid", "7"}, {"note", std::string(9000, 'x')}}),
+                                 "application/x-www-form-urlencoded");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 413);
+    EXPECT_NE(refused->body.find("8192"), std::string::npos) << refused->body;
+}
+
 TEST_F(StandinServerTest, PushesFollowTheReplyAndGoToTheCaller) {
     start();
     std::string body = post("lobby/out/claim", {{"pid", "1"}, {"uid", "31"}});
