@@ -61,7 +61,7 @@ void ReplyBook::loadFolders(const std::vector<fs::path>& roots) {
             RuleFile parsed = parseRuleFile(readFile(file), file.string(), &shared);
             std::string path =
                 parsed.path ? *parsed.path : fs::relative(file, roots[k]).replace_extension().generic_string();
-            addRules(path, std::move(parsed.rules));
+            addRules(path, std::move(parsed.rules), parsed.action);
             std::lock_guard lock(mutex_);
             starts_.insert(starts_.end(), parsed.starts.begin(), parsed.starts.end());
         }
@@ -75,9 +75,12 @@ SharedBlocks ReplyBook::sharedBlocks() const {
     return shared_;
 }
 
-void ReplyBook::addRules(std::string path, std::vector<ReplyRule> rules) {
+void ReplyBook::addRules(std::string path, std::vector<ReplyRule> rules, bool action) {
     std::lock_guard lock(mutex_);
-    auto& files = entries_[normalise(path)].files;
+    Entry& entry = entries_[normalise(path)];
+    entry.action = entry.action || action ||
+                   std::any_of(rules.begin(), rules.end(), [](const ReplyRule& rule) { return rule.paysOrTakes(); });
+    auto& files = entry.files;
     files.insert(files.begin(), std::make_move_iterator(rules.begin()), std::make_move_iterator(rules.end()));
 }
 
@@ -168,6 +171,12 @@ std::vector<std::string> ReplyBook::selectedFields(std::string_view path) const 
         for (std::string& name : rule.selectedFields())
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
     return names;
+}
+
+bool ReplyBook::actionPath(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(normalise(path));
+    return found != entries_.end() && found->second.action;
 }
 
 std::vector<StartSpec> ReplyBook::starts() const {

@@ -29,7 +29,8 @@ class ReplyBook {
     void loadFolders(const std::vector<std::filesystem::path>& roots);
     // The shared blocks read so far, for the rules given at run time.
     SharedBlocks sharedBlocks() const;
-    void addRules(std::string path, std::vector<ReplyRule> rules);
+    // `action`: the file says that the path changes the account ("#! action").
+    void addRules(std::string path, std::vector<ReplyRule> rules, bool action = false);
 
     // A run-time rule for `path`. Its call numbers count the calls that arrive after it was set.
     void setRule(std::string_view path, ReplyRule rule);
@@ -56,6 +57,9 @@ class ReplyBook {
     // The form fields that the files' rules of `path` select on, in the order first found: what tells one call
     // of the path from another (a tier, an id).
     std::vector<std::string> selectedFields(std::string_view path) const;
+    // Whether `path` changes the player's account (a claim, a buy, a move): a file of it says so, or one of its
+    // rules pays or takes things. A success that moves nothing answers such a call with nothing done.
+    bool actionPath(std::string_view path) const;
     // The rule of the files that would answer the `call`-th call of `path` with these fields, without counting
     // it: how an account's start is read from the login replies.
     // The run-time rules are looked at first, as a call would find them.
@@ -72,6 +76,7 @@ class ReplyBook {
         PathCounts calls;                // by caller
         std::vector<TimedRule> runtime;  // newest first
         std::vector<ReplyRule> files;
+        bool action = false;  // the files' rules change the account
     };
 
     static std::string normalise(std::string_view path);

@@ -1259,6 +1259,21 @@ bool ReplyRule::movesAccount() const {
     return false;
 }
 
+bool ReplyRule::paysOrTakes() const {
+    for (const auto& effect : effects)
+        if (effect.kind == Effect::Kind::Cost || effect.kind == Effect::Kind::Gain) return true;
+    for (const auto& push : pushes)
+        if (push.kind == PushSpec::Kind::Grant) return true;
+    return false;
+}
+
+bool ReplyRule::emptySuccess() const { return action == Action::Reply && !runtime && !movesAccount(); }
+
+std::optional<std::string> ReplyRule::writtenFor() const {
+    if (auto selected = fieldValue(whenFields, "uid")) return selected;
+    return account;
+}
+
 bool ReplyRule::catchAllRefusal() const {
     return action == Action::Fail && !runtime && firstCall == 1 && lastCall == INT_MAX && whenFields.empty() &&
            whenAccount.empty() && whenExpressions.empty();
@@ -1359,7 +1374,7 @@ class RuleFileReader {
     // `depth` counts the "#! use" lines that led here: 0 for the reply file's own lines.
     void take(const Directive& directive, const std::string& origin, int depth) {
         RuleFile& file = file_;
-        if (depth > 0 && (directive.word == "path" || directive.word == "reply"))
+        if (depth > 0 && (directive.word == "path" || directive.word == "reply" || directive.word == "action"))
             fail(origin, directive.line, "a shared block holds no '#! " + directive.word + "'");
         if (directive.word == "use") {
             use(directive, origin, depth);
@@ -1382,10 +1397,27 @@ class RuleFileReader {
         } else if (directive.word == "start") {
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! start'");
             file.starts.push_back(parseStart(directive.rest, origin, directive.line));
+        } else if (directive.word == "action") {
+            if (!file.rules.empty()) fail(origin, directive.line, "'#! action' comes before the rules");
+            if (!bodyIsEmpty(directive.body) || !trim(directive.rest).empty())
+                fail(origin, directive.line, "'#! action' stands alone");
+            file.action = true;
+        } else if (directive.word == "account") {
+            // "#! account uid=N": the rule above is written for player N's account alone.
+            if (file.rules.empty()) fail(origin, directive.line, "'#! account' follows the rule it is written for");
+            ReplyRule& rule = file.rules.back();
+            if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! account'");
+            Cursor cursor(directive.rest);
+            std::string_view word = cursor.word();
+            if (!word.starts_with("uid=") || word.size() == 4 || !cursor.atEnd())
+                fail(origin, directive.line, "'#! account uid=N' names the player the rule is written for");
+            if (fieldValue(rule.whenFields, "uid")) fail(origin, directive.line, "the rule selects its player already");
+            rule.account = std::string(word.substr(4));
         } else if (directive.word == "meant") {
-            // "#! meant REASON": the refusal above is what the game's own rules answer, written down with why.
-            if (file.rules.empty() || file.rules.back().action != ReplyRule::Action::Fail)
-                fail(origin, directive.line, "'#! meant' follows the refusal it is written for");
+            // "#! meant REASON": the refusal above, or the success that moves nothing, is what the game's own
+            // rules answer, written down with why. Whether the rule moves the account is known once it is read.
+            if (file.rules.empty() || file.rules.back().action == ReplyRule::Action::Drop)
+                fail(origin, directive.line, "'#! meant' follows the refusal or the answer it is written for");
             if (!bodyIsEmpty(directive.body)) fail(origin, directive.line + 1, "text after '#! meant'");
             Cursor cursor(directive.rest);
             std::string reason = textArgument(cursor, origin, directive.line);
@@ -1422,7 +1454,8 @@ class RuleFileReader {
         } else {
             fail(origin, directive.line,
                  "unknown directive '#! " + directive.word +
-                     "' (path, reply, push, start, need, cost, grant, gain, move, set, for, sync, keep, meant or use)");
+                     "' (path, action, reply, push, start, need, cost, grant, gain, move, set, for, sync, keep, meant, "
+                     "account or use)");
         }
     }
 
@@ -1596,7 +1629,11 @@ RuleFile parseRuleFile(std::string_view text, const std::string& origin, const S
     RuleFile file;
     RuleFileReader reader(file, shared);
     for (const auto& directive : splitDirectives(text, origin)) reader.take(directive, origin, 0);
-    for (const auto& rule : file.rules) check(rule);
+    for (const auto& rule : file.rules) {
+        check(rule);
+        if (rule.meant && rule.action == ReplyRule::Action::Reply && rule.movesAccount())
+            throw ReplyError(rule.origin + ": '#! meant' is written for a refusal or a success that moves nothing");
+    }
     return file;
 }
 

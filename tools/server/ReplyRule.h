@@ -161,8 +161,18 @@ struct ReplyRule {
     // "#! meant REASON" after a refusal: the game's own rules refuse what falls to it (a count used up, a tier
     // not reached), so a call it answers is no gap in the replies.
     std::optional<std::string> meant;
+    // "#! account uid=N" after a rule that selects no uid: the rule is written for that player's account alone (the
+    // sample player's win, his pull), so a call of another account that falls to it is one no rule was written for.
+    std::optional<std::string> account;
 
     bool movesAccount() const;
+    // Pays or takes things (a grant, a gain, a cost): what only a call that changes the account is answered with.
+    bool paysOrTakes() const;
+    // A success of the files that moves nothing in the account: on a path that changes the account (a claim, a
+    // buy, a move), a call it answers did nothing, unless that is meant.
+    bool emptySuccess() const;
+    // The player whose account the rule is written for: the uid it selects, else the one "#! account" names.
+    std::optional<std::string> writtenFor() const;
     // A refusal of the files that selects nothing, the last rule of a file that takes whatever the rules above
     // it did not: a call it answers is one that no rule was written for, unless the refusal is meant.
     bool catchAllRefusal() const;
@@ -184,6 +194,9 @@ struct RuleFile {
     std::optional<std::string> path;  // from a "#! path" line
     std::vector<ReplyRule> rules;
     std::vector<StartSpec> starts;
+    // "#! action": the path changes the player's account (a claim, a buy, a move), so a success that moves
+    // nothing answers it with nothing done. A path whose rules pay or take things is one without saying so.
+    bool action = false;
 };
 
 // Lines of directives that many rules share, written once in a shared rule file ("#! define NAME [PARAM...]")

@@ -2,13 +2,29 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace standin {
 
 using json = nlohmann::json;
 
-constexpr time_t kControlTimeoutSeconds = 10;
+// How long an order may take to be answered. On a machine loaded far past its cores (a CI host running many
+// sanitized monkeys side by side) a stand-in busy with the client's calls answered some orders after more than
+// ten seconds, and the run ended as if the stand-in were gone.
+constexpr time_t kControlTimeoutSeconds = 60;
+constexpr time_t kConnectTimeoutSeconds = 10;
+// A connection refused or not made sent nothing, so the order is sent again, after a growing pause: a stand-in
+// whose listen queue is full for a moment is not one that is gone.
+constexpr int kConnectTries = 5;
+constexpr auto kFirstPause = std::chrono::milliseconds(200);
+// An order answered this late is told on stderr, so a run that slows shows where.
+constexpr auto kSlowOrder = std::chrono::seconds(5);
+// The library refuses a form body (application/x-www-form-urlencoded) over 8192 bytes before the stand-in sees it;
+// the stand-in reads its fields from any body, so the orders go as plain bytes, up to its own limit.
+constexpr const char* kOrderType = "application/octet-stream";
 
 std::string quoteText(std::string_view text) {
     std::string out = "\"";
@@ -35,20 +51,40 @@ std::string withoutTrailingSlash(std::string address) {
 StandinControl::StandinControl(std::string base)
     : client_(std::make_unique<httplib::Client>(withoutTrailingSlash(std::move(base)))) {
     client_->set_read_timeout(kControlTimeoutSeconds, 0);
-    client_->set_connection_timeout(kControlTimeoutSeconds, 0);
+    client_->set_write_timeout(kControlTimeoutSeconds, 0);
+    client_->set_connection_timeout(kConnectTimeoutSeconds, 0);
 }
 
 StandinControl::~StandinControl() = default;
 
 std::string StandinControl::call(const std::string& verb, const FormFields& fields) {
-    auto result = client_->Post(("/_control/" + verb).c_str(), encodeForm(fields), "application/x-www-form-urlencoded");
+    const std::string body = encodeForm(fields);
+    const auto started = std::chrono::steady_clock::now();
+    auto send = [&] { return client_->Post(("/_control/" + verb).c_str(), body, kOrderType); };
+    httplib::Result result = send();
+    auto pause = kFirstPause;
+    for (int attempt = 1;
+         attempt < kConnectTries && !result &&
+         (result.error() == httplib::Error::Connection || result.error() == httplib::Error::ConnectionTimeout);
+         ++attempt) {
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
+        result = send();
+    }
+    const auto took = std::chrono::steady_clock::now() - started;
+    if (took >= kSlowOrder)
+        std::cerr << "stand-in: the order " << verb << " took "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
     if (!result) throw ControlError("stand-in unreachable for " + verb + ": " + httplib::to_string(result.error()));
     if (result->status != 200) {
-        std::string what = result->body;
+        std::string what;
         try {
             what = json::parse(result->body).at("error").get<std::string>();
         } catch (const std::exception&) {
+            what = result->body;
         }
+        // A refusal without a text of its own still says what refused it.
+        if (what.empty()) what = verb + " answered HTTP " + std::to_string(result->status);
         throw ControlError(what);
     }
     return result->body;

@@ -32,6 +32,12 @@ constexpr int kListenQueue = 128;
 constexpr const char* kBinary = "application/octet-stream";
 constexpr const char* kJson = "application/json";
 constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
+// The longest body taken: the driver's orders carry whole reply rules and pushes, of up to a push's longest text
+// (32767 bytes of Base64) written as a message. A form body (application/x-www-form-urlencoded) is held to the
+// library's own 8192 bytes before the stand-in sees it.
+constexpr size_t kLongestBody = size_t{16} << 20;
+constexpr size_t kLongestFormBody = 8192;
 constexpr int kNotFound = 404;
 // A dropped call fails in transport, as a server that is down would make it fail.
 constexpr int kDropped = 503;
@@ -235,6 +241,23 @@ void StandinServer::route() {
     });
     http_->Get(R"(/.*)",
                [this](const httplib::Request& request, httplib::Response& response) { serveFile(request, response); });
+    http_->set_payload_max_length(kLongestBody);
+    // A body refused for its length is answered with why, not with the bare status.
+    http_->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+            if (response.status != kTooLarge || !response.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            const bool form = request.get_header_value("Content-Type") == "application/x-www-form-urlencoded";
+            const std::string what =
+                "a body of " + request.get_header_value("Content-Length") +
+                " bytes is longer than the stand-in takes: " + std::to_string(form ? kLongestFormBody : kLongestBody) +
+                " bytes" +
+                (form ? " as a form; sent as application/octet-stream, up to " + std::to_string(kLongestBody)
+                      : std::string());
+            std::cerr << "corvala-server: " << request.path << ": " << what << "\n";
+            replyError(response, kTooLarge, what);
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
         std::string what = "unknown error";
         try {
@@ -275,7 +298,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     }
     std::optional<ReplyRule> rule = replies_.answer(path, fields, lookup, nowSeconds());
     saveCallCounts();
-    noteUnanswered(path, fields, rule);
+    noteUnanswered(path, fields, uid, rule);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
     logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
@@ -471,9 +494,12 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
         auto found = paid.find(push.effect);
         now.things =
             found != paid.end() ? found->second : thingsNow(push.things, push.thingsText, context, rule.origin, 0);
-        if (!now.things.empty() &&
-            std::all_of(now.things.begin(), now.things.end(), [](const Thing& thing) { return thing.count == 0; }))
-            return nullptr;
+        // What comes to 0 (a claim-all's mail not named) is not paid, so the reward dialog leaves it out; a grant
+        // that pays nothing pushes nothing.
+        const bool anything = now.things.empty() || std::any_of(now.things.begin(), now.things.end(),
+                                                                [](const Thing& thing) { return thing.count != 0; });
+        if (!anything) return nullptr;
+        std::erase_if(now.things, [](const Thing& thing) { return thing.count == 0; });
         return buildGrantMessage(now, target(push));
     };
     if (uid.empty() || (rule.runtime && !rule.movesAccount())) {
@@ -795,15 +821,29 @@ bool StandinServer::spoil(Fault fault, const std::optional<ReplyRule>& rule, htt
     return false;
 }
 
-void StandinServer::noteUnanswered(const std::string& path, const FormFields& fields,
+void StandinServer::noteUnanswered(const std::string& path, const FormFields& fields, const std::string& uid,
                                    const std::optional<ReplyRule>& rule) {
     std::string name = path;
     if (rule) {
-        if (!rule->catchAllRefusal() || rule->meant) return;
-        // What the rules above it select on, as this call sent it: the tier or id no rule was written for.
+        std::string why;
+        const std::optional<std::string> owner = rule->writtenFor();
+        if (rule->runtime) {
+            return;
+        } else if (owner && !uid.empty() && *owner != uid) {
+            why = "of uid " + uid + ", to the rule for uid " + *owner + " at ";
+        } else if (rule->meant) {
+            return;
+        } else if (rule->catchAllRefusal()) {
+            why = "to the refusal at ";
+        } else if (rule->emptySuccess() && replies_.actionPath(path)) {
+            why = "to the success that moves nothing at ";
+        } else {
+            return;
+        }
+        // What the path's rules select on, as this call sent it: the tier or id no rule was written for.
         for (const std::string& field : replies_.selectedFields(path))
             if (auto value = fieldValue(fields, field)) name += " " + field + "=" + *value;
-        name += " (to the refusal at " + rule->origin + ")";
+        name += " (" + why + rule->origin + ")";
     }
     std::lock_guard lock(logMutex_);
     if (unanswered_.insert(name).second && options_.logUnanswered) std::cerr << "unanswered: " << name << std::endl;

@@ -90,9 +90,12 @@ class StandinServer {
     void stopClock(bool stop);
     // Pushes an encoded message to `uid` (everyone when empty); returns how many users it reached.
     int push(const std::string& uid, int32_t code, const Payload& payload);
-    // The game calls that no rule answered (they got the empty success), by path, and those that only a catch-all
-    // refusal not written down as meant answered, by path and the fields the path's rules select on ("PATH
-    // task_id=3 (to the refusal at FILE:LINE)"): each once, sorted.
+    // The game calls that no rule answered (they got the empty success), by path, and those that only a rule not
+    // written for them answered, by path and the fields the path's rules select on: a catch-all refusal not
+    // written down as meant ("PATH task_id=3 (to the refusal at FILE:LINE)"), a rule written for another
+    // player's account ("PATH (of uid 8, to the rule for uid 7 at FILE:LINE)") and, on a path that changes the
+    // account, a success that moves nothing and is not meant ("PATH (to the success that moves nothing at
+    // FILE:LINE)"): each once, sorted.
     std::vector<std::string> unanswered() const;
     // Spoils that share of the game calls from now on (see FaultPlan); a rate of 0 answers every call soundly.
     void setFaults(uint64_t seed, double rate) { faults_.arm(seed, rate); }
@@ -133,8 +136,11 @@ class StandinServer {
     std::optional<std::filesystem::path> callCountsFile() const;
     void readCallCounts();
     void saveCallCounts();
-    // Names the call when no rule answered it, or only a catch-all refusal not meant.
-    void noteUnanswered(const std::string& path, const FormFields& fields, const std::optional<ReplyRule>& rule);
+    // Names the call of player uid when no rule answered it, or only one no rule was written for: a catch-all
+    // refusal not meant, a rule written for another player's account, or, on a path that changes the account, a
+    // success that moves nothing and is not meant.
+    void noteUnanswered(const std::string& path, const FormFields& fields, const std::string& uid,
+                        const std::optional<ReplyRule>& rule);
     void logCall(const char* method, const std::string& path, const FormFields& fields, const std::string& answer);
 
     StandinOptions options_;

@@ -393,6 +393,9 @@ void PushServer::setAnswerHeartbeats(bool answer) {
 }
 
 bool PushServer::sendPush(const std::string& uid, int32_t code, const std::string& payload) {
+    if (payload.size() > kLongestText)
+        throw std::length_error("a push carries a text of at most " + std::to_string(kLongestText) +
+                                " bytes (a message of at most 24573), not " + std::to_string(payload.size()));
     return impl_->onWorker([&] {
         auto targets = impl_->sessionsOf(uid);
         for (auto& session : targets) {

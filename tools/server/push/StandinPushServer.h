@@ -33,8 +33,13 @@ class PushServer {
     // Whether heartbeats are answered (true) or left unanswered, to test the client's give-up rule.
     void setAnswerHeartbeats(bool answer);
 
+    // The longest text a push carries: the client reads it with a signed 16-bit count of its bytes, so a message
+    // of up to 24,573 bytes travels as its Base64 text.
+    static constexpr size_t kLongestText = 32767;
+
     // Sends a push of that code whose body is the one string given (normally the Base64 text of a message).
-    // Returns false when no verified link of that user is open.
+    // Returns false when no verified link of that user is open. Throws std::length_error, sending nothing, for a
+    // text longer than kLongestText.
     bool sendPush(const std::string& uid, int32_t code, const std::string& payload);
     // Loses every link of that user, as a failing network would: the TCP and legacy nodes reset the connection,
     // the KCP node leaves the link's datagrams unanswered from then on.

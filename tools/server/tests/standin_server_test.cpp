@@ -36,6 +36,7 @@
 #include "GuildProtocol.pb.h"
 #include "GuildWarProtocol.pb.h"
 #include "HeroProtocol.pb.h"
+#include "MailProtocol.pb.h"
 #include "OutlandProtcol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "RankProtocol.pb.h"
@@ -255,11 +256,67 @@ TEST_F(StandinServerTest, CallsOnlyACatchAllRefusalAnswersAreNamedByWhatTheRules
                                                                 "lobby/out/claim_tier tier=9" + refusal}));
 }
 
-TEST(ReplyRuleMeant, FollowsARefusalAndGivesItsReason) {
-    for (const char* text : {"#! reply ok\n#! meant \"Why.\"\n", "#! reply fail 4\n#! meant\n"})
+// A rule written for one player's account answers another's call as no rule written for it; on a path that changes
+// the account, a success that moves nothing answers the call with nothing done. Each is named unless meant.
+TEST_F(StandinServerTest, CallsAnsweredForAnotherAccountOrWithNothingDoneAreNamed) {
+    write("replies/lobby/out/boss.txtpb",
+          "#! reply uid=8 ${strong}=1 ok\n"
+          "#! move won 1\n"
+          "#! reply ok\n"
+          "#! move won 5\n"
+          "#! account uid=7\n");
+    write("replies/lobby/out/claim.txtpb",
+          "#! reply task=1 ok\n"
+          "#! grant 1:1:10\n"
+          "#! reply task=2 ok\n"
+          "#! meant \"The task only shows its reward.\"\n"
+          "#! reply ok\n");
+    write("replies/lobby/out/leave.txtpb",
+          "#! action\n"
+          "#! reply uid=8 ok\n"
+          "#! set left 1\n"
+          "#! reply ok\n");
+    write("replies/lobby/out/look.txtpb", "#! reply MsgStandinList { }\n");
+    start();
+    testing::internal::CaptureStderr();
+    post("lobby/out/boss", {{"uid", "7"}});
+    post("lobby/out/boss", {{"uid", "8"}});
+    for (const char* task : {"1", "2", "3"}) post("lobby/out/claim", {{"uid", "7"}, {"task", task}});
+    post("lobby/out/leave", {{"uid", "8"}});
+    post("lobby/out/leave", {{"uid", "7"}});
+    post("lobby/out/look", {{"uid", "7"}});
+    control_->reply("lobby/out/claim", "task=4 ok");
+    post("lobby/out/claim", {{"uid", "7"}, {"task", "4"}});
+    testing::internal::GetCapturedStderr();
+    const auto at = [&](const char* file, int line) {
+        return (root_ / "replies/lobby/out" / file).string() + ":" + std::to_string(line) + ")";
+    };
+    EXPECT_EQ(control_->unanswered(),
+              (std::vector<std::string>{
+                  "lobby/out/boss uid=8 (of uid 8, to the rule for uid 7 at " + at("boss.txtpb", 3),
+                  "lobby/out/claim task=3 (to the success that moves nothing at " + at("claim.txtpb", 5),
+                  "lobby/out/leave uid=7 (to the success that moves nothing at " + at("leave.txtpb", 4)}));
+    EXPECT_EQ(control_->account("8", {"won"}).at("won"), 5) << "the call is named, and answered all the same";
+}
+
+TEST(ReplyRuleMeant, FollowsARefusalOrASuccessThatMovesNothingAndGivesItsReason) {
+    for (const char* text : {"#! reply ok\n#! move n 1\n#! meant \"Why.\"\n", "#! reply fail 4\n#! meant\n",
+                             "#! reply drop\n#! meant \"Why.\"\n"})
         EXPECT_THROW(parseRuleFile(text, "meant.txtpb"), ReplyError) << text;
     RuleFile file = parseRuleFile("#! reply fail 4 No.\n#! meant The count is used up.\n", "meant.txtpb");
     EXPECT_EQ(file.rules.at(0).meant, "The count is used up.");
+    EXPECT_EQ(parseRuleFile("#! reply ok\n#! meant \"Only noted.\"\n", "meant.txtpb").rules.at(0).meant, "Only noted.");
+}
+
+TEST(ReplyRuleAccount, NamesThePlayerOfARuleThatSelectsNone) {
+    for (const char* text :
+         {"#! reply uid=7 ok\n#! account uid=8\n", "#! reply ok\n#! account 7\n", "#! reply ok\n#! account uid=\n",
+          "#! account uid=7\n#! reply ok\n", "#! reply ok\n#! action\n"})
+        EXPECT_THROW(parseRuleFile(text, "account.txtpb"), ReplyError) << text;
+    RuleFile file = parseRuleFile("#! action\n#! reply ok\n#! account uid=7\n#! reply uid=8 ok\n", "account.txtpb");
+    EXPECT_TRUE(file.action);
+    EXPECT_EQ(file.rules.at(0).writtenFor(), "7");
+    EXPECT_EQ(file.rules.at(1).writtenFor(), "8");
 }
 
 TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
@@ -285,6 +342,21 @@ TEST_F(StandinServerTest, RunTimeRulesComeFirstAndCountFromWhenTheyWereSet) {
         EXPECT_NE(std::string(e.what()).find("itms"), std::string::npos) << e.what();
     }
     EXPECT_EQ(list().items(0).id(), 3) << "a refused rule changes nothing";
+}
+
+// The driver's orders carry whole rules and messages, far past the 8192 bytes the library holds a form body to; a
+// body refused for its length says why, to the driver and to whoever posted it.
+TEST_F(StandinServerTest, LongOrdersAreTakenAndABodyTooLongIsRefusedWithWhy) {
+    start();
+    const std::string name(30000, 'n');
+    control_->reply("lobby/out/get_list", "MsgStandinList { items { id: 5 name: \"" + name + "\" } }");
+    EXPECT_EQ(list().items(0).name(), name);
+
+    auto refused = client_->Post("/lobby/out/get_list", encodeForm({{"uid", "7"}, {"note", std::string(9000, 'x')}}),
+                                 "application/x-www-form-urlencoded");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 413);
+    EXPECT_NE(refused->body.find("8192"), std::string::npos) << refused->body;
 }
 
 TEST_F(StandinServerTest, PushesFollowTheReplyAndGoToTheCaller) {
@@ -820,6 +892,56 @@ TEST_F(StandinAccountTest, TheSamplePlayersGodShardsAreNotTheNewAccounts) {
     };
     EXPECT_EQ(held("7"), (std::map<int32_t, int32_t>{{1007, 80}, {1008, 30}, {1011, 20}}));
     EXPECT_TRUE(held("8").empty());
+}
+
+// A claim-all pays the mails it names that the account holds unclaimed, and those alone: a mail not named pays
+// nothing, whatever it holds, and one claimed already pays nothing again.
+TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/fetch_mail_list", "lobby/out/batch_operate_mail"});
+    const std::vector<std::string> names = {"1:1", "1:2", "5:10001", "5:10002", "5:10003"};
+    struct Claim {
+        const char* uid;
+        const char* ids;
+        std::map<std::string, int64_t> paid;  // what the account gains, and the dialog shows
+    };
+    const Claim claims[] = {
+        {"7", "7000000000104|", {{"1:1", 2000}, {"5:10002", 1}}},
+        {"7", "7000000000102|7000000000104|", {}},
+        {"7", "7000000000101|7000000000104|", {{"1:1", 5000}, {"1:2", 100}, {"5:10001", 2}}},
+        {"7", "7000000000101|", {}},
+        {"8", "8000000000202|", {}},
+        {"8", "8000000000101|", {{"5:10003", 1}}},
+        {"8", "8000000000101|", {}},
+    };
+    for (const Claim& claim : claims) {
+        const auto before = control_->account(claim.uid, names);
+        awaitPushes();
+        const size_t pushesBefore = sentPushes().size();
+        EXPECT_EQ(
+            code(post("lobby/out/batch_operate_mail", {{"uid", claim.uid}, {"operate", "2"}, {"mail_ids", claim.ids}})),
+            1);
+        awaitPushes();
+        const auto after = control_->account(claim.uid, names);
+        std::map<std::string, int64_t> gained, shown;
+        const auto held = [](const std::map<std::string, int64_t>& account, const std::string& name) {
+            const auto found = account.find(name);
+            return found == account.end() ? int64_t{0} : found->second;
+        };
+        for (const std::string& name : names)
+            if (held(after, name) != held(before, name)) gained[name] = held(after, name) - held(before, name);
+        const auto sent = sentPushes();
+        for (size_t index = pushesBefore; index < sent.size(); ++index)
+            if (sent[index].code == 100002) {
+                const auto grant = pushed<ProtoMessage::MsgThingArrayGiveUser>(index);
+                for (const auto& thing : grant.things())
+                    shown[std::to_string(thing.thing_type()) + ":" + std::to_string(thing.thing_id())] += thing.count();
+            }
+        EXPECT_EQ(gained, claim.paid) << claim.uid << " " << claim.ids;
+        EXPECT_EQ(shown, claim.paid) << claim.uid << " " << claim.ids;
+    }
+    const auto list = reply<ProtoMessage::MsgMailListResult>("lobby/out/fetch_mail_list", {{"uid", "7"}});
+    for (const auto& mail : list.infos())
+        EXPECT_TRUE(mail.attachment().empty() || mail.gained()) << mail.mail_id() << " still holds its items";
 }
 
 // The outland gate is each account's own: the new account has claimed none of its stages, and claims each once

@@ -345,3 +345,24 @@ TEST(PushChannelRetries, DisconnectWhileAConnectIsPendingGivesUpOneFrameLater) {
 }
 
 }  // namespace
+
+// The client reads a push's text with a signed 16-bit count: every text up to that bound arrives whole on every
+// node, and a longer one, which no frame can carry, is refused by name before anything is sent.
+TEST_P(PushChannel, CarriesTheLongestTextTheFrameCountsAndRefusesALongerOne) {
+    connectTo(GetParam());
+    ASSERT_TRUE(pumpUntil([&] { return login.verified == 1; }));
+    std::string longest(PushServer::kLongestText, 'a');
+    for (size_t i = 0; i < longest.size(); ++i) longest[i] = static_cast<char>('A' + i % 26);
+    ASSERT_TRUE(server.sendPush("u7", 100022, longest));
+    ASSERT_TRUE(server.sendPush("u7", 100022, "after"));
+    ASSERT_TRUE(pumpUntil([&] { return login.pushes.size() == 2; }));
+    EXPECT_EQ(login.pushes.at(0), longest);
+    EXPECT_EQ(login.pushes.at(1), "after");
+
+    try {
+        server.sendPush("u7", 100022, longest + "b");
+        FAIL() << "a text past the frame's count was sent";
+    } catch (const std::length_error& e) {
+        EXPECT_NE(std::string(e.what()).find("32767"), std::string::npos) << e.what();
+    }
+}
