@@ -45,6 +45,10 @@ constexpr float kRim = 24;
 constexpr float kFilledShare = 1.f / 3;
 // Rooms smaller than this, in units, each way, are a slot, not a stage or a view: a small figure there is meant.
 constexpr float kSmallestRoom = 200;
+// How far, in units, what a figure draws may reach past the card it stands on: a hand or a hat's tip.
+constexpr float kSpill = 8;
+// The share of the screen's width from which a box a figure stands on is a scene's ground, not a card.
+constexpr float kSceneBand = 0.99f;
 
 struct Pass {
     const engine::DrawList& list;
@@ -242,25 +246,35 @@ Box rowsInView(const ListView& list) {
     return seen;
 }
 
+bool asBigAsTheScreen(const Box& box) {
+    const glm::vec2 screen = engine::screen::size(), size = box.high - box.low;
+    return size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y;
+}
+
+// A dialog's body: its largest panel, a card or one as big as the screen, but not a dim laid over the page for it.
+const Drawn* dialogBody(const std::vector<Drawn>& drawn) {
+    const Drawn* body = nullptr;
+    float largest = 0;
+    for (const Drawn& d : drawn) {
+        const glm::vec2 size = d.box.high - d.box.low;
+        if ((asBigAsTheScreen(d.box) && d.alpha <= kDimAlpha) || size.x * size.y <= largest) continue;
+        largest = size.x * size.y;
+        body = &d;
+    }
+    return body;
+}
+
 void emptyBody(const engine::DrawList& list, const std::vector<Drawn>& drawn, const engine::Node* root, bool dialog,
                std::vector<GalleryFinding>& out) {
     const glm::vec2 screen = engine::screen::size();
-    auto backdrop = [&](const Box& box) {
-        const glm::vec2 size = box.high - box.low;
-        return size.x >= kBackdropShare * screen.x && size.y >= kBackdropShare * screen.y;
-    };
+    auto backdrop = [](const Box& box) { return asBigAsTheScreen(box); };
     // A dialog's body is its largest panel; a page's, the screen.
     Box body;
     const engine::Graphic* frame = nullptr;
     if (dialog) {
-        // Its largest panel: a card, or one as big as the screen, but not a dim laid over the page for it.
-        float largest = 0;
-        for (const Drawn& d : drawn) {
-            const glm::vec2 size = d.box.high - d.box.low;
-            if ((backdrop(d.box) && d.alpha <= kDimAlpha) || size.x * size.y <= largest) continue;
-            largest = size.x * size.y;
-            body = d.box;
-            frame = d.graphic;
+        if (const Drawn* panel = dialogBody(drawn)) {
+            body = panel->box;
+            frame = panel->graphic;
         }
     } else {
         body.add(glm::vec2(0));
@@ -362,6 +376,30 @@ void smallFigures(const Pass& pass, const engine::Node* root, std::vector<Galler
     }
 }
 
+// A figure drawn past the edge of the card, panel or dialog it stands on (the smallest drawn box round its middle
+// that is as big as it each way, narrower than the screen), over what lies beside it: what it draws, not its picture's
+// clear margins, by more than kSpill units at a side.
+void spillingFigures(const std::vector<Drawn>& drawn, const engine::Node* root, std::vector<GalleryFinding>& out) {
+    const float spill = designToScreen({kSpill, kSpill}).x;
+    for (const Drawn& d : drawn) {
+        if (!dynamic_cast<const engine::FigureGraphic*>(d.graphic) || !atOrBelow(d.graphic->node(), root)) continue;
+        const Sight seen = sight(d.graphic->node(), pathOf(d.graphic->node()));
+        if (!seen.seen()) continue;
+        Box figure;
+        figure.add(glm::vec2{seen.drawn.x, seen.drawn.y});
+        figure.add(glm::vec2{seen.drawn.xMax(), seen.drawn.yMax()});
+        // A band across the whole screen is the ground of a scene the figure stands in, not a card.
+        const Box holder = holderOf(drawn, d.graphic, figure);
+        if (holder.high.x - holder.low.x >= kSceneBand * engine::screen::size().x) continue;
+        const float past = std::max({holder.low.x - figure.low.x, figure.high.x - holder.high.x,
+                                     holder.low.y - figure.low.y, figure.high.y - holder.high.y});
+        if (past <= spill) continue;
+        out.push_back({pathOf(d.graphic->node()), "figure drawn past the edge of what it stands on by " +
+                                                      std::to_string(std::lround(screenToDesign({past, 0}).x)) +
+                                                      " units"});
+    }
+}
+
 // A list as tall (or wide) as a stage whose rows fill less than a third of its view along the list.
 void sparseList(const engine::Node* node, const engine::Node* content, const engine::Node* view, bool vertical,
                 std::vector<GalleryFinding>& out) {
@@ -413,6 +451,7 @@ std::vector<GalleryFinding> checkFilled(const engine::Node* root, bool dialog) {
     const std::vector<Drawn> drawn = drawnBelow(list, root);
     if (dialog) undimmed(drawn, root, out);
     emptyBody(list, drawn, root, dialog, out);
+    spillingFigures(drawn, root, out);
     smallFigures(pass, root, out);
     sparseLists(root, out);
     return out;

@@ -2,10 +2,10 @@
 // rows squeezed by their column, an empty list, a dialog left over from an earlier screen, a dialog over no page and
 // one opened over the screen after it, texts over texts, texts hidden under what is drawn after them or run across a
 // picture's edge, pictures under pictures, a page seen through a backdrop, a mask that dims nothing, a figure or list
-// too small for its room (judged by what the figure draws on its free stage, and only where the list is seen), a body
-// mostly empty, what a person misreads (raw ids, placeholders, words run together, letters too small, a name cut
-// though its row has room, a line clipped at its baseline), and a screen pictured before it settled (but not one
-// that plays on by itself).
+// too small for its room (judged by what the figure draws on its free stage, and only where the list is seen), a
+// figure drawn past the card it stands on, a body mostly empty, what a person misreads (raw ids, placeholders, words
+// run together, letters too small, a name cut though its row has room, a line clipped at its baseline), and a screen
+// pictured before it settled (but not one that plays on by itself).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -829,12 +829,13 @@ TEST_F(GalleryCheckTest, AFigureOrAListTooSmallForItsRoomIsNamedButNotOneThatFil
 
 TEST_F(GalleryCheckTest, AFigureIsJudgedInTheSlotThatHoldsWhatItDrawsNotItsPicturesClearMargins) {
     // A gift's figure in its slot on a large dialog: the picture's rectangle is wider than the slot, what it draws
-    // fits the slot.
+    // fits the slot, its feet low in it.
     engine::Node* dialog = panel("Dialog", root, {600, 900}, std::nullopt);
     engine::Node* slot = panel("Slot", dialog, {150, 150}, engine::Color{0.2f, 0.2f, 0.3f, 1});
     engine::Node* holder = panel("Figure", slot, {400, 400}, std::nullopt);
     ASSERT_TRUE(drawFigure(holder));
     holder->setLocalScale(6);
+    holder->setAnchoredPosition({0, -65});
     EXPECT_TRUE(filled(root, false).empty()) << ::testing::PrintToString(filled(root, false));
     // Taken out of its slot, it stands alone on the dialog.
     holder->setParent(dialog, false);
@@ -904,6 +905,31 @@ TEST_F(GalleryCheckTest, AFigureAloneIsJudgedOnTheFreeRoomAroundItUpToWhatIsDraw
     second->setActive(false);
     EXPECT_TRUE(has(filled(popup, true), "Dialog_skill/Figure: figure fills less than a third of its stage"))
         << ::testing::PrintToString(filled(popup, true));
+}
+
+TEST_F(GalleryCheckTest, AFigureDrawnPastTheEdgeOfItsCardIsNamedButNotOneInsideIt) {
+    // A pass's hero of 80 x 160 units in the corner of the page card of a dialog, the card 600 x 800 units.
+    engine::Node* dialog = panel("Dialog", root, {600, 800}, engine::Color{0.17f, 0.15f, 0.26f, 1});
+    engine::Node* hero = panel("Figure", dialog, {10, 20}, std::nullopt);
+    ASSERT_TRUE(drawFigure(hero));
+    hero->setLocalScale(8);
+    struct Case {
+        glm::vec2 at;
+        bool named;
+    };
+    // Inside, a corner's width in, at the left edge and over the title row above the top edge.
+    for (Case c : {Case{{-200, 200}, false}, Case{{-275, 0}, true}, Case{{0, 300}, true}, Case{{-254, 0}, false}}) {
+        hero->setAnchoredPosition(c.at);
+        EXPECT_EQ(has(filled(dialog, true), "Dialog/Figure: figure drawn past the edge of what it stands on"), c.named)
+            << c.at.x << "," << c.at.y << ": " << ::testing::PrintToString(filled(dialog, true));
+    }
+    // Standing in a scene on a band of ground across the whole screen, it may rise past the band.
+    engine::Node* ground = panel("Ground", root, {720, 200}, engine::Color{0.2f, 0.4f, 0.2f, 1});
+    ground->setAsFirstSibling();
+    dialog->setActive(false);
+    hero->setParent(root, false);
+    hero->setAnchoredPosition({0, 0});
+    EXPECT_FALSE(has(filled(root, true), "figure drawn past")) << ::testing::PrintToString(filled(root, true));
 }
 
 TEST_F(GalleryCheckTest, AScreenThatPlaysOnIsNotHeldToItsPictureButOneThatSettledLateIs) {
