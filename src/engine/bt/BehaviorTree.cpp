@@ -330,6 +330,34 @@ class Loop : public TreeNode {
     int done_ = 0;
 };
 
+// A guarded child: its first child, a condition, is checked before the second starts and after each tick that leaves
+// it running. A condition that fails ends the run: a running second child is reset, the abort call runs, and the node
+// fails. A second child that ends on a tick keeps its end, whatever that end changed.
+class While : public TreeNode {
+  public:
+    explicit While(std::optional<Expr> abort) : abort_(std::move(abort)) {}
+    Status tick(Agent& agent) override {
+        if (children.size() < 2) return Status::Failure;
+        if (!running_ && children[0]->tick(agent) != Status::Success) return Status::Failure;
+        Status s = children[1]->tick(agent);
+        running_ = s == Status::Running;
+        if (running_ && children[0]->tick(agent) != Status::Success) {
+            reset();
+            if (abort_) abort_->eval(agent);
+            return Status::Failure;
+        }
+        return s;
+    }
+    void reset() override {
+        running_ = false;
+        TreeNode::reset();
+    }
+
+  private:
+    std::optional<Expr> abort_;
+    bool running_ = false;
+};
+
 }  // namespace
 
 class Tree {
@@ -418,6 +446,9 @@ std::unique_ptr<TreeNode> build(const pugi::xml_node& x, int depth) {
         node = std::make_unique<Logic>(Logic::Kind::ForceFailure);
     else if (kind == "Assign")
         node = std::make_unique<Assign>(x.attribute("property").value(), parseExpr(x.attribute("value").value()));
+    else if (kind == "While")
+        node = std::make_unique<While>(
+            x.attribute("abort") ? std::optional<Expr>(parseExpr(x.attribute("abort").value())) : std::nullopt);
     else if (kind == "Loop")
         node = std::make_unique<Loop>(x.attribute("count").as_int(-1));
     else if (kind == "Subtree")

@@ -14,7 +14,9 @@
 //
 // Nodes: Sequence, Selector (both resume at the running child), Action (status="true": the method returns a Status;
 // otherwise success), Condition (op ==, !=, <, >, <=, >=), And, Or, Not, Assign, Invert, ForceSuccess,
-// ForceFailure, Loop (count, -1 for ever), Subtree (name). Expressions: integers, decimals, true/false, 'text',
+// ForceFailure, Loop (count, -1 for ever), Subtree (name), While (abort: a call; its first child is a condition checked
+// before its second child starts and after every tick that leaves it running: once the condition fails, the running
+// child is reset, the abort call runs and While fails). Expressions: integers, decimals, true/false, 'text',
 // Enum::Name, property names, and member calls with such arguments. Event handlers run when the event is fired,
 // with the three integers bound to the named properties, and leave the running branch where it was.
 

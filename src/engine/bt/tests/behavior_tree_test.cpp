@@ -106,3 +106,40 @@ TEST(BehaviorTree, ASubtreeIsReadThroughTheWorkspaceReader) {
     EXPECT_EQ(f.calls, (std::vector<std::string>{"grown", "past the absent one"}));
     EXPECT_EQ(asked, (std::vector<std::string>{"Growth", "Absent"}));
 }
+
+// A step that waits under a While goes as soon as its condition no longer holds: the abort call runs once, the
+// sequence fails before what follows the step, and a condition that holds lets the step finish as it would.
+TEST(BehaviorTree, AWhileEndsItsRunningStepOnceItsConditionFails) {
+    constexpr const char* kGuarded = R"XML(
+<Tree name="Guarded">
+  <Sequence>
+    <While abort="note('abort')">
+      <Condition left="tmp" op="==" right="0"/>
+      <Invert><Action call="waitFor(SpecialTriggerType::SHOW_DIALOG)" status="true"/></Invert>
+    </While>
+    <Action call="note('after')"/>
+  </Sequence>
+</Tree>)XML";
+    Fixture f;
+    ASSERT_TRUE(f.agent->loadTreeText("Guarded", kGuarded));
+    EXPECT_EQ(f.agent->exec(), Status::Running);
+    f.tmp = 1;
+    EXPECT_EQ(f.agent->exec(), Status::Failure);
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"wait 35", "wait 35", "abort"}))
+        << "the step is asked once more, then the condition";
+
+    f.calls.clear();
+    EXPECT_EQ(f.agent->exec(), Status::Failure) << "a condition that fails before the step starts aborts nothing";
+    EXPECT_TRUE(f.calls.empty());
+
+    f.tmp = 0;
+    f.waitsLeft = 1;
+    EXPECT_EQ(f.agent->exec(), Status::Running);
+    f.agent->registerMethod("waitFor", [&f](std::span<const Value>) {
+        f.calls.push_back("done, and the condition with it");
+        f.tmp = 1;
+        return Value{std::int64_t{2}};
+    });
+    EXPECT_EQ(f.agent->exec(), Status::Success) << "a step that ends keeps its end, whatever it changed";
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"wait 35", "done, and the condition with it", "after"}));
+}
