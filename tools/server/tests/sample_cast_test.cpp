@@ -15,10 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "Account.h"
+#include "StandinServer.h"
+
 namespace standin {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sample player, whose account starts as every other account does, from the players' table included.
+constexpr const char* kSamplePlayer = "7";
 
 // id -> name -> the first reply that gave that name
 using Names = std::map<std::string, std::map<std::string, std::string>>;
@@ -61,23 +67,22 @@ std::string readFile(const fs::path& file) {
 // The fields written at one level of one message: `name: value`, a quoted value without its quotes.
 using Fields = std::map<std::string, std::string>;
 
-// The players' table as the account starts it: "113.power" -> "104000", from `#! start card.113.power 104000`.
-std::map<std::string, std::string>& cardTable() {
-    static std::map<std::string, std::string> cards;
+// The players' table as the stand-in starts every account with it, its numbers and texts alike: "113.power" ->
+// "104000", from `#! start card.113.power 104000` wherever the reply files write it.
+const std::map<std::string, std::string>& cardTable() {
+    static const std::map<std::string, std::string> cards = [] {
+        StandinOptions options;
+        options.replyFolders.push_back(corvala_source_path("content/standin/replies"));
+        StandinServer server(std::move(options));
+        const AccountStarts& starts = server.accounts().starts();
+        std::map<std::string, std::string> out;
+        for (const auto& [name, value] : starts.all(kSamplePlayer))
+            if (name.starts_with("card.")) out.emplace(name.substr(5), std::to_string(value));
+        for (const auto& [name, text] : starts.allTexts(kSamplePlayer))
+            if (name.starts_with("card.")) out.emplace(name.substr(5), text);
+        return out;
+    }();
     return cards;
-}
-
-void noteCards(const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string hash, verb, name, value;
-        words >> hash >> verb >> name;
-        if (hash != "#!" || verb != "start" || !name.starts_with("card.")) continue;
-        std::getline(words >> std::ws, value);
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        cardTable().emplace(name.substr(5), value);
-    }
 }
 
 // A value as the screens would show it: a card's field as the players' table gives it ("${card.113.power}"), an
@@ -388,10 +393,6 @@ void collectFile(const std::string& text, const std::string& file, Cast& cast) {
 Cast sampleCast() {
     const fs::path root = corvala_source_path("content/standin/replies");
     Cast cast;
-    // A row reads its player's card wherever the list is written, so the table is read before any list.
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.path().extension() == ".txtpb" || entry.path().extension() == ".rules")
-            noteCards(readFile(entry.path()));
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto extension = entry.path().extension();
         if (extension != ".txtpb" && extension != ".rules") continue;

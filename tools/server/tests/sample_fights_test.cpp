@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Expression.h"
+#include "ReplyBook.h"
+#include "ReplyRule.h"
 
 namespace standin {
 namespace {
@@ -238,111 +240,43 @@ struct Fighter {
 
 // Every step of every fight report in the sample world's replies: the acting fighter's skill is one its table
 // gives it (a hero's own skills; an NPC's list and normal attack), read at each value a templated report takes.
-// The words of a directive's rest, a word holding the spaces of its $( ) and ${ } whole.
-std::vector<std::string> directiveWords(const std::string& rest) {
-    std::vector<std::string> words;
-    std::string word;
-    int depth = 0;
-    for (char c : rest) {
-        if ((c == ' ' || c == '\t') && depth == 0) {
-            if (!word.empty()) words.push_back(std::move(word)), word.clear();
-            continue;
+// Each reply file's message texts as the stand-in's reply engine reads them, its shared blocks inserted where
+// "#! insert" names them: the replies' and their pushes' texts, each line with the number of the file's line its
+// text starts on and its place there, by the file they are written in.
+std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> replyTexts() {
+    const fs::path root = corvala_source_path("content/standin/replies");
+    ReplyBook book;
+    book.loadFolder(root);
+    const SharedBlocks blocks = book.sharedBlocks();
+    std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".txtpb") continue;
+        const std::string file = fs::relative(entry.path(), root).generic_string();
+        auto& [name, lines] = out.emplace_back(file, std::vector<std::pair<int, std::string>>{});
+        auto add = [&lines](const Payload& payload) {
+            std::istringstream in(payload.text);
+            int offset = 0;
+            for (std::string line; std::getline(in, line); ++offset) lines.emplace_back(payload.line + offset, line);
+            // A text ends its report: the next one's fighters are its own.
+            lines.emplace_back(payload.line + offset, "#! end of text");
+        };
+        for (const auto& rule : parseRuleFile(readFile(entry.path()), file, &blocks).rules) {
+            add(rule.payload);
+            for (const auto& push : rule.pushes) add(push.payload);
         }
-        depth += (c == '(' || c == '{') - (c == ')' || c == '}');
-        word += c;
     }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
-// The sample world's shared blocks ("#! define NAME PARAM..." in its rule files, up to the next define): their
-// parameters and lines.
-struct SharedBlock {
-    std::vector<std::string> params;
-    std::vector<std::string> lines;
-};
-const std::map<std::string, SharedBlock>& sharedBlocks() {
-    static const std::map<std::string, SharedBlock> blocks = [] {
-        std::map<std::string, SharedBlock> out;
-        const fs::path root = corvala_source_path("content/standin/replies");
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            if (entry.path().extension() != ".rules") continue;
-            std::istringstream in(readFile(entry.path()));
-            SharedBlock* block = nullptr;
-            for (std::string line; std::getline(in, line);) {
-                if (line.starts_with("#! define ")) {
-                    auto words = directiveWords(line.substr(10));
-                    block = &out[words.front()];
-                    block->params.assign(words.begin() + 1, words.end());
-                } else if (block) {
-                    block->lines.push_back(line);
-                }
-            }
-        }
-        return out;
-    }();
-    return blocks;
-}
-
-// A file's lines with each "#! insert NAME VALUE..." replaced by the block's lines, each $PARAM by its value, as the
-// stand-in writes them; each line keeps the number of the file's line it comes from.
-void expandInserts(const std::vector<std::string>& lines, const std::vector<int>& numbers,
-                   std::vector<std::pair<int, std::string>>& out, int depth = 0) {
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const std::string& line = lines[k];
-        if (!line.starts_with("#! insert ") || depth > 8) {
-            out.emplace_back(numbers[k], line);
-            continue;
-        }
-        const auto words = directiveWords(line.substr(10));
-        const auto found = sharedBlocks().find(words.front());
-        if (found == sharedBlocks().end()) continue;
-        const SharedBlock& block = found->second;
-        // Longer names first, so that $FOE_ID is not read as $FOE followed by _ID.
-        std::vector<size_t> order(block.params.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(),
-                  [&](size_t a, size_t b) { return block.params[a].size() > block.params[b].size(); });
-        std::vector<std::string> body;
-        for (std::string text : block.lines) {
-            for (size_t i : order) {
-                const std::string name = "$" + block.params[i];
-                const std::string value = i + 1 < words.size() ? words[i + 1] : "";
-                for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-                    text.replace(at, name.size(), value);
-            }
-            body.push_back(text);
-        }
-        expandInserts(body, std::vector<int>(body.size(), numbers[k]), out, depth + 1);
-    }
+    return out;
 }
 
 TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
     const auto& s = skills();
-    const fs::path root = corvala_source_path("content/standin/replies");
     const std::regex fighter(R"(entity_(attack|defend) \{ entity_id: )");
     int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (extension != ".txtpb" && extension != ".rules") continue;
-        const std::string file = fs::relative(entry.path(), root).generic_string();
-        std::vector<std::string> lines;
-        std::vector<int> numbers;
-        {
-            std::istringstream in(readFile(entry.path()));
-            for (std::string line; std::getline(in, line);) {
-                lines.push_back(line);
-                numbers.push_back(static_cast<int>(lines.size()));
-            }
-        }
-        // A report written with shared blocks is read as the stand-in writes it; a block's own lines, whose
-        // parameters only its uses give, are read there.
-        std::vector<std::pair<int, std::string>> expanded;
-        expandInserts(lines, numbers, expanded);
+    for (const auto& [file, expanded] : replyTexts()) {
         std::map<std::string, Fighter> fighters;  // of the report being read, by entity id
         bool inSteps = false;
         for (const auto& [number, line] : expanded) {
-            if (line.starts_with("#! define ")) fighters.clear(), inSteps = false;
+            if (line == "#! end of text") fighters.clear(), inSteps = false;
             for (auto at = std::sregex_iterator(line.begin(), line.end(), fighter); at != std::sregex_iterator();
                  ++at) {
                 if (inSteps) fighters.clear(), inSteps = false;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -1232,7 +1233,9 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                      "lobby/out/get_user_arena_user_info",
                      "lobby/out/activity_hero_practice_challenge_boss",
                      "rank/outer/honor_arena_get_info",
-                     "rank/outer/honor_arena_fight"});
+                     "rank/outer/honor_arena_fight",
+                     "lobby/out/abyss_get_info",
+                     "lobby/out/abyss_handle"});
     auto check = [&](const ProtoMessage::MsgLobbyBattleReport& battle, const std::string& uid, Outcome outcome) {
         const bool won = outcome == Outcome::Won;
         const auto account = control_->account(uid);
@@ -1374,6 +1377,15 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                                                             {{"uid", "7"}, {"enemy_uid", enemy}})
                   .battle_report(),
               "7", outcome);
+    }
+    // The abyss's fight: its three enemies fall to heroes the run has not hurt, each dealing its attack's share.
+    {
+        const std::string body =
+            post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "0"}, {"param", "7000000000|7000000007|7000000008"}});
+        ASSERT_EQ(code(body), 1);
+        ProtoMessage::MsgAbyssFightResult abyss;
+        ASSERT_TRUE(abyss.ParseFromString(base64Value(body)));
+        check(abyss.report(), "7", Outcome::Won);
     }
     // The hero practice's tide beast is only worn down, by each hero's share of the challenge's damage.
     check(reply<ProtoMessage::MsgActivityChallengeBossResult>(
@@ -1867,6 +1879,19 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
             out.push_back(row.uid() + "@" + std::to_string(row.rank()) + ":" + std::to_string(row.fight_power()));
         return out;
     };
+    // Before anyone has fought, the rivals' ranks follow their figures, each at least as strong as every rival below
+    // him; the two accounts, who have not climbed yet, may stand below weaker ones.
+    for (const char* uid : {"7", "8"}) {
+        const auto list = reply<ProtoMessage::MsgArenaUserBriefInfoList>(
+            "lobby/out/get_arena_rank_list", {{"uid", uid}, {"begin_rank", "1"}, {"end_rank", "100"}});
+        int64_t weakest_above = std::numeric_limits<int64_t>::max();
+        for (const auto& row : list.user_list()) {
+            if (row.uid() == "7" || row.uid() == "8") continue;
+            EXPECT_LE(row.fight_power(), weakest_above)
+                << uid << ": " << row.uid() << " at " << row.rank() << " is stronger than a rival ranked above";
+            weakest_above = std::min<int64_t>(weakest_above, row.fight_power());
+        }
+    }
     // The first hundred ranks, the challengers, and the rank the own record shows, each checked against the others:
     // the ladder holds each player once, in rank order, the player at his own rank, and every challenger at the rank
     // and fight value the ladder gives him.
@@ -1918,7 +1943,7 @@ TEST_F(StandinAccountTest, ArenaRanksAreOneLadderThatEachAccountsFightsMove) {
     EXPECT_EQ(challenge("8", "1203", "70"), "refused 47") << "Mira stands at 71 now";
     EXPECT_EQ(challenge("8", "npc_60", "60"), "won");
     EXPECT_EQ(challenge("8", "1301", "1"), "refused 48") << "the first is far above it";
-    EXPECT_EQ(challenge("8", "1306", "12"), "refused 48");
+    EXPECT_EQ(challenge("8", "114", "12"), "refused 48");
     EXPECT_EQ(challenge("8", "7", "57"), "lost");
     EXPECT_EQ(challenge("8", "npc_52", "52"), "won");
     auto account = control_->account("8");
