@@ -176,7 +176,7 @@ class ChildClient : public ClientSide {
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
         for (const auto& t : order({{"op", "touchables"}}))
-            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>()});
+            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>(), t.value("enabled", true)});
         return out;
     }
     std::pair<double, double> screenSize() override {

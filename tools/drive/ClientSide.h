@@ -51,6 +51,7 @@ struct ClientStart {
 struct TouchPoint {
     std::string path;
     double x = 0, y = 0;
+    bool enabled = true;  // false for a greyed-out button, which a tap reaches but that does nothing
 };
 
 // What a person sees of a node: decided from the drawn frame (masks, scroll views, faded groups, the screen's

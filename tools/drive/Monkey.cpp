@@ -30,6 +30,18 @@ constexpr double kLookSeconds = 1;
 constexpr size_t kErrorTextLength = 160;
 // The share of each kind of step, out of their sum.
 constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
+// While the screen shows a kind of thing never tapped, taps on what a touch reaches take this share in place of
+// kTapTouchable: a person looks at what is new before scrolling, waiting or going back.
+constexpr int kTapUntried = 120;
+// The copy of the button the new player's guide points its hand at, drawn over its dimmed screen: a new player taps
+// what the hand shows, so it weighs as a thing never tapped however often the guide pointed there before.
+constexpr std::string_view kGuidePointed = "OperationGuideUIDialog(Clone)/Container_button/";
+// A greyed-out button weighs as a kind tapped this often, and a tap on it counts as no press of its kind: a person
+// sees that it does nothing yet, and presses it once it is offered (a bag's Use, grey for goods spent elsewhere).
+constexpr uint64_t kGreyedTaps = 3;
+// How much more a kind never tapped weighs than one tapped once (which weighs a quarter of an untapped one's
+// share without it).
+constexpr uint64_t kUntriedWeight = 4;
 constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
 // Real time the client may take to see a dropped push link end.
@@ -61,12 +73,69 @@ std::string seconds(double value) {
     return out.str();
 }
 
+// Whether `request` is the call written "PATH" or "PATH FIELD=VALUE".
+bool isCall(const standin::RecordedRequest& request, std::string_view call) {
+    const size_t space = call.find(' ');
+    if (request.path != call.substr(0, space)) return false;
+    if (space == std::string_view::npos) return true;
+    const std::string_view field = call.substr(space + 1);
+    const size_t equals = field.find('=');
+    return std::any_of(request.fields.begin(), request.fields.end(), [&](const auto& sent) {
+        return sent.first == field.substr(0, equals) && sent.second == field.substr(equals + 1);
+    });
+}
+
 }  // namespace
+
+std::string describeActions(const MonkeyReport& report) {
+    std::string out;
+    for (const auto& [name, count] : report.actions) {
+        if (count == 0) continue;
+        out += (out.empty() ? "" : ", ") + name + " " + std::to_string(count);
+    }
+    return out.empty() ? "nothing" : out;
+}
+
+const std::vector<PlayerAction>& playerActions() {
+    static const std::vector<PlayerAction> kActions = {
+        {"level", {"lobby/out/hero_level_up"}},
+        {"dress",
+         {"lobby/out/dress_armor", "lobby/out/auto_dress_armor", "lobby/out/dress_special_armor",
+          "lobby/out/dress_dress", "lobby/out/relic_dress"}},
+        {"buy",
+         {"lobby/out/buy_mystical_shop_item", "lobby/out/buy_mystical_shop_all", "lobby/out/buy_hide_shop_item",
+          "lobby/out/buy_coin_shop_once", "lobby/out/buy_coin_shop_all", "lobby/out/buy_gold_shop_once",
+          "lobby/out/buy_star_stone_shop_once", "lobby/out/buy_arena_shop_goods", "lobby/out/buy_guild_shop_item",
+          "lobby/out/shop_guild_apple_buy", "lobby/out/activity_hot_shop_buy", "lobby/out/event_shop_daily_buy",
+          "lobby/out/event_lucky_place_shop_daily_buy", "lobby/out/country_war_shop_buy"}},
+        {"use", {"lobby/out/use_goods"}},
+        {"claim-task", {"lobby/out/get_task_reward", "lobby/out/get_task_active_reward"}},
+        {"claim-mail", {"lobby/out/get_mail_reward", "lobby/out/batch_operate_mail operate=2"}},
+        {"summon", {"lobby/out/summon_request"}},
+        {"compose", {"lobby/out/compose_hero"}},
+        {"fight", {"lobby/out/start_boss_fight"}},
+    };
+    return kActions;
+}
+
+std::vector<std::string> actionNames() {
+    std::vector<std::string> out;
+    for (const PlayerAction& action : playerActions()) out.emplace_back(action.name);
+    return out;
+}
+
+std::vector<std::string> MonkeyReport::notDone() const {
+    std::vector<std::string> out;
+    for (const auto& [name, count] : actions)
+        if (count == 0) out.push_back(name);
+    return out;
+}
 
 Monkey::Monkey(standin::StandinControl& server, ClientSide& client, MonkeyOptions options)
     : server_(server), client_(client), options_(std::move(options)), state_(options_.seed) {
     // The new account's user is made by its prologue: until a call names it there is no account to read.
     if (!options_.newAccount) player_ = "7";
+    for (const PlayerAction& action : playerActions()) report_.actions.emplace_back(action.name, 0);
 }
 
 uint64_t Monkey::below(uint64_t n) {
@@ -116,12 +185,25 @@ MonkeyReport Monkey::run() {
     server_.faults(0, 0);
     server_.defaults(false);
     checkInput();
+    readCalls();
     report_.unanswered = server_.unanswered();
     // With sound replies every action the game offered had the answer a server would give.
     if (!faults() && !options_.defaults && !report_.unanswered.empty()) {
         std::string text = "no rule was written for " + std::to_string(report_.unanswered.size()) + " call(s):";
         for (const std::string& call : report_.unanswered) text += "\n  unanswered: " + call;
         throw MonkeyFailure(options_.steps, text);
+    }
+    std::vector<std::string> missing;
+    for (const std::string& name : report_.notDone())
+        if (std::find(options_.expectedActions.begin(), options_.expectedActions.end(), name) !=
+            options_.expectedActions.end())
+            missing.push_back(name);
+    if (!missing.empty()) {
+        std::string text = "the player never did:";
+        for (const std::string& name : missing) text += " " + name + ",";
+        text.back() = ' ';
+        throw MonkeyFailure(options_.steps, text + "(judged from the calls the stand-in answered with a success; did " +
+                                                describeActions(report_) + ")");
     }
     return report_;
 }
@@ -185,27 +267,43 @@ void Monkey::checkBalances(int step) {
 }
 
 std::string Monkey::player() {
+    readCalls();
+    return player_;
+}
+
+void Monkey::readCalls() {
+    constexpr int64_t kSuccess = 1;
+    const auto& actions = playerActions();
     for (const auto& request : server_.requests(requestsRead_)) {
         requestsRead_ = request.seq;
         for (const auto& [name, value] : request.fields)
             if (name == "uid" && !value.empty()) player_ = value;
+        if (request.code != kSuccess) continue;
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (std::any_of(actions[i].calls.begin(), actions[i].calls.end(),
+                            [&](const std::string& call) { return isCall(request, call); }))
+                ++report_.actions[i].second;
     }
-    return player_;
 }
 
 void Monkey::act(int step) {
     std::vector<TouchPoint> touchables = client_.touchables();
     auto [width, height] = client_.screenSize();
-    constexpr int kTotal = kTapTouchable + kTapAnywhere + kDrag + kBack + kWait + kDropPush;
-    int roll = static_cast<int>(below(kTotal));
+    const bool somethingNew = std::any_of(touchables.begin(), touchables.end(),
+                                          [&](const TouchPoint& t) { return t.enabled && timesTapped(t) == 0; });
+    const int tapShare = somethingNew ? kTapUntried : kTapTouchable;
+    const int total = tapShare + kTapAnywhere + kDrag + kBack + kWait + kDropPush;
+    int roll = static_cast<int>(below(total));
     auto pick = [&]() -> TouchPoint {
-        if (!touchables.empty() && below(2)) return touchables[below(touchables.size())];
-        return {"", between(0, width), between(0, height)};
+        if (touchables.empty() || !below(2)) return {"", between(0, width), between(0, height)};
+        const TouchPoint& t = touchables[untried(touchables, Step::Drag)];
+        ++dragged_[std::string(kindOf(t.path))];
+        return t;
     };
     // Each step is noted before it is played, so that the one a client dies of is in the trail.
-    if ((roll -= kTapTouchable) < 0 && !touchables.empty()) {
-        const TouchPoint& t = touchables[untried(touchables)];
-        ++tapped_[std::string(kindOf(t.path))];
+    if ((roll -= tapShare) < 0 && !touchables.empty()) {
+        const TouchPoint& t = touchables[untried(touchables, Step::Tap)];
+        if (t.enabled) ++tapped_[std::string(kindOf(t.path))];
         note(step, "tap " + t.path + " at " + point(t.x, t.y));
         client_.tapAt(t.x, t.y);
         return;
@@ -245,20 +343,23 @@ void Monkey::act(int step) {
     client_.awaitPushLinkDown(kLinkDownSeconds);
 }
 
-size_t Monkey::untried(const std::vector<TouchPoint>& points) {
+size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     // Each kind of thing shown weighs the same, shared among its nodes, and the less the more often it was
-    // tapped: a person who clicks around tries what they have not, so a new screen's buttons, a card that a
-    // carousel brought in sight, are tried soon, and ten gift icons in a row draw no more taps than the one button
-    // beside them. Integer weights keep the choice the same on every build.
-    constexpr uint64_t kWeight = uint64_t{1} << 20;
+    // tapped (or, for a drag, dragged): a person who clicks around tries what they have not, so a new screen's
+    // buttons, a card that a carousel brought in sight, are tried soon, and ten gift icons in a row draw no more taps
+    // than the one button beside them. A kind never tried outweighs one tried once by far: the buttons a screen
+    // offers that have not been pressed, its level-up, its claim, its buy, are pressed before the page's tabs are
+    // tried again, so a run goes on from the screens it knows into the actions they offer, and a list never scrolled
+    // is scrolled to show what lies below its edge. Integer weights keep the choice the same on every build.
+    constexpr uint64_t kWeight = uint64_t{1} << 24;
     std::map<std::string_view, uint64_t> shown;
     for (const TouchPoint& t : points) ++shown[kindOf(t.path)];
     std::vector<uint64_t> weights;
     uint64_t sum = 0;
     for (const TouchPoint& t : points) {
-        auto found = tapped_.find(kindOf(t.path));
-        const uint64_t taps = found == tapped_.end() ? 0 : found->second;
-        weights.push_back(kWeight / (1 + taps) / shown[kindOf(t.path)]);
+        const uint64_t tries = !t.enabled ? kGreyedTaps : step == Step::Tap ? timesTapped(t) : timesDragged(t);
+        const uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
+        weights.push_back(weight / shown[kindOf(t.path)]);
         sum += weights.back();
     }
     uint64_t roll = below(sum);
@@ -267,6 +368,17 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points) {
         roll -= weights[i];
     }
     return weights.size() - 1;
+}
+
+uint64_t Monkey::timesDragged(const TouchPoint& t) const {
+    auto found = dragged_.find(kindOf(t.path));
+    return found == dragged_.end() ? 0 : found->second;
+}
+
+uint64_t Monkey::timesTapped(const TouchPoint& t) const {
+    if (t.path.find(kGuidePointed) != std::string::npos) return 0;
+    auto found = tapped_.find(kindOf(t.path));
+    return found == tapped_.end() ? 0 : found->second;
 }
 
 void Monkey::answerAtDefaults() {

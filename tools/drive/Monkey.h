@@ -41,7 +41,20 @@ struct MonkeyOptions {
     // Every step played, one a line, as it is played, and what was shown after it with the client's frame count;
     // none when empty.
     std::filesystem::path stepLog;
+    // Fail a run that has not done each of these of the player's actions (their names in playerActions()) by its
+    // last step.
+    std::vector<std::string> expectedActions;
 };
+
+// What a player does in the game, as a run counts it: the calls that do it, each a path and, where one path does
+// several things, the form field that says which ("lobby/out/batch_operate_mail operate=2" claims the mails).
+struct PlayerAction {
+    const char* name;
+    std::vector<std::string> calls;
+};
+const std::vector<PlayerAction>& playerActions();
+// Their names, in that order: level, dress, buy, use, claim-task, claim-mail, summon, compose, fight.
+std::vector<std::string> actionNames();
 
 class MonkeyFailure : public std::runtime_error {
   public:
@@ -57,7 +70,15 @@ struct MonkeyReport {
     // The calls that no rule was written for (none answered them, or only a file's catch-all refusal not meant),
     // each once, sorted.
     std::vector<std::string> unanswered;
+    // How often each of the player's actions was done, by its name, in the order of playerActions(): judged from
+    // the calls the stand-in answered with a success, so a refused level-up is no level.
+    std::vector<std::pair<std::string, int>> actions;
+    // The actions never done.
+    std::vector<std::string> notDone() const;
 };
+
+// "level 2, summon 1, fight 4": the actions done, each with its count; "nothing" for none.
+std::string describeActions(const MonkeyReport& report);
 
 class Monkey {
   public:
@@ -67,6 +88,8 @@ class Monkey {
     MonkeyReport run();
     // The last steps played, oldest first, for a failure's report.
     std::vector<std::string> trail() const;
+    // What the run has done so far, for a failure's report too.
+    const MonkeyReport& report() const { return report_; }
 
   private:
     void play(int step);
@@ -79,13 +102,19 @@ class Monkey {
     // Logs in again on the login screen; under spoilt replies not more often than every few steps.
     void relogin(int step);
     void checkInput();
-    // The touchable a tap step picks: the kind of thing tapped least most likely.
-    size_t untried(const std::vector<TouchPoint>& points);
+    // The touchable a tap or a drag picks: the kind of thing tapped (or dragged) least most likely.
+    enum class Step { Tap, Drag };
+    size_t untried(const std::vector<TouchPoint>& points, Step step);
+    // How often the kind of thing `t` is was tapped.
+    uint64_t timesTapped(const TouchPoint& t) const;
+    uint64_t timesDragged(const TouchPoint& t) const;
     // A balance the top bar shows may change only to a value the account held since the bar was last read: no
     // balance moves without a reply that moves it.
     void checkBalances(int step);
     // The player whose account the run reads: the uid of the latest call that sent one.
     std::string player();
+    // Reads the calls the stand-in has recorded since last read: the player's uid and the actions done.
+    void readCalls();
     uint64_t below(uint64_t n);
     double between(double low, double high);
     bool faults() const { return options_.faultRate > 0; }
@@ -102,7 +131,8 @@ class Monkey {
     std::string player_;        // the sample player's before any call names one; the new account's none
     int64_t requestsRead_ = 0;  // the sequence number of the last request read for the player's uid
     double waited_ = 0;         // seconds of waits not yet moved onto the server's clock
-    std::map<std::string, uint64_t, std::less<>> tapped_;  // taps by the path of what was tapped
+    std::map<std::string, uint64_t, std::less<>> tapped_;   // taps by the kind of what was tapped
+    std::map<std::string, uint64_t, std::less<>> dragged_;  // drags by the kind of what they began on
 };
 
 }  // namespace drive

@@ -199,12 +199,21 @@ int runGallery(const fs::path& outDir, bool check, std::string serverUrl, const 
     return code;
 }
 
+// " --expect-actions a,b" for the actions a run must do; empty for none.
+std::string expectedActions(const std::vector<std::string>& names) {
+    if (names.empty()) return {};
+    std::string out = " --expect-actions ";
+    for (size_t i = 0; i < names.size(); ++i) out += (i ? "," : "") + names[i];
+    return out;
+}
+
 // Logs in and plays the monkey's steps; on a failure prints the seed, the step and the steps before it.
 int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::string& content) {
     const std::string name = "monkey-" + std::to_string(options.seed);
     const std::string again = "scripts/drive --monkey " + std::to_string(options.steps) + " --seed " +
                               std::to_string(options.seed) + (options.faultRate > 0 ? "" : " --no-faults") +
-                              (options.defaults ? " --defaults" : "") + (options.newAccount ? " --new-account" : "");
+                              (options.defaults ? " --defaults" : "") + (options.newAccount ? " --new-account" : "") +
+                              expectedActions(options.expectedActions);
     fs::path dataDir = outDir / name / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
@@ -237,12 +246,19 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
             std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
         std::cout << "\n";
         for (const auto& [error, count] : report.errors) std::cout << "  " << count << " x " << error << "\n";
+        std::cout << "did: " << drive::describeActions(report) << "\n";
+        if (auto never = report.notDone(); !never.empty()) {
+            std::cout << "never did:";
+            for (const std::string& action : never) std::cout << " " << action;
+            std::cout << "\n";
+        }
         std::cout << report.unanswered.size() << " call(s) no rule was written for\n";
         for (const std::string& path : report.unanswered) std::cout << "  unanswered: " << path << "\n";
         return 0;
     } catch (const drive::MonkeyFailure& e) {
         std::cerr << name << ": failed at step " << e.step << " of " << options.steps << ": " << e.what() << "\n";
         for (const std::string& step : monkey.trail()) std::cerr << "  " << step << "\n";
+        std::cerr << "  did: " << drive::describeActions(monkey.report()) << "\n";
         std::cerr << "  every step: " << options.stepLog.string() << "\n";
         fs::path shot = outDir / (name + ".fail.png");
         if (client->screenshot(shot)) std::cerr << "  screenshot: " << shot.string() << "\n";
@@ -292,8 +308,27 @@ int main(int argc, char** argv) {
                  "--monkey or --gallery)");
     app.add_flag("--new-account", monkey.newAccount,
                  "With --monkey: play the sample world's new account from its prologue, not the sample player");
+    std::string expected;
+    app.add_option("--expect-actions", expected,
+                   "With --monkey: fail unless the player did each of these actions, named with commas (level, dress, "
+                   "buy, use, claim-task, claim-mail, summon, compose, fight), or all of them");
     app.add_flag("--log-calls", logCalls, "The stand-in writes a line per call to stderr");
     CLI11_PARSE(app, argc, argv);
+    const std::vector<std::string> known = drive::actionNames();
+    for (size_t begin = 0; begin < expected.size();) {
+        const size_t comma = std::min(expected.find(',', begin), expected.size());
+        const std::string name = expected.substr(begin, comma - begin);
+        begin = comma + 1;
+        if (name == "all") {
+            monkey.expectedActions = known;
+            continue;
+        }
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            std::cerr << "--expect-actions: no action is called " << name << "\n";
+            return 1;
+        }
+        monkey.expectedActions.push_back(name);
+    }
     if (monkey.steps > 0) {
         if (soundReplies) monkey.faultRate = 0;
         monkey.defaults = defaults;

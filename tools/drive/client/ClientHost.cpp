@@ -664,7 +664,8 @@ json ClientHost::handle(const json& order) {
     if (op == "screen-size") return json::array({engine::screen::width(), engine::screen::height()});
     if (op == "touchables") {
         json out = json::array();
-        for (const Touchable& t : touchables()) out.push_back({{"path", t.path}, {"x", t.point.x}, {"y", t.point.y}});
+        for (const Touchable& t : touchables())
+            out.push_back({{"path", t.path}, {"x", t.point.x}, {"y", t.point.y}, {"enabled", t.enabled}});
         return out;
     }
     if (op == "hold") {

@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "framework/core/GameScene.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
@@ -82,12 +83,44 @@ bool takesTouches(engine::Node* node) {
     return false;
 }
 
+bool onTheScreen(glm::vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < engine::screen::width() && point.y < engine::screen::height();
+}
+
+// Where a person taps a node that takes touches: its middle, unless something of its own that takes a tap of its
+// own lies there (a shop cell's item icon, which shows the item's tip, in the middle of the cell that buys it); then
+// a spot of the node's free edge where the tap reaches the node itself, as a person taps beside the icon. False when
+// a touch reaches the node nowhere.
+bool touchPoint(engine::Node* node, glm::vec2& point) {
+    if (!takesTouches(node) || !screenCenter(node, point) || !onTheScreen(point) || !touchReaches(node, point))
+        return false;
+    using Click = engine::IPointerClickHandler;
+    engine::Node* own = engine::events::handlerIn<Click>(node);
+    engine::Node* front = nullptr;
+    touchReaches(node, point, &front);
+    if (!own || !front || engine::events::handlerIn<Click>(front) == own) return true;
+    const engine::Rect r = node->rect();
+    constexpr float kInset[] = {0.1f, 0.5f, 0.9f};
+    for (float fy : kInset) {
+        for (float fx : kInset) {
+            const glm::vec2 spot = engine::events::localToScreen(node, {r.x + r.width * fx, r.y + r.height * fy});
+            if (!onTheScreen(spot) || !touchReaches(node, spot, &front)) continue;
+            if (front && engine::events::handlerIn<Click>(front) == own) {
+                point = spot;
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
 void collectTouchables(engine::Node* node, std::vector<Touchable>& out) {
     if (!node->activeInHierarchy()) return;
     glm::vec2 point;
-    if (takesTouches(node) && screenCenter(node, point) && point.x >= 0 && point.y >= 0 &&
-        point.x < engine::screen::width() && point.y < engine::screen::height() && touchReaches(node, point))
-        out.push_back({pathOf(node), point});
+    if (touchPoint(node, point)) {
+        auto selectable = node->getComponent<engine::Selectable>();
+        out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true});
+    }
     for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out);
 }
 

@@ -47,6 +47,9 @@ bool touchReaches(engine::Node* node, glm::vec2 point, engine::Node** hit = null
 struct Touchable {
     std::string path;
     glm::vec2 point;  // screen pixels
+    // False for a button drawn greyed out (it or a group above it not interactable), which a tap reaches but that
+    // does nothing.
+    bool enabled = true;
 };
 // Every such node, in scene order.
 std::vector<Touchable> touchables();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "Monkey.h"
 #include "NoPushSide.h"
@@ -96,29 +97,41 @@ class TalkOverlayClient : public QuietClient {
 // it to the middle, and the last card's enter button opens the screen sought, two cards off at first. The back key
 // and the close button lead back to the lobby too. Each order is one action, so the action a screen was first
 // reached in is its step.
-class CarouselClient : public QuietClient {
+// A client that counts each order of a step (a tap, a drag, a back key, a wait) as one action, so the action a
+// screen was first reached in is its step, and hands a tap on one of its touchables to onTap.
+class CountingClient : public QuietClient {
   public:
-    static constexpr int kCards = 5, kSought = 4;
-
     void back() override {
         ++actions_;
-        carousel_ = false;
+        onBack();
     }
     void advance(double) override { ++actions_; }
     void dragAt(double, double, double, double) override { ++actions_; }
     void tapAt(double x, double y) override {
         ++actions_;
-        for (const TouchPoint& t : touchables()) {
-            if (t.x != x || t.y != y) continue;
-            const std::string_view path = std::string_view(t.path).substr(page().size());
-            if (path == "Button_pk") carousel_ = true, focus_ = kCards / 2;
-            if (path.starts_with("Menu/") || path == "Button_close") carousel_ = false;
-            for (int card = 0; card < kCards; ++card) {
-                const std::string name = "Card_" + std::to_string(card);
-                if (path == name) focus_ = card;
-                if (path == name + "/Button_enter" && card == kSought && !reachedAt_) reachedAt_ = actions_;
-            }
-            return;
+        for (const TouchPoint& t : touchables())
+            if (t.x == x && t.y == y) return onTap(t);
+    }
+
+  protected:
+    virtual void onBack() {}
+    virtual void onTap(const TouchPoint&) {}
+    int actions_ = 0;
+};
+
+class CarouselClient : public CountingClient {
+  public:
+    static constexpr int kCards = 5, kSought = 4;
+
+    void onBack() override { carousel_ = false; }
+    void onTap(const TouchPoint& t) override {
+        const std::string_view path = std::string_view(t.path).substr(page().size());
+        if (path == "Button_pk") carousel_ = true, focus_ = kCards / 2;
+        if (path.starts_with("Menu/") || path == "Button_close") carousel_ = false;
+        for (int card = 0; card < kCards; ++card) {
+            const std::string name = "Card_" + std::to_string(card);
+            if (path == name) focus_ = card;
+            if (path == name + "/Button_enter" && card == kSought && !reachedAt_) reachedAt_ = actions_;
         }
     }
     std::vector<TouchPoint> touchables() override {
@@ -154,7 +167,6 @@ class CarouselClient : public QuietClient {
     }
     bool carousel_ = false;
     int focus_ = kCards / 2;
-    int actions_ = 0;
     int reachedAt_ = 0;
 };
 
@@ -212,6 +224,106 @@ class DockedMenuClient : public QuietClient {
     int pagesTried_ = 0, ownFirst_ = 0;
 };
 
+// A lobby of thirty buttons that open nothing and a hero button, which opens the hero page: a dozen tabs and icons
+// that open nothing, and its level-up button, two screens from the start. The back key leads to the lobby.
+class HeroPageClient : public CountingClient {
+  public:
+    void onBack() override { page_ = false; }
+    void onTap(const TouchPoint& t) override {
+        if (t.path.ends_with("/Button_hero")) page_ = true;
+        if (t.path.ends_with("/Button_level_up") && !levelledAt_) levelledAt_ = actions_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        if (!page_) {
+            for (int i = 0; i < 30; ++i)
+                out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_" + std::to_string(i), 20.0 + i, 100});
+            out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_hero", 70, 146});
+            return out;
+        }
+        for (int i = 0; i < 12; ++i)
+            out.push_back({"SceneUIRoot/HeroUIScene(Clone)/Toggle_" + std::to_string(i), 20.0 + i, 300});
+        out.push_back({"SceneUIRoot/HeroUIScene(Clone)/Button_level_up", 360, 900});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(page_ ? "HeroUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
+    }
+    // The action the level-up button was first pressed in; 0 while it never was.
+    int levelledAt() const { return levelledAt_; }
+
+  private:
+    bool page_ = false;
+    int levelledAt_ = 0;
+};
+
+// A bag of a dozen item icons that open nothing and a Use button, drawn greyed out (a tap on it does nothing) for
+// the first hundred actions, as for goods spent elsewhere, and then offered, as for goods just bought.
+class GreyUseClient : public CountingClient {
+  public:
+    static constexpr int kGreyFor = 100;
+
+    void onTap(const TouchPoint& t) override {
+        if (t.path == kUse.path && offered() && !usedAt_) usedAt_ = actions_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (int i = 0; i < 12; ++i)
+            out.push_back({"PopupManager/BagUIDialog(Clone)/Scene_Bag_Goods_" + std::to_string(i), 20.0 + i, 300});
+        TouchPoint use = kUse;
+        use.enabled = offered();
+        out.push_back(use);
+        return out;
+    }
+    std::string shownScreens() override { return "BagUIDialog, LobbyUIScene; top game scene: LobbyGameScene"; }
+    // Actions from when Use was offered to its first press; 0 while it never was.
+    int usedAfter() const { return usedAt_ ? usedAt_ - kGreyFor : 0; }
+
+  private:
+    bool offered() const { return actions_ >= kGreyFor; }
+    inline static const TouchPoint kUse{"PopupManager/BagUIDialog(Clone)/Layout_buttons/Button_use", 360, 900};
+    int usedAt_ = 0;
+};
+
+// A lobby whose buttons each make a call to the stand-in, as the game's actions do: a level-up, a summon, a read of
+// the mails and a claim of them, one button each.
+class CallingClient : public QuietClient {
+  public:
+    explicit CallingClient(const std::string& server) : http_(server) {}
+
+    void tapAt(double x, double y) override {
+        for (const auto& [point, call] : buttons()) {
+            if (point.x != x || point.y != y) continue;
+            httplib::Params form{{"uid", "8"}};
+            for (const auto& field : call.second) form.emplace(field);
+            http_.Post("/" + call.first, form);
+            shown_ = true;
+        }
+    }
+    void back() override { shown_ = false; }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (const auto& [point, call] : buttons()) out.push_back(point);
+        return out;
+    }
+    // A call's reply shows in a dialog, which the back key closes.
+    std::string shownScreens() override {
+        return std::string(shown_ ? "LobbyUIScene, RewardUIDialog" : "LobbyUIScene") +
+               "; top game scene: LobbyGameScene";
+    }
+
+  private:
+    using Call = std::pair<std::string, std::vector<std::pair<std::string, std::string>>>;
+    static std::vector<std::pair<TouchPoint, Call>> buttons() {
+        return {{{"LobbyUIScene/Button_level_up", 100, 100}, {"lobby/out/hero_level_up", {{"hid", "8000000000"}}}},
+                {{"LobbyUIScene/Button_summon", 200, 100}, {"lobby/out/summon_request", {{"place_id", "1"}}}},
+                {{"LobbyUIScene/Button_read", 300, 100}, {"lobby/out/batch_operate_mail", {{"operate", "1"}}}},
+                {{"LobbyUIScene/Button_claim", 400, 100}, {"lobby/out/batch_operate_mail", {{"operate", "2"}}}}};
+    }
+    httplib::Client http_;
+    bool shown_ = false;
+};
+
 class MonkeyRun : public testing::Test {
   protected:
     MonkeyRun() {
@@ -251,9 +363,62 @@ class MonkeyRun : public testing::Test {
         }
     }
 
+    // Of the runs of `steps` steps with seeds 1 to `seeds`, each on a fresh Client, how many leave `done` holding.
+    template <class Client, class Done>
+    int runsWhere(int seeds, int steps, Done done) {
+        int count = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            Client client;
+            play(client, seed, steps);
+            if (done(client)) ++count;
+        }
+        return count;
+    }
+
     std::unique_ptr<standin::StandinControl> control_;
     std::unique_ptr<standin::StandinServer> server_;  // last, so that it goes first
 };
+
+// The player's actions are judged from the calls the stand-in answered, each with its result: a level-up answered
+// with a success counts, a refused summon does not, and of the mail operations only a claim is a claim of a mail. A
+// run told to expect every action names those it never did.
+TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
+    control_->reply("lobby/out/hero_level_up", "ok");
+    control_->fail("lobby/out/summon_request", 4, "No tickets.");
+    control_->reply("lobby/out/batch_operate_mail", "ok");
+    CallingClient client(server_->baseUrl());
+    MonkeyOptions options;
+    options.steps = 60;
+    options.faultRate = 0;
+    options.expectedActions = actionNames();
+    Monkey monkey(*control_, client, options);
+    std::string failure;
+    try {
+        monkey.run();
+    } catch (const MonkeyFailure& e) {
+        failure = e.what();
+    }
+    std::map<std::string, int> done(monkey.report().actions.begin(), monkey.report().actions.end());
+    EXPECT_GE(done["level"], 1);
+    EXPECT_EQ(done["summon"], 0) << "refused";
+    EXPECT_GE(done["claim-mail"], 1);
+    EXPECT_LT(done["claim-mail"], static_cast<int>(control_->requests().size()) / 2) << "the reads are no claims";
+    EXPECT_NE(failure.find("the player never did: dress, buy, use, claim-task, summon, compose, fight ("),
+              std::string::npos)
+        << failure;
+}
+
+// What a screen offers that has not been pressed is pressed soon: the level-up button two screens from the start,
+// behind one of a lobby's thirty-one buttons and among a dozen of the page's own, is pressed within 100 steps for at
+// least three seeds in four (nine of twelve, the median at 35 steps; a pick that weighed a kind by one over its taps,
+// with the taps on what a touch reaches at their plain share, pressed it so for four, the median at 100).
+TEST_F(MonkeyRun, AnUnpressedButtonOfAPageBehindTheLobbyIsPressedSoon) {
+    constexpr int kSteps = 100, kSeeds = 12;
+    const int pressed = runsWhere<HeroPageClient>(kSeeds, kSteps, [](const HeroPageClient& client) {
+        return client.levelledAt() > 0 && client.levelledAt() <= kSteps;
+    });
+    EXPECT_GE(pressed * 4, kSeeds * 3) << pressed << " of " << kSeeds;
+}
 
 TEST_F(MonkeyRun, ADialogOfManyInertIconsAndOneCloseButtonIsNeverCalledBlocked) {
     for (uint64_t seed = 1; seed <= 40; ++seed) EXPECT_EQ(endCheck(seed, false), "") << "seed " << seed;
@@ -287,12 +452,9 @@ TEST_F(MonkeyRun, ATalkOverWholeLobbyWhoseAnswersComeInAfterItsLineIsNeverCalled
 // alike reached it for a fifth).
 TEST_F(MonkeyRun, ACarouselsFarCardBehindOneOfManyLobbyButtonsIsReached) {
     constexpr int kSteps = 1500, kSeeds = 12;
-    int reached = 0;
-    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-        CarouselClient client;
-        play(client, seed, kSteps);
-        if (client.reachedAt() > 0 && client.reachedAt() <= kSteps) ++reached;
-    }
+    const int reached = runsWhere<CarouselClient>(kSeeds, kSteps, [](const CarouselClient& client) {
+        return client.reachedAt() > 0 && client.reachedAt() <= kSteps;
+    });
     EXPECT_GE(reached, kSeeds / 2);
 }
 
@@ -309,6 +471,20 @@ TEST_F(MonkeyRun, TheMenuDockedOnEveryPageIsOneThingWhereverItSits) {
     }
     ASSERT_GE(pages, 50);
     EXPECT_GE(own * 9, pages * 2) << own << " of " << pages << " visits began with a tap on the page's own button";
+}
+
+// A button drawn greyed out is no press of its kind: once it is offered it is as new as a button never pressed, and
+// pressed within 5 steps for at least three seeds in four (all twelve, the median at 1; taken for pressed when tapped
+// grey, it was pressed so for three, the median at 18).
+TEST_F(MonkeyRun, AGreyedOutButtonOnceOfferedIsPressedAsANewOne) {
+    constexpr int kSeeds = 12, kWithin = 5;
+    std::string at;
+    const int pressed =
+        runsWhere<GreyUseClient>(kSeeds, GreyUseClient::kGreyFor + 200, [&](const GreyUseClient& client) {
+            at += " " + std::to_string(client.usedAfter());
+            return client.usedAfter() > 0 && client.usedAfter() <= kWithin;
+        });
+    EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "ClientHost.h"
 #include "HostKit.h"
@@ -187,6 +188,32 @@ TEST_F(ClientHostTest, OnlyWhatIsSeenIsDrawnAndTapped) {
     ask({{"op", "tap-at"}, {"x", 100}, {"y", 100}, {"design", true}});  // nothing there
     EXPECT_EQ(clicks.count, 2);
     EXPECT_TRUE(ask({{"op", "drawn"}, {"target", "Button_none"}}).is_null());
+}
+
+// What a touch reaches, as the monkey taps it: a shop cell whose middle holds an item icon with a tap of its own (the
+// item's tip) is touched beside the icon, where the tap buys; a button drawn greyed out is listed as not enabled.
+TEST_F(ClientHostTest, TouchablesAreTouchedWhereTheirOwnTapLandsAndGreyButtonsSaySo) {
+    engine::Node* cell = add("Cell", {0, -300});
+    Clicks bought, tips;
+    cell->addComponent<engine::Button>()->onClick.add({&bought, &Clicks::clicked});
+    engine::Node* icon = engine::Node::create("Icon", cell);
+    icon->setSizeDelta({80, 80});
+    icon->addComponent<engine::Image>();
+    icon->addComponent<engine::Button>()->onClick.add({&tips, &Clicks::clicked});
+    button->getComponent<engine::Button>()->setInteractable(false);
+    ask({{"op", "settle"}, {"max", 1}});
+    std::map<std::string, json> listed;
+    for (const json& t : ask({{"op", "touchables"}})) listed[t["path"]] = t;
+    ASSERT_TRUE(listed.count("UIRoot/Cell") && listed.count("UIRoot/Cell/Icon") && listed.count("UIRoot/Button_ok"));
+    EXPECT_EQ(listed["UIRoot/Button_ok"]["enabled"], false);
+    EXPECT_EQ(listed["UIRoot/Cell"]["enabled"], true);
+    const json& at = listed["UIRoot/Cell"];
+    ask({{"op", "tap-at"}, {"x", at["x"]}, {"y", at["y"]}});
+    EXPECT_EQ(bought.count, 1) << "at " << at.dump();
+    EXPECT_EQ(tips.count, 0);
+    const json& iconAt = listed["UIRoot/Cell/Icon"];
+    ask({{"op", "tap-at"}, {"x", iconAt["x"]}, {"y", iconAt["y"]}});
+    EXPECT_EQ(tips.count, 1);
 }
 
 TEST_F(ClientHostTest, SettlesWithNothingInFlightAndCollectsErrorsAndSettings) {
