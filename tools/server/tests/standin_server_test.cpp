@@ -6515,6 +6515,31 @@ TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem
         EXPECT_EQ(account[std::string("hero.7001") + "00" + cid + ".cid"], 0) << cid << " is held already";
 }
 
+// The mystic shop stocks hero shards from level 10, when the bag's shard tab opens: a new account finds training
+// elixirs in their place, and buying that place brings them; the sample player, at level 12, finds the shards.
+TEST_F(StandinAccountTest, TheMysticShopStocksHeroShardsFromLevelTen) {
+    useSampleReplies({"lobby/out/get_mystical_shop_info", "lobby/out/buy_mystical_shop_item"});
+    write("replies/lobby/out/grow.txtpb", "#! reply ok\n#! gain 1:1:50000\n#! set level 10\n");
+    startWith(std::nullopt);
+    auto stocked = [&](const char* uid) {
+        std::set<std::string> things;
+        const auto shop =
+            reply<ProtoMessage::MsgShopMysticalInfoResult>("lobby/out/get_mystical_shop_info", {{"uid", uid}});
+        for (const auto& item : shop.info().mystical_items().mystical_items())
+            things.insert(std::to_string(item.thing().thing_type()) + ":" + std::to_string(item.thing().thing_id()));
+        return things;
+    };
+    const auto young = stocked("8");
+    EXPECT_FALSE(young.contains("7:1002"));
+    EXPECT_TRUE(young.contains("5:10001"));
+    EXPECT_TRUE(stocked("7").contains("7:1002"));
+    ASSERT_EQ(code(post("lobby/out/buy_mystical_shop_item", {{"uid", "8"}, {"index", "3"}})), 43) << "1000 coins";
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    EXPECT_TRUE(stocked("8").contains("7:1002")) << "at level 10, on its second look";
+    ASSERT_EQ(code(post("lobby/out/buy_mystical_shop_item", {{"uid", "8"}, {"index", "3"}})), 1);
+    EXPECT_EQ(control_->account("8")["7:1002"], 10);
+}
+
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes
 // them; a dropped one moves none.
 TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
