@@ -5349,6 +5349,10 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
         EXPECT_EQ(pull("2"), 1);
         EXPECT_EQ(held(h.candy), 0);
         EXPECT_EQ(held("5:10002"), scrolls + 2);
+        // Each pull is a result of its own, as the summon's result screen shows them: two scrolls, not one stack.
+        const auto shown = lastPushed<ProtoMessage::MsgThingArrayGiveUser>(100002);
+        EXPECT_EQ(shown.things_size(), 2);
+        for (const auto& thing : shown.things()) EXPECT_EQ(thing.count(), 1);
         EXPECT_NE(pull("2"), 1);
         EXPECT_EQ(held(h.candy), 0);
         EXPECT_EQ(held("5:10002"), scrolls + 2);
