@@ -1,5 +1,6 @@
 #include "Game/Hero/Heroes.h"
 
+#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroHooks.h"
 #include "Game/Hero/HeroProxy.h"
 #include "HeroProtocol.pb.h"
@@ -34,6 +35,12 @@ int32_t Heroes::defaultSkin(int32_t hero_cid) {
     const int32_t skin = looks ? looks->default_skin(hero_cid) : 0;
     if (skin == 0) engine::log::error("hero_cid {} not GetDefaultSkin skin", hero_cid);
     return skin;
+}
+
+std::string Heroes::name(int32_t cid) {
+    if (HeroRef hero = find(cid)) return hero->name();
+    engine::Ptr<HeroConfig> row = HeroConfig::Get(cid);
+    return row ? row->name() : std::string();
 }
 
 int32_t Heroes::wornSkin(const HeroInfo& hero) { return hero.skin_cid != 0 ? hero.skin_cid : defaultSkin(hero.cid); }

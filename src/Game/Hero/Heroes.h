@@ -31,6 +31,9 @@ std::string avatar(int32_t hero_cid, int32_t skin_cid);
 int32_t defaultSkin(int32_t hero_cid);
 // The skin a hero wears, or its default skin when it wears none.
 int32_t wornSkin(const HeroInfo& hero);
+// The name a hero of this config id goes by: the held hero's (the player's own for the main hero, a vowed hero's
+// private one), else its table's.
+std::string name(int32_t cid);
 // A record apart from the store, for other players' heroes and previews.
 HeroRef record(const ProtoMessage::MsgHeroInfo& msg);
 

@@ -5374,6 +5374,10 @@ TEST_F(StandinAccountTest, AHolidaysLuckySummonOfAnyCountTakesItsCandies) {
         EXPECT_EQ(pull("2"), 1);
         EXPECT_EQ(held(h.candy), 0);
         EXPECT_EQ(held("5:10002"), scrolls + 2);
+        // Each pull is a result of its own, as the summon's result screen shows them: two scrolls, not one stack.
+        const auto shown = lastPushed<ProtoMessage::MsgThingArrayGiveUser>(100002);
+        EXPECT_EQ(shown.things_size(), 2);
+        for (const auto& thing : shown.things()) EXPECT_EQ(thing.count(), 1);
         EXPECT_NE(pull("2"), 1);
         EXPECT_EQ(held(h.candy), 0);
         EXPECT_EQ(held("5:10002"), scrolls + 2);
@@ -6498,6 +6502,71 @@ TEST_F(StandinAccountTest, TheNewAccountsHeroesInheritEachOthersLevels) {
                         {{"uid", "8"}, {"to_hid", "8000000000"}, {"from_hid", "8000000001"}})),
               1)
         << "the main hero";
+}
+
+// The elite place's single pulls bring its pool in the order its weights give, for every account: fifteen of a new
+// account's bring Sela (whom its free pull called, so as her twenty shards), Kade, Tovan and Mira, who join it and
+// every later login, and Kade again as his ten shards, beside the shards of the others; the sample player, who holds
+// every hero of the pool, is paid each one's shards and gains no hero twice.
+TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/summon_request", "lobby/out/get_hero_attribute"});
+    write("replies/lobby/out/gems.txtpb", "#! reply ok\n#! gain 1:2:1000|5:3000005:16\n");
+    startWith(std::nullopt);
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    ASSERT_EQ(code(post("lobby/out/gems", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    const int64_t gems = control_->account("8")["1:2"];
+    for (int pull = 0; pull < 15; ++pull)
+        ASSERT_EQ(code(post("lobby/out/summon_request",
+                            {{"uid", "8"}, {"place_id", "6"}, {"summon_count", "1"}, {"use_gold", "True"}})),
+                  1);
+    auto account = control_->account("8");
+    EXPECT_EQ(account["1:2"], gems - 15 * 50);
+    EXPECT_EQ(account["7:1005"], 20) << "Sela, held, as her shards";
+    EXPECT_EQ(account["7:1006"], 4 * 5 + 10) << "Kade's shards, and Kade again as his ten";
+    EXPECT_EQ(account["7:1004"], 4 * 5);
+    EXPECT_EQ(account["7:1002"], 2 * 5);
+    std::set<int32_t> kinds;
+    const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
+    for (const auto& hero : login.hero_infos())
+        EXPECT_TRUE(kinds.insert(hero.cid()).second) << hero.cid() << " listed twice";
+    EXPECT_EQ(kinds, (std::set<int32_t>{1000, 1001, 1005, 1006, 1004, 1003}));
+    EXPECT_EQ(account["hero.8001001006.cid"], 1006);
+    // The sample player's pulls: Sela and Kade held, so their shards.
+    ASSERT_EQ(code(post("lobby/out/gems", {{"uid", "7"}})), 1);
+    const int64_t sela = control_->account("7")["7:1005"], kade = control_->account("7")["7:1006"];
+    for (int pull = 0; pull < 16; ++pull)
+        ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "6"}, {"summon_count", "1"}})), 1);
+    account = control_->account("7");
+    EXPECT_EQ(account["7:1005"], sela + 20);
+    EXPECT_EQ(account["7:1006"], kade + 5 * 5 + 2 * 10);
+    for (const char* cid : {"1003", "1004", "1005", "1006"})
+        EXPECT_EQ(account[std::string("hero.7001") + "00" + cid + ".cid"], 0) << cid << " is held already";
+}
+
+// The mystic shop stocks hero shards from level 10, when the bag's shard tab opens: a new account finds training
+// elixirs in their place, and buying that place brings them; the sample player, at level 12, finds the shards.
+TEST_F(StandinAccountTest, TheMysticShopStocksHeroShardsFromLevelTen) {
+    useSampleReplies({"lobby/out/get_mystical_shop_info", "lobby/out/buy_mystical_shop_item"});
+    write("replies/lobby/out/grow.txtpb", "#! reply ok\n#! gain 1:1:50000\n#! set level 10\n");
+    startWith(std::nullopt);
+    auto stocked = [&](const char* uid) {
+        std::set<std::string> things;
+        const auto shop =
+            reply<ProtoMessage::MsgShopMysticalInfoResult>("lobby/out/get_mystical_shop_info", {{"uid", uid}});
+        for (const auto& item : shop.info().mystical_items().mystical_items())
+            things.insert(std::to_string(item.thing().thing_type()) + ":" + std::to_string(item.thing().thing_id()));
+        return things;
+    };
+    const auto young = stocked("8");
+    EXPECT_FALSE(young.contains("7:1002"));
+    EXPECT_TRUE(young.contains("5:10001"));
+    EXPECT_TRUE(stocked("7").contains("7:1002"));
+    ASSERT_EQ(code(post("lobby/out/buy_mystical_shop_item", {{"uid", "8"}, {"index", "3"}})), 43) << "1000 coins";
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    EXPECT_TRUE(stocked("8").contains("7:1002")) << "at level 10, on its second look";
+    ASSERT_EQ(code(post("lobby/out/buy_mystical_shop_item", {{"uid", "8"}, {"index", "3"}})), 1);
+    EXPECT_EQ(control_->account("8")["7:1002"], 10);
 }
 
 // The sample world's training: a kept change moves the hero's base attributes by the trained amounts and pushes

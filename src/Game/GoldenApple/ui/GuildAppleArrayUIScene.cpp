@@ -67,7 +67,9 @@ void GuildAppleEntityUITpl::UpdateInfo(const HeroRef& hero, engine::Callback<voi
     _cid = hero->cid;
     sprite(c_image_avatar, Utils::loadUserFace(Heroes::avatar(hero->cid, 0), ownerKey()));
     setText(c_text_fight_value, shownPower(*hero));
-    const int32_t quality = hero->hero_config ? hero->hero_config->quality_level : 0;
+    // The card has a frame for each quality level up to SSR+; a UR hero wears the highest of them.
+    const int32_t frames = static_cast<int32_t>(_lst_img_quality_level.size());
+    const int32_t quality = std::min(hero->hero_config ? hero->hero_config->quality_level : 0, frames);
     for (size_t k = 0; k < _lst_img_quality_level.size(); ++k)
         if (auto* frame = _lst_img_quality_level[k]) frame->node()->setActive(static_cast<int32_t>(k) + 1 == quality);
 }

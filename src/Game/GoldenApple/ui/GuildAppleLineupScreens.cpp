@@ -200,7 +200,9 @@ void IconHeroAppleUITpl::UpdateInfo(int32_t default_cid, const MsgGuildAppleMemb
             if (auto row = MainHeroAwakeConfig::Get(roster->awake_info ? awake : 1)) stars = row->hero_star;
     }
     _InitStar(stars);
-    const int32_t quality = config ? config->quality_level : 0;
+    // A frame for each quality level up to SSR+; a UR hero wears the highest of them.
+    const int32_t quality =
+        std::min(config ? config->quality_level : 0, static_cast<int32_t>(_lst_img_quality_level.size()));
     for (size_t k = 0; k < _lst_img_quality_level.size(); ++k)
         if (_lst_img_quality_level[k])
             _lst_img_quality_level[k]->node()->setActive(static_cast<int32_t>(k) + 1 == quality);

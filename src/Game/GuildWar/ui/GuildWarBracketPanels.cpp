@@ -210,7 +210,7 @@ void GuildWarMingRenTangItemUITpl::SetInfo(const std::string& title, const std::
                                            int64_t fight_value, const std::string& data_title, int32_t data_value) {
     c_text_title->setText(title);
     _uid = uid;
-    c_text_user_name->setText("Lv." + std::to_string(user_level) + user_name);
+    c_text_user_name->setText("Lv." + std::to_string(user_level) + " " + user_name);
     c_text_fight_value->setText(std::to_string(fight_value));
     c_text_user_guild->setText("(" + guild_name + ")");
     Tavrel::EngineUIEx::setImage(c_image_head.get(), Utils::loadUserFace(user_face, ownerKey()));

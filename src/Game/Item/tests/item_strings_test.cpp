@@ -75,7 +75,7 @@ TEST_F(ItemStrings, NamesIconsAndStars) {
     EXPECT_EQ(goods->name(), "KEY");
     auto shard = ThingFactory::create(std::string("7:1001:1"));
     EXPECT_EQ(shard->icon_path(), std::string(kIconFolder) + "Face/1001.png");
-    EXPECT_EQ(ThingFactory::create(std::string("8:1"))->name(), "Guild experience");
+    EXPECT_EQ(ThingFactory::create(std::string("8:1"))->name(), "Guild XP");
     auto god = ThingFactory::create(std::string("17:1001:1"));
     EXPECT_EQ(god->icon_path(), std::string(kIconFolder) + "Face/g1001.png");
     EXPECT_EQ(god->name(), "GOD");

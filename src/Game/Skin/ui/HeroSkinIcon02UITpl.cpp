@@ -6,6 +6,7 @@
 #include "Game/Common/WidgetRefs.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Skin/ui/HeroSkinUIScene.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
@@ -39,8 +40,7 @@ void HeroSkinIcon02UITpl::UpdateItem(const HeroSkinInfoPtr& data, int data_index
     }
     show(c_text_skin_name, false);
     if (c_text_hero_name) {
-        engine::Ptr<HeroConfig> hero = cfg.hero_cid.empty() ? nullptr : HeroConfig::Get(cfg.hero_cid.front());
-        c_text_hero_name->setText(hero ? hero->name() : std::string());
+        c_text_hero_name->setText(cfg.hero_cid.empty() ? std::string() : Heroes::name(cfg.hero_cid.front()));
     }
     InitQuality(SkinShownQuality(cfg), usable);
 }

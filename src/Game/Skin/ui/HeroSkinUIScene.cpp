@@ -5,6 +5,7 @@
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
+#include "Game/Hero/Heroes.h"
 #include "Game/Item/GoodsManager.h"
 #include "Game/Skin/HeroSkinCommand.h"
 #include "Game/Skin/HeroSkinUpgradeConfig.h"
@@ -154,8 +155,7 @@ void HeroSkinUIScene::RefreshUI(const engine::Any&) {
     setText(c_text_lock_info, "");
     setText(c_text_skin_level, std::to_string(_data->level));
     setText(c_text_skin_level_max, std::to_string(_data->level));
-    engine::Ptr<HeroConfig> hero = cfg.hero_cid.empty() ? nullptr : HeroConfig::Get(cfg.hero_cid.front());
-    setText(c_text_hero_name, hero ? hero->name() : std::string());
+    setText(c_text_hero_name, cfg.hero_cid.empty() ? std::string() : Heroes::name(cfg.hero_cid.front()));
     const int32_t max_level = maxLevelOf(*_data);
     const bool markers = !cfg.is_default && HeroSkinUnlockConfigManager::getInstance().IsURType(cfg.id);
     show(c_image_nomax, markers && _data->level < max_level);

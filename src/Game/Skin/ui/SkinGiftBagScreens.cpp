@@ -86,8 +86,7 @@ void HeroSkinGiftBagDetailUIScene::_Refresh() {
     if (auto* figure = dynamic_cast<engine::Component*>(_spine))
         figure->node()->setLocalScale(SkinOffers::kFigureScale);
     setText(c_text_skin_name, row.name());
-    engine::Ptr<HeroConfig> hero = row.hero_cid.empty() ? nullptr : HeroConfig::Get(row.hero_cid.front());
-    setText(c_text_hero_name, hero ? hero->name() : std::string());
+    setText(c_text_hero_name, row.hero_cid.empty() ? std::string() : Heroes::name(row.hero_cid.front()));
     if (c_image_bg) {
         // A skin without a backdrop of its own keeps the scene's plain one.
         c_image_bg->node()->setActive(!row.image_bg_path.empty());
