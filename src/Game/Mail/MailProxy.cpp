@@ -4,9 +4,11 @@
 
 #include "CommonProtocol.pb.h"
 #include "Game/Common/PushRead.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Login/LoginStartup.h"
 #include "Game/Player/UserSession.h"
 #include "engine/core/StartOverInstance.h"
+#include "framework/core/TextSplit.h"
 #include "framework/net/GameService.h"
 #include "framework/net/NetUtil.h"
 #include "framework/net/NotifyService.h"
@@ -46,10 +48,22 @@ bool MailProxy::_sortMail(const MsgCoreMailInfo& x, const MsgCoreMailInfo& y) {
     return x.send_time() > y.send_time();
 }
 
+// A mail as a reply sends it, its attachment read where it enters: the items that cannot be shown are left out, and
+// an attachment of none ("|||") is no attachment, so the mail asks for no claim and is not marked unclaimed.
+MailRef MailProxy::_stored(const MsgCoreMailInfo& info) {
+    auto mail = std::make_shared<MsgCoreMailInfo>(info);
+    if (mail->attachment().empty()) return mail;
+    std::string items = ThingFactory::SoundThingText(mail->attachment(), "mail reply, attachment");
+    const auto pieces = Tavrel::splitViews(items, '|');
+    if (std::all_of(pieces.begin(), pieces.end(), [](std::string_view piece) { return piece.empty(); })) items.clear();
+    mail->set_attachment(items);
+    return mail;
+}
+
 void MailProxy::updateMail(const google::protobuf::RepeatedPtrField<MsgCoreMailInfo>& infos) {
     std::vector<MailRef> list;
     list.reserve(infos.size());
-    for (const auto& info : infos) list.push_back(std::make_shared<MsgCoreMailInfo>(info));
+    for (const auto& info : infos) list.push_back(_stored(info));
     std::stable_sort(list.begin(), list.end(), [](const MailRef& a, const MailRef& b) { return _sortMail(*a, *b); });
     _mail_list = std::move(list);
     _observer.update(OBSERVER_MAIL_UPDATE_LIST);
@@ -63,7 +77,7 @@ void MailProxy::updateMail(const MsgCoreMailInfo& info) {
     if (info.deleted())
         _mail_list.erase(it);
     else
-        *it = std::make_shared<MsgCoreMailInfo>(info);
+        *it = _stored(info);
     _observer.update(OBSERVER_MAIL_UPDATE_ITEM, info.mail_id());
     _CheckRedDot();
 }

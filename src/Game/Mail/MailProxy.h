@@ -50,6 +50,7 @@ class MailProxy : public engine::Object {
 
     // The list order: true when x comes before y.
     static bool _sortMail(const ProtoMessage::MsgCoreMailInfo& x, const ProtoMessage::MsgCoreMailInfo& y);
+    static MailRef _stored(const ProtoMessage::MsgCoreMailInfo& info);
     bool _ifHasNoReadedOrNoGained() const;
     void _CheckRedDot();
     // "101|102|": each id followed by the bar.
