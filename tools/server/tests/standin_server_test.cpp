@@ -6106,6 +6106,7 @@ TEST_F(StandinAccountTest, EveryShownPlayerHasAnOutland) {
         const auto outland = reply<ProtoMessage::MsgOtherOutlandInfoResult>("lobby/out/get_other_outland_info", visit);
         EXPECT_EQ(outland.player_info().name(), card.user_info().name());
         EXPECT_EQ(outland.player_info().level(), card.user_info().level());
+        EXPECT_EQ(outland.player_info().outland_level(), card.user_info().outland_level());
         EXPECT_GE(outland.res_building_infos_size(), 1);
         EXPECT_EQ(code(post("lobby/out/outland_like_other", visit)), 1);
         EXPECT_EQ(longCode(post("lobby/out/outland_like_other", visit)), 2217) << "liked already";
@@ -6114,6 +6115,30 @@ TEST_F(StandinAccountTest, EveryShownPlayerHasAnOutland) {
         EXPECT_EQ(longCode(post("lobby/out/outland_assist_other", visit)), 2224) << "no friend";
     }
     EXPECT_EQ(longCode(post("lobby/out/get_other_outland_info", {{"uid", "7"}, {"other_uid", "999"}})), 2222);
+}
+
+// A member's team opened from the guild war's battle order shows the fight value its row shows, shared among the
+// team's heroes, whatever the member's card says of all his heroes.
+TEST_F(StandinAccountTest, AGuildWarTeamsCardShowsItsRowsFightValue) {
+    startWithSample({"lobby/out/get_other_user_info", "lobby/out/guild_war_get_member_list",
+                     "lobby/out/guild_war_login_info", "lobby/out/get_other_user_info_by_team_cid_str",
+                     "lobby/out/reload_hero_data", "lobby/out/get_user_info_new"});
+    const auto order =
+        reply<ProtoMessage::MsgGuildWarMemberInfoList>("lobby/out/guild_war_get_member_list", {{"uid", "7"}});
+    ASSERT_EQ(order.member_list_size(), 5);
+    for (const auto& member : order.member_list()) {
+        if (member.uid() == "7") continue;
+        SCOPED_TRACE(member.uid());
+        const auto card = reply<ProtoMessage::MsgOtherUserInfoResult>(
+            "lobby/out/get_other_user_info_by_team_cid_str",
+            {{"uid", "7"}, {"uid_other", member.uid()}, {"team_cid_str", member.team()}});
+        EXPECT_EQ(card.user_info().battle_fight_value(), member.fight_value());
+        ASSERT_EQ(card.hero_infos_size(), 6);
+        int64_t heroes = 0;
+        for (const auto& hero : card.hero_infos()) heroes += hero.fight_value();
+        EXPECT_LE(heroes, member.fight_value());
+        EXPECT_GT(heroes, member.fight_value() - 6);
+    }
 }
 
 // The sample world's hero called from shards: Cinder, once the newcomers' ten pulls have brought her thirty
