@@ -78,8 +78,7 @@ SharedBlocks ReplyBook::sharedBlocks() const {
 void ReplyBook::addRules(std::string path, std::vector<ReplyRule> rules, bool action) {
     std::lock_guard lock(mutex_);
     Entry& entry = entries_[normalise(path)];
-    entry.action = entry.action || action ||
-                   std::any_of(rules.begin(), rules.end(), [](const ReplyRule& rule) { return rule.paysOrTakes(); });
+    entry.action = entry.action || action;
     auto& files = entry.files;
     files.insert(files.begin(), std::make_move_iterator(rules.begin()), std::make_move_iterator(rules.end()));
 }

@@ -57,8 +57,8 @@ class ReplyBook {
     // The form fields that the files' rules of `path` select on, in the order first found: what tells one call
     // of the path from another (a tier, an id).
     std::vector<std::string> selectedFields(std::string_view path) const;
-    // Whether `path` changes the player's account (a claim, a buy, a move): a file of it says so, or one of its
-    // rules pays or takes things. A success that moves nothing answers such a call with nothing done.
+    // Whether `path` changes the player's account (a claim, a buy, a move): a file of it, in any folder, says so
+    // ("#! action"). A success that moves nothing answers such a call with nothing done.
     bool actionPath(std::string_view path) const;
     // The rule of the files that would answer the `call`-th call of `path` with these fields, without counting
     // it: how an account's start is read from the login replies.

@@ -1259,14 +1259,6 @@ bool ReplyRule::movesAccount() const {
     return false;
 }
 
-bool ReplyRule::paysOrTakes() const {
-    for (const auto& effect : effects)
-        if (effect.kind == Effect::Kind::Cost || effect.kind == Effect::Kind::Gain) return true;
-    for (const auto& push : pushes)
-        if (push.kind == PushSpec::Kind::Grant) return true;
-    return false;
-}
-
 bool ReplyRule::emptySuccess() const { return action == Action::Reply && !runtime && !movesAccount(); }
 
 std::optional<std::string> ReplyRule::writtenFor() const {

@@ -166,8 +166,6 @@ struct ReplyRule {
     std::optional<std::string> account;
 
     bool movesAccount() const;
-    // Pays or takes things (a grant, a gain, a cost): what only a call that changes the account is answered with.
-    bool paysOrTakes() const;
     // A success of the files that moves nothing in the account: on a path that changes the account (a claim, a
     // buy, a move), a call it answers did nothing, unless that is meant.
     bool emptySuccess() const;
@@ -195,7 +193,8 @@ struct RuleFile {
     std::vector<ReplyRule> rules;
     std::vector<StartSpec> starts;
     // "#! action": the path changes the player's account (a claim, a buy, a move), so a success that moves
-    // nothing answers it with nothing done. A path whose rules pay or take things is one without saying so.
+    // nothing answers it with nothing done. Said, not guessed: a list fetched may carry what a rule pays, and a
+    // guide step noted moves no holding.
     bool action = false;
 };
 

@@ -267,6 +267,7 @@ TEST_F(StandinServerTest, CallsAnsweredForAnotherAccountOrWithNothingDoneAreName
           "#! move won 5\n"
           "#! account uid=7\n");
     write("replies/lobby/out/claim.txtpb",
+          "#! action\n"
           "#! reply task=1 ok\n"
           "#! grant 1:1:10\n"
           "#! reply task=2 ok\n"
@@ -295,7 +296,7 @@ TEST_F(StandinServerTest, CallsAnsweredForAnotherAccountOrWithNothingDoneAreName
     EXPECT_EQ(control_->unanswered(),
               (std::vector<std::string>{
                   "lobby/out/boss uid=8 (of uid 8, to the rule for uid 7 at " + at("boss.txtpb", 3),
-                  "lobby/out/claim task=3 (to the success that moves nothing at " + at("claim.txtpb", 5),
+                  "lobby/out/claim task=3 (to the success that moves nothing at " + at("claim.txtpb", 6),
                   "lobby/out/leave uid=7 (to the success that moves nothing at " + at("leave.txtpb", 4)}));
     EXPECT_EQ(control_->account("8", {"won"}).at("won"), 5) << "the call is named, and answered all the same";
 }
