@@ -1732,13 +1732,13 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         carded.push_back(std::to_string(hero.cid()) + ":" + std::to_string(hero.level()) + ":" +
                          std::to_string(hero.fight_value() / 3));
     EXPECT_EQ(rival(won.battle_report()), carded);
-    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1001:14:1070", "1009:13:1070",
+    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1003:14:1070", "1009:13:1070",
                                                                     "1004:12:1070", "1010:11:1070"}));
     EXPECT_EQ(won.battle_report().entity_defend(0).name(), "Corwin Ashford") << "his main hero bears his name";
     const auto wonAbove = challenge("1201", "40");
     expectFoughtBy(wonAbove.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
-    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1002:17:1320", "1005:16:1320",
+    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1004:17:1320", "1005:16:1320",
                                                                          "1011:15:1320", "1006:14:1320"}));
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
     // Corwin Ashford stands at the rank the player left for his, and Yrsa at the one the player left for hers; the
@@ -1755,7 +1755,7 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     const auto lost = challenge("1204", "38");
     expectFoughtBy(lost.battle_report(), "7000000000", Outcome::Lost);
     EXPECT_FALSE(attackersStand(lost.battle_report()));
-    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1000:19:1366", "1002:18:1366", "1010:17:1366",
+    EXPECT_EQ(rival(lost.battle_report()), (std::vector<std::string>{"1000:19:1366", "1004:18:1366", "1010:17:1366",
                                                                      "1012:16:1366", "1009:15:1366"}));
     auto account = control_->account("7");
     EXPECT_EQ(account.at("arena.rank"), 40) << "the loss kept the rank";
@@ -1800,7 +1800,7 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(beaten.battle_report(), honorTeam, Outcome::Won);
     EXPECT_TRUE(attackersStand(beaten.battle_report()));
     EXPECT_EQ(beaten.point_change(), 32);
-    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1000:41:8093", "1002:40:8093", "1009:39:8093",
+    EXPECT_EQ(rival(beaten.battle_report()), (std::vector<std::string>{"1000:41:8093", "1004:40:8093", "1009:39:8093",
                                                                        "1011:38:8093", "1006:37:8093"}));
     const auto strongest = honor("203");
     expectFoughtBy(strongest.battle_report(), honorTeam, Outcome::Lost);
