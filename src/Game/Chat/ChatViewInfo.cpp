@@ -16,7 +16,40 @@ constexpr const char* kTranslateColor = "#5dbfd4";
 constexpr int kShownUnits = 1000;
 constexpr int kShownBreaks = 20;
 
-std::string shownLine(const std::string& text) {
+// A line is drawn at the chat's own size: the size tags a sender wrote are left out, so a line of huge letters makes
+// no bubble taller than the list. Its other markup (colours, bold, links) stays.
+std::string withoutSizeTags(const std::string& text) {
+    constexpr std::size_t kLongestTag = 64;
+    if (text.find("size") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    // Each '>' is found once, however many '<' come before it.
+    std::size_t close = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('<', at);
+        if (open == std::string::npos) {
+            out.append(text, at, std::string::npos);
+            break;
+        }
+        out.append(text, at, open - at);
+        if (close != std::string::npos && close <= open) close = text.find('>', open);
+        if (close == std::string::npos) {
+            out.append(text, open, std::string::npos);
+            break;
+        }
+        const std::string_view tag = std::string_view(text).substr(open, close - open + 1);
+        if (tag.size() <= kLongestTag && (tag.starts_with("<size=") || tag == "</size>")) {
+            at = close + 1;
+            continue;
+        }
+        out += '<';
+        at = open + 1;
+    }
+    return out;
+}
+
+std::string shownLine(const std::string& source) {
+    const std::string text = withoutSizeTags(source);
     std::string_view kept = text;
     std::size_t at = 0;
     for (int breaks = 0; (at = kept.find('\n', at)) != std::string_view::npos; ++at)

@@ -348,3 +348,28 @@ TEST_F(Scene, AHugeLineIsShownCutAndTheListStillReachesItsEnd) {
     }
     EXPECT_LT(scene->controller(ChatType::WORLD)->list()->contentSize(), 6'000.0f);
 }
+
+// A line's size tags are the sender's, not the chat's: its letters are drawn at the chat's own size, so its bubble is
+// no taller than a line of plain letters, and the player's own next line brings the list to its end.
+TEST_F(Scene, ASizeTagMakesNoBubbleTallerThanPlainLetters) {
+    open();
+    const std::string said = "Who else is stuck on the third floor of the tower? The boss keeps healing every try.";
+    engine::RecyclingList* list = scene->controller(ChatType::WORLD)->list();
+    ASSERT_TRUE(list);
+    auto added = [&](const std::string& message, const std::string& uid = "101") {
+        const float before = list->contentSize();
+        ChatCommand::onChatMessage(pushed(ChatType::WORLD, message, uid, now()));
+        frames(3);
+        return list->contentSize() - before;
+    };
+    const float plain = added(said);
+    for (const std::string& sized :
+         {"<size=99999>" + said + "</size>", "<size=200>" + said, "a <size=80>b</size> " + said}) {
+        EXPECT_LE(added(sized), plain + 1) << sized;
+        EXPECT_EQ(scene->controller(ChatType::WORLD)->records().back()->display_message().find("<size"),
+                  std::string::npos);
+        added("Bring a healer along.", User::uid);
+        EXPECT_NEAR(list->offset(), std::max(0.0f, list->contentSize() - list->viewSize()), 1.0f)
+            << sized << ": the own line moves the list to its end";
+    }
+}
