@@ -183,6 +183,33 @@ std::string expandReply(const std::string& text) {
     return out + tokens.substr(from);
 }
 
+// The cell of a sample table (replies/TABLE.csv: comment lines, a header, then a row a key) at KEY's row and
+// COLUMN's column; a test fails on one the table lacks.
+std::string tableCell(const std::string& table, const std::string& key, const std::string& column) {
+    std::ifstream in(playertest::sourceDir() / "content/standin/replies" / (table + ".csv"));
+    auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) out.push_back(cell);
+        return out;
+    };
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (header.empty()) {
+            header = cells(line);
+            continue;
+        }
+        const auto row = cells(line);
+        if (row.empty() || row[0] != key) continue;
+        const auto at = std::find(header.begin(), header.end(), column);
+        if (at != header.end() && static_cast<std::size_t>(at - header.begin()) < row.size())
+            return row[at - header.begin()];
+    }
+    ADD_FAILURE() << table << ".csv has no " << column << " for " << key;
+    return "0";
+}
+
 // The body of the rule of a sample reply file that every call gets, for an account that is new: its time tokens at
 // the clock's now, and the account's counts at the values the file starts them with ("#! start KEY VALUE").
 template <class M>
@@ -204,6 +231,14 @@ M sampleReplyNow(const std::string& path) {
         if (plain && line.rfind('#', 0) != 0) body << line << '\n';
     }
     std::string text = body.str();
+    // A table's cell starts an account's value too: ${TABLE.KEY.COLUMN}, from replies/TABLE.csv.
+    static const std::regex kCell(R"(\$\{([a-z_]+)\.([0-9]+)\.([a-z_]+)\})");
+    for (std::smatch cell; std::regex_search(text, cell, kCell);) {
+        const std::string token = cell.str(0);
+        const std::string value = tableCell(cell.str(1), cell.str(2), cell.str(3));
+        for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+            text.replace(at, token.size(), value);
+    }
     for (const auto& [token, value] : starts)
         for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
             text.replace(at, token.size(), value);
@@ -501,13 +536,14 @@ TEST_F(HolidayTabScreens, LoginDaysGoClaimableThenToComeThenClaimedWithTheirButt
 // The login poster counts to the end of the exchange period and the login tab to its own end, which comes
 // earlier: the two days differ, and the poster says which end it counts to.
 TEST_F(HolidayTabScreens, ThePosterCountsToTheExchangeEndAndTheLoginTabToItsOwnEnd) {
-    const int32_t main_end = config.config_global().end_time();
+    // The sample's edition ends every tab with its exchange period; here the event and its login tab end two days
+    // before the exchange does, as a server may send them.
     const int32_t exchange_end = config.config_global().end_time_exchange();
-    int32_t login_end = 0;
-    for (const auto& tab : config.arr_single_config())
-        if (tab.tab_type() == static_cast<int>(ActivityHolidayTab::LOGIN)) login_end = tab.end_time();
-    ASSERT_LT(login_end, exchange_end) << "the sample's login tab ends before its exchange period";
-    ASSERT_EQ(login_end, main_end);
+    const int32_t login_end = exchange_end - 2 * 86400;
+    config.mutable_config_global()->set_end_time(login_end);
+    for (auto& tab : *config.mutable_arr_single_config())
+        if (tab.tab_type() == static_cast<int>(ActivityHolidayTab::LOGIN)) tab.set_end_time(login_end);
+    apply();
     // The text of a count-down at one of the two seconds a tick may lie between.
     auto counts_to = [](const std::string& shown, int32_t end) {
         const int32_t left = end - Tavrel::TimeUtil::now();
