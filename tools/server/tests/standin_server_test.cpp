@@ -919,7 +919,7 @@ TEST_F(StandinAccountTest, TheSamplePlayersGodShardsAreNotTheNewAccounts) {
 // nothing, whatever it holds, and one claimed already pays nothing again.
 TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/fetch_mail_list", "lobby/out/batch_operate_mail"});
-    const std::vector<std::string> names = {"1:1", "1:2", "5:10001", "5:10002", "5:10003"};
+    const std::vector<std::string> names = {"1:1", "1:2", "5:10001", "5:10002", "5:10003", "5:20001"};
     struct Claim {
         const char* uid;
         const char* ids;
@@ -931,7 +931,7 @@ TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
         {"7", "7000000000101|7000000000104|", {{"1:1", 5000}, {"1:2", 100}, {"5:10001", 2}}},
         {"7", "7000000000101|", {}},
         {"8", "8000000000202|", {}},
-        {"8", "8000000000101|", {{"5:10003", 1}}},
+        {"8", "8000000000101|", {{"5:10003", 1}, {"5:20001", 2}}},
         {"8", "8000000000101|", {}},
     };
     for (const Claim& claim : claims) {
@@ -963,6 +963,23 @@ TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
     const auto list = reply<ProtoMessage::MsgMailListResult>("lobby/out/fetch_mail_list", {{"uid", "7"}});
     for (const auto& mail : list.infos())
         EXPECT_TRUE(mail.attachment().empty() || mail.gained()) << mail.mail_id() << " still holds its items";
+}
+
+// The new account's welcome mail brings wood boxes, which its bag opens: one for 500 coins, the other for more
+// coins or elixirs, and no third.
+TEST_F(StandinAccountTest, TheNewAccountOpensTheBoxesItsWelcomeMailBrought) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_mail_reward", "lobby/out/use_goods"});
+    ASSERT_EQ(code(post("lobby/out/get_mail_reward", {{"uid", "8"}, {"mail_id", "8000000000101"}})), 1);
+    auto account = control_->account("8");
+    ASSERT_EQ(account["5:20001"], 2);
+    const int64_t coins = account["1:1"];
+    ASSERT_EQ(code(post("lobby/out/use_goods", {{"uid", "8"}, {"cfg_id", "20001"}, {"count", "1"}})), 1);
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 500);
+    EXPECT_NE(code(post("lobby/out/use_goods", {{"uid", "8"}, {"cfg_id", "20001"}, {"count", "2"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/use_goods", {{"uid", "8"}, {"cfg_id", "20001"}, {"count", "1"}})), 1);
+    account = control_->account("8");
+    EXPECT_EQ(account["5:20001"], 0);
+    EXPECT_EQ(account["1:1"], coins + 1000);
 }
 
 // The outland gate is each account's own: the new account has claimed none of its stages, and claims each once
