@@ -6651,6 +6651,23 @@ TEST_F(StandinAccountTest, TheCommonPlacesTenPullCallsItsHeroesForTheNewAccount)
     EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1003, 1006}));
 }
 
+// The gem shop's coin bundle has no limit: a purchase of as many as the player asks for, past ten too, pays their
+// coins for their gems, for every account.
+TEST_F(StandinAccountTest, TheGemShopsCoinBundleSellsAsManyAsAsked) {
+    useSampleReplies({"lobby/out/buy_gold_shop_once"});
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 1:2:2000\n");
+    startWith(std::nullopt);
+    for (const char* uid : {"7", "8"}) {
+        ASSERT_EQ(code(post("lobby/out/gains", {{"uid", uid}})), 1);
+        auto before = control_->account(uid);
+        ASSERT_EQ(code(post("lobby/out/buy_gold_shop_once", {{"uid", uid}, {"cfg_id", "4"}, {"count", "11"}})), 1)
+            << uid;
+        auto after = control_->account(uid);
+        EXPECT_EQ(after["1:2"], before["1:2"] - 1100) << uid;
+        EXPECT_EQ(after["1:1"], before["1:1"] + 11 * 50000) << uid;
+    }
+}
+
 // The mystic shop stocks hero shards from level 10, when the bag's shard tab opens: a new account finds training
 // elixirs in their place, and buying that place brings them; the sample player, at level 12, finds the shards.
 TEST_F(StandinAccountTest, TheMysticShopStocksHeroShardsFromLevelTen) {
