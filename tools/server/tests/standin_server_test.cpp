@@ -635,6 +635,25 @@ class StandinAccountTest : public StandinServerTest {
         startWith(std::nullopt);
     }
 
+    // A fresh stand-in with the sample world's summons, whose new account has logged in for the first time and
+    // gained GAINS (a reward string).
+    void startNewAccountSummoning(const std::string& gains) {
+        useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/summon_request", "lobby/out/get_hero_attribute"});
+        write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain " + gains + "\n");
+        startWith(std::nullopt);
+        ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+        ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "8"}})), 1);
+    }
+
+    // The kinds of the heroes an account's login lists, each listed once.
+    std::set<int32_t> heroKindsListed(const char* uid) {
+        std::set<int32_t> kinds;
+        const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", uid}});
+        for (const auto& hero : login.hero_infos())
+            EXPECT_TRUE(kinds.insert(hero.cid()).second) << hero.cid() << " listed twice";
+        return kinds;
+    }
+
     // The paths of two of a holiday event's calls (the event's name, then each call's suffix), after a fresh
     // stand-in with the sample world's replies for them and the clock at the account's start.
     std::pair<std::string, std::string> startHoliday(const std::string& event, const char* first, const char* second) {
@@ -900,7 +919,7 @@ TEST_F(StandinAccountTest, TheSamplePlayersGodShardsAreNotTheNewAccounts) {
 // nothing, whatever it holds, and one claimed already pays nothing again.
 TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/fetch_mail_list", "lobby/out/batch_operate_mail"});
-    const std::vector<std::string> names = {"1:1", "1:2", "5:10001", "5:10002", "5:10003"};
+    const std::vector<std::string> names = {"1:1", "1:2", "5:10001", "5:10002", "5:10003", "5:20001"};
     struct Claim {
         const char* uid;
         const char* ids;
@@ -912,7 +931,7 @@ TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
         {"7", "7000000000101|7000000000104|", {{"1:1", 5000}, {"1:2", 100}, {"5:10001", 2}}},
         {"7", "7000000000101|", {}},
         {"8", "8000000000202|", {}},
-        {"8", "8000000000101|", {{"5:10003", 1}}},
+        {"8", "8000000000101|", {{"5:10003", 1}, {"5:20001", 2}}},
         {"8", "8000000000101|", {}},
     };
     for (const Claim& claim : claims) {
@@ -944,6 +963,23 @@ TEST_F(StandinAccountTest, AClaimAllOfMailPaysOnlyTheMailsNamedAndUnclaimed) {
     const auto list = reply<ProtoMessage::MsgMailListResult>("lobby/out/fetch_mail_list", {{"uid", "7"}});
     for (const auto& mail : list.infos())
         EXPECT_TRUE(mail.attachment().empty() || mail.gained()) << mail.mail_id() << " still holds its items";
+}
+
+// The new account's welcome mail brings wood boxes, which its bag opens: one for 500 coins, the other for more
+// coins or elixirs, and no third.
+TEST_F(StandinAccountTest, TheNewAccountOpensTheBoxesItsWelcomeMailBrought) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/get_mail_reward", "lobby/out/use_goods"});
+    ASSERT_EQ(code(post("lobby/out/get_mail_reward", {{"uid", "8"}, {"mail_id", "8000000000101"}})), 1);
+    auto account = control_->account("8");
+    ASSERT_EQ(account["5:20001"], 2);
+    const int64_t coins = account["1:1"];
+    ASSERT_EQ(code(post("lobby/out/use_goods", {{"uid", "8"}, {"cfg_id", "20001"}, {"count", "1"}})), 1);
+    EXPECT_EQ(control_->account("8")["1:1"], coins + 500);
+    EXPECT_NE(code(post("lobby/out/use_goods", {{"uid", "8"}, {"cfg_id", "20001"}, {"count", "2"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/use_goods", {{"uid", "8"}, {"cfg_id", "20001"}, {"count", "1"}})), 1);
+    account = control_->account("8");
+    EXPECT_EQ(account["5:20001"], 0);
+    EXPECT_EQ(account["1:1"], coins + 1000);
 }
 
 // The outland gate is each account's own: the new account has claimed none of its stages, and claims each once
@@ -6535,11 +6571,7 @@ TEST_F(StandinAccountTest, TheNewAccountsHeroesInheritEachOthersLevels) {
 // every later login, and Kade again as his ten shards, beside the shards of the others; the sample player, who holds
 // every hero of the pool, is paid each one's shards and gains no hero twice.
 TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem) {
-    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/summon_request", "lobby/out/get_hero_attribute"});
-    write("replies/lobby/out/gems.txtpb", "#! reply ok\n#! gain 1:2:1000|5:3000005:16\n");
-    startWith(std::nullopt);
-    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
-    ASSERT_EQ(code(post("lobby/out/gems", {{"uid", "8"}})), 1);
+    startNewAccountSummoning("1:2:1000|5:3000005:16");
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
     const int64_t gems = control_->account("8")["1:2"];
     for (int pull = 0; pull < 15; ++pull)
@@ -6552,14 +6584,10 @@ TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem
     EXPECT_EQ(account["7:1006"], 4 * 5 + 10) << "Kade's shards, and Kade again as his ten";
     EXPECT_EQ(account["7:1004"], 4 * 5);
     EXPECT_EQ(account["7:1002"], 2 * 5);
-    std::set<int32_t> kinds;
-    const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
-    for (const auto& hero : login.hero_infos())
-        EXPECT_TRUE(kinds.insert(hero.cid()).second) << hero.cid() << " listed twice";
-    EXPECT_EQ(kinds, (std::set<int32_t>{1000, 1001, 1005, 1006, 1004, 1003}));
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1006, 1004, 1003}));
     EXPECT_EQ(account["hero.8001001006.cid"], 1006);
     // The sample player's pulls: Sela and Kade held, so their shards.
-    ASSERT_EQ(code(post("lobby/out/gems", {{"uid", "7"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
     const int64_t sela = control_->account("7")["7:1005"], kade = control_->account("7")["7:1006"];
     for (int pull = 0; pull < 16; ++pull)
         ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "6"}, {"summon_count", "1"}})), 1);
@@ -6568,6 +6596,76 @@ TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem
     EXPECT_EQ(account["7:1006"], kade + 5 * 5 + 2 * 10);
     for (const char* cid : {"1003", "1004", "1005", "1006"})
         EXPECT_EQ(account[std::string("hero.7001") + "00" + cid + ".cid"], 0) << cid << " is held already";
+}
+
+// A ten pull at the elite place draws the next ten of the order its single pulls draw, for every account, paid
+// with gems or with ten elite tickets: a new account's first twenty bring Kade, Tovan and Mira, who join it, and
+// Sela, whom its free pull called, and Kade again, as their shards, each draw's things in the summon's result.
+TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
+    startNewAccountSummoning("1:2:1000|5:3000005:10");
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    const int64_t gems = control_->account("8")["1:2"];
+    awaitPushes();
+    const size_t pushesBefore = sentPushes().size();
+    ASSERT_EQ(code(post("lobby/out/summon_request",
+                        {{"uid", "8"}, {"place_id", "6"}, {"summon_count", "10"}, {"use_gold", "True"}})),
+              1);
+    awaitPushes();
+    int shown = 0;
+    const auto sent = sentPushes();
+    for (size_t index = pushesBefore; index < sent.size(); ++index)
+        if (sent[index].code == 100002) shown += pushed<ProtoMessage::MsgThingArrayGiveUser>(index).things_size();
+    EXPECT_EQ(shown, 10) << "one thing a draw";
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "6"}, {"summon_count", "10"}})), 1);
+    auto account = control_->account("8");
+    EXPECT_EQ(account["1:2"], gems - 450);
+    EXPECT_EQ(account["5:3000005"], 0);
+    EXPECT_EQ(account["summon.6.drawn"], 20);
+    EXPECT_EQ(account["7:1005"], 2 * 20) << "Sela, held, as her shards";
+    EXPECT_EQ(account["7:1006"], 6 * 5 + 2 * 10) << "Kade's shards, and Kade twice again as his ten";
+    EXPECT_EQ(account["7:1004"], 5 * 5);
+    EXPECT_EQ(account["7:1002"], 2 * 5);
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1006, 1004, 1003}));
+    EXPECT_EQ(account["hero.8001001001.cid"], 0) << "Lia, held, is not called again";
+    // The sample player holds every hero of the order: his ten pull brings their shards.
+    ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
+    const int64_t kade = control_->account("7")["7:1006"];
+    ASSERT_EQ(code(post("lobby/out/summon_request",
+                        {{"uid", "7"}, {"place_id", "6"}, {"summon_count", "10"}, {"use_gold", "True"}})),
+              1);
+    EXPECT_EQ(control_->account("7")["7:1006"], kade + 3 * 5 + 10);
+    EXPECT_EQ(control_->account("7")["hero.7001001006.cid"], 0);
+}
+
+// The common place's ten pull calls its heroes for the account that pulls: a new account's Lia, whom it holds,
+// comes as her thirty shards, and Mira and Kade join it, listed at every later login.
+TEST_F(StandinAccountTest, TheCommonPlacesTenPullCallsItsHeroesForTheNewAccount) {
+    startNewAccountSummoning("5:3000004:10");
+    const int64_t lia = control_->account("8")["7:1001"];
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "10"}})), 1);
+    auto account = control_->account("8");
+    EXPECT_EQ(account["5:3000004"], 0);
+    EXPECT_EQ(account["7:1001"], lia + 30);
+    EXPECT_EQ(account["hero.8001001003.cid"], 1003);
+    EXPECT_EQ(account["hero.8001001006.cid"], 1006);
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1003, 1006}));
+}
+
+// The gem shop's coin bundle has no limit: a purchase of as many as the player asks for, past ten too, pays their
+// coins for their gems, for every account.
+TEST_F(StandinAccountTest, TheGemShopsCoinBundleSellsAsManyAsAsked) {
+    useSampleReplies({"lobby/out/buy_gold_shop_once"});
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 1:2:2000\n");
+    startWith(std::nullopt);
+    for (const char* uid : {"7", "8"}) {
+        ASSERT_EQ(code(post("lobby/out/gains", {{"uid", uid}})), 1);
+        auto before = control_->account(uid);
+        ASSERT_EQ(code(post("lobby/out/buy_gold_shop_once", {{"uid", uid}, {"cfg_id", "4"}, {"count", "11"}})), 1)
+            << uid;
+        auto after = control_->account(uid);
+        EXPECT_EQ(after["1:2"], before["1:2"] - 1100) << uid;
+        EXPECT_EQ(after["1:1"], before["1:1"] + 11 * 50000) << uid;
+    }
 }
 
 // The mystic shop stocks hero shards from level 10, when the bag's shard tab opens: a new account finds training
