@@ -469,7 +469,7 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
     for (const MeantPress& entry : options.known) {
         if (!played.contains(entry.screen) || used.contains(&entry)) continue;
         write("known failure, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.button +
-              " passes, so it is no longer a known failure: remove it");
+              " answers no press that still fails: remove it");
         ++stale;
     }
     std::string summary =

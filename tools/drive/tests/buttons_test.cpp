@@ -117,7 +117,7 @@ TEST(Buttons, APressThatComesToNothingFailsUnlessItIsMeant) {
         {Does::Nothing, Listed::Known, 0, "FAULT: nothing came of it (a known failure: the tab already shown)"},
         // A line of either list for a press that does something no longer holds.
         {Does::Toast, Listed::Meant, 1, "meant, line 4: ShopUIDialog | Button_buy answers no press that came to"},
-        {Does::Toast, Listed::Known, 1, "known failure, line 4: ShopUIDialog | Button_buy passes, so it is no longer"},
+        {Does::Toast, Listed::Known, 1, "known failure, line 4: ShopUIDialog | Button_buy answers no press that still"},
     };
     for (const Case& c : cases) {
         Pressing run;
