@@ -145,7 +145,7 @@ class Presser {
         std::vector<std::pair<std::string, TouchPoint>> out;
         std::set<std::string> names;
         const std::string root = screen.substr(0, screen.find('@'));
-        for (TouchPoint& point : client_.buttons()) {
+        for (TouchPoint& point : client_.pressables()) {
             std::string name = buttonName(point.path, root);
             if (name.empty() || !names.insert(name).second) continue;
             if (const size_t menu = name.find(kDockedMenu); fresh && menu != std::string::npos)

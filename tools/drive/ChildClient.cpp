@@ -174,7 +174,7 @@ class ChildClient : public ClientSide {
         order({{"op", "drag-at"}, {"x", x}, {"y", y}, {"dx", dx}, {"dy", dy}});
     }
     std::vector<TouchPoint> touchables() override { return points("touchables"); }
-    std::vector<TouchPoint> buttons() override { return points("buttons"); }
+    std::vector<TouchPoint> pressables() override { return points("buttons"); }
     std::pair<double, double> screenSize() override {
         json size = order({{"op", "screen-size"}});
         return {size.at(0).get<double>(), size.at(1).get<double>()};

@@ -37,7 +37,7 @@ class PressClient : public QuietClient {
         return std::string("screens shown: ") + (open_ ? "ShopUIDialog" : "none") +
                (pressed_ == Does::Screen ? ", TipsUIDialog" : "") + "; top page: LobbyUIScene";
     }
-    std::vector<TouchPoint> buttons() override {
+    std::vector<TouchPoint> pressables() override {
         std::vector<TouchPoint> out;
         double y = 0;
         for (const auto& [path, does] : offered) out.push_back({"PopupManager/ShopUIDialog(Clone)/" + path, 10, y++});
