@@ -173,12 +173,8 @@ class ChildClient : public ClientSide {
     void dragAt(double x, double y, double dx, double dy) override {
         order({{"op", "drag-at"}, {"x", x}, {"y", y}, {"dx", dx}, {"dy", dy}});
     }
-    std::vector<TouchPoint> touchables() override {
-        std::vector<TouchPoint> out;
-        for (const auto& t : order({{"op", "touchables"}}))
-            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>(), t.value("enabled", true)});
-        return out;
-    }
+    std::vector<TouchPoint> touchables() override { return points("touchables"); }
+    std::vector<TouchPoint> pressables() override { return points("buttons"); }
     std::pair<double, double> screenSize() override {
         json size = order({{"op", "screen-size"}});
         return {size.at(0).get<double>(), size.at(1).get<double>()};
@@ -359,6 +355,14 @@ class ChildClient : public ClientSide {
         sounds_.carryOver();
         hostCalls_.carryOver();
         answer("start-up");
+    }
+
+    // The nodes an order of that kind lists, with where a touch meets each.
+    std::vector<TouchPoint> points(const char* op) {
+        std::vector<TouchPoint> out;
+        for (const auto& t : order({{"op", op}}))
+            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>(), t.value("enabled", true)});
+        return out;
     }
 
     json order(const json& what) {

@@ -112,6 +112,8 @@ class ClientSide {
     virtual void awaitPushLinkDown(double) {}
     // Every node a touch reaches now, in scene order, and the screen's size in pixels.
     virtual std::vector<TouchPoint> touchables() = 0;
+    // Of those, the buttons a person can press: an enabled handler for clicks, on a widget that is interactable.
+    virtual std::vector<TouchPoint> pressables() { unsupported("pressables"); }
     virtual std::pair<double, double> screenSize() = 0;
     // With `withSample`, a screen that the gallery has sample data for opens with it.
     virtual void open(const std::string& screen, bool withSample = false) = 0;

@@ -153,10 +153,7 @@ std::string faultOfLoggedError(std::string_view error) {
     return "logged: " + std::string(error);
 }
 
-int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out) {
-    int shown = 0, notShown = 0, faulty = 0, failing = 0;
-    std::vector<std::string> stale;
-    std::vector<AsDesigned> staleDesigns;
+void showFirstScreen(ClientSide& client, double settleSeconds) {
     // Each screen opens on its own: nothing of the login's is left under the first. The login's greetings come one at
     // a time over the lobby, each a moment after the one before has closed: they are let come and closed until none
     // comes, so that none of them comes over an early screen. Closing the screens also drops the greetings still
@@ -167,16 +164,23 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     // showing asks for (the towers' and the trial's state, the dots they light) is the player's own in every picture,
     // whichever screen comes first, and is there when the client's marks are kept.
     client.openFirstScreen();
-    client.settle(options.settleSeconds);
+    client.settle(settleSeconds);
     for (int round = 0; round < kGreetingRounds; ++round) {
         client.closeScreens();
-        client.settle(options.settleSeconds);
+        client.settle(settleSeconds);
         client.advance(kGreetingWait);
-        client.settle(options.settleSeconds);
+        client.settle(settleSeconds);
         if (client.shownScreens().find("Dialog") == std::string::npos) break;
     }
     client.closeScreens();
-    client.settle(options.settleSeconds);
+    client.settle(settleSeconds);
+}
+
+int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out) {
+    int shown = 0, notShown = 0, faulty = 0, failing = 0;
+    std::vector<std::string> stale;
+    std::vector<AsDesigned> staleDesigns;
+    showFirstScreen(client, options.settleSeconds);
     // Every action a screen offers has its answer: a call that no rule was written for is a fault of the screen
     // that made it, and one the login made fails the run.
     std::set<std::string> named;

@@ -93,6 +93,10 @@ std::vector<AsDesigned> readAsDesigned(const std::filesystem::path& file);
 // A fault named by a logged error: "picture did not load: PATH" for a missing picture, else "logged: ERROR".
 std::string faultOfLoggedError(std::string_view error);
 
+// After the login: shows the lobby once, lets the login's greetings come and closes each, and closes the screens, so
+// that the first screen opened shows nothing of the login's.
+void showFirstScreen(ClientSide& client, double settleSeconds);
+
 // Plays the gallery on a client that has logged in; writes a line per screen to `out`. Returns the exit code.
 int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream& out);
 

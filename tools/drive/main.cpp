@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Buttons.h"
 #include "ClientSide.h"
 #include "Gallery.h"
 #include "Journey.h"
@@ -40,6 +41,9 @@ constexpr const char* kGalleryAsDesigned = "tools/drive/gallery-as-designed.txt"
 constexpr double kMonkeyWatchdogSeconds = 180;
 // The passport of the sample world's new account, whose prologue makes its user.
 constexpr const char* kNewAccountPassport = "2001";
+// The presses of every button whose nothing is meant, each with its reason, and those that still fail.
+constexpr const char* kButtonsMeant = "tools/drive/buttons-meant.txt";
+constexpr const char* kButtonsKnownFailures = "tools/drive/buttons-known-failures.txt";
 
 // A name for the journey's output that two journeys of the same file name in different folders don't share.
 std::string journeyName(const fs::path& file) {
@@ -207,6 +211,110 @@ std::string expectedActions(const std::vector<std::string>& names) {
     return out;
 }
 
+// The new account from the login screen to its camp: the prologue's lines are tapped on as they come and its first
+// fight plays itself, until the camp or the lobby is the top page.
+void enterAsNewAccount(drive::ClientSide& client) {
+    constexpr int kTaps = 90;
+    constexpr double kBetweenTaps = 1;
+    client.enter();
+    client.settle(kSettleSeconds);
+    for (int i = 0; i < kTaps; ++i) {
+        const std::string shown = client.shownScreens();
+        if (shown.find("top page: DungeonUIScene") != std::string::npos ||
+            shown.find("top page: LobbyUIScene") != std::string::npos)
+            return;
+        // Low on the screen, where a story line is tapped on and no fight's button lies.
+        client.tapAtDesign(360, 300);
+        client.advance(kBetweenTaps);
+        client.settle(kSettleSeconds);
+    }
+    throw std::runtime_error("the new account did not reach its camp: " + client.shownScreens());
+}
+
+// Every button of every screen pressed (Buttons.h), as the sample player or, with `newAccount`, as the new account
+// once its prologue has made it; the table goes to stdout and DIR/buttons[-new-account].txt.
+int runButtons(const fs::path& outDir, bool newAccount, const std::string& content, const std::string& shard,
+               std::vector<std::string> only) {
+    drive::GalleryOptions share;
+    if (!shard.empty() && !readShard(shard, share)) {
+        std::cerr << "buttons: --shard takes K/N with 1 <= K <= N, not " << shard << "\n";
+        return 1;
+    }
+    const std::string who = newAccount ? "new-account" : "sample";
+    const fs::path work = outDir / (who + (share.shards > 1 ? "-" + std::to_string(share.shard + 1) : ""));
+    const fs::path dataDir = work / "data";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    auto standin = startStandin(galleryReplyFolders());
+    standin::StandinControl control(standin->baseUrl());
+    control.stopClock(true);
+    control.advanceClock(*drive::utcMoment(kRunMoment) - control.advanceClock(0));
+    auto client = drive::makeClientSide();
+    drive::ClientStart start{standin->baseUrl(), dataDir, content, {}, kMonkeyWatchdogSeconds};
+    start.serverClockFollows = true;
+    start.greetingsShown = true;
+    if (newAccount) start.settings["sdk.user_id"] = std::string(kNewAccountPassport);
+    drive::ButtonsOptions options;
+    options.table = work.string() + ".txt";
+    options.account = newAccount ? "the new account" : "the sample player";
+    options.settleSeconds = kSettleSeconds;
+    options.lookSeconds = kLookSeconds;
+    options.shard = share.shard;
+    options.shards = share.shards;
+    options.only = std::move(only);
+    const std::string section = newAccount ? "new account" : "sample player";
+    options.meant = drive::readMeantPresses(fs::path(kSourceDir) / kButtonsMeant, section);
+    options.known = drive::readMeantPresses(fs::path(kSourceDir) / kButtonsKnownFailures, section);
+    options.login = [&] {
+        if (newAccount)
+            enterAsNewAccount(*client);
+        else
+            client->login();
+        client->settle(kSettleSeconds);
+    };
+    try {
+        client->start(start);
+        options.login();
+        // Each screen opens at the moment and on the accounts the first found, as in the gallery.
+        drive::ScreenStart putBack(*standin, *client);
+        putBack();
+        standin::AccountBook::Accounts noted;
+        drive::ButtonsServer server;
+        server.lastCall = [&] { return standin->requests().last(); };
+        server.callsSince = [&](int64_t since) {
+            std::vector<drive::PressCall> calls;
+            // A rule's file is named from the checkout.
+            const std::string checkout = std::string(kSourceDir) + "/";
+            for (const auto& request : standin->requests().since(since)) {
+                if (request.method != "POST") continue;
+                std::string answer = request.answer;
+                if (answer.starts_with(checkout)) answer.erase(0, checkout.size());
+                calls.push_back({request.path, answer});
+            }
+            return calls;
+        };
+        server.unanswered = [&] { return standin->unanswered(); };
+        server.noteAccounts = [&] { noted = standin->accounts().copy(); };
+        server.accountsMoved = [&] {
+            const auto now = standin->accounts().copy();
+            return !std::equal(noted.begin(), noted.end(), now.begin(), now.end(), [](const auto& a, const auto& b) {
+                return a.first == b.first && a.second.values == b.second.values && a.second.texts == b.second.texts;
+            });
+        };
+        server.putBack = putBack;
+        server.busy = [&] { return control.status().inFlight > 0; };
+        const int code = drive::pressEveryButton(*client, server, options, std::cout);
+        client->stop();
+        return code;
+    } catch (const std::exception& e) {
+        std::cerr << "buttons: " << e.what() << "\n";
+        fs::path shot = work.string() + ".fail.png";
+        if (client->screenshot(shot)) std::cerr << "  screenshot: " << shot.string() << "\n";
+        client->stop();
+        return 1;
+    }
+}
+
 // Logs in and plays the monkey's steps; on a failure prints the seed, the step and the steps before it.
 int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::string& content) {
     const std::string name = "monkey-" + std::to_string(options.seed);
@@ -285,9 +393,10 @@ int main(int argc, char** argv) {
         ->excludes(fileOption);
     app.add_flag("--check", galleryCheck, "With --gallery: check every screen as drawn, and fail on faults");
     std::string shard;
-    app.add_option("--shard", shard, "With --gallery: only the K-th of N shares of the screens (K/N)");
+    app.add_option("--shard", shard, "With --gallery or --buttons: only the K-th of N shares of the screens (K/N)");
     std::vector<std::string> only;
-    app.add_option("--only", only, "With --gallery: only the screens whose names begin so (given once or more)");
+    app.add_option("--only", only,
+                   "With --gallery or --buttons: only the screens whose names begin so (given once or more)");
     std::string clock;
     app.add_option("--clock", clock, "With --gallery: the clocks start at this UTC moment, not 2026-06-15T10:00:00Z");
     app.add_option("--out", out, "Folder for screenshots and the client's data")->capture_default_str();
@@ -306,8 +415,13 @@ int main(int argc, char** argv) {
     app.add_flag("--defaults", defaults,
                  "The stand-in answers every game call after the login with its fields at their defaults (with "
                  "--monkey or --gallery)");
+    std::string buttons;
+    app.add_option("--buttons", buttons,
+                   "Instead of a journey: press every button of every screen, and write what came of each here")
+        ->excludes(fileOption);
     app.add_flag("--new-account", monkey.newAccount,
-                 "With --monkey: play the sample world's new account from its prologue, not the sample player");
+                 "With --monkey or --buttons: play the sample world's new account from its prologue, not the sample "
+                 "player");
     std::string expected;
     app.add_option("--expect-actions", expected,
                    "With --monkey: fail unless the player did each of these actions, named with commas (level, dress, "
@@ -333,6 +447,14 @@ int main(int argc, char** argv) {
         if (soundReplies) monkey.faultRate = 0;
         monkey.defaults = defaults;
         return runMonkey(monkey, out, content);
+    }
+    if (!buttons.empty()) {
+        try {
+            return runButtons(buttons, monkey.newAccount, content, shard, only);
+        } catch (const std::exception& e) {
+            std::cerr << "buttons: " << e.what() << "\n";
+            return 1;
+        }
     }
     if (!gallery.empty()) {
         try {

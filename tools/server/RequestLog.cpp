@@ -10,12 +10,19 @@ int64_t RequestLog::add(std::string method, std::string path, FormFields fields)
 
 void RequestLog::answered(int64_t seq, int64_t code) {
     std::lock_guard lock(mutex_);
+    if (RecordedRequest* request = find(seq)) request->code = code;
+}
+
+void RequestLog::answeredBy(int64_t seq, std::string answer) {
+    std::lock_guard lock(mutex_);
+    if (RecordedRequest* request = find(seq)) request->answer = std::move(answer);
+}
+
+RecordedRequest* RequestLog::find(int64_t seq) {
     // Sequence numbers grow in the order of the list, and a call is answered soon after it came.
-    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
-        if (it->seq != seq) continue;
-        it->code = code;
-        return;
-    }
+    for (auto it = requests_.rbegin(); it != requests_.rend(); ++it)
+        if (it->seq == seq) return &*it;
+    return nullptr;
 }
 
 std::vector<RecordedRequest> RequestLog::since(int64_t seq) const {

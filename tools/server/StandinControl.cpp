@@ -132,6 +132,7 @@ std::vector<RecordedRequest> StandinControl::requests(int64_t since) {
         for (const auto& pair : item.at("fields")) {
             request.fields.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
         }
+        request.answer = item.value("answer", std::string());
         out.push_back(std::move(request));
     }
     return out;

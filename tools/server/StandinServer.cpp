@@ -301,6 +301,7 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
     noteUnanswered(path, fields, uid, rule);
     Fault fault = faults_.next(path);
     std::string origin = rule ? rule->origin : "empty success";
+    requests_.answeredBy(seq, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
     logCall("POST", path, fields, fault == Fault::None ? origin : origin + ", spoilt: " + faultName(fault));
     if (fault == Fault::Delay) {
         // Other calls go on meanwhile, as they would on a slow network.
@@ -938,7 +939,8 @@ void StandinServer::control(const std::string& verb, const httplib::Request& req
                                     {"method", recorded.method},
                                     {"path", recorded.path},
                                     {"fields", pairs},
-                                    {"code", recorded.code}});
+                                    {"code", recorded.code},
+                                    {"answer", recorded.answer}});
             }
             return replyJson(response, json{{"requests", list}, {"last", requests_.last()}});
         }

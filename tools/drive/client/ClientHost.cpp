@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "GalleryCheck.h"
+#include "Game/Item/ItemScreens.h"
 #include "Game/Lobby/LobbyLoginPopupManager.h"
 #include "RunQueue.h"
 #include "SceneQuery.h"
@@ -44,6 +45,7 @@
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/ScenePopUpManager.h"
+#include "framework/ui/ScreenEntry.h"
 #include "framework/ui/ScreenLoads.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/NoticeBarUIFlow.h"
@@ -662,9 +664,9 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "memory") return memoryNow();
     if (op == "screen-size") return json::array({engine::screen::width(), engine::screen::height()});
-    if (op == "touchables") {
+    if (op == "touchables" || op == "buttons") {
         json out = json::array();
-        for (const Touchable& t : touchables())
+        for (const Touchable& t : op == "buttons" ? buttons() : touchables())
             out.push_back({{"path", t.path}, {"x", t.point.x}, {"y", t.point.y}, {"enabled", t.enabled}});
         return out;
     }
@@ -768,6 +770,8 @@ json ClientHost::handle(const json& order) {
                 guide->forEachChild([](engine::Node* child) {
                     if (auto screen = child->getComponent<Tavrel::UITemplate>()) screen->SetVisible(false);
                 });
+            // An item's tip that a tap opened waits for the next touch to close, and would cover the next screens.
+            Tavrel::openScreen(ItemTipScreen{});
             Tavrel::SceneManager::instance().popAllScene();
             Tavrel::gallery::undoSamples();
             // A notice scrolls on while no page shows the bar, and the next page that does would show it halfway.

@@ -83,6 +83,20 @@ bool takesTouches(engine::Node* node) {
     return false;
 }
 
+// A handler for clicks that is enabled and, where it is a widget, interactable; not a text field's.
+bool pressable(engine::Node* node) {
+    for (size_t i = 0; i < node->componentCount(); ++i) {
+        engine::Component* c = node->component(i);
+        // A text field takes a touch to type in, which is no press.
+        if (!c->enabled() || !engine::events::handles<engine::IPointerClickHandler>(c) ||
+            dynamic_cast<const engine::InputField*>(c))
+            continue;
+        const auto* widget = dynamic_cast<const engine::Selectable*>(c);
+        if (!widget || widget->isInteractable()) return true;
+    }
+    return false;
+}
+
 bool onTheScreen(glm::vec2 point) {
     return point.x >= 0 && point.y >= 0 && point.x < engine::screen::width() && point.y < engine::screen::height();
 }
@@ -114,14 +128,15 @@ bool touchPoint(engine::Node* node, glm::vec2& point) {
     return true;
 }
 
-void collectTouchables(engine::Node* node, std::vector<Touchable>& out) {
+// With `buttonsOnly`, only the nodes a person can press (pressable).
+void collectTouchables(engine::Node* node, std::vector<Touchable>& out, bool buttonsOnly) {
     if (!node->activeInHierarchy()) return;
     glm::vec2 point;
-    if (touchPoint(node, point)) {
+    if ((!buttonsOnly || pressable(node)) && touchPoint(node, point)) {
         auto selectable = node->getComponent<engine::Selectable>();
         out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true});
     }
-    for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out);
+    for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out, buttonsOnly);
 }
 
 }  // namespace
@@ -138,7 +153,13 @@ bool touchReaches(engine::Node* node, glm::vec2 point, engine::Node** hit) {
 
 std::vector<Touchable> touchables() {
     std::vector<Touchable> out;
-    for (const auto& root : engine::World::instance().roots()) collectTouchables(root.get(), out);
+    for (const auto& root : engine::World::instance().roots()) collectTouchables(root.get(), out, false);
+    return out;
+}
+
+std::vector<Touchable> buttons() {
+    std::vector<Touchable> out;
+    for (const auto& root : engine::World::instance().roots()) collectTouchables(root.get(), out, true);
     return out;
 }
 

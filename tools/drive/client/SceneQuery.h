@@ -53,6 +53,9 @@ struct Touchable {
 };
 // Every such node, in scene order.
 std::vector<Touchable> touchables();
+// Of those, the buttons a person can press: each has a handler for clicks that is enabled, and, where it is a
+// widget (a button, a toggle), interactable; a greyed button is none, nor is a text field.
+std::vector<Touchable> buttons();
 
 // Indented lines: name, "(inactive)", component kinds, and texts in quotes.
 std::string sceneTree(const engine::Node* root);

@@ -45,6 +45,8 @@ void EventSummonUIScene::Open(const std::string&) { Tavrel::SceneManager::instan
 
 void EventSummonUIScene::OnAwake() {
     EventSummonUISceneGen::OnAwake();
+    // No help is written for the linked summon: its help button would do nothing.
+    c_button_help->node()->setActive(false);
     if (c_panelsummonuitpl)
         _panel_event_summon = Tavrel::SceneObjectEx::AddComponentIfNeeded<EventSummonUITpl>(c_panelsummonuitpl->node());
 }

@@ -4,6 +4,7 @@
 //
 //   Tavrel::openScreen(GuildAppleArrayScreen{});
 
+#include <typeinfo>
 #include <vector>
 
 #include "Game/Hero/HeroInfo.h"
@@ -25,12 +26,18 @@ inline constexpr int kTeamSize = 15;
 }  // namespace GuildAppleTeam
 
 // One of the fifteen team slots.
-class GuildAppleEntityUITpl : public UICodeGenerate::GuildAppleEntityUITplGen, public engine::IPointerClickHandler {
+class GuildAppleEntityUITpl : public UICodeGenerate::GuildAppleEntityUITplGen,
+                              public engine::IPointerClickHandler,
+                              public engine::IHandlerFilter {
   public:
     void OnAwake() override;
     void UpdateInfo(const HeroRef& hero, engine::Callback<void(int32_t)> callback);
     void UpdateEmpty();
     void onPointerClick(engine::PointerEventData& e) override;
+    // An empty slot takes no tap: heroes come into it from the grid below.
+    bool handlesEvent(const std::type_info& kind) const override {
+        return kind != typeid(engine::IPointerClickHandler) || (_cid != 0 && _click_callback);
+    }
     int32_t cid() const { return _cid; }
 
   private:

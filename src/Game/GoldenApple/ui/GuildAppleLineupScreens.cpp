@@ -8,6 +8,7 @@
 #include "Game/GoldenApple/GuildAppleUtils.h"
 #include "Game/GoldenApple/ui/AppleUi.h"
 #include "Game/GoldenApple/ui/GuildAppleMatchWidgets.h"
+#include "Game/GoldenApple/ui/GuildAppleUIScene.h"
 #include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroGrowthConfigs.h"
 #include "Game/Hero/Heroes.h"
@@ -15,6 +16,7 @@
 #include "Game/Item/GoodsManager.h"
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Player/FaceBorder.h"
 #include "Game/Player/UserSession.h"
@@ -162,7 +164,11 @@ void GuildAppleLineupUIScene::_OnClickButton_return() {
     Tavrel::SceneManager::instance().popScene();
 }
 
-void GuildAppleLineupUIScene::_OnClickButton_help() { GuildAppleLineupUISceneGen::_OnClickButton_help(); }
+// The battle's help, as on its page: it says how the lineup is sent, a hero a round.
+void GuildAppleLineupUIScene::_OnClickButton_help() {
+    GuildAppleLineupUISceneGen::_OnClickButton_help();
+    Tavrel::openScreen(FaqScreen{GuildAppleUIScene::kFaqId});
+}
 
 // ---- the dispatch dialog ----
 

@@ -14,6 +14,7 @@
 #include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
+#include "Game/Lobby/LobbyScreens.h"
 #include "Game/Lobby/MainMenu.h"
 #include "Game/Rank/widgets/WidgetHelpers.h"
 #include "engine/tween/Tweens.h"
@@ -401,6 +402,12 @@ template <class Gen, HolidayEventId E>
 void HolidayBossScene<Gen, E>::_OnClickButton_return() {
     Gen::_OnClickButton_return();
     Tavrel::SceneManager::instance().popScene();
+}
+
+template <class Gen, HolidayEventId E>
+void HolidayBossScene<Gen, E>::_OnClickButton_help() {
+    Gen::_OnClickButton_help();
+    Tavrel::openScreen(FaqScreen{ev(E).variant.help_id});
 }
 
 template class HolidayBossScene<UICodeGenerate::ActivityHolidayBossUISceneGen, HolidayEventId::HOLIDAY>;

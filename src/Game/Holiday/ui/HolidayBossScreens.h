@@ -100,6 +100,8 @@ class HolidayBossScene : public Gen {
     void _OnClickButton_change_team() override;
     void _OnClickButton_fight() override;
     void _OnClickButton_return() override;
+    // The holiday's help, as on its page.
+    void _OnClickButton_help() override;
     void _OnTeamCommit(const std::vector<std::string>& hero_ids);
 
     int32_t _boss_id = 0;

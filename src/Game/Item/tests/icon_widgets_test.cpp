@@ -6,6 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -25,6 +27,28 @@ TEST(TouchTips, AHoldOfSixtyFramesTurnsClicksOffUntilTheTouchLeaves) {
     EXPECT_FALSE(icon->clicksEnabled());
     icon->onPointerExit(press);
     EXPECT_TRUE(icon->clicksEnabled());
+}
+
+// A plain icon that nothing listens to is a picture: a tap on it goes to the row's button under it. One with a
+// listener takes the tap, and so does one that shows a tip.
+TEST(ItemIcon, APlainIconThatNothingListensToPassesItsTapToWhatItLiesOn) {
+    using engine::events::handlerIn;
+    engine::Node* row = engine::Node::create("row");
+    row->addComponent<engine::Button>();
+    const auto iconOn = [row](const char* name) {
+        engine::Node* node = engine::Node::create(name);
+        node->setParent(row, false);
+        return node;
+    };
+    engine::Node* plain = iconOn("plain");
+    auto* icon = plain->addComponent<UIThing>();
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(plain), row);
+    Presses presses;
+    icon->func_click = {&presses, [&presses](int) { ++presses.short_presses; }};
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(plain), plain);
+    engine::Node* tip = iconOn("tip");
+    tip->addComponent<UIThingClickTips>();
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(tip), tip);
 }
 
 // A press is long once held a second, wherever in the clock's second it began: a quick tap across the turn of a

@@ -14,6 +14,7 @@
 #include "framework/ui/UIHost.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/Lang.h"
+#include "framework/ui/text/Prompt.h"
 
 namespace {
 const Tavrel::ScreenClass<CustomBoxUIDialog> kBox{"Bag/CustomBoxUIDialog"};
@@ -194,7 +195,9 @@ void CustomBoxUIDialog::_ResetAllCount(const engine::Any&) {
 
 void CustomBoxUIDialog::_OnClickButton_use() {
     CustomBoxUIDialogGen::_OnClickButton_use();
-    if (_choose_count <= 0 || _result_dic.empty() || !_goods) return;
+    if (!_goods) return;
+    // Nothing chosen yet: the player is told, rather than the button doing nothing.
+    if (_choose_count <= 0 || _result_dic.empty()) return Prompt::autoAlert(Lang::get("CUSTOM_BOX_CHOOSE_FIRST"));
     int total = std::min(_choose_count, _goods->getMaxUseCount());
     if (total == 0) total = 1;
     std::string addition;

@@ -250,6 +250,10 @@ glm::ivec2 UIThing::tipsPosition(glm::vec2 point, float ui_width, float ui_heigh
 
 void UIThing::HideTips() { Tavrel::openScreen(ItemTipScreen{}); }
 
+bool UIThing::handlesEvent(const std::type_info& kind) const {
+    return kind != typeid(engine::IPointerClickHandler) || answersClicks();
+}
+
 void UIThing::OnPointerClick(engine::PointerEventData&) {
     if (!_if_can_click) return;
     postSound("btn_click");

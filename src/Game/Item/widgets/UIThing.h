@@ -28,8 +28,12 @@ namespace Tavrel {
 class DepthSortUIRoot;
 }
 
+// A plain icon that nothing listens to (no func_click, no onIconClick) is a picture: a tap on it goes on to what it
+// lies on, a row's button, as a tap on its frame would. An icon whose clicks are turned off takes the tap and does
+// nothing with it, and the icons that show a tip take every tap.
 class UIThing : public engine::FreshCloneable<UIThing, UICodeGenerate::UIThingUITplGen>,
-                public engine::IPointerClickHandler {
+                public engine::IPointerClickHandler,
+                public engine::IHandlerFilter {
   public:
     static constexpr const char* kQualityLevelFolder = "Assets/Textures/UIResources/Common/~pictures/HeroQualityLevel/";
     static constexpr int kMaxQualityLevelMark = 9;
@@ -42,6 +46,7 @@ class UIThing : public engine::FreshCloneable<UIThing, UICodeGenerate::UIThingUI
     void OnAwake() override;
     void onPointerClick(engine::PointerEventData& e) override { OnPointerClick(e); }
     virtual void OnPointerClick(engine::PointerEventData& e);
+    bool handlesEvent(const std::type_info& kind) const override;
 
     void showThing(ThingPtr thing, bool show_mask = false, bool show_name = false, bool show_double_bonues = false,
                    bool show_red_dot = false, bool show_frame = true);
@@ -72,6 +77,8 @@ class UIThing : public engine::FreshCloneable<UIThing, UICodeGenerate::UIThingUI
     int showIconRequests() const { return _show_icon_idx; }
 
   protected:
+    // Whether a tap on the icon is its own to answer (see the class).
+    virtual bool answersClicks() const { return !_if_can_click || func_click || onIconClick; }
     virtual void _SetQualityLevel(int thing_type);
     void _ShowIcon(const std::string& icon_path);
 
@@ -96,6 +103,9 @@ class UIThing : public engine::FreshCloneable<UIThing, UICodeGenerate::UIThingUI
 class UIThingClickTips : public engine::FreshCloneable<UIThingClickTips, UIThing> {
   public:
     void OnPointerClick(engine::PointerEventData& e) override;
+
+  protected:
+    bool answersClicks() const override { return true; }
 };
 
 // Opens the item tip while a touch is held on it: after FRAME_SHOW_TIPS frames of holding the tip opens and
@@ -111,6 +121,9 @@ class UIThingTouchTips : public engine::FreshCloneable<UIThingTouchTips, UIThing
     void update() override;
     void clear() override;
     bool clicksEnabled() const { return _if_can_click; }
+
+  protected:
+    bool answersClicks() const override { return true; }
 
   private:
     bool _if_pointer_down = false;

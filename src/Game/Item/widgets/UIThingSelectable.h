@@ -31,6 +31,10 @@ class UIThingSelectable : public engine::FreshCloneable<UIThingSelectable, UIThi
     void onClickDown(engine::PointerEventData&);
     void onClickUp(engine::PointerEventData& e);
 
+  protected:
+    // A picker's cell is pressed through its own handlers, and takes every tap.
+    bool answersClicks() const override { return true; }
+
   private:
     // Which parts each look shows.
     void look(bool flag, bool selecting_icon, bool no_thing, bool name, State state);

@@ -26,6 +26,7 @@ class UIThingRelic : public engine::FreshCloneable<UIThingRelic, UIThing> {
     void OnPointerClick(engine::PointerEventData& e) override;
 
   protected:
+    bool answersClicks() const override { return act_relic_click || UIThing::answersClicks(); }
     void _SetQualityLevel(int thing_type) override;
 
   private:

@@ -109,6 +109,11 @@ void HeroSkinUpgradeUIDialog::_OnClickButton_upgrade() {
     HeroSkinCommand::RequestHeroSkinUpgrade(_skin_cid, {this, &HeroSkinUpgradeUIDialog::_Close});
 }
 
+void HeroSkinUpgradeUIDialog::_OnClickButton_cancel() {
+    HeroSkinUpgradeUIDialogGen::_OnClickButton_cancel();
+    _Close();
+}
+
 void HeroSkinUpgradeUIDialog::_OnClickButton_help() {
     HeroSkinUpgradeUIDialogGen::_OnClickButton_help();
     Tavrel::openScreen(FaqScreen{kFaqId});

@@ -23,6 +23,8 @@ class HeroSkinUpgradeUIDialog
   protected:
     void _OnClickButton_upgrade() override;
     void _OnClickButton_help() override;
+    // Cancel closes the dialog, as its close button does.
+    void _OnClickButton_cancel() override;
 
   private:
     void _Refresh();
