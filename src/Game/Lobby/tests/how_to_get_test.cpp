@@ -146,7 +146,7 @@ TEST_F(HowToGetInTheSampleWorld, CurrenciesNameWhereTheyAreWon) {
         {MoneyType::HONOR,
          {"Paid by the honor arena's point rank rewards.|14", "Paid for promotion in the honor arena.|14"}},
         {MoneyType::GUILD_CONTRIBUTION, {"Earned by the daily guild sign-in.|13"}},
-        {MoneyType::ESSENCE, {"Sold for abyss coins in the abyss shop.|2|6"}},
+        {MoneyType::ESSENCE, {"Paid by daily tasks.|6", "Sold for abyss coins in the abyss shop.|2|6"}},
         {MoneyType::HERO_EXP,
          {"Earned by campaign battles even while you are away.|4", "Paid by daily tasks.|6",
           "Paid by the campaign's fast fights.|4", "Brought back from the daily adventures.|5"}},
