@@ -159,9 +159,14 @@ CustomGiftProxy& CustomGiftProxy::getInstance() {
 
 void CustomGiftProxy::setCanNotify(bool can, bool check) {
     auto& proxy = getInstance();
+    proxy._held = !can;
     if (proxy._can_notify == can) return;
     proxy._can_notify = can;
     if (check) proxy._checkNotify();
+}
+
+void CustomGiftProxy::letThroughAfterLogin() {
+    if (!getInstance()._held) setCanNotify(true, true);
 }
 
 void CustomGiftProxy::_checkNotify() {

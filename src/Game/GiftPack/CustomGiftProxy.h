@@ -2,8 +2,9 @@
 // The custom gifts: offers the server makes to this player, some with slots whose content the player picks
 // before buying. The offers are kept by gift id for the life of the process; an offer is open while unbought and
 // before its end time. A new or renewed open offer pops up once pop-ups are on (the lobby switches them on after
-// its login pop-ups; fights, summons and level-ups switch them off around their result screens). `observer`
-// fires OBSERVER_CODE_GIFT_UPDATE after every offer list.
+// its login pop-ups; fights, summons and level-ups switch them off around their result screens, and the login
+// pop-ups leave such a hold to the one who put it). `observer` fires OBSERVER_CODE_GIFT_UPDATE after every offer
+// list.
 
 #include <cstdint>
 #include <list>
@@ -62,6 +63,10 @@ class CustomGiftProxy {
     static CustomGiftProxy& getInstance();
     // Holds back (false) or lets through (true) the offer pop-ups; `check` re-evaluates them at once.
     static void setCanNotify(bool can, bool check);
+    // The login pop-ups' switch-on: lets the pop-ups through and checks at once, unless the last switch was a
+    // feature's switch-off (a fight, summon or level-up started within the login); that feature lets them through
+    // when its result closes.
+    static void letThroughAfterLogin();
     bool canNotify() const { return _can_notify; }
     // Pops the waiting offer up when pop-ups are on.
     void _checkNotify();
@@ -76,6 +81,7 @@ class CustomGiftProxy {
 
     Observer observer;
     bool _can_notify = false;
+    bool _held = false;  // the last switch, even one that changed nothing, was off
     int32_t _notify_gift_id = 0;
 
   private:

@@ -37,6 +37,7 @@ const bool kGoddessRoad = Greetings::AddGreeting({
     .click_log = "mainpush_pandora",
 });
 
-// A custom offer that waited for the greetings pops up with them.
-const bool kOffersWithGreetings = Greetings::AddBeforeGreeting([] { CustomGiftProxy::setCanNotify(true, true); });
+// A custom offer that waited for the greetings pops up with them; one held back by a fight the player started
+// before they came waits for that fight's result to close.
+const bool kOffersWithGreetings = Greetings::AddBeforeGreeting([] { CustomGiftProxy::letThroughAfterLogin(); });
 }  // namespace

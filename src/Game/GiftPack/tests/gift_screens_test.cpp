@@ -7,6 +7,7 @@
 
 #include "Game/Common/MonthCardUtils.h"
 #include "Game/Common/RedPointUtils.h"
+#include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
@@ -24,6 +25,27 @@ class GiftScreens : public herotest::HeroScreens {
   protected:
     GiftScreens() : HeroScreens({"src/Game/GiftPack/ui", "src/Game/Item/ui"}) {}
 };
+
+// A custom offer waiting at login pops up with the login greetings, unless the player started a fight before they
+// came: then it waits for the fight's result to close, and never opens over the fight.
+TEST_F(GiftScreens, TheLoginGreetingsLeaveAWaitingOfferToTheFightThatHoldsItBack) {
+    auto& offers = CustomGiftProxy::getInstance();
+    offers._notify_gift_id = 601;
+    CustomGiftProxy::setCanNotify(false, true);  // the fight's request, while pop-ups are still off
+    CustomGiftProxy::letThroughAfterLogin();
+    EXPECT_FALSE(offers.canNotify()) << "the greetings came during the fight";
+    EXPECT_EQ(offers._notify_gift_id, 601) << "the offer still waits";
+    CustomGiftProxy::setCanNotify(true, true);  // the fight's result closes
+    EXPECT_EQ(offers._notify_gift_id, 0) << "the offer popped up after the fight";
+}
+
+TEST_F(GiftScreens, WithoutAFightTheWaitingOfferPopsUpWithTheLoginGreetings) {
+    auto& offers = CustomGiftProxy::getInstance();
+    offers._notify_gift_id = 601;
+    CustomGiftProxy::letThroughAfterLogin();
+    EXPECT_TRUE(offers.canNotify());
+    EXPECT_EQ(offers._notify_gift_id, 0);
+}
 
 // The server's push opens the hero sale under a lighter mask than the top bar's button does.
 TEST_F(GiftScreens, EachOpenerOfAnEventGiftDimsAsItsOwn) {
