@@ -361,7 +361,8 @@ class ChildClient : public ClientSide {
     std::vector<TouchPoint> points(const char* op) {
         std::vector<TouchPoint> out;
         for (const auto& t : order({{"op", op}}))
-            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>(), t.value("enabled", true)});
+            out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>(), t.value("enabled", true),
+                           t.value("dotted", false)});
         return out;
     }
 

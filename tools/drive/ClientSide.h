@@ -52,6 +52,7 @@ struct TouchPoint {
     std::string path;
     double x = 0, y = 0;
     bool enabled = true;  // false for a greyed-out button, which a tap reaches but that does nothing
+    bool dotted = false;  // a red dot is lit on it: something waits there for the player
 };
 
 // What a person sees of a node: decided from the drawn frame (masks, scroll views, faded groups, the screen's

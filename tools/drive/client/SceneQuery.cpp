@@ -16,6 +16,7 @@
 #include "framework/core/GameScene.h"
 #include "framework/ui/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
 
 namespace drive {
 namespace {
@@ -128,13 +129,25 @@ bool touchPoint(engine::Node* node, glm::vec2& point) {
     return true;
 }
 
+// Whether a lit red dot is shown below `node`, leaving out what lies below a child that takes its own clicks.
+bool litDotBelow(engine::Node* node) {
+    for (size_t i = 0; i < node->childCount(); ++i) {
+        engine::Node* child = node->child(i);
+        if (!child->activeInHierarchy()) continue;
+        if (Tavrel::RedDotManager::instance().lights(child)) return true;
+        if (engine::events::handlerIn<engine::IPointerClickHandler>(child) == child) continue;
+        if (litDotBelow(child)) return true;
+    }
+    return false;
+}
+
 // With `buttonsOnly`, only the nodes a person can press (pressable).
 void collectTouchables(engine::Node* node, std::vector<Touchable>& out, bool buttonsOnly) {
     if (!node->activeInHierarchy()) return;
     glm::vec2 point;
     if ((!buttonsOnly || pressable(node)) && touchPoint(node, point)) {
         auto selectable = node->getComponent<engine::Selectable>();
-        out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true});
+        out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node)});
     }
     for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out, buttonsOnly);
 }

@@ -50,6 +50,9 @@ struct Touchable {
     // False for a button drawn greyed out (it or a group above it not interactable), which a tap reaches but that
     // does nothing.
     bool enabled = true;
+    // True when a red dot the dot tree lights is shown on it (a dot image below it, not below a button of its own
+    // inside it).
+    bool dotted = false;
 };
 // Every such node, in scene order.
 std::vector<Touchable> touchables();

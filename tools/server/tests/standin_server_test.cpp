@@ -6277,6 +6277,34 @@ TEST_F(StandinAccountTest, AnyHeroOfTheShardTableIsCalledForItsShardsByAnyAccoun
     }
 }
 
+// An account's main hero awakens along his own table: the step asks for as many of the account's other heroes of
+// the row's quality level as it names, and is refused short of them (119, HERO_COUNT_NOT_ENOUGH) as the game
+// refuses it; each awakening is kept with its five stars.
+TEST_F(StandinAccountTest, AMainHerosAwakeningAsksForTheOtherHeroesHisTableNames) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_debris_info", "lobby/out/get_user_info_new",
+                      "lobby/out/compose_hero", "lobby/out/hero_awake_request", "lobby/out/get_hero_attribute"});
+    write("replies/lobby/out/shards.txtpb", "#! reply ok\n#! gain 7:$form_cid:$form_count\n");
+    startWith(std::nullopt);
+    const FormFields commander{{"uid", "8"}, {"hid", "8000000000"}};
+    // The new account holds Lia, of quality level 6; his first awakening asks for one hero of quality level 1.
+    EXPECT_EQ(code(post("lobby/out/hero_awake_request", commander)), 119);
+    EXPECT_EQ(control_->account("8")["hero.8000000000.awake"], 0);
+    // Kade, of quality level 1, called from his shards.
+    ASSERT_EQ(code(post("lobby/out/shards", {{"uid", "8"}, {"cid", "1006"}, {"count", "10"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/compose_hero", {{"uid", "8"}, {"hero_cfg_id", "1006"}})), 1);
+    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto awakened = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/hero_awake_request", commander);
+    ASSERT_EQ(awakened.hero_infos_size(), 1);
+    EXPECT_EQ(awakened.hero_infos(0).hid(), "8000000000");
+    EXPECT_EQ(awakened.hero_infos(0).awake(), 1);
+    EXPECT_EQ(awakened.hero_infos(0).star(), 5);
+    EXPECT_EQ(control_->account("8")["hero.8000000000.awake"], 1);
+    // The second asks for two of quality level 2, which the account does not hold.
+    EXPECT_EQ(code(post("lobby/out/hero_awake_request", commander)), 119);
+    EXPECT_EQ(control_->account("8")["hero.8000000000.awake"], 1);
+}
+
 // The sample world's hero growth moves the base attributes by the tables: a level-up by the level table's rows, an
 // awakening by the per-mille the awake table adds to the part the level gives (and at the next awakening's price,
 // refused past the table's last), an inheritance by both heroes' rows; the login's records and the attribute sheet

@@ -144,6 +144,11 @@ void RedDotManager::RegistRedDotSceneObject(std::string_view red_dot_type, std::
     _last_red_dot_go[go] = &node;
 }
 
+bool RedDotManager::lights(const engine::Node* go) const {
+    auto it = _last_red_dot_go.find(go);
+    return it != _last_red_dot_go.end() && it->second->go.get() == go && it->second->showed;
+}
+
 void RedDotManager::UnregistRedDotSceneObject(engine::Node* go) {
     auto it = _last_red_dot_go.find(go);
     if (it == _last_red_dot_go.end()) return;

@@ -56,6 +56,8 @@ class RedDotManager {
                                               std::string_view reason);
 
     bool isShown(std::string_view type, std::string_view sub_type = {});
+    // Whether `go` is the dot widget of a node and that node is shown: a lit dot, as the player sees it.
+    bool lights(const engine::Node* go) const;
 
     // Every node's state, kept to be put back: the dots the player had, whatever was posted since.
     struct SavedNode {
