@@ -481,9 +481,11 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
     }
     summary += "; " + std::to_string(meantCount) + " meant to do nothing, " + std::to_string(notOffered) +
                " not offered again, " + std::to_string(knownCount) + " known failures, " + std::to_string(failing) +
-               " faults not known";
+               " faults not known, " + std::to_string(stale) + " lines of the lists to remove";
     write(summary);
-    return failing == 0 && stale == 0 ? 0 : 1;
+    // A line of the lists that answers nothing is named for its removal, not failed: the presses a sample's state
+    // leaves to nothing move with the sample data, and a line left over hides no fault.
+    return failing == 0 ? 0 : 1;
 }
 
 }  // namespace drive

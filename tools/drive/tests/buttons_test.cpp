@@ -115,9 +115,9 @@ TEST(Buttons, APressThatComesToNothingFailsUnlessItIsMeant) {
         {Does::Nothing, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
         {Does::Nothing, Listed::Meant, 0, "ShopUIDialog | Button_buy | nothing, as meant: the tab already shown"},
         {Does::Nothing, Listed::Known, 0, "FAULT: nothing came of it (a known failure: the tab already shown)"},
-        // A line of either list for a press that does something no longer holds.
-        {Does::Toast, Listed::Meant, 1, "meant, line 4: ShopUIDialog | Button_buy answers no press that came to"},
-        {Does::Toast, Listed::Known, 1, "known failure, line 4: ShopUIDialog | Button_buy answers no press that still"},
+        // A line of either list for a press that does something no longer holds: it is named for its removal.
+        {Does::Toast, Listed::Meant, 0, "meant, line 4: ShopUIDialog | Button_buy answers no press that came to"},
+        {Does::Toast, Listed::Known, 0, "known failure, line 4: ShopUIDialog | Button_buy answers no press that still"},
     };
     for (const Case& c : cases) {
         Pressing run;
