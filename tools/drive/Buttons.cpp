@@ -312,15 +312,11 @@ std::vector<MeantPress> readMeantPresses(const fs::path& file, const std::string
             continue;
         }
         if (!section.empty() && section != who) continue;
-        const size_t first = text.find('|'), second = first == std::string::npos ? first : text.find('|', first + 1);
-        MeantPress entry;
-        if (second != std::string::npos)
-            entry = {trimmed(text.substr(0, first)), trimmed(text.substr(first + 1, second - first - 1)),
-                     trimmed(text.substr(second + 1)), number};
-        if (entry.screen.empty() || entry.button.empty() || entry.reason.empty())
+        const auto fields = listLineFields(text);
+        if (!fields)
             throw std::runtime_error(file.filename().string() + ":" + std::to_string(number) +
                                      ": not \"Screen | button | reason\"");
-        out.push_back(std::move(entry));
+        out.push_back({(*fields)[0], (*fields)[1], (*fields)[2], number});
     }
     return out;
 }

@@ -117,6 +117,21 @@ std::set<std::string> readKnownFailures(const fs::path& file) {
     return out;
 }
 
+std::optional<std::array<std::string, 3>> listLineFields(const std::string& text) {
+    auto trim = [](std::string_view field) {
+        const size_t begin = field.find_first_not_of(" \t\r");
+        if (begin == std::string_view::npos) return std::string();
+        return std::string(field.substr(begin, field.find_last_not_of(" \t\r") - begin + 1));
+    };
+    const size_t first = text.find('|'), second = first == std::string::npos ? first : text.find('|', first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    std::array<std::string, 3> fields{trim(text.substr(0, first)), trim(text.substr(first + 1, second - first - 1)),
+                                      trim(text.substr(second + 1))};
+    for (const std::string& field : fields)
+        if (field.empty()) return std::nullopt;
+    return fields;
+}
+
 std::vector<AsDesigned> readAsDesigned(const fs::path& file) {
     std::vector<AsDesigned> out;
     std::ifstream in(file);
@@ -129,15 +144,11 @@ std::vector<AsDesigned> readAsDesigned(const fs::path& file) {
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string text = trim(line);
         if (text.empty() || text.starts_with('#')) continue;
-        const size_t first = text.find('|'), second = first == std::string::npos ? first : text.find('|', first + 1);
-        AsDesigned entry;
-        if (second != std::string::npos)
-            entry = {trim(text.substr(0, first)), trim(text.substr(first + 1, second - first - 1)),
-                     trim(text.substr(second + 1)), number};
-        if (entry.screen.empty() || entry.words.empty() || entry.reason.empty())
+        const auto fields = listLineFields(text);
+        if (!fields)
             throw std::runtime_error(file.filename().string() + ":" + std::to_string(number) +
                                      ": not \"Screen | words of the finding | reason\"");
-        out.push_back(std::move(entry));
+        out.push_back({(*fields)[0], (*fields)[1], (*fields)[2], number});
     }
     return out;
 }

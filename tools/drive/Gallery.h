@@ -9,10 +9,12 @@
 // the run until it goes. The figures a table says the screens show are read as each is pictured, and the run
 // fails on a figure that two places show differently (Agreement.h).
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -88,6 +90,10 @@ std::set<std::string> readKnownFailures(const std::filesystem::path& file);
 
 // Reads the as-designed list: "Screen[@sample] | words of the finding | reason" a line, "#" starts a comment line.
 // Throws on a line that is not so, naming it.
+// The three fields of a list line "first | second | reason", each trimmed; none when the line has fewer bars or a
+// field is empty. The as-designed list and the every-button run's lists are written so.
+std::optional<std::array<std::string, 3>> listLineFields(const std::string& text);
+
 std::vector<AsDesigned> readAsDesigned(const std::filesystem::path& file);
 
 // A fault named by a logged error: "picture did not load: PATH" for a missing picture, else "logged: ERROR".
