@@ -6595,9 +6595,9 @@ TEST_F(StandinAccountTest, TheNewAccountsHeroesInheritEachOthersLevels) {
 }
 
 // The elite place's single pulls bring its pool in the order its weights give, for every account: fifteen of a new
-// account's bring Sela (whom its free pull called, so as her twenty shards), Kade, Tovan and Mira, who join it and
-// every later login, and Kade again as his ten shards, beside the shards of the others; the sample player, who holds
-// every hero of the pool, is paid each one's shards and gains no hero twice.
+// account's bring Sela (whom its free pull called, so as her twenty shards), Borin, Tovan, Mira and Kade, who join
+// it and every later login, beside the shards of the others, Kade's ten of them before Kade himself; the sample
+// player, who holds every hero of the pool, is paid each one's shards and gains no hero twice.
 TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem) {
     startNewAccountSummoning("1:2:1000|5:3000005:16");
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
@@ -6609,10 +6609,11 @@ TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem
     auto account = control_->account("8");
     EXPECT_EQ(account["1:2"], gems - 15 * 50);
     EXPECT_EQ(account["7:1005"], 20) << "Sela, held, as her shards";
-    EXPECT_EQ(account["7:1006"], 4 * 5 + 10) << "Kade's shards, and Kade again as his ten";
+    EXPECT_EQ(account["7:1006"], 4 * 5) << "Kade's shards, his ten of them by the fifth pull";
     EXPECT_EQ(account["7:1004"], 4 * 5);
     EXPECT_EQ(account["7:1002"], 2 * 5);
-    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1006, 1004, 1003}));
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1002, 1004, 1003, 1006}));
+    EXPECT_EQ(account["hero.8001001002.cid"], 1002);
     EXPECT_EQ(account["hero.8001001006.cid"], 1006);
     // The sample player's pulls: Sela and Kade held, so their shards.
     ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
@@ -6621,14 +6622,15 @@ TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem
         ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "6"}, {"summon_count", "1"}})), 1);
     account = control_->account("7");
     EXPECT_EQ(account["7:1005"], sela + 20);
-    EXPECT_EQ(account["7:1006"], kade + 5 * 5 + 2 * 10);
-    for (const char* cid : {"1003", "1004", "1005", "1006"})
+    EXPECT_EQ(account["7:1006"], kade + 5 * 5 + 10);
+    for (const char* cid : {"1002", "1003", "1004", "1005", "1006"})
         EXPECT_EQ(account[std::string("hero.7001") + "00" + cid + ".cid"], 0) << cid << " is held already";
 }
 
 // A ten pull at the elite place draws the next ten of the order its single pulls draw, for every account, paid
-// with gems or with ten elite tickets: a new account's first twenty bring Kade, Tovan and Mira, who join it, and
-// Sela, whom its free pull called, and Kade again, as their shards, each draw's things in the summon's result.
+// with gems or with ten elite tickets: a new account's first twenty bring Borin, Tovan, Mira and Kade, who join it,
+// and Sela, whom its free pull called, and Borin again, as their shards, each draw's things in the summon's result;
+// its first ten bring Kade's shards and not Kade.
 TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
     startNewAccountSummoning("1:2:1000|5:3000005:10");
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
@@ -6644,16 +6646,18 @@ TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
     for (size_t index = pushesBefore; index < sent.size(); ++index)
         if (sent[index].code == 100002) shown += pushed<ProtoMessage::MsgThingArrayGiveUser>(index).things_size();
     EXPECT_EQ(shown, 10) << "one thing a draw";
+    EXPECT_EQ(control_->account("8")["7:1006"], 3 * 5) << "Kade's shards, enough to call him";
+    EXPECT_EQ(control_->account("8")["hero.8001001006.cid"], 0);
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "6"}, {"summon_count", "10"}})), 1);
     auto account = control_->account("8");
     EXPECT_EQ(account["1:2"], gems - 450);
     EXPECT_EQ(account["5:3000005"], 0);
     EXPECT_EQ(account["summon.6.drawn"], 20);
     EXPECT_EQ(account["7:1005"], 2 * 20) << "Sela, held, as her shards";
-    EXPECT_EQ(account["7:1006"], 6 * 5 + 2 * 10) << "Kade's shards, and Kade twice again as his ten";
+    EXPECT_EQ(account["7:1006"], 6 * 5) << "Kade's shards";
     EXPECT_EQ(account["7:1004"], 5 * 5);
-    EXPECT_EQ(account["7:1002"], 2 * 5);
-    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1006, 1004, 1003}));
+    EXPECT_EQ(account["7:1002"], 2 * 5 + 30) << "Borin's shards, and Borin again as his thirty";
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1002, 1004, 1003, 1006}));
     EXPECT_EQ(account["hero.8001001001.cid"], 0) << "Lia, held, is not called again";
     // The sample player holds every hero of the order: his ten pull brings their shards.
     ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
@@ -6661,8 +6665,8 @@ TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
     ASSERT_EQ(code(post("lobby/out/summon_request",
                         {{"uid", "7"}, {"place_id", "6"}, {"summon_count", "10"}, {"use_gold", "True"}})),
               1);
-    EXPECT_EQ(control_->account("7")["7:1006"], kade + 3 * 5 + 10);
-    EXPECT_EQ(control_->account("7")["hero.7001001006.cid"], 0);
+    EXPECT_EQ(control_->account("7")["7:1006"], kade + 3 * 5);
+    EXPECT_EQ(control_->account("7")["hero.7001001002.cid"], 0);
 }
 
 // The common place's ten pull calls its heroes for the account that pulls: a new account's Lia, whom it holds,
