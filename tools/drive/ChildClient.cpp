@@ -168,6 +168,10 @@ class ChildClient : public ClientSide {
             const json& r = shown["rect"];
             out.x = r[0], out.y = r[1], out.width = r[2], out.height = r[3];
         }
+        if (shown.contains("box")) {
+            const json& b = shown["box"];
+            out.boxX = b[0], out.boxY = b[1], out.boxWidth = b[2], out.boxHeight = b[3];
+        }
         return out;
     }
     void dragAt(double x, double y, double dx, double dy) override {

@@ -61,7 +61,15 @@ struct Drawn {
     bool seen = false;
     std::string why;                             // when not seen: what a person sees instead
     double x = 0, y = 0, width = 0, height = 0;  // when seen: around the pixels that differ, in design units
+    // The rectangle the node is laid out in on the screen, in design units, whether or not it is seen: a title's
+    // whole line, also where something drawn over it hides part of it.
+    double boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
     bool contains(double px, double py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+    // Whether the pixels that differ reach into the box `other` is laid out in.
+    bool meetsBoxOf(const Drawn& other) const {
+        return x < other.boxX + other.boxWidth && other.boxX < x + width && y < other.boxY + other.boxHeight &&
+               other.boxY < y + height;
+    }
 };
 
 struct HostCall {

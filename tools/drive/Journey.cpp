@@ -35,7 +35,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs = {
 const std::map<std::string, Arity, std::less<>> kExpectations = {
     {"screen", {1, 1}},     {"text", {2, 2}},          {"visible", {1, 1}}, {"hidden", {1, 1}},  {"toast", {1, 1}},
     {"request", {1, kAny}}, {"no-request", {1, kAny}}, {"sound", {1, 1}},   {"host", {1, kAny}}, {"error", {1, 1}},
-    {"drawn", {1, 1}},      {"over", {2, 2}},          {"unseen", {1, 1}},  {"account", {2, 2}},
+    {"drawn", {1, 1}},      {"over", {2, 2}},          {"unseen", {1, 1}},  {"account", {2, 2}}, {"clear", {2, 2}},
 };
 
 [[noreturn]] void fail(const std::string& file, int line, const std::string& what) {

@@ -217,6 +217,15 @@ void Runner::expectation(const Step& step) {
             failStep(step, "the middle of " + args[0] + " lies outside " + args[1],
                      args[0] + " is drawn around " + point(x, y) + ", " + args[1] + " from " + point(under.x, under.y) +
                          " to " + point(under.x + under.width, under.y + under.height));
+    } else if (kind == "clear") {
+        Drawn mark = drawnOrFail(step, args[0]), other = drawnOrFail(step, args[1]);
+        if (!mark.seen) failStep(step, mark.why);
+        if (mark.meetsBoxOf(other))
+            failStep(step, args[0] + " is drawn over the box of " + args[1],
+                     args[0] + " is drawn from " + point(mark.x, mark.y) + " to " +
+                         point(mark.x + mark.width, mark.y + mark.height) + ", " + args[1] + " is laid from " +
+                         point(other.boxX, other.boxY) + " to " +
+                         point(other.boxX + other.boxWidth, other.boxY + other.boxHeight));
     } else if (kind == "toast" || kind == "sound") {
         auto seen = kind == "toast" ? client_.toasts() : client_.sounds();
         size_t& cursor = kind == "toast" ? toastCursor_ : soundCursor_;

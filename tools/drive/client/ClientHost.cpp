@@ -514,6 +514,9 @@ json ClientHost::drawn(const std::string& path) const {
     if (!node) return nullptr;
     Sight seen = sight(node, path);
     json out = {{"seen", seen.seen()}, {"why", seen.why}};
+    const Box laid = screenBox(node);
+    const glm::vec2 laidLow = screenToDesign(laid.low), laidHigh = screenToDesign(laid.high);
+    out["box"] = {laidLow.x, laidLow.y, laidHigh.x - laidLow.x, laidHigh.y - laidLow.y};
     if (seen.seen()) {
         glm::vec2 low = screenToDesign({seen.drawn.x, seen.drawn.y});
         glm::vec2 high = screenToDesign({seen.drawn.xMax(), seen.drawn.yMax()});

@@ -585,5 +585,19 @@ TEST(SampleCast, EveryoneAHallOfFameNamesHasACard) {
             EXPECT_TRUE(cast.carded.contains(uid)) << "uid " << uid << " is named in a hall of fame and has no card";
 }
 
+// A player other than the accounts wears a player's face, round, in every list that shows him: a hero's picture is
+// a tile, which the accounts' own avatars are when their players choose a hero's look.
+TEST(SampleCast, EveryOtherPlayerWearsAPlayersFace) {
+    const Cast& cast = theCast();
+    // The faces are read at all, the hall of fame's among them: its season MVP of another guild.
+    ASSERT_TRUE(cast.faces.contains("340"));
+    for (const auto& [uid, faces] : cast.faces) {
+        if (uid == "7" || uid == "8") continue;
+        for (const auto& [face, where] : faces)
+            EXPECT_FALSE(face.starts_with("hero_"))
+                << "uid " << uid << " wears the hero's picture " << face << " in " << where;
+    }
+}
+
 }  // namespace
 }  // namespace standin

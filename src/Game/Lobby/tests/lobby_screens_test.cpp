@@ -160,9 +160,9 @@ TEST_F(Lobby, WithEveryEntryWantedEachHasASlotOfItsOwn) {
     EXPECT_EQ(places.size(), order.size()) << "no entry lies over another";
 }
 
-// Every entry of the left column but the first top-up's hot card wears a picture over its name, the picture
-// wholly above the room the name is laid in, so that no entry reads as a plain text card beside the badges (the
-// gallery's check finds a picture that did not load).
+// Every entry of the left column, the first top-up's hot card a new account meets first among them, wears a
+// picture over its name, the picture wholly above the room the name is laid in, so that no entry reads as a plain
+// text card beside the badges (the gallery's check finds a picture that did not load).
 TEST_F(Lobby, EveryLeftEntryWearsAPictureAboveItsName) {
     openLobby();
     auto* top = UserCommonInfoTopPlusUITpl::Instance();
@@ -171,7 +171,6 @@ TEST_F(Lobby, EveryLeftEntryWearsAPictureAboveItsName) {
     uitest::frames(2);
     ASSERT_GT(order.size(), 10u);
     for (const auto& entry : order) {
-        if (entry->name() == "Button_main_shouchong") continue;
         engine::Node* picture = nullptr;
         engine::Node* name = nullptr;
         std::function<void(engine::Node*)> look = [&](engine::Node* node) {
