@@ -6183,13 +6183,14 @@ TEST_F(StandinAccountTest, AGuildWarTeamsCardShowsItsRowsFightValue) {
 // member's two teams add up to the fight value his row shows, and a war team's to its heroes' on the row.
 TEST_F(StandinAccountTest, ALeagueOrCountryWarTeamsCardShowsThatTeamsFightValue) {
     startWithSample({"lobby/out/get_other_user_info", "lobby/out/get_other_user_info_by_team_cid_str",
-                     "lobby/out/gulld_aspl_get_member_list", "lobby/out/gulld_aspl_get_opponent_info",
-                     "lobby/out/country_war_login", "lobby/out/country_war_get_attack_team_list",
-                     "lobby/out/country_war_get_defend_team_list"});
+                     "lobby/out/gulld_aspl_login_info", "lobby/out/gulld_aspl_get_member_list",
+                     "lobby/out/gulld_aspl_get_opponent_info", "lobby/out/country_war_login",
+                     "lobby/out/country_war_get_attack_team_list", "lobby/out/country_war_get_defend_team_list"});
+    std::string caller = "7";
     auto card = [&](const std::string& uid, const std::string& team) {
         const auto got =
             reply<ProtoMessage::MsgOtherUserInfoResult>("lobby/out/get_other_user_info_by_team_cid_str",
-                                                        {{"uid", "7"}, {"uid_other", uid}, {"team_cid_str", team}});
+                                                        {{"uid", caller}, {"uid_other", uid}, {"team_cid_str", team}});
         EXPECT_EQ(got.hero_infos_size(), std::count(team.begin(), team.end(), '|') + 1) << uid << " " << team;
         int64_t heroes = 0;
         for (const auto& hero : got.hero_infos()) heroes += hero.fight_value();
@@ -6200,19 +6201,26 @@ TEST_F(StandinAccountTest, ALeagueOrCountryWarTeamsCardShowsThatTeamsFightValue)
     int rows = 0;
     auto league = [&](const google::protobuf::RepeatedPtrField<ProtoMessage::MsgGuildASPLMemberInfo>& members) {
         for (const auto& member : members) {
-            if (member.uid() == "7") continue;
-            SCOPED_TRACE(member.uid());
+            if (member.uid() == caller) continue;
+            SCOPED_TRACE(caller + " sees " + member.uid());
             const int64_t teams =
                 card(member.uid(), member.team1()) + (member.team2().empty() ? 0 : card(member.uid(), member.team2()));
             EXPECT_EQ(teams, member.fight_value());
             ++rows;
         }
     };
-    league(reply<ProtoMessage::MsgGuildASPLMemberInfoList>("lobby/out/gulld_aspl_get_member_list", {{"uid", "7"}})
-               .member_list());
-    league(reply<ProtoMessage::MsgGuildASPLOpponentInfo>("lobby/out/gulld_aspl_get_opponent_info", {{"uid", "7"}})
-               .member_list());
-    EXPECT_EQ(rows, 7);
+    // The new account sees the sample player's two teams among the others.
+    for (const char* who : {"7", "8"}) {
+        caller = who;
+        league(
+            reply<ProtoMessage::MsgGuildASPLMemberInfoList>("lobby/out/gulld_aspl_get_member_list", {{"uid", caller}})
+                .member_list());
+        league(
+            reply<ProtoMessage::MsgGuildASPLOpponentInfo>("lobby/out/gulld_aspl_get_opponent_info", {{"uid", caller}})
+                .member_list());
+    }
+    EXPECT_EQ(rows, 7 + 8);
+    caller = "7";
     rows = 0;
     for (const auto& [path, city] : std::vector<std::pair<std::string, std::string>>{
              {"attack", "106"}, {"defend", "101"}, {"defend", "102"}, {"defend", "105"}}) {
