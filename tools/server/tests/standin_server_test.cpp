@@ -6178,6 +6178,223 @@ TEST_F(StandinAccountTest, AGuildWarTeamsCardShowsItsRowsFightValue) {
     }
 }
 
+// A team opened from the guild league's lineup or from a country-war city's teams shows the fight value of the
+// team its row names, shared among its heroes, whatever the member's card says of all his heroes: a league
+// member's two teams add up to the fight value his row shows, and a war team's to its heroes' on the row.
+TEST_F(StandinAccountTest, ALeagueOrCountryWarTeamsCardShowsThatTeamsFightValue) {
+    startWithSample({"lobby/out/get_other_user_info", "lobby/out/get_other_user_info_by_team_cid_str",
+                     "lobby/out/gulld_aspl_login_info", "lobby/out/gulld_aspl_get_member_list",
+                     "lobby/out/gulld_aspl_get_opponent_info", "lobby/out/country_war_login",
+                     "lobby/out/country_war_get_attack_team_list", "lobby/out/country_war_get_defend_team_list"});
+    std::string caller = "7";
+    auto card = [&](const std::string& uid, const std::string& team) {
+        const auto got =
+            reply<ProtoMessage::MsgOtherUserInfoResult>("lobby/out/get_other_user_info_by_team_cid_str",
+                                                        {{"uid", caller}, {"uid_other", uid}, {"team_cid_str", team}});
+        EXPECT_EQ(got.hero_infos_size(), std::count(team.begin(), team.end(), '|') + 1) << uid << " " << team;
+        int64_t heroes = 0;
+        for (const auto& hero : got.hero_infos()) heroes += hero.fight_value();
+        EXPECT_LE(heroes, got.user_info().battle_fight_value());
+        EXPECT_GT(heroes, got.user_info().battle_fight_value() - got.hero_infos_size());
+        return got.user_info().battle_fight_value();
+    };
+    int rows = 0;
+    auto league = [&](const google::protobuf::RepeatedPtrField<ProtoMessage::MsgGuildASPLMemberInfo>& members) {
+        for (const auto& member : members) {
+            if (member.uid() == caller) continue;
+            SCOPED_TRACE(caller + " sees " + member.uid());
+            const int64_t teams =
+                card(member.uid(), member.team1()) + (member.team2().empty() ? 0 : card(member.uid(), member.team2()));
+            EXPECT_EQ(teams, member.fight_value());
+            ++rows;
+        }
+    };
+    // The new account sees the sample player's two teams among the others.
+    for (const char* who : {"7", "8"}) {
+        caller = who;
+        league(
+            reply<ProtoMessage::MsgGuildASPLMemberInfoList>("lobby/out/gulld_aspl_get_member_list", {{"uid", caller}})
+                .member_list());
+        league(
+            reply<ProtoMessage::MsgGuildASPLOpponentInfo>("lobby/out/gulld_aspl_get_opponent_info", {{"uid", caller}})
+                .member_list());
+    }
+    EXPECT_EQ(rows, 7 + 8);
+    caller = "7";
+    rows = 0;
+    for (const auto& [path, city] : std::vector<std::pair<std::string, std::string>>{
+             {"attack", "106"}, {"defend", "101"}, {"defend", "102"}, {"defend", "105"}}) {
+        const auto teams = reply<ProtoMessage::MsgCountryWarCityTeamListResult>(
+            "lobby/out/country_war_get_" + path + "_team_list", {{"uid", "7"}, {"city_id", city}});
+        for (const auto& team : teams.team_list()) {
+            if (team.uid() == "7") continue;
+            SCOPED_TRACE(team.uid() + " in " + city);
+            std::string cids;
+            int64_t power = 0;
+            for (const auto& hero : team.heros_result().hero_infos()) {
+                cids += (cids.empty() ? "" : "|") + std::to_string(hero.cid());
+                power += hero.attr_all().fight_value();
+            }
+            EXPECT_EQ(card(team.uid(), cids), power);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 5);
+}
+
+// A country-war team moved up its city's order changes places with the team before it, and every later list of
+// the city, and the map's, shows the order the account keeps: a team sent to the city joins it last, the first
+// stays first, and a team the city does not hold is refused and moves nothing.
+TEST_F(StandinAccountTest, ACountryWarTeamMovedUpTakesThePlaceOfTheTeamBeforeIt) {
+    startWithSample({"lobby/out/country_war_login", "lobby/out/country_war_get_attack_team_list",
+                     "lobby/out/country_war_get_defend_team_list", "lobby/out/country_war_set_attack_team",
+                     "lobby/out/country_war_move_team", "lobby/out/country_war_get_maps"});
+    auto inOrder = [](const google::protobuf::RepeatedPtrField<ProtoMessage::MsgCountryWarMemberTeamInfo>& teams,
+                      int32_t city) {
+        std::vector<std::pair<int32_t, std::string>> placed;
+        for (const auto& team : teams)
+            if (team.city_id() == city)
+                placed.emplace_back(team.position(), team.uid() + "." + std::to_string(team.team()));
+        std::sort(placed.begin(), placed.end());
+        std::string order;
+        for (size_t k = 0; k < placed.size(); ++k) {
+            if (k > 0) EXPECT_NE(placed[k].first, placed[k - 1].first) << "two teams at one place";
+            order += (order.empty() ? "" : " ") + placed[k].second;
+        }
+        return order;
+    };
+    auto listed = [&](const char* side, const char* city) {
+        const auto teams = reply<ProtoMessage::MsgCountryWarCityTeamListResult>(
+            std::string("lobby/out/country_war_get_") + side + "_team_list", {{"uid", "7"}, {"city_id", city}});
+        const std::string order = inOrder(teams.team_list(), std::stoi(city));
+        const auto map = reply<ProtoMessage::MsgCountryWarMapsResult>("lobby/out/country_war_get_maps", {{"uid", "7"}});
+        EXPECT_EQ(inOrder(map.team_list(), std::stoi(city)), order) << "the map's list";
+        return order;
+    };
+    auto moveUp = [&](const char* city, const char* member, const char* team) {
+        return longCode(post("lobby/out/country_war_move_team",
+                             {{"uid", "7"}, {"city_id", city}, {"member_uid", member}, {"team_no", team}}));
+    };
+    EXPECT_EQ(listed("attack", "106"), "111.1 112.1 7.1");
+    ASSERT_EQ(moveUp("106", "7", "1"), 1);
+    EXPECT_EQ(listed("attack", "106"), "111.1 7.1 112.1");
+    ASSERT_EQ(moveUp("106", "7", "1"), 1);
+    EXPECT_EQ(listed("attack", "106"), "7.1 111.1 112.1");
+    ASSERT_EQ(moveUp("106", "7", "1"), 1);
+    EXPECT_EQ(listed("attack", "106"), "7.1 111.1 112.1") << "the first stays first";
+    ASSERT_EQ(code(post("lobby/out/country_war_set_attack_team", {{"uid", "7"}, {"city_id", "106"}, {"team_no", "3"}})),
+              1);
+    EXPECT_EQ(listed("attack", "106"), "7.1 111.1 112.1 7.3") << "a team sent joins last";
+    ASSERT_EQ(moveUp("106", "112", "1"), 1);
+    EXPECT_EQ(listed("attack", "106"), "7.1 112.1 111.1 7.3") << "another member's team";
+    EXPECT_NE(moveUp("106", "112", "2"), 1) << "Ysolde's second team stands in 102";
+    EXPECT_NE(moveUp("106", "7", "2"), 1) << "the player's second team stands in 105";
+    EXPECT_EQ(listed("attack", "106"), "7.1 112.1 111.1 7.3");
+    EXPECT_EQ(listed("defend", "105"), "111.2 7.2");
+    ASSERT_EQ(moveUp("105", "7", "2"), 1);
+    EXPECT_EQ(listed("defend", "105"), "7.2 111.2");
+}
+
+// What a player saves the server gives back: the one-key training settings, each holiday's custom gift picks
+// and the honor arena's team, as sent, at the next call that shows them.
+TEST_F(StandinAccountTest, WhatAPlayerSavesComesBackAsSent) {
+    startWithSample({"lobby/out/save_hero_train_setting", "lobby/out/get_hero_train_setting",
+                     "lobby/out/custom_gift_set_selected", "lobby/out/custom_gift_selected",
+                     "lobby/out/activity_holiday_copy_custom_gift_set_selected",
+                     "lobby/out/activity_holiday_copy_custom_gift_selected", "rank/outer/honor_arena_set_team",
+                     "rank/outer/honor_arena_save_sign_up_info", "rank/outer/honor_arena_get_info"});
+    const FormFields uid{{"uid", "7"}};
+    auto settings = [&] {
+        const auto got = reply<ProtoMessage::MsgHeroTrainSettingInfo>("lobby/out/get_hero_train_setting", uid);
+        return std::to_string(got.max_try_time()) + " " + std::to_string(got.main_attr_weight()) + " " +
+               (got.use_auto_cancel() ? "True" : "False");
+    };
+    EXPECT_EQ(settings(), "100 1 True");
+    for (const char* saved : {"1000 12 False", "30 3 True"}) {
+        std::stringstream in(saved);
+        std::string tries, weight, cancel;
+        in >> tries >> weight >> cancel;
+        ASSERT_EQ(
+            code(post(
+                "lobby/out/save_hero_train_setting",
+                {{"uid", "7"}, {"max_try_time", tries}, {"main_attr_weight", weight}, {"use_auto_cancel", cancel}})),
+            1);
+        EXPECT_EQ(settings(), saved);
+    }
+    for (const std::string holiday : {"", "activity_holiday_copy_"}) {
+        SCOPED_TRACE(holiday);
+        auto picks = [&] {
+            ProtoMessage::MsgActivityHolidayCustomGiftsResult got;
+            EXPECT_TRUE(got.ParseFromString(post("lobby/out/" + holiday + "custom_gift_selected", uid).substr(1)));
+            EXPECT_EQ(got.gifts_size(), 1);
+            return got.gifts(0).first_reward() + " / " + got.gifts(0).second_reward();
+        };
+        EXPECT_EQ(picks(), "1:2:300 / ");
+        ASSERT_EQ(
+            code(post(
+                "lobby/out/" + holiday + "custom_gift_set_selected",
+                {{"uid", "7"}, {"config_id", "1"}, {"first_selecting", "1:2:300"}, {"second_selecting", "5:10002:5"}})),
+            1);
+        EXPECT_EQ(picks(), "1:2:300 / 5:10002:5");
+        EXPECT_NE(code(post("lobby/out/" + holiday + "custom_gift_set_selected",
+                            {{"uid", "7"}, {"config_id", "2"}, {"first_selecting", ""}, {"second_selecting", ""}})),
+                  1);
+        EXPECT_EQ(picks(), "1:2:300 / 5:10002:5");
+    }
+    auto team = [&] {
+        return reply<ProtoMessage::MsgHonorArenaInfo>("rank/outer/honor_arena_get_info", uid).user_info().team();
+    };
+    EXPECT_EQ(team(), "7000000000|7000000001|7000000002|7000000007|7000000008|||||||");
+    ASSERT_EQ(
+        code(post("rank/outer/honor_arena_save_sign_up_info", {{"uid", "7"}, {"team", "7000000001|7000000000||||"}})),
+        1);
+    EXPECT_EQ(team(), "7000000001|7000000000||||");
+    ASSERT_EQ(code(post("rank/outer/honor_arena_set_team", {{"uid", "7"}, {"team", "7000000002|7000000000||||"}})), 1);
+    EXPECT_EQ(team(), "7000000002|7000000000||||");
+}
+
+// A friend's conversation removed is gone from the private chat, its lines and its summary, until the player
+// writes to that friend again, when only the new lines show; a player who is no friend has none to remove.
+TEST_F(StandinAccountTest, ARemovedConversationIsGoneUntilThePlayerWritesAgain) {
+    startWithSample({"lobby/out/get_friend_all_info", "lobby/out/chat_private_num_info",
+                     "lobby/out/chat_get_private_message", "lobby/out/chat_send_private_message",
+                     "lobby/out/remove_chat_private_message"});
+    auto summaries = [&] {
+        const auto counts =
+            reply<ProtoMessage::MsgChatPrivateMessageNumResult>("lobby/out/chat_private_num_info", {{"uid", "7"}});
+        std::string out;
+        for (const auto& count : counts.chatnums()) out += (out.empty() ? "" : " ") + count.uid_sender();
+        return out;
+    };
+    auto lines = [&](const char* with) {
+        return reply<ProtoMessage::MsgChatGetPrivateMessageResult>("lobby/out/chat_get_private_message",
+                                                                   {{"uid", "7"}, {"uid_private", with}})
+            .chats_size();
+    };
+    auto remove = [&](const char* with) {
+        return longCode(post("lobby/out/remove_chat_private_message", {{"uid", "7"}, {"uid_private", with}}));
+    };
+    EXPECT_EQ(summaries(), "101 104");
+    EXPECT_EQ(lines("104"), 2);
+    ASSERT_EQ(code(post("lobby/out/get_friend_all_info", {{"uid", "7"}})), 1);
+    const auto removed = post("lobby/out/remove_chat_private_message", {{"uid", "7"}, {"uid_private", "104"}});
+    ProtoMessage::MsgChatRemovePrivateMessageResult got;
+    ASSERT_TRUE(got.ParseFromString(removed.substr(1)));
+    EXPECT_EQ(got.uid_private(), "104");
+    EXPECT_EQ(summaries(), "101");
+    EXPECT_EQ(lines("104"), 0);
+    ASSERT_EQ(code(post("lobby/out/chat_send_private_message",
+                        {{"uid", "7"}, {"uid_private", "104"}, {"message", "Hello again"}})),
+              1);
+    EXPECT_EQ(summaries(), "101 104");
+    EXPECT_EQ(lines("104"), 2) << "the line sent and its answer";
+    EXPECT_EQ(lines("101"), 3) << "another conversation keeps its lines";
+    EXPECT_NE(remove("103"), 1) << "Grim is no friend";
+    EXPECT_EQ(remove("101"), 1);
+    EXPECT_EQ(lines("101"), 0);
+    EXPECT_EQ(summaries(), "104");
+}
+
 // The sample world's hero called from shards: Cinder, once the newcomers' ten pulls have brought her thirty
 // shards, joins the sample player's roster with a new id, at level 1 with no stars and her table's attributes, and
 // every later login lists her; the block pushed after the call carries the record the login gives. A hero held is
