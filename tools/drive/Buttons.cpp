@@ -67,7 +67,24 @@ std::set<std::string> shownParts(const std::string& shown) {
 struct Seen {
     std::string shown;
     std::vector<std::string> tree;  // the screen's nodes: names, active flags, texts
+    // What a screen lifts out of itself onto the layer over the screens (a fight's open log), by name, shown.
+    std::set<std::string> floating;
 };
+
+// The layer over the screens, where a screen puts what it shows above itself.
+constexpr std::string_view kFloatLayer = "OverrideUIRoot/Float Layer";
+
+// The nodes shown right below a tree's root, by name.
+std::set<std::string> shownChildren(const std::vector<std::string>& tree) {
+    std::set<std::string> out;
+    for (const std::string& line : tree) {
+        if (!line.starts_with("  ") || line.starts_with("   ") || line.find(" (inactive)") != std::string::npos)
+            continue;
+        const std::string text = trimmed(line);
+        out.insert(text.substr(0, text.find(' ')));
+    }
+    return out;
+}
 
 struct Press {
     std::vector<PressCall> calls;
@@ -136,7 +153,8 @@ class Presser {
         settle();
         const std::string root = screen.substr(0, screen.find('@'));
         return {client_.shownScreens(),
-                client_.screenShown(root) ? lines(client_.tree(root)) : std::vector<std::string>{}};
+                client_.screenShown(root) ? lines(client_.tree(root)) : std::vector<std::string>{},
+                shownChildren(lines(client_.tree(std::string(kFloatLayer))))};
     }
 
     // The buttons of the screen as it opened, by name, the first of each name in scene order; with `fresh`, only
@@ -155,6 +173,12 @@ class Presser {
         return out;
     }
 
+    std::optional<TouchPoint> find(const std::string& screen, const std::string& name) {
+        for (auto& [each, at] : buttons(screen))
+            if (each == name) return at;
+        return std::nullopt;
+    }
+
     // What nothing but the time after the opening brings: the calls the screen makes by itself, and what it shows.
     Seen control(const std::string& screen, std::multiset<std::string>& ownCalls) {
         const int64_t before = server_.lastCall();
@@ -168,9 +192,15 @@ class Presser {
         Press out;
         try {
             openFresh(screen);
-            std::optional<TouchPoint> point;
-            for (auto& [each, at] : buttons(screen))
-                if (each == name) point = at;
+            std::optional<TouchPoint> point = find(screen, name);
+            if (!point && !freshClient_) {
+                // What an earlier press left open inside the screen (the lobby's hero talking over it) outlives
+                // the screen's closing, but not a client started again, as a player's next session finds it.
+                restartDue_ = true;
+                openFresh(screen);
+                point = find(screen, name);
+            }
+            freshClient_ = false;
             if (!point) {
                 out.missing = true;
                 return out;
@@ -206,6 +236,12 @@ class Presser {
                 std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(out.opened));
                 std::set_difference(was.begin(), was.end(), now.begin(), now.end(), std::back_inserter(out.closed));
                 if (!seen.tree.empty()) out.changed = firstChange(unpressed.tree, seen.tree);
+                if (out.changed.empty())
+                    for (const std::string& lifted : seen.floating)
+                        if (!unpressed.floating.contains(lifted)) {
+                            out.changed = lifted + " shown over the screen";
+                            break;
+                        }
             }
             // What it moved on the server the client holds too: the next press starts from a client started
             // again, which the server gives what the first screen found.
@@ -229,6 +265,7 @@ class Presser {
 
     void startAgain() {
         restartDue_ = false;
+        freshClient_ = true;
         // The login reads the accounts as the first screen found them, not as the last press left them.
         server_.putBack();
         client_.restart();
@@ -293,6 +330,7 @@ class Presser {
     ButtonsServer& server_;
     const ButtonsOptions& options_;
     bool restartDue_ = false;
+    bool freshClient_ = false;  // started again since the last press
     std::set<std::string> named_;
     std::set<std::string> menuPressed_;  // the docked menu's buttons, below the menu
 };
