@@ -23,6 +23,7 @@ constexpr std::string_view kDockedMenu = "MainMenuUITpl/";
 // The log reports a press sends (a click counted for the analytics) are no answer a player sees.
 constexpr std::string_view kLogCalls = "log/outer/";
 constexpr size_t kChangeLength = 70;
+constexpr std::string_view kInterfaceSounds = "ui/";
 // What the game tells the device for its own books (a counted event, a server's code), which a player never sees.
 const std::set<std::string, std::less<>> kQuietHostCalls = {
     "reportGameEvent", "reportServerCode", "getADID",
@@ -88,7 +89,7 @@ std::set<std::string> shownChildren(const std::vector<std::string>& tree) {
 
 struct Press {
     std::vector<PressCall> calls;
-    std::vector<std::string> opened, closed, toasts, hostCalls, unanswered;
+    std::vector<std::string> opened, closed, toasts, hostCalls, sounds, unanswered;
     std::string changed;  // the first line of the screen that reads otherwise, or empty
     bool restarted = false;
     // Not offered by the screen opened again for it: a row or panel that came in at the opening the buttons were
@@ -97,7 +98,7 @@ struct Press {
     std::string failed;  // why it could not be pressed
     bool nothing() const {
         return calls.empty() && opened.empty() && closed.empty() && toasts.empty() && hostCalls.empty() &&
-               changed.empty() && !restarted;
+               sounds.empty() && changed.empty() && !restarted;
     }
 };
 
@@ -112,6 +113,7 @@ std::string describe(const Press& press) {
         parts.push_back("toast \"" + text + "\"");
     }
     for (const std::string& call : press.hostCalls) parts.push_back("asks the device: " + call);
+    for (const std::string& sound : press.sounds) parts.push_back("plays " + sound);
     if (!press.changed.empty()) parts.push_back("changes " + press.changed);
     if (press.restarted) parts.push_back("starts the game again");
     if (parts.empty()) return "nothing";
@@ -207,7 +209,8 @@ class Presser {
             }
             server_.noteAccounts();
             const int64_t before = server_.lastCall();
-            const size_t toastsBefore = client_.toasts().size(), hostCallsBefore = client_.hostCalls().size();
+            const size_t toastsBefore = client_.toasts().size(), hostCallsBefore = client_.hostCalls().size(),
+                         soundsBefore = client_.sounds().size();
             client_.tapAt(point->x, point->y);
             settle();
             if (client_.quitRequested() || client_.screenShown("LoginUIScene")) {
@@ -228,6 +231,13 @@ class Presser {
             out.toasts.assign(toasts.begin() + static_cast<std::ptrdiff_t>(std::min(toastsBefore, toasts.size())),
                               toasts.end());
             // What the game asks of the device: a web page opened, a purchase begun, a message to share.
+            // The clips it plays from their files ("HeroVoice/knight_2.ogg", a hero's voice), which a person hears;
+            // the interface's own ("ui/click.wav", every button's click) and the sound events beside them
+            // ("btn_click", "bgm_up") come with any press or with none.
+            const std::vector<std::string> sounds = client_.sounds();
+            for (size_t i = std::min(soundsBefore, sounds.size()); i < sounds.size(); ++i)
+                if (sounds[i].find('/') != std::string::npos && !sounds[i].starts_with(kInterfaceSounds))
+                    out.sounds.push_back(sounds[i]);
             const std::vector<HostCall> hostCalls = client_.hostCalls();
             for (size_t i = std::min(hostCallsBefore, hostCalls.size()); i < hostCalls.size(); ++i)
                 if (!kQuietHostCalls.contains(hostCalls[i].name)) out.hostCalls.push_back(hostCalls[i].name);
@@ -487,7 +497,8 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
                            : !press.opened.empty() || !press.closed.empty() || press.restarted ? "a screen"
                            : !press.toasts.empty()                                             ? "a toast"
                            : !press.hostCalls.empty()                                          ? "a device call"
-                                                      : "a change on the screen"];
+                           : !press.sounds.empty()                                             ? "a sound"
+                                                   : "a change on the screen"];
             }
             write(line);
         }

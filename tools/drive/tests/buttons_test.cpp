@@ -23,7 +23,7 @@ namespace {
 // nothing. What a press did lasts until the screens close, as a client's would.
 class PressClient : public QuietClient {
   public:
-    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen, Cover, Float };
+    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen, Cover, Float, Voice };
     std::map<std::string, Does> offered;  // by path below the dialog
     std::vector<std::string> calls;       // made by the presses, in order
     int restarts = 0;
@@ -48,12 +48,17 @@ class PressClient : public QuietClient {
         auto it = offered.begin();
         std::advance(it, static_cast<long>(y));
         pressed_ = it->second;
+        // Every button clicks as it is pressed; a hero speaks from a clip of his own.
+        sounds_.push_back("btn_click");
+        sounds_.push_back("ui/click.wav");
+        if (pressed_ == Does::Voice) sounds_.push_back("HeroVoice/knight_2.ogg");
         if (pressed_ == Does::Toast) toasts_.push_back("Not enough gems");
         // Something inside the screen that covers it and outlives its closing, gone with the client.
         if (pressed_ == Does::Cover) covered_ = true;
         if (pressed_ == Does::Call || pressed_ == Does::MovingCall) calls.push_back(it->first);
     }
     std::vector<std::string> toasts() override { return toasts_; }
+    std::vector<std::string> sounds() override { return sounds_; }
     std::string tree(const std::string& root) override {
         // A log the screen lifts onto the layer over the screens when it opens.
         if (root.ends_with("Float Layer"))
@@ -71,7 +76,7 @@ class PressClient : public QuietClient {
   private:
     bool open_ = false, covered_ = false;
     std::optional<Does> pressed_;
-    std::vector<std::string> toasts_;
+    std::vector<std::string> toasts_, sounds_;
 };
 
 struct Pressing {
@@ -119,6 +124,7 @@ TEST(Buttons, APressThatComesToNothingFailsUnlessItIsMeant) {
         {Does::Call, Listed::No, 0, "ShopUIDialog | Button_buy | call lobby/out/buy (buy.txtpb:3)"},
         {Does::Text, Listed::No, 0, "ShopUIDialog | Button_buy | changes Text_count \"1\" -> \"2\""},
         {Does::Screen, Listed::No, 0, "ShopUIDialog | Button_buy | opens TipsUIDialog"},
+        {Does::Voice, Listed::No, 0, "ShopUIDialog | Button_buy | plays HeroVoice/knight_2.ogg\n"},
         {Does::Float, Listed::No, 0, "ShopUIDialog | Button_buy | changes BattleLogUITpl shown over the screen"},
         {Does::Nothing, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
         {Does::Nothing, Listed::Meant, 0, "ShopUIDialog | Button_buy | nothing, as meant: the tab already shown"},
