@@ -25,8 +25,13 @@ void StandinAdUIDialog::finish(bool watched) {
     auto action = watched ? std::move(onWatched_) : std::move(onClosed_);
     onWatched_ = nullptr;
     onClosed_ = nullptr;
+    // The question closes however it was opened: over everything by Ask, or as a plain dialog.
     auto& system = Tavrel::SystemPopUpManager::instance();
-    if (system.IsShow(this)) system.RemovePopUp(this);
+    auto& popUps = Tavrel::PopUpManager::instance();
+    if (system.IsShow(this))
+        system.RemovePopUp(this);
+    else if (popUps.IsShow(this))
+        popUps.RemovePopUp(this);
     if (action) action();
 }
 

@@ -23,6 +23,7 @@ constexpr std::string_view kDockedMenu = "MainMenuUITpl/";
 // The log reports a press sends (a click counted for the analytics) are no answer a player sees.
 constexpr std::string_view kLogCalls = "log/outer/";
 constexpr size_t kChangeLength = 70;
+constexpr std::string_view kInterfaceSounds = "ui/";
 // What the game tells the device for its own books (a counted event, a server's code), which a player never sees.
 const std::set<std::string, std::less<>> kQuietHostCalls = {
     "reportGameEvent", "reportServerCode", "getADID",
@@ -67,11 +68,28 @@ std::set<std::string> shownParts(const std::string& shown) {
 struct Seen {
     std::string shown;
     std::vector<std::string> tree;  // the screen's nodes: names, active flags, texts
+    // What a screen lifts out of itself onto the layer over the screens (a fight's open log), by name, shown.
+    std::set<std::string> floating;
 };
+
+// The layer over the screens, where a screen puts what it shows above itself.
+constexpr std::string_view kFloatLayer = "OverrideUIRoot/Float Layer";
+
+// The nodes shown right below a tree's root, by name.
+std::set<std::string> shownChildren(const std::vector<std::string>& tree) {
+    std::set<std::string> out;
+    for (const std::string& line : tree) {
+        if (!line.starts_with("  ") || line.starts_with("   ") || line.find(" (inactive)") != std::string::npos)
+            continue;
+        const std::string text = trimmed(line);
+        out.insert(text.substr(0, text.find(' ')));
+    }
+    return out;
+}
 
 struct Press {
     std::vector<PressCall> calls;
-    std::vector<std::string> opened, closed, toasts, hostCalls, unanswered;
+    std::vector<std::string> opened, closed, toasts, hostCalls, sounds, unanswered;
     std::string changed;  // the first line of the screen that reads otherwise, or empty
     bool restarted = false;
     // Not offered by the screen opened again for it: a row or panel that came in at the opening the buttons were
@@ -80,7 +98,7 @@ struct Press {
     std::string failed;  // why it could not be pressed
     bool nothing() const {
         return calls.empty() && opened.empty() && closed.empty() && toasts.empty() && hostCalls.empty() &&
-               changed.empty() && !restarted;
+               sounds.empty() && changed.empty() && !restarted;
     }
 };
 
@@ -95,6 +113,7 @@ std::string describe(const Press& press) {
         parts.push_back("toast \"" + text + "\"");
     }
     for (const std::string& call : press.hostCalls) parts.push_back("asks the device: " + call);
+    for (const std::string& sound : press.sounds) parts.push_back("plays " + sound);
     if (!press.changed.empty()) parts.push_back("changes " + press.changed);
     if (press.restarted) parts.push_back("starts the game again");
     if (parts.empty()) return "nothing";
@@ -136,7 +155,8 @@ class Presser {
         settle();
         const std::string root = screen.substr(0, screen.find('@'));
         return {client_.shownScreens(),
-                client_.screenShown(root) ? lines(client_.tree(root)) : std::vector<std::string>{}};
+                client_.screenShown(root) ? lines(client_.tree(root)) : std::vector<std::string>{},
+                shownChildren(lines(client_.tree(std::string(kFloatLayer))))};
     }
 
     // The buttons of the screen as it opened, by name, the first of each name in scene order; with `fresh`, only
@@ -155,6 +175,12 @@ class Presser {
         return out;
     }
 
+    std::optional<TouchPoint> find(const std::string& screen, const std::string& name) {
+        for (auto& [each, at] : buttons(screen))
+            if (each == name) return at;
+        return std::nullopt;
+    }
+
     // What nothing but the time after the opening brings: the calls the screen makes by itself, and what it shows.
     Seen control(const std::string& screen, std::multiset<std::string>& ownCalls) {
         const int64_t before = server_.lastCall();
@@ -168,16 +194,23 @@ class Presser {
         Press out;
         try {
             openFresh(screen);
-            std::optional<TouchPoint> point;
-            for (auto& [each, at] : buttons(screen))
-                if (each == name) point = at;
+            std::optional<TouchPoint> point = find(screen, name);
+            if (!point && !freshClient_) {
+                // What an earlier press left open inside the screen (the lobby's hero talking over it) outlives
+                // the screen's closing, but not a client started again, as a player's next session finds it.
+                restartDue_ = true;
+                openFresh(screen);
+                point = find(screen, name);
+            }
+            freshClient_ = false;
             if (!point) {
                 out.missing = true;
                 return out;
             }
             server_.noteAccounts();
             const int64_t before = server_.lastCall();
-            const size_t toastsBefore = client_.toasts().size(), hostCallsBefore = client_.hostCalls().size();
+            const size_t toastsBefore = client_.toasts().size(), hostCallsBefore = client_.hostCalls().size(),
+                         soundsBefore = client_.sounds().size();
             client_.tapAt(point->x, point->y);
             settle();
             if (client_.quitRequested() || client_.screenShown("LoginUIScene")) {
@@ -198,6 +231,13 @@ class Presser {
             out.toasts.assign(toasts.begin() + static_cast<std::ptrdiff_t>(std::min(toastsBefore, toasts.size())),
                               toasts.end());
             // What the game asks of the device: a web page opened, a purchase begun, a message to share.
+            // The clips it plays from their files ("HeroVoice/knight_2.ogg", a hero's voice), which a person hears;
+            // the interface's own ("ui/click.wav", every button's click) and the sound events beside them
+            // ("btn_click", "bgm_up") come with any press or with none.
+            const std::vector<std::string> sounds = client_.sounds();
+            for (size_t i = std::min(soundsBefore, sounds.size()); i < sounds.size(); ++i)
+                if (sounds[i].find('/') != std::string::npos && !sounds[i].starts_with(kInterfaceSounds))
+                    out.sounds.push_back(sounds[i]);
             const std::vector<HostCall> hostCalls = client_.hostCalls();
             for (size_t i = std::min(hostCallsBefore, hostCalls.size()); i < hostCalls.size(); ++i)
                 if (!kQuietHostCalls.contains(hostCalls[i].name)) out.hostCalls.push_back(hostCalls[i].name);
@@ -206,6 +246,12 @@ class Presser {
                 std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(out.opened));
                 std::set_difference(was.begin(), was.end(), now.begin(), now.end(), std::back_inserter(out.closed));
                 if (!seen.tree.empty()) out.changed = firstChange(unpressed.tree, seen.tree);
+                if (out.changed.empty())
+                    for (const std::string& lifted : seen.floating)
+                        if (!unpressed.floating.contains(lifted)) {
+                            out.changed = lifted + " shown over the screen";
+                            break;
+                        }
             }
             // What it moved on the server the client holds too: the next press starts from a client started
             // again, which the server gives what the first screen found.
@@ -229,6 +275,7 @@ class Presser {
 
     void startAgain() {
         restartDue_ = false;
+        freshClient_ = true;
         // The login reads the accounts as the first screen found them, not as the last press left them.
         server_.putBack();
         client_.restart();
@@ -293,6 +340,7 @@ class Presser {
     ButtonsServer& server_;
     const ButtonsOptions& options_;
     bool restartDue_ = false;
+    bool freshClient_ = false;  // started again since the last press
     std::set<std::string> named_;
     std::set<std::string> menuPressed_;  // the docked menu's buttons, below the menu
 };
@@ -449,7 +497,8 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
                            : !press.opened.empty() || !press.closed.empty() || press.restarted ? "a screen"
                            : !press.toasts.empty()                                             ? "a toast"
                            : !press.hostCalls.empty()                                          ? "a device call"
-                                                      : "a change on the screen"];
+                           : !press.sounds.empty()                                             ? "a sound"
+                                                   : "a change on the screen"];
             }
             write(line);
         }

@@ -23,7 +23,7 @@ namespace {
 // nothing. What a press did lasts until the screens close, as a client's would.
 class PressClient : public QuietClient {
   public:
-    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen };
+    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen, Cover, Float, Voice };
     std::map<std::string, Does> offered;  // by path below the dialog
     std::vector<std::string> calls;       // made by the presses, in order
     int restarts = 0;
@@ -31,7 +31,7 @@ class PressClient : public QuietClient {
     std::vector<std::string> screenClasses() override { return {"ItemIconUITpl", "ShopUIDialog"}; }
     void open(const std::string& screen, bool) override { open_ = screen == "ShopUIDialog"; }
     void closeScreens() override { open_ = false, pressed_.reset(); }
-    void restart() override { ++restarts; }
+    void restart() override { ++restarts, covered_ = false; }
     bool screenShown(const std::string& screen) override { return open_ && screen == "ShopUIDialog"; }
     std::string shownScreens() override {
         return std::string("screens shown: ") + (open_ ? "ShopUIDialog" : "none") +
@@ -39,6 +39,7 @@ class PressClient : public QuietClient {
     }
     std::vector<TouchPoint> pressables() override {
         std::vector<TouchPoint> out;
+        if (covered_) return out;
         double y = 0;
         for (const auto& [path, does] : offered) out.push_back({"PopupManager/ShopUIDialog(Clone)/" + path, 10, y++});
         return out;
@@ -47,12 +48,23 @@ class PressClient : public QuietClient {
         auto it = offered.begin();
         std::advance(it, static_cast<long>(y));
         pressed_ = it->second;
+        // Every button clicks as it is pressed; a hero speaks from a clip of his own.
+        sounds_.push_back("btn_click");
+        sounds_.push_back("ui/click.wav");
+        if (pressed_ == Does::Voice) sounds_.push_back("HeroVoice/knight_2.ogg");
         if (pressed_ == Does::Toast) toasts_.push_back("Not enough gems");
+        // Something inside the screen that covers it and outlives its closing, gone with the client.
+        if (pressed_ == Does::Cover) covered_ = true;
         if (pressed_ == Does::Call || pressed_ == Does::MovingCall) calls.push_back(it->first);
     }
     std::vector<std::string> toasts() override { return toasts_; }
-    std::string tree(const std::string&) override {
-        return std::string("ShopUIDialog\n  Text_count \"") + (pressed_ == Does::Text ? "2" : "1") + "\"\n";
+    std::vector<std::string> sounds() override { return sounds_; }
+    std::string tree(const std::string& root) override {
+        // A log the screen lifts onto the layer over the screens when it opens.
+        if (root.ends_with("Float Layer"))
+            return std::string("Float Layer\n  EntityHpBar\n") + (pressed_ == Does::Float ? "  BattleLogUITpl\n" : "");
+        return std::string("ShopUIDialog\n  Text_count \"") +
+               (pressed_ == Does::Text || pressed_ == Does::Cover ? "2" : "1") + "\"\n";
     }
     // How many of the presses' calls moved the account.
     int moves() const {
@@ -62,9 +74,9 @@ class PressClient : public QuietClient {
     }
 
   private:
-    bool open_ = false;
+    bool open_ = false, covered_ = false;
     std::optional<Does> pressed_;
-    std::vector<std::string> toasts_;
+    std::vector<std::string> toasts_, sounds_;
 };
 
 struct Pressing {
@@ -112,6 +124,8 @@ TEST(Buttons, APressThatComesToNothingFailsUnlessItIsMeant) {
         {Does::Call, Listed::No, 0, "ShopUIDialog | Button_buy | call lobby/out/buy (buy.txtpb:3)"},
         {Does::Text, Listed::No, 0, "ShopUIDialog | Button_buy | changes Text_count \"1\" -> \"2\""},
         {Does::Screen, Listed::No, 0, "ShopUIDialog | Button_buy | opens TipsUIDialog"},
+        {Does::Voice, Listed::No, 0, "ShopUIDialog | Button_buy | plays HeroVoice/knight_2.ogg\n"},
+        {Does::Float, Listed::No, 0, "ShopUIDialog | Button_buy | changes BattleLogUITpl shown over the screen"},
         {Does::Nothing, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
         {Does::Nothing, Listed::Meant, 0, "ShopUIDialog | Button_buy | nothing, as meant: the tab already shown"},
         {Does::Nothing, Listed::Known, 0, "FAULT: nothing came of it (a known failure: the tab already shown)"},
@@ -156,6 +170,16 @@ TEST(Buttons, TheRowsOfAListArePressedOnceAndAPressThatMovedTheAccountIsNotSeenB
     EXPECT_TRUE(Says(out, "ShopUIDialog | Scroll/ItemGoodsUITpl/Button_info | opens TipsUIDialog"));
     EXPECT_TRUE(Says(out, "3 buttons pressed on 1 screens"));
     // The purchase moved the account: the client starts again before the next press, once.
+    EXPECT_EQ(run.client.restarts, 1);
+}
+
+TEST(Buttons, WhatAPressLeftOverTheScreenAfterItClosedIsGoneForTheNextPress) {
+    Pressing run;
+    run.client.offered = {{"Button_talk", PressClient::Does::Cover}, {"Button_zoom", PressClient::Does::Toast}};
+    std::ostringstream out;
+    EXPECT_EQ(run.play(out), 0) << out.str();
+    EXPECT_TRUE(Says(out, "ShopUIDialog | Button_zoom | toast \"Not enough gems\""));
+    EXPECT_TRUE(Says(out, "0 not offered again"));
     EXPECT_EQ(run.client.restarts, 1);
 }
 

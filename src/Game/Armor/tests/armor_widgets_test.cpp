@@ -18,6 +18,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/ColorUtil.h"
@@ -206,3 +208,15 @@ TEST_F(ArmorWidgets, IconsShowBadgesFramesAndPicturesByLevelIllusionAndSpecialCo
 }
 
 }  // namespace
+
+// An armor icon with no callback set is a picture: its button passes a tap on to the slot it lies on.
+TEST_F(ArmorWidgets, AnIconWithNoCallbackPassesItsTapOn) {
+    using engine::events::handlerIn;
+    auto* icon = widget<IconArmor>("IconArmorUITpl", {0, 0});
+    auto* button = bound<engine::Button>(icon, "Button_click");
+    ASSERT_NE(button, nullptr);
+    engine::Node* at = button->node();
+    EXPECT_NE(handlerIn<engine::IPointerClickHandler>(at), at);
+    icon->call_back = {icon, [] {}};
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(at), at);
+}

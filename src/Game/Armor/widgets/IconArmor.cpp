@@ -32,6 +32,17 @@ void IconArmor::OnAwake() {
     if (c_image_quality_effect) _icon_effect = c_image_quality_effect->node();
 }
 
+void IconArmor::OnBind() {
+    IconArmorUITplGen::OnBind();
+    if (!c_button_click) return;
+    engine::Ref<IconArmor> self(this);
+    c_button_click->takesTouches = [self] {
+        const IconArmor* icon = self.get();
+        return !icon || icon->armor_id_select_call_back || icon->armor_select_call_back || icon->call_back ||
+               (icon->c_button_click && icon->c_button_click->onClick.count() > 1);
+    };
+}
+
 void IconArmor::Binding() {
     if (!_hasInit && node()) OnAwake();
 }

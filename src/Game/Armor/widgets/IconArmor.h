@@ -6,7 +6,8 @@
 //   icon->setInfo(armor);
 //   icon->armor_id_select_call_back = {this, &MyCell::onPicked};
 //
-// A click reports the piece's id, then the piece, then a plain call, to whichever callbacks are set. Screens
+// A click reports the piece's id, then the piece, then a plain call, to whichever callbacks are set; an icon with
+// none set is a picture, and a tap on it goes on to what it lies on (a slot's button). Screens
 // attach it to a holder built from the IconArmorUITpl layout.
 
 #include <memory>
@@ -52,6 +53,7 @@ class IconArmor : public engine::FreshCloneable<IconArmor, UICodeGenerate::IconA
     const std::string& picturePath() const { return _picture_path; }
 
   protected:
+    void OnBind() override;
     void _OnClickButton_click() override;
 
   private:

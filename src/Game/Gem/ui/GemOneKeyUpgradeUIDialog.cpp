@@ -5,6 +5,7 @@
 #include "Game/Gem/GemManager.h"
 #include "Game/Gem/GemScreens.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
+#include "Game/Item/ThingFactory.h"
 #include "Game/Item/ThingUtils.h"
 #include "Game/Item/widgets/UIThing.h"
 #include "Game/Player/User.h"
@@ -18,6 +19,11 @@
 #include "framework/ui/UIManager.h"
 
 namespace {
+// The gem an icon shows, for the tip its tap opens.
+ThingPtr gemThing(int32_t id, int64_t count) {
+    return ThingFactory::create(std::to_string(static_cast<int>(ThingType::Gem)) + ":" + std::to_string(id) + ":" +
+                                std::to_string(count));
+}
 
 using WidgetRefs::show;
 
@@ -61,7 +67,10 @@ void GemOneKeyUpgradeUIDialog::OnShowDialog(const engine::Any& param) {
     if (!given || !*given) return;
     auto row = *given;
     cfg_id = row->cfg_id;
-    if (ui_thing_need) ui_thing_need->showThing(cfg_id, row->iconFullPath(), row->quality, ThingType::Gem, 1);
+    if (ui_thing_need) {
+        ui_thing_need->showThing(cfg_id, row->iconFullPath(), row->quality, ThingType::Gem, 1);
+        ui_thing_need->thing = gemThing(cfg_id, 1);
+    }
     auto& gems = GemConfigManager::getInstance();
     const bool can_upgrade = static_cast<bool>(gems.getConfigNextLevel(cfg_id));
     if (c_button_upgrade) c_button_upgrade->setInteractable(can_upgrade);
@@ -87,6 +96,7 @@ void GemOneKeyUpgradeUIDialog::OnShowDialog(const engine::Any& param) {
             icon->node()->setAsLastSibling();
             icon->showThing(id, gem->iconFullPath(), gem->quality, ThingType::Gem, static_cast<int>(count), false, true,
                             gem->name());
+            icon->thing = gemThing(id, count);
             lst_gem_upgrade.push_back(icon);
         }
         if (c_text_gem_need) c_text_gem_need->setText(coloured(consumed, true));

@@ -13,6 +13,8 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetsLoadManager.h"
 #include "framework/assets/FilePathHelper.h"
@@ -121,3 +123,21 @@ TEST_F(HeroIconShot, SampleHeroesAndAttributeTexts) {
 }
 
 }  // namespace
+
+// An icon nothing listens to is a picture: its button passes a tap on to what the icon lies on. Either callback makes
+// the tap the icon's own.
+TEST_F(HeroIconShot, AnIconNothingListensToPassesItsTapOn) {
+    using engine::events::handlerIn;
+    IconHero02UITpl* shown = icon({0, 0});
+    auto binder = shown->node()->getComponent<Tavrel::UIBinder>();
+    ASSERT_TRUE(binder);
+    auto* button = binder->GetUIComponent<engine::Button>("Button_icon", false);
+    ASSERT_NE(button, nullptr);
+    engine::Node* at = button->node();
+    EXPECT_NE(handlerIn<engine::IPointerClickHandler>(at), at);
+    shown->OnClickIcon = {shown, [] {}};
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(at), at);
+    shown->OnClickIcon = {};
+    shown->OnClickHeroIcon = {shown, [](const HeroRef&) {}};
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(at), at);
+}

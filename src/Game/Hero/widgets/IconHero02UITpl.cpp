@@ -160,6 +160,18 @@ void IconHero02UITpl::UpdateLevel() {
     if (_hero_info) c_hero_level_text->setText("Lv." + std::to_string(_hero_info->level));
 }
 
+void IconHero02UITpl::OnBind() {
+    UICodeGenerate::IconHero02UITplGen::OnBind();
+    if (!c_button_icon) return;
+    engine::Ref<IconHero02UITpl> self(this);
+    // Beyond the icon's own listener, one put straight on the button also counts.
+    c_button_icon->takesTouches = [self] {
+        const IconHero02UITpl* icon = self.get();
+        return !icon || icon->OnClickHeroIcon || icon->OnClickIcon ||
+               (icon->c_button_icon && icon->c_button_icon->onClick.count() > 1);
+    };
+}
+
 void IconHero02UITpl::_OnClickButton_icon() {
     if (OnClickHeroIcon && _hero_info) OnClickHeroIcon(_hero_info);
     if (OnClickIcon) OnClickIcon();

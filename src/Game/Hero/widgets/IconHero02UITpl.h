@@ -8,6 +8,9 @@
 //   icon->UpdateTileListItemData(hero, /*show_level=*/true);
 //   icon->OnClickHeroIcon = {this, &MyDialog::onHeroPicked};
 //
+// An icon nothing listens to (neither callback set) is a picture: a tap on it goes on to what it lies on, a row's
+// or a slot's button, in place of a click sound and nothing.
+//
 // A draggable icon (EnableDrag) moves within its nearest ancestor named "Root" and reports a drop on a lineup
 // slot through OnDropHeroIcon with the hero id and the slot.
 
@@ -66,6 +69,7 @@ class IconHero02UITpl : public engine::FreshCloneable<IconHero02UITpl, UICodeGen
     static engine::Shared<engine::Sprite> pictureSprite(const std::string& path, int owner_key);
 
   protected:
+    void OnBind() override;
     void _OnClickButton_icon() override;
 
   private:

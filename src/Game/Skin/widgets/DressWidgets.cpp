@@ -62,6 +62,16 @@ void IconDressUITpl::Clear() {
 
 void IconDressUITpl::SetClickable(bool on) { show(c_button_icon, on); }
 
+void IconDressUITpl::OnBind() {
+    IconDressUITplGen::OnBind();
+    if (!c_button_icon) return;
+    engine::Ref<IconDressUITpl> self(this);
+    c_button_icon->takesTouches = [self] {
+        const IconDressUITpl* icon = self.get();
+        return !icon || icon->act_click || (icon->c_button_icon && icon->c_button_icon->onClick.count() > 1);
+    };
+}
+
 void IconDressUITpl::_OnClickButton_icon() {
     IconDressUITplGen::_OnClickButton_icon();
     if (act_click) act_click(_dress_info);

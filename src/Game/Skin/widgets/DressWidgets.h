@@ -26,10 +26,11 @@ class IconDressUITpl : public engine::FreshCloneable<IconDressUITpl, UICodeGener
     void SetInfo(const HeroDressPtr& dress);
     void Clear();
     const HeroDressPtr& dress_info() const { return _dress_info; }
-    // Leaves taps to what holds the icon.
+    // Leaves taps to what holds the icon. An icon without act_click leaves them too: it is a picture.
     void SetClickable(bool on);
 
   protected:
+    void OnBind() override;
     void _OnClickButton_icon() override;
 
   private:

@@ -7,7 +7,9 @@
 #include "Game/Hero/ui/HeroUIScene.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
 #include "Game/SpecialArmor/ui/SpecialArmorPanels.h"
+#include "Game/SpecialArmor/widgets/IconArmorSpecialUITpl.h"
 #include "UserProtocol.pb.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/SceneManager.h"
 
@@ -69,6 +71,20 @@ TEST_F(SpecialArmorTab, TheSelectionMarkStaysWithAWornArmorAndGoesWithOneTakenOf
     change(armor("sa-1", 1, 4, false));
     EXPECT_FALSE(tab->slot(1)->armor());
     EXPECT_FALSE(tab->hasSelectEffect()) << "taken off: no mark left on the empty slot";
+}
+
+// A slot's armor icon that nothing listens to is a picture: a tap on it goes on to the slot's own button.
+TEST_F(SpecialArmorTab, AnArmorIconWithNoCallbackPassesItsTapOn) {
+    using engine::events::handlerIn;
+    PanelSpecialArmorUITpl* tab = openTab();
+    ASSERT_TRUE(tab);
+    auto icon = tab->node()->getComponentInChildren<IconArmorSpecialUITpl>();
+    ASSERT_TRUE(icon);
+    icon->armor_id_select_call_back = {};
+    engine::Node* at = icon->node();
+    EXPECT_NE(handlerIn<engine::IPointerClickHandler>(at), at);
+    icon->armor_id_select_call_back = {icon.get(), [](const std::string&) {}};
+    EXPECT_EQ(handlerIn<engine::IPointerClickHandler>(at), at);
 }
 
 }  // namespace

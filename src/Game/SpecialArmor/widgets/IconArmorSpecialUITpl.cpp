@@ -84,6 +84,10 @@ void IconArmorSpecialUITpl::clear() {
     show(c_text_name, false);
 }
 
+bool IconArmorSpecialUITpl::handlesEvent(const std::type_info& kind) const {
+    return kind != typeid(engine::IPointerClickHandler) || static_cast<bool>(armor_id_select_call_back);
+}
+
 void IconArmorSpecialUITpl::onPointerClick(engine::PointerEventData&) {
     armor_id_select_call_back(armor ? armor->armor_id : std::string());
     postSound("btn_choose");

@@ -1,6 +1,7 @@
 #pragma once
 // The small icon of one special armor: its picture on the red quality background and frame, its star and, when
-// asked, its name. A tap reports the armor's id (empty without an armor) and plays "btn_choose". Lists take
+// asked, its name. A tap reports the armor's id (empty without an armor) and plays "btn_choose"; an icon that
+// nothing listens to is a picture, and a tap on it goes on to what it lies on (its row's button). Lists take
 // these icons from an IconArmorSpecialPool of their own, which clears an icon when it goes back.
 //
 //   IconArmorSpecialUITpl* icon = _pool.Spawn(c_content_thing->node(), group);
@@ -8,6 +9,7 @@
 //   icon->armor_id_select_call_back = {this, &PanelBagArmorSpecialUITpl::onArmorClick};
 
 #include <string>
+#include <typeinfo>
 
 #include "Game/Common/ScreenTemplatePool.h"
 #include "Game/SpecialArmor/SpecialArmorProxy.h"
@@ -17,7 +19,8 @@
 
 class IconArmorSpecialUITpl
     : public engine::FreshCloneable<IconArmorSpecialUITpl, UICodeGenerate::IconArmorSpecialUITplGen>,
-      public engine::IPointerClickHandler {
+      public engine::IPointerClickHandler,
+      public engine::IHandlerFilter {
   public:
     static constexpr int kQuality = 6;  // special armor is always drawn in red
 
@@ -25,6 +28,7 @@ class IconArmorSpecialUITpl
     engine::Callback<void(const std::string&)> armor_id_select_call_back;
 
     void onPointerClick(engine::PointerEventData&) override;
+    bool handlesEvent(const std::type_info& kind) const override;
 
     // None clears the icon.
     void SetInfo(const SpecialArmorPtr& shown, bool show_name);
