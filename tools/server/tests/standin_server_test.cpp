@@ -1899,6 +1899,85 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_EQ(honorReplay(), beatenNow.battle_report().SerializeAsString());
 }
 
+// A lost fight leaves each foe the share of its hit points that the team falls short by, in every mode alike: a
+// team nearer the strength its foes ask comes nearer to felling them, and no foe is ever worn to nothing.
+TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
+    startWithSample(
+        {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+         "lobby/out/sky_tower_fight", "lobby/out/profression_tower_fight", "lobby/out/start_arena_challenge",
+         "lobby/out/get_arena_challenge_list", "lobby/out/get_arena_rank_list",
+         "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
+         "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
+    // Lia weakened, so that the new account's lineup (2,500) falls short of the sky tower's first layer (3,000).
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set hero.8000000001.fight_value 1000");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    auto report = [&]<typename M>(const std::string& path, const FormFields& fields, auto pick) {
+        return pick(reply<M>(path, fields));
+    };
+    struct Case {
+        const char* mode;
+        const char* uid;
+        std::string team;  // the heroes who fight, whose fight values make the team's strength
+        int64_t need;      // the strength the foes ask
+        std::function<ProtoMessage::MsgLobbyBattleReport()> fight;
+    };
+    const std::string lineup = "8000000000|8000000001";
+    const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008";
+    const std::vector<Case> cases = {
+        {"sky tower, its first layer's three guards", "8", lineup, 3000,
+         [&] {
+             return report.operator()<ProtoMessage::MsgSkyTowerFightResult>(
+                 "lobby/out/sky_tower_fight", {{"uid", "8"}, {"layer", "1"}, {"team", lineup}},
+                 [](const auto& r) { return r.battle_report(); });
+         }},
+        {"the archers' tower, its second layer's boss", "8", "8000000000", 3000,
+         [&] {
+             return report.operator()<ProtoMessage::MsgProfressionTowerBattleResult>(
+                 "lobby/out/profression_tower_fight",
+                 {{"uid", "8"}, {"type", "2"}, {"layer", "2"}, {"team", "8000000000"}},
+                 [](const auto& r) { return r.lobby_battle_report(); });
+         }},
+        {"the arena, Mira's five", "8", lineup, 11020,
+         [&] {
+             return report.operator()<ProtoMessage::MsgArenaChallengeResult>(
+                 "lobby/out/start_arena_challenge", {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}},
+                 [](const auto& r) { return r.battle_report(); });
+         }},
+        {"the honor arena, Dorn's five", "7", honorTeam, 134200,
+         [&] {
+             return report.operator()<ProtoMessage::MsgHonorArenaFightResult>(
+                 "rank/outer/honor_arena_fight", {{"uid", "7"}, {"enemy_uid", "203"}},
+                 [](const auto& r) { return r.battle_report(); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const auto held = control_->account(c.uid);
+        int64_t strength = 0;
+        for (const auto& hid : split(c.team)) strength += held.at("hero." + hid + ".fight_value");
+        ASSERT_LT(strength, c.need) << "the team is to fall short";
+        const auto battle = c.fight();
+        EXPECT_FALSE(battle.report().is_attack_win());
+        std::set<int64_t> heroes;
+        for (const auto& hero : battle.entity_attack()) heroes.insert(hero.entity_id());
+        std::map<int64_t, int64_t> dealt;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results())
+                        if (heroes.count(step.entity_id_attack())) dealt[hit.entity_idx()] -= hit.damage();
+        ASSERT_GT(battle.entity_defend_size(), 0);
+        for (const auto& foe : battle.entity_defend()) {
+            const int64_t hp = foe.attr_all().attr_fight(0).attr_value();
+            EXPECT_EQ(hp - dealt[foe.entity_id()], std::max<int64_t>(1, hp - hp * strength / c.need))
+                << "foe " << foe.config_id() << " of " << hp << " hit points, the team at " << strength << " of "
+                << c.need;
+        }
+    }
+}
+
 // The arena is one ladder for each account: its rank list, its challenger lists and the player's own record show
 // every player at the same rank, and the new account's challenges are fought as the sample player's are, so once
 // it has grown stronger it climbs, each rival it beats from below standing at the rank it left.
