@@ -1759,7 +1759,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(won.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(won.battle_report()));
     EXPECT_EQ(won.opponent_name(), "Corwin Ashford");
-    // He fights with his lineup as his card shows it: each hero, at its level and its fight value.
+    // He fights with his lineup as his card shows it: each hero, at its level and its fight value, but for Tovan
+    // (1004), whom the player's lineup fields too: the first hero neither side fields (1002) takes her place.
     ProtoMessage::MsgOtherUserInfoResult card;
     ASSERT_TRUE(
         card.ParseFromString(post("lobby/out/get_other_user_info", {{"uid", "7"}, {"uid_other", "1202"}}).substr(1)));
@@ -1767,14 +1768,15 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     for (const auto& hero : card.hero_infos())
         carded.push_back(std::to_string(hero.cid()) + ":" + std::to_string(hero.level()) + ":" +
                          std::to_string(hero.fight_value() / 3));
+    ASSERT_EQ(carded.size(), 5u);
+    ASSERT_EQ(carded[3], "1004:12:1070");
+    carded[3] = "1002:12:1070";
     EXPECT_EQ(rival(won.battle_report()), carded);
-    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1003:14:1070", "1009:13:1070",
-                                                                    "1004:12:1070", "1010:11:1070"}));
     EXPECT_EQ(won.battle_report().entity_defend(0).name(), "Corwin Ashford") << "his main hero bears his name";
     const auto wonAbove = challenge("1201", "40");
     expectFoughtBy(wonAbove.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
-    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1004:17:1320", "1005:16:1320",
+    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1002:17:1320", "1005:16:1320",
                                                                          "1011:15:1320", "1006:14:1320"}));
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
     // Corwin Ashford stands at the rank the player left for his, and Yrsa at the one the player left for hers; the
@@ -1975,6 +1977,57 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
                 << "foe " << foe.config_id() << " of " << hp << " hit points, the team at " << strength << " of "
                 << c.need;
         }
+    }
+}
+
+// No hero stands on both sides of an arena or honor arena fight: a rival's hero that the team fields too is taken by
+// the first hero neither side fields, and the rival still fields five heroes, each once.
+TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
+    startWithSample(
+        {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+         "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list", "lobby/out/get_arena_rank_list",
+         "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
+         "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
+    // The new account with Sela (1005) on its third place, as Mira (1203) fields her; the sample player's honor team
+    // with Tovan (1004) and Kade (1006), as Brann (201) fields them.
+    control_->reply("lobby/out/sela",
+                    "#! reply ok\n#! set hero.8000000002.cid 1005\n#! set hero.8000000002.level 1\n"
+                    "#! set hero.8000000002.fight_value 1500\n#! set lineup.3 8000000002");
+    ASSERT_EQ(code(post("lobby/out/sela", {{"uid", "8"}})), 1);
+    control_->reply("rank/outer/honor_team",
+                    "#! reply ok\n#! set honor.team \"7000000000|7000000004|7000000006|7000000007|||||||||\"");
+    ASSERT_EQ(code(post("rank/outer/honor_team", {{"uid", "7"}})), 1);
+    const std::vector<std::pair<const char*, std::function<ProtoMessage::MsgLobbyBattleReport()>>> fights = {
+        {"the arena, the new account against Mira",
+         [&] {
+             return reply<ProtoMessage::MsgArenaChallengeResult>(
+                        "lobby/out/start_arena_challenge",
+                        {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}})
+                 .battle_report();
+         }},
+        {"the honor arena, the sample player against Brann",
+         [&] {
+             return reply<ProtoMessage::MsgHonorArenaFightResult>("rank/outer/honor_arena_fight",
+                                                                  {{"uid", "7"}, {"enemy_uid", "201"}})
+                 .battle_report();
+         }},
+    };
+    for (const auto& [mode, fight] : fights) {
+        SCOPED_TRACE(mode);
+        const auto battle = fight();
+        std::set<int32_t> team;
+        for (const auto& hero : battle.entity_attack()) team.insert(hero.config_id());
+        ASSERT_GE(team.size(), 3u);
+        std::set<int32_t> rival;
+        for (const auto& hero : battle.entity_defend()) {
+            EXPECT_TRUE(rival.insert(hero.config_id()).second) << hero.config_id() << " twice on the rival's side";
+            if (hero.config_id() != 1000)
+                EXPECT_FALSE(team.contains(hero.config_id())) << hero.config_id() << " on both sides";
+        }
+        EXPECT_EQ(rival.size(), 5u);
+        EXPECT_EQ(battle.entity_defend(0).config_id(), 1000) << "his main hero leads";
     }
 }
 
