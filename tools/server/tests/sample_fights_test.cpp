@@ -362,7 +362,7 @@ TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
 }
 
 // Each campaign stage's boss is its own: the road's row names the NPC its fight sends, which the client's stage table
-// names for the stage too, with a name, a face and a figure of its own.
+// names for the stage too, with a name, a face and a figure (its picture and its template) of its own.
 TEST(SampleFights, EachCampaignStagesBossIsTheOneItsRoadRowNames) {
     std::map<std::string, std::map<std::string, std::string>> stages, npcs;
     for (const auto& row : readTable("src/Game/Campaign/content/tables/cfg/dungeon/cfg_dungeon.csv"))
@@ -394,6 +394,13 @@ TEST(SampleFights, EachCampaignStagesBossIsTheOneItsRoadRowNames) {
             << "no face " << npc.at("avatar_path");
         EXPECT_TRUE(glyphs.contains("Assets/GameRes/Figures/" + npc.at("spine_name") + ".png"))
             << "no figure " << npc.at("spine_name");
+        for (const char* quality : {"High", "Low"}) {
+            bool animated = false;
+            for (const auto& feature : fs::directory_iterator(corvala_source_path("src/Game")))
+                animated = animated || fs::exists(feature.path() / "content/assets/GameRes/SpineObjectTemplates@" /
+                                                  quality / ("Spine_" + npc.at("spine_name") + ".objecttemplate"));
+            EXPECT_TRUE(animated) << "no " << quality << " figure template " << npc.at("spine_name");
+        }
         faces.insert(npc.at("avatar_path"));
         figures.insert(npc.at("spine_name"));
         ++checked;
