@@ -812,6 +812,14 @@ class StandinAccountTest : public StandinServerTest {
         return decodeBase64(body.substr(at));
     }
 
+    // The fight a war-of-the-gods answer carries as text (Base64 of gzip of the Base64 of its bytes).
+    static ProtoMessage::MsgLobbyBattleReport zszzFight(const ProtoMessage::MsgZSZZBattleReportResult& result) {
+        ProtoMessage::MsgLobbyBattleReport battle;
+        EXPECT_TRUE(
+            battle.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(result.report(), 1u << 20))));
+        return battle;
+    }
+
     // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
     std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
         const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
@@ -1904,12 +1912,13 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
 // A lost fight leaves each foe the share of its hit points that the team falls short by, in every mode alike: a
 // team nearer the strength its foes ask comes nearer to felling them, and no foe is ever worn to nothing.
 TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
-    startWithSample(
-        {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-         "lobby/out/sky_tower_fight", "lobby/out/profression_tower_fight", "lobby/out/start_arena_challenge",
-         "lobby/out/get_arena_challenge_list", "lobby/out/get_arena_rank_list",
-         "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
-         "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info"});
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/sky_tower_fight", "lobby/out/profression_tower_fight",
+                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list",
+                     "lobby/out/get_arena_rank_list", "lobby/out/refresh_arena_challenge_list",
+                     "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
+                     "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info",
+                     "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_change_defend_team"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
     // Lia weakened, so that the new account's lineup (2,500) falls short of the sky tower's first layer (3,000).
@@ -1927,6 +1936,9 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
     };
     const std::string lineup = "8000000000|8000000001";
     const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008";
+    // The sample player's defence team of two (37,400), short of Sunniva's four (41,000).
+    const std::string defence = "7000000001|7000000002";
+    ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", defence}})), 1);
     const std::vector<Case> cases = {
         {"sky tower, its first layer's three guards", "8", lineup, 3000,
          [&] {
@@ -1946,6 +1958,11 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
              return report.operator()<ProtoMessage::MsgArenaChallengeResult>(
                  "lobby/out/start_arena_challenge", {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}},
                  [](const auto& r) { return r.battle_report(); });
+         }},
+        {"the war of the gods, Sunniva's four", "7", defence, 41000,
+         [&] {
+             return zszzFight(reply<ProtoMessage::MsgZSZZBattleReportResult>(
+                 "lobby/out/zszz_fight", {{"uid", "7"}, {"target_rank_show", "4"}}));
          }},
         {"the honor arena, Dorn's five", "7", honorTeam, 134200,
          [&] {
@@ -1980,16 +1997,19 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
     }
 }
 
-// No hero stands on both sides of an arena or honor arena fight: a rival's hero that the team fields too is taken by
-// the first hero neither side fields, and the rival still fields five heroes, each once.
+// No hero stands on both sides of an arena, war-of-the-gods or honor arena fight: a rival's hero that the team fields
+// too is taken by the first hero neither side fields, and the rival still fields his whole side, each hero once.
 TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
-    startWithSample(
-        {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-         "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list", "lobby/out/get_arena_rank_list",
-         "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
-         "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info"});
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list",
+                     "lobby/out/get_arena_rank_list", "lobby/out/refresh_arena_challenge_list",
+                     "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
+                     "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info",
+                     "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_change_defend_team"});
     ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
     ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
+    // The sample player's war-of-the-gods defence of Mira (1003) and Tovan (1004), as Sunniva fields them.
+    ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", "7000000003|7000000004"}})), 1);
     // The new account with Sela (1005) on its third place, as Mira (1203) fields her; the sample player's honor team
     // with Tovan (1004) and Kade (1006), as Brann (201) fields them.
     control_->reply("lobby/out/sela",
@@ -2007,6 +2027,11 @@ TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
                         {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}})
                  .battle_report();
          }},
+        {"the war of the gods, the sample player against Sunniva",
+         [&] {
+             return zszzFight(reply<ProtoMessage::MsgZSZZBattleReportResult>(
+                 "lobby/out/zszz_fight", {{"uid", "7"}, {"target_rank_show", "4"}}));
+         }},
         {"the honor arena, the sample player against Brann",
          [&] {
              return reply<ProtoMessage::MsgHonorArenaFightResult>("rank/outer/honor_arena_fight",
@@ -2019,14 +2044,14 @@ TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
         const auto battle = fight();
         std::set<int32_t> team;
         for (const auto& hero : battle.entity_attack()) team.insert(hero.config_id());
-        ASSERT_GE(team.size(), 3u);
+        ASSERT_GE(team.size(), 2u);
         std::set<int32_t> rival;
         for (const auto& hero : battle.entity_defend()) {
             EXPECT_TRUE(rival.insert(hero.config_id()).second) << hero.config_id() << " twice on the rival's side";
             if (hero.config_id() != 1000)
                 EXPECT_FALSE(team.contains(hero.config_id())) << hero.config_id() << " on both sides";
         }
-        EXPECT_EQ(rival.size(), 5u);
+        EXPECT_GE(rival.size(), 4u) << "his side whole";
         EXPECT_EQ(battle.entity_defend(0).config_id(), 1000) << "his main hero leads";
     }
 }
