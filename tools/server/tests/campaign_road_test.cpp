@@ -184,8 +184,9 @@ TEST_F(CampaignRoad, EachBossFallsToWhatTheAccountCanHaveByThenAndPaysItsFirstFa
     EXPECT_EQ(held("dungeon.max"), last);
 }
 
-// The sample player's bosses are the road's too: each of his stages' boss has its row's level and hit points and
-// pays its row, up to the last; beaten again, the last pays its coins.
+// The sample player's bosses are the road's too: each of his stages' boss is the one its row names, with its row's
+// level and hit points, striking with its own normal attack, and pays its row, up to the last; beaten again, the last
+// pays its coins.
 TEST_F(CampaignRoad, TheSamplePlayersBossesAreTheRoadsAndTheLastBeatenAgainPaysAsAReplay) {
     const std::string sample = "7";
     const int64_t first = held("dungeon.max", sample);
@@ -198,7 +199,12 @@ TEST_F(CampaignRoad, TheSamplePlayersBossesAreTheRoadsAndTheLastBeatenAgainPaysA
         const auto won = fight(sample);
         EXPECT_TRUE(won.battle_report().report().is_attack_win());
         const auto& boss = won.battle_report().entity_defend(0);
+        EXPECT_EQ(boss.config_id(), road(stage, "boss", sample)) << "the boss the stage's row names";
         EXPECT_EQ(boss.level(), road(stage, "boss_level", sample));
+        for (const auto& round : won.battle_report().report().rounds())
+            for (const auto& step : round.steps())
+                if (step.entity_id_attack() == boss.entity_id())
+                    EXPECT_EQ(step.skill_id(), boss.config_id() * 10 + 1) << "the boss strikes with its normal attack";
         EXPECT_EQ(boss.attr_all().attr_fight(0).attr_value(), road(stage, "boss_hp", sample));
         EXPECT_EQ(paid(won, kThingMoney, 1), road(stage, "coins", sample));
         EXPECT_EQ(paid(won, kThingExp, 0), road(stage, "first_exp", sample));

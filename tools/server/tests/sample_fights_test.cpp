@@ -361,6 +361,55 @@ TEST(SampleFights, EachFighterActsWithItsOwnSkills) {
     EXPECT_GT(checked, 50);
 }
 
+// Each campaign stage's boss is its own: the road's row names the NPC its fight sends, which the client's stage table
+// names for the stage too, with a name, a face and a figure (its picture and its template) of its own.
+TEST(SampleFights, EachCampaignStagesBossIsTheOneItsRoadRowNames) {
+    std::map<std::string, std::map<std::string, std::string>> stages, npcs;
+    for (const auto& row : readTable("src/Game/Campaign/content/tables/cfg/dungeon/cfg_dungeon.csv"))
+        stages[row.at("dungeon_id")] = row;
+    for (const auto& row : readTable("src/Game/Battle/content/tables/cfg/cfg_npc.csv")) npcs[row.at("npc_id")] = row;
+    std::istringstream road(readFile(corvala_source_path("content/standin/replies/campaign_road.csv")));
+    std::string line;
+    while (std::getline(road, line) && line.starts_with("#")) {
+    }
+    const auto header = split(line, ',');
+    const auto glyphs = pictureGlyphs();
+    const std::string texts = readFile(corvala_source_path("src/Game/Battle/content/texts.en.csv"));
+    std::set<std::string> names, faces, figures;
+    int checked = 0;
+    while (std::getline(road, line)) {
+        if (line.empty()) continue;
+        std::map<std::string, std::string> row;
+        const auto cells = split(line, ',');
+        for (size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
+        SCOPED_TRACE("stage " + row["stage"]);
+        ASSERT_TRUE(stages.contains(row["stage"])) << "a stage the client does not know";
+        EXPECT_EQ(stages[row["stage"]].at("boss_monster_npc_id"), row["boss"]) << "the stage page's boss";
+        ASSERT_TRUE(npcs.contains(row["boss"])) << "no NPC row " << row["boss"];
+        const auto& npc = npcs[row["boss"]];
+        const auto name = texts.find("\n" + npc.at("name") + ",");
+        ASSERT_NE(name, std::string::npos) << "no name " << npc.at("name");
+        EXPECT_TRUE(names.insert(texts.substr(name, texts.find('\n', name + 1) - name)).second) << "a name twice";
+        EXPECT_TRUE(glyphs.contains("Assets/Textures/UIResources/Common/~pictures/Icon/Face/" + npc.at("avatar_path")))
+            << "no face " << npc.at("avatar_path");
+        EXPECT_TRUE(glyphs.contains("Assets/GameRes/Figures/" + npc.at("spine_name") + ".png"))
+            << "no figure " << npc.at("spine_name");
+        for (const char* quality : {"High", "Low"}) {
+            bool animated = false;
+            for (const auto& feature : fs::directory_iterator(corvala_source_path("src/Game")))
+                animated = animated || fs::exists(feature.path() / "content/assets/GameRes/SpineObjectTemplates@" /
+                                                  quality / ("Spine_" + npc.at("spine_name") + ".objecttemplate"));
+            EXPECT_TRUE(animated) << "no " << quality << " figure template " << npc.at("spine_name");
+        }
+        faces.insert(npc.at("avatar_path"));
+        figures.insert(npc.at("spine_name"));
+        ++checked;
+    }
+    EXPECT_EQ(checked, static_cast<int>(stages.size())) << "a road row for each stage";
+    EXPECT_GT(faces.size(), static_cast<size_t>(checked) / 2) << "the bosses drawn alike";
+    EXPECT_GT(figures.size(), static_cast<size_t>(checked) / 2) << "the bosses drawn alike";
+}
+
 // A city battle's member shows his heroes by their battle entities: a hero's entity names its role (the main hero's
 // or an assistant's), without which the battle draws it as no one in particular.
 TEST(SampleFights, CityBattleHeroesNameTheirRole) {

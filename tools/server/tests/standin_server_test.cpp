@@ -812,6 +812,14 @@ class StandinAccountTest : public StandinServerTest {
         return decodeBase64(body.substr(at));
     }
 
+    // The fight a war-of-the-gods answer carries as text (Base64 of gzip of the Base64 of its bytes).
+    static ProtoMessage::MsgLobbyBattleReport zszzFight(const ProtoMessage::MsgZSZZBattleReportResult& result) {
+        ProtoMessage::MsgLobbyBattleReport battle;
+        EXPECT_TRUE(
+            battle.ParseFromString(decodeBase64(ServerShared::GameUtils::DecompressString(result.report(), 1u << 20))));
+        return battle;
+    }
+
     // The sample player's hero as the login's record lists it (empty when it lists none) and its attribute sheet.
     std::pair<ProtoMessage::MsgHeroInfo, ProtoMessage::MsgHeroAttributeResult> recordAndSheet(const std::string& hid) {
         const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
@@ -1759,7 +1767,8 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     expectFoughtBy(won.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(won.battle_report()));
     EXPECT_EQ(won.opponent_name(), "Corwin Ashford");
-    // He fights with his lineup as his card shows it: each hero, at its level and its fight value.
+    // He fights with his lineup as his card shows it: each hero, at its level and its fight value, but for Tovan
+    // (1004), whom the player's lineup fields too: the first hero neither side fields (1002) takes her place.
     ProtoMessage::MsgOtherUserInfoResult card;
     ASSERT_TRUE(
         card.ParseFromString(post("lobby/out/get_other_user_info", {{"uid", "7"}, {"uid_other", "1202"}}).substr(1)));
@@ -1767,14 +1776,15 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     for (const auto& hero : card.hero_infos())
         carded.push_back(std::to_string(hero.cid()) + ":" + std::to_string(hero.level()) + ":" +
                          std::to_string(hero.fight_value() / 3));
+    ASSERT_EQ(carded.size(), 5u);
+    ASSERT_EQ(carded[3], "1004:12:1070");
+    carded[3] = "1002:12:1070";
     EXPECT_EQ(rival(won.battle_report()), carded);
-    EXPECT_EQ(rival(won.battle_report()), (std::vector<std::string>{"1000:15:1070", "1003:14:1070", "1009:13:1070",
-                                                                    "1004:12:1070", "1010:11:1070"}));
     EXPECT_EQ(won.battle_report().entity_defend(0).name(), "Corwin Ashford") << "his main hero bears his name";
     const auto wonAbove = challenge("1201", "40");
     expectFoughtBy(wonAbove.battle_report(), lineup, Outcome::Won);
     EXPECT_TRUE(attackersStand(wonAbove.battle_report()));
-    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1004:17:1320", "1005:16:1320",
+    EXPECT_EQ(rival(wonAbove.battle_report()), (std::vector<std::string>{"1000:18:1320", "1002:17:1320", "1005:16:1320",
                                                                          "1011:15:1320", "1006:14:1320"}));
     EXPECT_EQ(control_->account("7").at("arena.rank"), 40) << "each win took the beaten player's rank";
     // Corwin Ashford stands at the rank the player left for his, and Yrsa at the one the player left for hers; the
@@ -1897,6 +1907,153 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
     EXPECT_TRUE(list.report(0).is_attack_win());
     EXPECT_EQ(list.report(0).attacker_point_after() - list.report(0).attacker_point_before(), 32);
     EXPECT_EQ(honorReplay(), beatenNow.battle_report().SerializeAsString());
+}
+
+// A lost fight leaves each foe the share of its hit points that the team falls short by, in every mode alike: a
+// team nearer the strength its foes ask comes nearer to felling them, and no foe is ever worn to nothing.
+TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/sky_tower_fight", "lobby/out/profression_tower_fight",
+                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list",
+                     "lobby/out/get_arena_rank_list", "lobby/out/refresh_arena_challenge_list",
+                     "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
+                     "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info",
+                     "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_change_defend_team"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
+    // Lia weakened, so that the new account's lineup (2,500) falls short of the sky tower's first layer (3,000).
+    control_->reply("lobby/out/grow", "#! reply ok\n#! set hero.8000000001.fight_value 1000");
+    ASSERT_EQ(code(post("lobby/out/grow", {{"uid", "8"}})), 1);
+    auto report = [&]<typename M>(const std::string& path, const FormFields& fields, auto pick) {
+        return pick(reply<M>(path, fields));
+    };
+    struct Case {
+        const char* mode;
+        const char* uid;
+        std::string team;  // the heroes who fight, whose fight values make the team's strength
+        int64_t need;      // the strength the foes ask
+        std::function<ProtoMessage::MsgLobbyBattleReport()> fight;
+    };
+    const std::string lineup = "8000000000|8000000001";
+    const std::string honorTeam = "7000000000|7000000001|7000000002|7000000007|7000000008";
+    // The sample player's defence team of two (37,400), short of Sunniva's four (41,000).
+    const std::string defence = "7000000001|7000000002";
+    ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", defence}})), 1);
+    const std::vector<Case> cases = {
+        {"sky tower, its first layer's three guards", "8", lineup, 3000,
+         [&] {
+             return report.operator()<ProtoMessage::MsgSkyTowerFightResult>(
+                 "lobby/out/sky_tower_fight", {{"uid", "8"}, {"layer", "1"}, {"team", lineup}},
+                 [](const auto& r) { return r.battle_report(); });
+         }},
+        {"the archers' tower, its second layer's boss", "8", "8000000000", 3000,
+         [&] {
+             return report.operator()<ProtoMessage::MsgProfressionTowerBattleResult>(
+                 "lobby/out/profression_tower_fight",
+                 {{"uid", "8"}, {"type", "2"}, {"layer", "2"}, {"team", "8000000000"}},
+                 [](const auto& r) { return r.lobby_battle_report(); });
+         }},
+        {"the arena, Mira's five", "8", lineup, 11020,
+         [&] {
+             return report.operator()<ProtoMessage::MsgArenaChallengeResult>(
+                 "lobby/out/start_arena_challenge", {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}},
+                 [](const auto& r) { return r.battle_report(); });
+         }},
+        {"the war of the gods, Sunniva's four", "7", defence, 41000,
+         [&] {
+             return zszzFight(reply<ProtoMessage::MsgZSZZBattleReportResult>(
+                 "lobby/out/zszz_fight", {{"uid", "7"}, {"target_rank_show", "4"}}));
+         }},
+        {"the honor arena, Dorn's five", "7", honorTeam, 134200,
+         [&] {
+             return report.operator()<ProtoMessage::MsgHonorArenaFightResult>(
+                 "rank/outer/honor_arena_fight", {{"uid", "7"}, {"enemy_uid", "203"}},
+                 [](const auto& r) { return r.battle_report(); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const auto held = control_->account(c.uid);
+        int64_t strength = 0;
+        for (const auto& hid : split(c.team)) strength += held.at("hero." + hid + ".fight_value");
+        ASSERT_LT(strength, c.need) << "the team is to fall short";
+        const auto battle = c.fight();
+        EXPECT_FALSE(battle.report().is_attack_win());
+        std::set<int64_t> heroes;
+        for (const auto& hero : battle.entity_attack()) heroes.insert(hero.entity_id());
+        std::map<int64_t, int64_t> dealt;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results())
+                        if (heroes.count(step.entity_id_attack())) dealt[hit.entity_idx()] -= hit.damage();
+        ASSERT_GT(battle.entity_defend_size(), 0);
+        for (const auto& foe : battle.entity_defend()) {
+            const int64_t hp = foe.attr_all().attr_fight(0).attr_value();
+            EXPECT_EQ(hp - dealt[foe.entity_id()], std::max<int64_t>(1, hp - hp * strength / c.need))
+                << "foe " << foe.config_id() << " of " << hp << " hit points, the team at " << strength << " of "
+                << c.need;
+        }
+    }
+}
+
+// No hero stands on both sides of an arena, war-of-the-gods or honor arena fight: a rival's hero that the team fields
+// too is taken by the first hero neither side fields, and the rival still fields his whole side, each hero once.
+TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list",
+                     "lobby/out/get_arena_rank_list", "lobby/out/refresh_arena_challenge_list",
+                     "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
+                     "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info",
+                     "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_change_defend_team"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
+    // The sample player's war-of-the-gods defence of Mira (1003) and Tovan (1004), as Sunniva fields them.
+    ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", "7000000003|7000000004"}})), 1);
+    // The new account with Sela (1005) on its third place, as Mira (1203) fields her; the sample player's honor team
+    // with Tovan (1004) and Kade (1006), as Brann (201) fields them.
+    control_->reply("lobby/out/sela",
+                    "#! reply ok\n#! set hero.8000000002.cid 1005\n#! set hero.8000000002.level 1\n"
+                    "#! set hero.8000000002.fight_value 1500\n#! set lineup.3 8000000002");
+    ASSERT_EQ(code(post("lobby/out/sela", {{"uid", "8"}})), 1);
+    control_->reply("rank/outer/honor_team",
+                    "#! reply ok\n#! set honor.team \"7000000000|7000000004|7000000006|7000000007|||||||||\"");
+    ASSERT_EQ(code(post("rank/outer/honor_team", {{"uid", "7"}})), 1);
+    const std::vector<std::pair<const char*, std::function<ProtoMessage::MsgLobbyBattleReport()>>> fights = {
+        {"the arena, the new account against Mira",
+         [&] {
+             return reply<ProtoMessage::MsgArenaChallengeResult>(
+                        "lobby/out/start_arena_challenge",
+                        {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}})
+                 .battle_report();
+         }},
+        {"the war of the gods, the sample player against Sunniva",
+         [&] {
+             return zszzFight(reply<ProtoMessage::MsgZSZZBattleReportResult>(
+                 "lobby/out/zszz_fight", {{"uid", "7"}, {"target_rank_show", "4"}}));
+         }},
+        {"the honor arena, the sample player against Brann",
+         [&] {
+             return reply<ProtoMessage::MsgHonorArenaFightResult>("rank/outer/honor_arena_fight",
+                                                                  {{"uid", "7"}, {"enemy_uid", "201"}})
+                 .battle_report();
+         }},
+    };
+    for (const auto& [mode, fight] : fights) {
+        SCOPED_TRACE(mode);
+        const auto battle = fight();
+        std::set<int32_t> team;
+        for (const auto& hero : battle.entity_attack()) team.insert(hero.config_id());
+        ASSERT_GE(team.size(), 2u);
+        std::set<int32_t> rival;
+        for (const auto& hero : battle.entity_defend()) {
+            EXPECT_TRUE(rival.insert(hero.config_id()).second) << hero.config_id() << " twice on the rival's side";
+            if (hero.config_id() != 1000)
+                EXPECT_FALSE(team.contains(hero.config_id())) << hero.config_id() << " on both sides";
+        }
+        EXPECT_GE(rival.size(), 4u) << "his side whole";
+        EXPECT_EQ(battle.entity_defend(0).config_id(), 1000) << "his main hero leads";
+    }
 }
 
 // The arena is one ladder for each account: its rank list, its challenger lists and the player's own record show
