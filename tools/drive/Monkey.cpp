@@ -42,6 +42,10 @@ constexpr uint64_t kGreyedTaps = 3;
 // How much more a kind never tapped weighs than one tapped once (which weighs a quarter of an untapped one's
 // share without it).
 constexpr uint64_t kUntriedWeight = 4;
+// A thing with a lit red dot weighs this much more than it would without: a person follows the dots to what waits
+// for them (goods new in the bag, a hero who can level up). While it was not pressed since its dot lit, it weighs
+// as a thing never tapped as well.
+constexpr uint64_t kDotWeight = 4;
 constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
 // Real time the client may take to see a dropped push link end.
@@ -289,8 +293,10 @@ void Monkey::readCalls() {
 void Monkey::act(int step) {
     std::vector<TouchPoint> touchables = client_.touchables();
     auto [width, height] = client_.screenSize();
-    const bool somethingNew = std::any_of(touchables.begin(), touchables.end(),
-                                          [&](const TouchPoint& t) { return t.enabled && timesTapped(t) == 0; });
+    watchDots(touchables);
+    const bool somethingNew = std::any_of(touchables.begin(), touchables.end(), [&](const TouchPoint& t) {
+        return t.enabled && (timesTapped(t) == 0 || freshDot(t));
+    });
     const int tapShare = somethingNew ? kTapUntried : kTapTouchable;
     const int total = tapShare + kTapAnywhere + kDrag + kBack + kWait + kDropPush;
     int roll = static_cast<int>(below(total));
@@ -303,7 +309,10 @@ void Monkey::act(int step) {
     // Each step is noted before it is played, so that the one a client dies of is in the trail.
     if ((roll -= tapShare) < 0 && !touchables.empty()) {
         const TouchPoint& t = touchables[untried(touchables, Step::Tap)];
-        if (t.enabled) ++tapped_[std::string(kindOf(t.path))];
+        if (t.enabled) {
+            ++tapped_[std::string(kindOf(t.path))];
+            if (auto fresh = freshDots_.find(kindOf(t.path)); fresh != freshDots_.end()) freshDots_.erase(fresh);
+        }
         note(step, "tap " + t.path + " at " + point(t.x, t.y));
         client_.tapAt(t.x, t.y);
         return;
@@ -357,8 +366,10 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     std::vector<uint64_t> weights;
     uint64_t sum = 0;
     for (const TouchPoint& t : points) {
-        const uint64_t tries = !t.enabled ? kGreyedTaps : step == Step::Tap ? timesTapped(t) : timesDragged(t);
-        const uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
+        const bool tap = step == Step::Tap;
+        const uint64_t tries = !t.enabled ? kGreyedTaps : !tap ? timesDragged(t) : freshDot(t) ? 0 : timesTapped(t);
+        uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
+        if (tap && t.enabled && t.dotted) weight *= kDotWeight;
         weights.push_back(weight / shown[kindOf(t.path)]);
         sum += weights.back();
     }
@@ -369,6 +380,23 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     }
     return weights.size() - 1;
 }
+
+void Monkey::watchDots(const std::vector<TouchPoint>& points) {
+    std::map<std::string_view, bool> lit;
+    for (const TouchPoint& t : points) lit[kindOf(t.path)] |= t.dotted;
+    for (const auto& [kind, dotted] : lit) {
+        auto seen = dotLit_.find(kind);
+        if (dotted && (seen == dotLit_.end() || !seen->second)) freshDots_.emplace(kind);
+        if (!dotted)
+            if (auto fresh = freshDots_.find(kind); fresh != freshDots_.end()) freshDots_.erase(fresh);
+        if (seen == dotLit_.end())
+            dotLit_.emplace(std::string(kind), dotted);
+        else
+            seen->second = dotted;
+    }
+}
+
+bool Monkey::freshDot(const TouchPoint& t) const { return t.dotted && freshDots_.contains(kindOf(t.path)); }
 
 uint64_t Monkey::timesDragged(const TouchPoint& t) const {
     auto found = dragged_.find(kindOf(t.path));

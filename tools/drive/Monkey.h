@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -108,6 +109,9 @@ class Monkey {
     // How often the kind of thing `t` is was tapped.
     uint64_t timesTapped(const TouchPoint& t) const;
     uint64_t timesDragged(const TouchPoint& t) const;
+    // Notes the kinds of thing shown whose red dot lit since they were last seen: they are fresh until pressed.
+    void watchDots(const std::vector<TouchPoint>& points);
+    bool freshDot(const TouchPoint& t) const;
     // A balance the top bar shows may change only to a value the account held since the bar was last read: no
     // balance moves without a reply that moves it.
     void checkBalances(int step);
@@ -133,6 +137,8 @@ class Monkey {
     double waited_ = 0;         // seconds of waits not yet moved onto the server's clock
     std::map<std::string, uint64_t, std::less<>> tapped_;   // taps by the kind of what was tapped
     std::map<std::string, uint64_t, std::less<>> dragged_;  // drags by the kind of what they began on
+    std::map<std::string, bool, std::less<>> dotLit_;       // by kind: whether its dot was lit when last shown
+    std::set<std::string, std::less<>> freshDots_;          // kinds whose dot lit and that were not pressed since
 };
 
 }  // namespace drive

@@ -285,6 +285,33 @@ class GreyUseClient : public CountingClient {
     int usedAt_ = 0;
 };
 
+// A lobby of thirty buttons that open nothing and a bag button, which opens nothing either but lights its red dot
+// after the first hundred actions, as goods arrive in the bag; by then every button has been pressed as often.
+class BagDotClient : public CountingClient {
+  public:
+    static constexpr int kLitAt = 100;
+
+    void onTap(const TouchPoint& t) override {
+        if (t.path.ends_with("/Button_bag") && lit() && !pressedAt_) pressedAt_ = actions_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (int i = 0; i < 30; ++i)
+            out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_" + std::to_string(i), 20.0 + i, 100});
+        TouchPoint bag{"SceneUIRoot/LobbyUIScene(Clone)/Button_bag", 70, 146};
+        bag.dotted = lit();
+        out.push_back(bag);
+        return out;
+    }
+    std::string shownScreens() override { return "LobbyUIScene; top game scene: LobbyGameScene"; }
+    // Actions from when the dot lit to the bag's first press after; 0 while it never was.
+    int pressedAfter() const { return pressedAt_ ? pressedAt_ - kLitAt : 0; }
+
+  private:
+    bool lit() const { return actions_ >= kLitAt; }
+    int pressedAt_ = 0;
+};
+
 // A lobby whose buttons each make a call to the stand-in, as the game's actions do: a level-up, a summon, a read of
 // the mails and a claim of them, one button each.
 class CallingClient : public QuietClient {
@@ -484,6 +511,18 @@ TEST_F(MonkeyRun, AGreyedOutButtonOnceOfferedIsPressedAsANewOne) {
             at += " " + std::to_string(client.usedAfter());
             return client.usedAfter() > 0 && client.usedAfter() <= kWithin;
         });
+    EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
+}
+
+// A person follows the red dots: a button pressed as often as its thirty neighbours is pressed within 5 steps of its
+// dot lighting for at least three seeds in four (with the dot not weighed, for two of twelve, the median at 65).
+TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) {
+    constexpr int kSeeds = 12, kWithin = 5;
+    std::string at;
+    const int pressed = runsWhere<BagDotClient>(kSeeds, BagDotClient::kLitAt + 200, [&](const BagDotClient& client) {
+        at += " " + std::to_string(client.pressedAfter());
+        return client.pressedAfter() > 0 && client.pressedAfter() <= kWithin;
+    });
     EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
 }
 
