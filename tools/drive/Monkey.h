@@ -106,7 +106,7 @@ class Monkey {
     // The touchable a tap or a drag picks: the kind of thing tapped (or dragged) least most likely.
     enum class Step { Tap, Drag };
     size_t untried(const std::vector<TouchPoint>& points, Step step);
-    // How often the kind of thing `t` is was tapped.
+    // How often the kind of thing `t` is was tapped; none while its dot lit since it was last pressed.
     uint64_t timesTapped(const TouchPoint& t) const;
     uint64_t timesDragged(const TouchPoint& t) const;
     // Notes the kinds of thing shown whose red dot lit since they were last seen: they are fresh until pressed.
@@ -139,6 +139,7 @@ class Monkey {
     std::map<std::string, uint64_t, std::less<>> dragged_;  // drags by the kind of what they began on
     std::map<std::string, bool, std::less<>> dotLit_;       // by kind: whether its dot was lit when last shown
     std::set<std::string, std::less<>> freshDots_;          // kinds whose dot lit and that were not pressed since
+    bool novel_ = false;                                    // the screen shows something new, its ways out aside
 };
 
 }  // namespace drive
