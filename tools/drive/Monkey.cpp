@@ -92,6 +92,14 @@ bool leaves(const TouchPoint& t) {
     return lower == "close" || lower == "back" || lower == "return";
 }
 
+// What a person reads on a thing, its figures aside: a count or a timer on it changes nothing of what it is.
+std::string wordsOf(std::string_view label) {
+    std::string out;
+    for (char c : label)
+        if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
 std::string seconds(double value) {
     std::ostringstream out;
     out.precision(2);
@@ -335,6 +343,7 @@ void Monkey::act(int step) {
         const TouchPoint& t = touchables[untried(touchables, Step::Tap)];
         if (t.enabled) {
             ++tapped_[std::string(kindOf(t.path))];
+            saidWhenTapped_[std::string(kindOf(t.path))].insert(wordsOf(t.label));
             if (auto fresh = freshDots_.find(kindOf(t.path)); fresh != freshDots_.end()) freshDots_.erase(fresh);
         }
         note(step, "tap " + t.path + " at " + point(t.x, t.y));
@@ -421,6 +430,13 @@ void Monkey::watchDots(const std::vector<TouchPoint>& points) {
     }
 }
 
+bool Monkey::saysSomethingNew(const TouchPoint& t) const {
+    const std::string words = wordsOf(t.label);
+    if (words.empty()) return false;
+    auto said = saidWhenTapped_.find(kindOf(t.path));
+    return said != saidWhenTapped_.end() && !said->second.contains(words);
+}
+
 bool Monkey::freshDot(const TouchPoint& t) const { return t.dotted && freshDots_.contains(kindOf(t.path)); }
 
 uint64_t Monkey::timesDragged(const TouchPoint& t) const {
@@ -429,7 +445,7 @@ uint64_t Monkey::timesDragged(const TouchPoint& t) const {
 }
 
 uint64_t Monkey::timesTapped(const TouchPoint& t) const {
-    if (t.path.find(kGuidePointed) != std::string::npos || freshDot(t)) return 0;
+    if (t.path.find(kGuidePointed) != std::string::npos || freshDot(t) || saysSomethingNew(t)) return 0;
     auto found = tapped_.find(kindOf(t.path));
     return found == tapped_.end() ? 0 : found->second;
 }

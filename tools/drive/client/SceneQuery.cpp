@@ -150,13 +150,27 @@ bool litDotBelow(engine::Node* node) {
     return false;
 }
 
+// The first text shown on `node` or below it, leaving out what lies below a child that takes its own clicks.
+std::string labelOf(engine::Node* node) {
+    if (auto text = node->getComponent<engine::Text>(); text && text->enabled() && !text->text().empty())
+        return text->text();
+    for (size_t i = 0; i < node->childCount(); ++i) {
+        engine::Node* child = node->child(i);
+        if (!child->activeInHierarchy() || engine::events::handlerIn<engine::IPointerClickHandler>(child) == child)
+            continue;
+        if (std::string label = labelOf(child); !label.empty()) return label;
+    }
+    return {};
+}
+
 // With `buttonsOnly`, only the nodes a person can press (pressable).
 void collectTouchables(engine::Node* node, std::vector<Touchable>& out, bool buttonsOnly) {
     if (!node->activeInHierarchy()) return;
     glm::vec2 point;
     if ((!buttonsOnly || pressable(node)) && touchPoint(node, point)) {
         auto selectable = node->getComponent<engine::Selectable>();
-        out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node)});
+        out.push_back(
+            {pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node), labelOf(node)});
     }
     for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out, buttonsOnly);
 }

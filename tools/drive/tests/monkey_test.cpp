@@ -314,6 +314,34 @@ class BagDotClient : public CountingClient {
     int pressedAt_ = 0;
 };
 
+// A hero's shard page of thirty buttons that open nothing and a compose button that asks for shards (and opens
+// nothing) for the first hundred actions and calls the hero once they are held; by then every button has been pressed
+// as often.
+class ComposeLabelClient : public CountingClient {
+  public:
+    static constexpr int kHeldAt = 100;
+
+    void onTap(const TouchPoint& t) override {
+        if (t.path.ends_with("/Button_compose") && held() && !composedAt_) composedAt_ = actions_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (int i = 0; i < 30; ++i)
+            out.push_back({"SceneUIRoot/FragmentSummonUIScene(Clone)/Button_" + std::to_string(i), 20.0 + i, 100});
+        TouchPoint compose{"SceneUIRoot/FragmentSummonUIScene(Clone)/Button_compose", 203, 42};
+        compose.label = held() ? "Summon" : "Get shards";
+        out.push_back(compose);
+        return out;
+    }
+    std::string shownScreens() override { return "FragmentSummonUIScene; top game scene: LobbyGameScene"; }
+    // Actions from when the shards were held to the first press after; 0 while it never was.
+    int composedAfter() const { return composedAt_ ? composedAt_ - kHeldAt : 0; }
+
+  private:
+    bool held() const { return actions_ >= kHeldAt; }
+    int composedAt_ = 0;
+};
+
 // A lobby whose bag button opens a dialog of eight goods icons that open nothing and a close button, as the bag
 // does; the back key closes it too.
 class BagVisitClient : public CountingClient {
@@ -612,6 +640,20 @@ TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) {
         at += " " + std::to_string(client.pressedAfter());
         return client.pressedAfter() > 0 && client.pressedAfter() <= kWithin;
     });
+    EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
+}
+
+// A person reads what a button says: a compose button pressed as often as its thirty neighbours while it asked for
+// shards is pressed within 5 steps of calling the hero for at least three seeds in four (eleven of twelve, the median
+// at 2; with what it says not read, none, the median at 70).
+TEST_F(MonkeyRun, AButtonThatSaysSomethingNewIsPressedSoon) {
+    constexpr int kSeeds = 12, kWithin = 5;
+    std::string at;
+    const int pressed =
+        runsWhere<ComposeLabelClient>(kSeeds, ComposeLabelClient::kHeldAt + 200, [&](const ComposeLabelClient& client) {
+            at += " " + std::to_string(client.composedAfter());
+            return client.composedAfter() > 0 && client.composedAfter() <= kWithin;
+        });
     EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
 }
 

@@ -217,8 +217,9 @@ TEST_F(ClientHostTest, TouchablesAreTouchedWhereTheirOwnTapLandsAndGreyButtonsSa
 }
 
 // A red dot a screen shows itself, an image named as the layouts name dots, marks the button it is drawn on, as a
-// lit dot of the tree does; a hidden one does not, nor one on an icon with a tap of its own inside the button.
-TEST_F(ClientHostTest, ARedDotImageAScreenShowsMarksItsButton) {
+// lit dot of the tree does; a hidden one does not, nor one on an icon with a tap of its own inside the button. Each
+// says what its first text says, an icon's inside it aside.
+TEST_F(ClientHostTest, ATouchableIsListedWithTheRedDotAndTheTextShownOnIt) {
     engine::Node* cell = add("Cell", {0, -300});
     cell->addComponent<engine::Button>();
     engine::Node* icon = engine::Node::create("Icon", cell);
@@ -237,6 +238,14 @@ TEST_F(ClientHostTest, ARedDotImageAScreenShowsMarksItsButton) {
     };
     auto listed = dotted();
     EXPECT_TRUE(listed["UIRoot/Button_ok"]);
+    // What each says, as the monkey reads it: the button its label, the cell nothing of its icon's.
+    engine::Node* count = engine::Node::create("Text_count", icon);
+    count->addComponent<engine::Text>()->setText("x5");
+    std::map<std::string, std::string> said;
+    for (const json& t : ask({{"op", "touchables"}})) said[t["path"]] = t["label"];
+    EXPECT_EQ(said["UIRoot/Button_ok"], "OK");
+    EXPECT_EQ(said["UIRoot/Cell/Icon"], "x5");
+    EXPECT_EQ(said["UIRoot/Cell"], "");
     EXPECT_TRUE(listed["UIRoot/Cell/Icon"]);
     EXPECT_FALSE(listed["UIRoot/Cell"]) << "the dot is the icon's";
     dot->setActive(false);
