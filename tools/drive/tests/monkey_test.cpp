@@ -287,59 +287,49 @@ class GreyUseClient : public CountingClient {
     int usedAt_ = 0;
 };
 
-// A lobby of thirty buttons that open nothing and a bag button, which opens nothing either but lights its red dot
-// after the first hundred actions, as goods arrive in the bag; by then every button has been pressed as often.
-class BagDotClient : public CountingClient {
+// A page of thirty buttons that open nothing and one that does nothing either until the first hundred actions have
+// been played, and then offers something new, which it shows as the game would: the lobby's bag button lights its red
+// dot as goods arrive in the bag, or a shard page's compose button, which asked for shards, calls the hero once they
+// are held. By then every button has been pressed as often.
+class ChangedButtonClient : public CountingClient {
   public:
-    static constexpr int kLitAt = 100;
+    enum class Shows { Dot, Label };
+    static constexpr int kChangedAt = 100;
 
+    explicit ChangedButtonClient(Shows shows = Shows::Dot) : shows_(shows) {}
     void onTap(const TouchPoint& t) override {
-        if (t.path.ends_with("/Button_bag") && lit() && !pressedAt_) pressedAt_ = actions_;
+        if (t.path == button().path && changed() && !pressedAt_) pressedAt_ = actions_;
     }
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
-        for (int i = 0; i < 30; ++i)
-            out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_" + std::to_string(i), 20.0 + i, 100});
-        TouchPoint bag{"SceneUIRoot/LobbyUIScene(Clone)/Button_bag", 70, 146};
-        bag.dotted = lit();
-        out.push_back(bag);
+        for (int i = 0; i < 30; ++i) out.push_back({page() + "Button_" + std::to_string(i), 20.0 + i, 100});
+        out.push_back(button());
         return out;
     }
-    std::string shownScreens() override { return "LobbyUIScene; top game scene: LobbyGameScene"; }
-    // Actions from when the dot lit to the bag's first press after; 0 while it never was.
-    int pressedAfter() const { return pressedAt_ ? pressedAt_ - kLitAt : 0; }
+    std::string shownScreens() override {
+        return std::string(shows_ == Shows::Dot ? "LobbyUIScene" : "FragmentSummonUIScene") +
+               "; top game scene: LobbyGameScene";
+    }
+    // Actions from the change to the button's first press after it; 0 while it never was.
+    int pressedAfter() const { return pressedAt_ ? pressedAt_ - kChangedAt : 0; }
 
   private:
-    bool lit() const { return actions_ >= kLitAt; }
+    bool changed() const { return actions_ >= kChangedAt; }
+    std::string page() const {
+        return shows_ == Shows::Dot ? "SceneUIRoot/LobbyUIScene(Clone)/" : "SceneUIRoot/FragmentSummonUIScene(Clone)/";
+    }
+    TouchPoint button() const {
+        if (shows_ == Shows::Dot) {
+            TouchPoint bag{page() + "Button_bag", 70, 146};
+            bag.dotted = changed();
+            return bag;
+        }
+        TouchPoint compose{page() + "Button_compose", 203, 42};
+        compose.label = changed() ? "Summon" : "Get shards";
+        return compose;
+    }
+    Shows shows_;
     int pressedAt_ = 0;
-};
-
-// A hero's shard page of thirty buttons that open nothing and a compose button that asks for shards (and opens
-// nothing) for the first hundred actions and calls the hero once they are held; by then every button has been pressed
-// as often.
-class ComposeLabelClient : public CountingClient {
-  public:
-    static constexpr int kHeldAt = 100;
-
-    void onTap(const TouchPoint& t) override {
-        if (t.path.ends_with("/Button_compose") && held() && !composedAt_) composedAt_ = actions_;
-    }
-    std::vector<TouchPoint> touchables() override {
-        std::vector<TouchPoint> out;
-        for (int i = 0; i < 30; ++i)
-            out.push_back({"SceneUIRoot/FragmentSummonUIScene(Clone)/Button_" + std::to_string(i), 20.0 + i, 100});
-        TouchPoint compose{"SceneUIRoot/FragmentSummonUIScene(Clone)/Button_compose", 203, 42};
-        compose.label = held() ? "Summon" : "Get shards";
-        out.push_back(compose);
-        return out;
-    }
-    std::string shownScreens() override { return "FragmentSummonUIScene; top game scene: LobbyGameScene"; }
-    // Actions from when the shards were held to the first press after; 0 while it never was.
-    int composedAfter() const { return composedAt_ ? composedAt_ - kHeldAt : 0; }
-
-  private:
-    bool held() const { return actions_ >= kHeldAt; }
-    int composedAt_ = 0;
 };
 
 // A lobby whose bag button opens a dialog of eight goods icons that open nothing and a close button, as the bag
@@ -507,16 +497,32 @@ class MonkeyRun : public testing::Test {
         }
     }
 
-    // Of the runs of `steps` steps with seeds 1 to `seeds`, each on a fresh Client, how many leave `done` holding.
-    template <class Client, class Done>
-    int runsWhere(int seeds, int steps, Done done) {
+    // Of the runs of `steps` steps with seeds 1 to `seeds`, each on a fresh Client made of `made`, how many leave
+    // `done` holding.
+    template <class Client, class Done, class... Made>
+    int runsWhere(int seeds, int steps, Done done, Made... made) {
         int count = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
-            Client client;
+            Client client(made...);
             play(client, seed, steps);
             if (done(client)) ++count;
         }
         return count;
+    }
+
+    // A button that offers something new, as `shows` shows it, is pressed within 5 steps of the change for at least
+    // three seeds in four.
+    void expectPressedSoon(ChangedButtonClient::Shows shows) {
+        constexpr int kSeeds = 12, kWithin = 5;
+        std::string at;
+        const int pressed = runsWhere<ChangedButtonClient>(
+            kSeeds, ChangedButtonClient::kChangedAt + 200,
+            [&](const ChangedButtonClient& client) {
+                at += " " + std::to_string(client.pressedAfter());
+                return client.pressedAfter() > 0 && client.pressedAfter() <= kWithin;
+            },
+            shows);
+        EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
     }
 
     std::unique_ptr<standin::StandinControl> control_;
@@ -633,29 +639,12 @@ TEST_F(MonkeyRun, AGreyedOutButtonOnceOfferedIsPressedAsANewOne) {
 
 // A person follows the red dots: a button pressed as often as its thirty neighbours is pressed within 5 steps of its
 // dot lighting for at least three seeds in four (with the dot not weighed, for two of twelve, the median at 65).
-TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) {
-    constexpr int kSeeds = 12, kWithin = 5;
-    std::string at;
-    const int pressed = runsWhere<BagDotClient>(kSeeds, BagDotClient::kLitAt + 200, [&](const BagDotClient& client) {
-        at += " " + std::to_string(client.pressedAfter());
-        return client.pressedAfter() > 0 && client.pressedAfter() <= kWithin;
-    });
-    EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
-}
+TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) { expectPressedSoon(ChangedButtonClient::Shows::Dot); }
 
 // A person reads what a button says: a compose button pressed as often as its thirty neighbours while it asked for
 // shards is pressed within 5 steps of calling the hero for at least three seeds in four (eleven of twelve, the median
 // at 2; with what it says not read, none, the median at 70).
-TEST_F(MonkeyRun, AButtonThatSaysSomethingNewIsPressedSoon) {
-    constexpr int kSeeds = 12, kWithin = 5;
-    std::string at;
-    const int pressed =
-        runsWhere<ComposeLabelClient>(kSeeds, ComposeLabelClient::kHeldAt + 200, [&](const ComposeLabelClient& client) {
-            at += " " + std::to_string(client.composedAfter());
-            return client.composedAfter() > 0 && client.composedAfter() <= kWithin;
-        });
-    EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
-}
+TEST_F(MonkeyRun, AButtonThatSaysSomethingNewIsPressedSoon) { expectPressedSoon(ChangedButtonClient::Shows::Label); }
 
 // A person looks at what a dialog offers before closing it: the bag's close button, new as its eight icons, ends the
 // first visit before all of them were tried for at most a quarter of twelve seeds (for one; with the close button
