@@ -3,6 +3,7 @@
 #include "AccountText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -33,6 +34,9 @@ constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWa
 // While the screen shows a kind of thing never tapped, taps on what a touch reaches take this share in place of
 // kTapTouchable: a person looks at what is new before scrolling, waiting or going back.
 constexpr int kTapUntried = 120;
+// While it shows nothing new, the back key takes this share in place of kBack: a person who has tried what a screen
+// offers leaves it.
+constexpr int kBackExhausted = 36;
 // The copy of the button the new player's guide points its hand at, drawn over its dimmed screen: a new player taps
 // what the hand shows, so it weighs as a thing never tapped however often the guide pointed there before.
 constexpr std::string_view kGuidePointed = "OperationGuideUIDialog(Clone)/Container_button/";
@@ -42,6 +46,13 @@ constexpr uint64_t kGreyedTaps = 3;
 // How much more a kind never tapped weighs than one tapped once (which weighs a quarter of an untapped one's
 // share without it).
 constexpr uint64_t kUntriedWeight = 4;
+// A thing with a lit red dot weighs this much more than it would without: a person follows the dots to what waits
+// for them (goods new in the bag, a hero who can level up). While it was not pressed since its dot lit, it weighs
+// as a thing never tapped as well.
+constexpr uint64_t kDotWeight = 4;
+// A button that closes or leaves its screen weighs as a kind tapped this often while the screen shows something new
+// besides it: a person looks at what a dialog offers before closing it.
+constexpr uint64_t kLeaveTaps = 3;
 constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
 // Real time the client may take to see a dropped push link end.
@@ -64,6 +75,29 @@ std::string_view kindOf(std::string_view path) {
     constexpr std::string_view kCopy = "(Clone)/";
     const size_t copy = path.rfind(kCopy);
     return copy == std::string_view::npos ? path : path.substr(copy + kCopy.size());
+}
+
+// Whether `t` closes or leaves the screen it is on, as its name says: "Button_close", "btn_back", "Button_return".
+bool leaves(const TouchPoint& t) {
+    std::string_view name = t.path;
+    if (const size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view prefix : {"button_", "btn_"})
+        if (lower.starts_with(prefix)) {
+            lower.erase(0, prefix.size());
+            break;
+        }
+    while (!lower.empty() && std::isdigit(static_cast<unsigned char>(lower.back()))) lower.pop_back();
+    return lower == "close" || lower == "back" || lower == "return";
+}
+
+// What a person reads on a thing, its figures aside: a count or a timer on it changes nothing of what it is.
+std::string wordsOf(std::string_view label) {
+    std::string out;
+    for (char c : label)
+        if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+    return out;
 }
 
 std::string seconds(double value) {
@@ -289,10 +323,14 @@ void Monkey::readCalls() {
 void Monkey::act(int step) {
     std::vector<TouchPoint> touchables = client_.touchables();
     auto [width, height] = client_.screenSize();
-    const bool somethingNew = std::any_of(touchables.begin(), touchables.end(),
-                                          [&](const TouchPoint& t) { return t.enabled && timesTapped(t) == 0; });
-    const int tapShare = somethingNew ? kTapUntried : kTapTouchable;
-    const int total = tapShare + kTapAnywhere + kDrag + kBack + kWait + kDropPush;
+    watchDots(touchables);
+    // What the screen offers that is new, its ways out aside: a screen whose only untried thing is its close button
+    // has been seen.
+    novel_ = std::any_of(touchables.begin(), touchables.end(),
+                         [&](const TouchPoint& t) { return t.enabled && !leaves(t) && timesTapped(t) == 0; });
+    const int tapShare = novel_ ? kTapUntried : kTapTouchable;
+    const int back = novel_ ? kBack : kBackExhausted;
+    const int total = tapShare + kTapAnywhere + kDrag + back + kWait + kDropPush;
     int roll = static_cast<int>(below(total));
     auto pick = [&]() -> TouchPoint {
         if (touchables.empty() || !below(2)) return {"", between(0, width), between(0, height)};
@@ -303,7 +341,11 @@ void Monkey::act(int step) {
     // Each step is noted before it is played, so that the one a client dies of is in the trail.
     if ((roll -= tapShare) < 0 && !touchables.empty()) {
         const TouchPoint& t = touchables[untried(touchables, Step::Tap)];
-        if (t.enabled) ++tapped_[std::string(kindOf(t.path))];
+        if (t.enabled) {
+            ++tapped_[std::string(kindOf(t.path))];
+            saidWhenTapped_[std::string(kindOf(t.path))].insert(wordsOf(t.label));
+            if (auto fresh = freshDots_.find(kindOf(t.path)); fresh != freshDots_.end()) freshDots_.erase(fresh);
+        }
         note(step, "tap " + t.path + " at " + point(t.x, t.y));
         client_.tapAt(t.x, t.y);
         return;
@@ -322,7 +364,7 @@ void Monkey::act(int step) {
         client_.dragAt(from.x, from.y, dx, dy);
         return;
     }
-    if ((roll -= kBack) < 0) {
+    if ((roll -= back) < 0) {
         note(step, "back");
         client_.back();
         return;
@@ -357,8 +399,11 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     std::vector<uint64_t> weights;
     uint64_t sum = 0;
     for (const TouchPoint& t : points) {
-        const uint64_t tries = !t.enabled ? kGreyedTaps : step == Step::Tap ? timesTapped(t) : timesDragged(t);
-        const uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
+        const bool tap = step == Step::Tap;
+        uint64_t tries = !t.enabled ? kGreyedTaps : !tap ? timesDragged(t) : timesTapped(t);
+        if (tap && t.enabled && leaves(t) && novel_) tries = std::max(tries, kLeaveTaps);
+        uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
+        if (tap && t.enabled && t.dotted) weight *= kDotWeight;
         weights.push_back(weight / shown[kindOf(t.path)]);
         sum += weights.back();
     }
@@ -370,13 +415,37 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     return weights.size() - 1;
 }
 
+void Monkey::watchDots(const std::vector<TouchPoint>& points) {
+    std::map<std::string_view, bool> lit;
+    for (const TouchPoint& t : points) lit[kindOf(t.path)] |= t.dotted;
+    for (const auto& [kind, dotted] : lit) {
+        auto seen = dotLit_.find(kind);
+        if (dotted && (seen == dotLit_.end() || !seen->second)) freshDots_.emplace(kind);
+        if (!dotted)
+            if (auto fresh = freshDots_.find(kind); fresh != freshDots_.end()) freshDots_.erase(fresh);
+        if (seen == dotLit_.end())
+            dotLit_.emplace(std::string(kind), dotted);
+        else
+            seen->second = dotted;
+    }
+}
+
+bool Monkey::saysSomethingNew(const TouchPoint& t) const {
+    const std::string words = wordsOf(t.label);
+    if (words.empty()) return false;
+    auto said = saidWhenTapped_.find(kindOf(t.path));
+    return said != saidWhenTapped_.end() && !said->second.contains(words);
+}
+
+bool Monkey::freshDot(const TouchPoint& t) const { return t.dotted && freshDots_.contains(kindOf(t.path)); }
+
 uint64_t Monkey::timesDragged(const TouchPoint& t) const {
     auto found = dragged_.find(kindOf(t.path));
     return found == dragged_.end() ? 0 : found->second;
 }
 
 uint64_t Monkey::timesTapped(const TouchPoint& t) const {
-    if (t.path.find(kGuidePointed) != std::string::npos) return 0;
+    if (t.path.find(kGuidePointed) != std::string::npos || freshDot(t) || saysSomethingNew(t)) return 0;
     auto found = tapped_.find(kindOf(t.path));
     return found == tapped_.end() ? 0 : found->second;
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,9 +106,14 @@ class Monkey {
     // The touchable a tap or a drag picks: the kind of thing tapped (or dragged) least most likely.
     enum class Step { Tap, Drag };
     size_t untried(const std::vector<TouchPoint>& points, Step step);
-    // How often the kind of thing `t` is was tapped.
+    // How often the kind of thing `t` is was tapped; none while its dot lit since it was last pressed, or while it
+    // says what it did not say when pressed (a compose button that asked for shards and now calls the hero).
     uint64_t timesTapped(const TouchPoint& t) const;
+    bool saysSomethingNew(const TouchPoint& t) const;
     uint64_t timesDragged(const TouchPoint& t) const;
+    // Notes the kinds of thing shown whose red dot lit since they were last seen: they are fresh until pressed.
+    void watchDots(const std::vector<TouchPoint>& points);
+    bool freshDot(const TouchPoint& t) const;
     // A balance the top bar shows may change only to a value the account held since the bar was last read: no
     // balance moves without a reply that moves it.
     void checkBalances(int step);
@@ -133,6 +139,11 @@ class Monkey {
     double waited_ = 0;         // seconds of waits not yet moved onto the server's clock
     std::map<std::string, uint64_t, std::less<>> tapped_;   // taps by the kind of what was tapped
     std::map<std::string, uint64_t, std::less<>> dragged_;  // drags by the kind of what they began on
+    std::map<std::string, bool, std::less<>> dotLit_;       // by kind: whether its dot was lit when last shown
+    std::set<std::string, std::less<>> freshDots_;          // kinds whose dot lit and that were not pressed since
+    // By kind: what it said, figures aside, each time it was tapped.
+    std::map<std::string, std::set<std::string>, std::less<>> saidWhenTapped_;
+    bool novel_ = false;  // the screen shows something new, its ways out aside
 };
 
 }  // namespace drive

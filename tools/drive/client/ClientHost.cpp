@@ -670,8 +670,12 @@ json ClientHost::handle(const json& order) {
     if (op == "touchables" || op == "buttons") {
         json out = json::array();
         for (const Touchable& t : op == "buttons" ? buttons() : touchables())
-            out.push_back(
-                {{"path", t.path}, {"x", t.point.x}, {"y", t.point.y}, {"enabled", t.enabled}, {"dotted", t.dotted}});
+            out.push_back({{"path", t.path},
+                           {"x", t.point.x},
+                           {"y", t.point.y},
+                           {"enabled", t.enabled},
+                           {"dotted", t.dotted},
+                           {"label", t.label}});
         return out;
     }
     if (op == "hold") {

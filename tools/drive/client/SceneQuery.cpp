@@ -129,16 +129,38 @@ bool touchPoint(engine::Node* node, glm::vec2& point) {
     return true;
 }
 
-// Whether a lit red dot is shown below `node`, leaving out what lies below a child that takes its own clicks.
+// Whether `node` is a red dot's image by the names the layouts give them ("ImageRP", "Image_red_point_debris"): a
+// screen may show one of its own, as the codex shows one on a hero whose shards are enough to call him.
+bool isDotImage(const engine::Node* node) {
+    const std::string& name = node->name();
+    return name == "ImageRP" || name == "Image_RP" || name == "Image_reddot" || name == "RedDot" ||
+           name.starts_with("Image_red_point");
+}
+
+// Whether a lit red dot is shown below `node`, leaving out what lies below a child that takes its own clicks: one the
+// dot tree lights, or a dot image a screen shows itself.
 bool litDotBelow(engine::Node* node) {
     for (size_t i = 0; i < node->childCount(); ++i) {
         engine::Node* child = node->child(i);
         if (!child->activeInHierarchy()) continue;
-        if (Tavrel::RedDotManager::instance().lights(child)) return true;
+        if (Tavrel::RedDotManager::instance().lights(child) || isDotImage(child)) return true;
         if (engine::events::handlerIn<engine::IPointerClickHandler>(child) == child) continue;
         if (litDotBelow(child)) return true;
     }
     return false;
+}
+
+// The first text shown on `node` or below it, leaving out what lies below a child that takes its own clicks.
+std::string labelOf(engine::Node* node) {
+    if (auto text = node->getComponent<engine::Text>(); text && text->enabled() && !text->text().empty())
+        return text->text();
+    for (size_t i = 0; i < node->childCount(); ++i) {
+        engine::Node* child = node->child(i);
+        if (!child->activeInHierarchy() || engine::events::handlerIn<engine::IPointerClickHandler>(child) == child)
+            continue;
+        if (std::string label = labelOf(child); !label.empty()) return label;
+    }
+    return {};
 }
 
 // With `buttonsOnly`, only the nodes a person can press (pressable).
@@ -147,7 +169,8 @@ void collectTouchables(engine::Node* node, std::vector<Touchable>& out, bool but
     glm::vec2 point;
     if ((!buttonsOnly || pressable(node)) && touchPoint(node, point)) {
         auto selectable = node->getComponent<engine::Selectable>();
-        out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node)});
+        out.push_back(
+            {pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node), labelOf(node)});
     }
     for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out, buttonsOnly);
 }

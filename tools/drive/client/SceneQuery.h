@@ -53,6 +53,8 @@ struct Touchable {
     // True when a red dot the dot tree lights is shown on it (a dot image below it, not below a button of its own
     // inside it).
     bool dotted = false;
+    // What it says: the first text shown on it, not on a button of its own inside it; empty for none.
+    std::string label;
 };
 // Every such node, in scene order.
 std::vector<Touchable> touchables();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <set>
+
 #include "Monkey.h"
 #include "NoPushSide.h"
 #include "QuietClient.h"
@@ -285,13 +287,146 @@ class GreyUseClient : public CountingClient {
     int usedAt_ = 0;
 };
 
+// A page of thirty buttons that open nothing and one that does nothing either until the first hundred actions have
+// been played, and then offers something new, which it shows as the game would: the lobby's bag button lights its red
+// dot as goods arrive in the bag, or a shard page's compose button, which asked for shards, calls the hero once they
+// are held. By then every button has been pressed as often.
+class ChangedButtonClient : public CountingClient {
+  public:
+    enum class Shows { Dot, Label };
+    static constexpr int kChangedAt = 100;
+
+    explicit ChangedButtonClient(Shows shows = Shows::Dot) : shows_(shows) {}
+    void onTap(const TouchPoint& t) override {
+        if (t.path == button().path && changed() && !pressedAt_) pressedAt_ = actions_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (int i = 0; i < 30; ++i) out.push_back({page() + "Button_" + std::to_string(i), 20.0 + i, 100});
+        out.push_back(button());
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(shows_ == Shows::Dot ? "LobbyUIScene" : "FragmentSummonUIScene") +
+               "; top game scene: LobbyGameScene";
+    }
+    // Actions from the change to the button's first press after it; 0 while it never was.
+    int pressedAfter() const { return pressedAt_ ? pressedAt_ - kChangedAt : 0; }
+
+  private:
+    bool changed() const { return actions_ >= kChangedAt; }
+    std::string page() const {
+        return shows_ == Shows::Dot ? "SceneUIRoot/LobbyUIScene(Clone)/" : "SceneUIRoot/FragmentSummonUIScene(Clone)/";
+    }
+    TouchPoint button() const {
+        if (shows_ == Shows::Dot) {
+            TouchPoint bag{page() + "Button_bag", 70, 146};
+            bag.dotted = changed();
+            return bag;
+        }
+        TouchPoint compose{page() + "Button_compose", 203, 42};
+        compose.label = changed() ? "Summon" : "Get shards";
+        return compose;
+    }
+    Shows shows_;
+    int pressedAt_ = 0;
+};
+
+// A lobby whose bag button opens a dialog of eight goods icons that open nothing and a close button, as the bag
+// does; the back key closes it too.
+class BagVisitClient : public CountingClient {
+  public:
+    static constexpr size_t kGoods = 8;
+
+    void onBack() override { leave(); }
+    void onTap(const TouchPoint& t) override {
+        if (!open_) {
+            open_ = t.path.ends_with("/Button_bag");
+            return;
+        }
+        if (t.path.ends_with("/Button_close")) {
+            if (!left_) closedEarly_ = tried_.size() < kGoods;
+            return leave();
+        }
+        if (!left_) tried_.insert(t.path);
+    }
+    std::vector<TouchPoint> touchables() override {
+        if (!open_) return {{"SceneUIRoot/LobbyUIScene(Clone)/Right_Buttons/Button_bag", 360, 400}};
+        std::vector<TouchPoint> out;
+        for (size_t i = 0; i < kGoods; ++i)
+            out.push_back({"PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_" + std::to_string(i),
+                           60.0 + 60 * i, 300});
+        out.push_back({"PopupManager/BagUIDialog(Clone)/Button_close", 640, 200});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(open_ ? "BagUIDialog, LobbyUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
+    }
+    // Whether the first visit of the dialog was ended by its close button while some of its icons were untried.
+    bool closedEarly() const { return closedEarly_; }
+
+  private:
+    void leave() {
+        if (open_) left_ = true;
+        open_ = false;
+    }
+    bool open_ = false, left_ = false, closedEarly_ = false;
+    std::set<std::string> tried_;  // on the first visit
+};
+
+// A lobby whose reward button opens a dialog of three item icons that open nothing, with no close button: only the
+// back key closes it. Counts the visits of the dialog and the steps each stayed on it once its icons were all tried.
+class SeenDialogClient : public CountingClient {
+  public:
+    void onBack() override {
+        if (open_) ++visits_;
+        open_ = false;
+    }
+    void onTap(const TouchPoint& t) override {
+        if (!open_) {
+            open_ = t.path.ends_with("/Button_reward");
+            return;
+        }
+        tried_.insert(t.path);
+    }
+    bool settle(double) override {
+        if (open_ && tried_.size() == 3 && actions_ > counted_) stayed_ += actions_ - counted_;
+        counted_ = actions_;
+        return true;
+    }
+    std::vector<TouchPoint> touchables() override {
+        if (!open_) return {{"SceneUIRoot/LobbyUIScene(Clone)/Button_reward", 360, 400}};
+        std::vector<TouchPoint> out;
+        for (int i = 0; i < 3; ++i)
+            out.push_back(
+                {"PopupManager/RewardUIDialog(Clone)/UIThingUITpl_" + std::to_string(i), 100.0 + 100 * i, 300});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(open_ ? "LobbyUIScene, RewardUIDialog" : "LobbyUIScene") +
+               "; top game scene: LobbyGameScene";
+    }
+    // Steps played on the dialog after all it offers had been tried, per visit left.
+    double stayedPerVisit() const { return visits_ == 0 ? 1e9 : static_cast<double>(stayed_) / visits_; }
+
+  private:
+    bool open_ = false;
+    std::set<std::string> tried_;
+    int visits_ = 0, stayed_ = 0, counted_ = 0;
+};
+
 // A lobby whose buttons each make a call to the stand-in, as the game's actions do: a level-up, a summon, a read of
-// the mails and a claim of them, one button each.
+// the mails and a claim of them, one button each. A call's reply shows in a dialog, which a tap or the back key
+// closes.
 class CallingClient : public QuietClient {
   public:
     explicit CallingClient(const std::string& server) : http_(server) {}
 
     void tapAt(double x, double y) override {
+        if (shown_) {
+            shown_ = false;
+            return;
+        }
         for (const auto& [point, call] : buttons()) {
             if (point.x != x || point.y != y) continue;
             httplib::Params form{{"uid", "8"}};
@@ -306,7 +441,6 @@ class CallingClient : public QuietClient {
         for (const auto& [point, call] : buttons()) out.push_back(point);
         return out;
     }
-    // A call's reply shows in a dialog, which the back key closes.
     std::string shownScreens() override {
         return std::string(shown_ ? "LobbyUIScene, RewardUIDialog" : "LobbyUIScene") +
                "; top game scene: LobbyGameScene";
@@ -363,16 +497,32 @@ class MonkeyRun : public testing::Test {
         }
     }
 
-    // Of the runs of `steps` steps with seeds 1 to `seeds`, each on a fresh Client, how many leave `done` holding.
-    template <class Client, class Done>
-    int runsWhere(int seeds, int steps, Done done) {
+    // Of the runs of `steps` steps with seeds 1 to `seeds`, each on a fresh Client made of `made`, how many leave
+    // `done` holding.
+    template <class Client, class Done, class... Made>
+    int runsWhere(int seeds, int steps, Done done, Made... made) {
         int count = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
-            Client client;
+            Client client(made...);
             play(client, seed, steps);
             if (done(client)) ++count;
         }
         return count;
+    }
+
+    // A button that offers something new, as `shows` shows it, is pressed within 5 steps of the change for at least
+    // three seeds in four.
+    void expectPressedSoon(ChangedButtonClient::Shows shows) {
+        constexpr int kSeeds = 12, kWithin = 5;
+        std::string at;
+        const int pressed = runsWhere<ChangedButtonClient>(
+            kSeeds, ChangedButtonClient::kChangedAt + 200,
+            [&](const ChangedButtonClient& client) {
+                at += " " + std::to_string(client.pressedAfter());
+                return client.pressedAfter() > 0 && client.pressedAfter() <= kWithin;
+            },
+            shows);
+        EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
     }
 
     std::unique_ptr<standin::StandinControl> control_;
@@ -485,6 +635,38 @@ TEST_F(MonkeyRun, AGreyedOutButtonOnceOfferedIsPressedAsANewOne) {
             return client.usedAfter() > 0 && client.usedAfter() <= kWithin;
         });
     EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
+}
+
+// A person follows the red dots: a button pressed as often as its thirty neighbours is pressed within 5 steps of its
+// dot lighting for at least three seeds in four (with the dot not weighed, for two of twelve, the median at 65).
+TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) { expectPressedSoon(ChangedButtonClient::Shows::Dot); }
+
+// A person reads what a button says: a compose button pressed as often as its thirty neighbours while it asked for
+// shards is pressed within 5 steps of calling the hero for at least three seeds in four (eleven of twelve, the median
+// at 2; with what it says not read, none, the median at 70).
+TEST_F(MonkeyRun, AButtonThatSaysSomethingNewIsPressedSoon) { expectPressedSoon(ChangedButtonClient::Shows::Label); }
+
+// A person looks at what a dialog offers before closing it: the bag's close button, new as its eight icons, ends the
+// first visit before all of them were tried for at most a quarter of twelve seeds (for one; with the close button
+// weighed as any thing never tapped, for five).
+TEST_F(MonkeyRun, ADialogIsClosedOnceWhatItOffersWasTried) {
+    constexpr int kSeeds = 12;
+    const int early =
+        runsWhere<BagVisitClient>(kSeeds, 120, [](const BagVisitClient& client) { return client.closedEarly(); });
+    EXPECT_LE(early * 4, kSeeds) << early << " of " << kSeeds;
+}
+
+// A person leaves a screen whose every button he has tried: on a dialog that only the back key closes, the steps
+// played after its three icons were all tried are fewer than four a visit over eight seeds (3.5; with the back key at
+// its share of the steps on any screen, 8.9).
+TEST_F(MonkeyRun, AScreenWhoseEveryThingWasTriedIsLeftSoon) {
+    double stayed = 0;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SeenDialogClient client;
+        play(client, seed, 300);
+        stayed += client.stayedPerVisit();
+    }
+    EXPECT_LT(stayed / 8, 4) << "steps a visit";
 }
 
 }  // namespace

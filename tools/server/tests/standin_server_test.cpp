@@ -7044,7 +7044,8 @@ TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
 }
 
 // The common place's ten pull calls its heroes for the account that pulls: a new account's Lia, whom it holds,
-// comes as her thirty shards, and Mira and Kade join it, listed at every later login.
+// comes as her thirty shards, and Mira joins it, listed at every later login; Kade's ten shards come beside them,
+// enough to call him.
 TEST_F(StandinAccountTest, TheCommonPlacesTenPullCallsItsHeroesForTheNewAccount) {
     startNewAccountSummoning("5:3000004:10");
     const int64_t lia = control_->account("8")["7:1001"];
@@ -7053,8 +7054,9 @@ TEST_F(StandinAccountTest, TheCommonPlacesTenPullCallsItsHeroesForTheNewAccount)
     EXPECT_EQ(account["5:3000004"], 0);
     EXPECT_EQ(account["7:1001"], lia + 30);
     EXPECT_EQ(account["hero.8001001003.cid"], 1003);
-    EXPECT_EQ(account["hero.8001001006.cid"], 1006);
-    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1003, 1006}));
+    EXPECT_EQ(account["7:1006"], 10);
+    EXPECT_EQ(account["hero.8001001006.cid"], 0);
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1003}));
 }
 
 // The gem shop's coin bundle has no limit: a purchase of as many as the player asks for, past ten too, pays their

@@ -406,6 +406,8 @@ TEST_F(EventSummon, GainedShardsFlyInThenFillTheBarFromTheCountLastSeen) {
     EXPECT_NEAR(summon->progressShown(), 3.0f / 30, 1e-4);
     EXPECT_NEAR(summon->progressTarget(), 5.0f / 30, 1e-4);
     EXPECT_TRUE(shown(summon, "suipianhecheng_Effect"));
+    tap(summon, "zh_btn");
+    EXPECT_TRUE(sent("lobby/out/compose_hero").empty()) << "too few shards, while they fly in as after";
     uitest::frames(40);
     EXPECT_TRUE(summon->progressRunning());
     EXPECT_FALSE(shown(summon, "suipianhecheng_Effect"));

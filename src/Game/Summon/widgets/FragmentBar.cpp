@@ -85,6 +85,9 @@ void FragmentBar::Show(const HeroFragmentGoal& goal, int32_t last_shown, const s
     _need = need;
     setShown(_w.action, true);
     _count = held;
+    // The button takes the count held at once, so that it calls no hero the shards fall short of while they fly in
+    // and fill the bar.
+    if (_w.action) _w.action->setInteractable(held >= need);
     _fill.RaiseToMinimum();
     if (_fill.Rises() && _w.shard) {
         setShown(_w.shard, true);

@@ -216,6 +216,42 @@ TEST_F(ClientHostTest, TouchablesAreTouchedWhereTheirOwnTapLandsAndGreyButtonsSa
     EXPECT_EQ(tips.count, 1);
 }
 
+// A red dot a screen shows itself, an image named as the layouts name dots, marks the button it is drawn on, as a
+// lit dot of the tree does; a hidden one does not, nor one on an icon with a tap of its own inside the button. Each
+// says what its first text says, an icon's inside it aside.
+TEST_F(ClientHostTest, ATouchableIsListedWithTheRedDotAndTheTextShownOnIt) {
+    engine::Node* cell = add("Cell", {0, -300});
+    cell->addComponent<engine::Button>();
+    engine::Node* icon = engine::Node::create("Icon", cell);
+    icon->setSizeDelta({80, 80});
+    icon->addComponent<engine::Image>();
+    icon->addComponent<engine::Button>();
+    engine::Node* iconDot = engine::Node::create("Image_red_point", icon);
+    iconDot->addComponent<engine::Image>();
+    engine::Node* dot = engine::Node::create("ImageRP", button);
+    dot->addComponent<engine::Image>();
+    auto dotted = [&] {
+        ask({{"op", "settle"}, {"max", 1}});
+        std::map<std::string, bool> out;
+        for (const json& t : ask({{"op", "touchables"}})) out[t["path"]] = t["dotted"];
+        return out;
+    };
+    auto listed = dotted();
+    EXPECT_TRUE(listed["UIRoot/Button_ok"]);
+    // What each says, as the monkey reads it: the button its label, the cell nothing of its icon's.
+    engine::Node* count = engine::Node::create("Text_count", icon);
+    count->addComponent<engine::Text>()->setText("x5");
+    std::map<std::string, std::string> said;
+    for (const json& t : ask({{"op", "touchables"}})) said[t["path"]] = t["label"];
+    EXPECT_EQ(said["UIRoot/Button_ok"], "OK");
+    EXPECT_EQ(said["UIRoot/Cell/Icon"], "x5");
+    EXPECT_EQ(said["UIRoot/Cell"], "");
+    EXPECT_TRUE(listed["UIRoot/Cell/Icon"]);
+    EXPECT_FALSE(listed["UIRoot/Cell"]) << "the dot is the icon's";
+    dot->setActive(false);
+    EXPECT_FALSE(dotted()["UIRoot/Button_ok"]);
+}
+
 TEST_F(ClientHostTest, SettlesWithNothingInFlightAndCollectsErrorsAndSettings) {
     json settled = ask({{"op", "settle"}, {"max", 1.0}});
     EXPECT_EQ(settled["settled"], true);
