@@ -5,7 +5,6 @@
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
 #include "Game/GiftPack/CustomGiftCommand.h"
-#include "Game/Hero/HeroConfig.h"
 #include "Game/Hero/HeroProxy.h"
 #include "Game/Hero/HeroScreens.h"
 #include "Game/Hero/Heroes.h"
@@ -215,11 +214,10 @@ void LobbyUIScene::_OnClickgirl_state() {
                               LobbyUIScene* lobby = self.get();
                               if (!lobby || !row || !lobby->_dialog) return;
                               auto* component = dynamic_cast<engine::Component*>(lobby->_spine_hero);
-                              std::string name;
-                              if (auto hero = HeroConfig::Get(lobby->_hero_show->cid)) name = hero->name();
-                              lobby->_dialog->ShowState(row, name, component ? component->node() : nullptr,
-                                                        lobby->c_image_bg->sprite(),
-                                                        {lobby, &LobbyUIScene::_OnDialogFinished});
+                              // The hero speaks under the name he bears: the main hero under the player's.
+                              lobby->_dialog->ShowState(
+                                  row, lobby->_hero_show->name(), component ? component->node() : nullptr,
+                                  lobby->c_image_bg->sprite(), {lobby, &LobbyUIScene::_OnDialogFinished});
                           }});
 }
 
