@@ -253,6 +253,8 @@ void OperationGuideUIDialog::bindEvent(engine::Node* copy) {
     } else if (auto button = copy->getComponentInChildren<engine::Button>(true)) {
         button->onClick.removeAll();
         button->onClick.add({this, &OperationGuideUIDialog::onHighlightClicked});
+        // The copy's widget no longer listens to its button, the guide does: the copy takes the touch.
+        button->takesTouches = {};
         button->setInteractable(true);
     } else if (copy->getComponentInChildren<engine::IPointerClickHandler>(true)) {
         engine::Node* catcher = engine::Node::create("Button", copy);
