@@ -265,6 +265,14 @@ class Presser {
         return out;
     }
 
+    // A press made again on a client started again: what an earlier press of the same client left set (a tab or a
+    // detail chosen, which a screen opened again shows as it was) is gone, as it is for a player's next session.
+    Press pressAgainOnAFreshClient(const std::string& screen, const std::string& name, const Seen& unpressed,
+                                   const std::multiset<std::string>& ownCalls) {
+        restartDue_ = true;
+        return press(screen, name, unpressed, ownCalls);
+    }
+
     // The calls named since the last time that no rule was written for.
     std::vector<std::string> newlyUnanswered() {
         std::vector<std::string> fresh;
@@ -448,9 +456,6 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
             ++failing;
         }
         for (const auto& [button, point] : buttons) {
-            Press press = presser.press(name, button, unpressed, ownCalls);
-            press.unanswered = presser.newlyUnanswered();
-            ++pressed;
             const auto listed = [&](const std::vector<MeantPress>& list) -> const MeantPress* {
                 for (const MeantPress& entry : list)
                     if (entry.screen == name && entry.button == button) return &entry;
@@ -458,6 +463,13 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
             };
             const MeantPress* meant = listed(options.meant);
             const MeantPress* known = listed(options.known);
+            Press press = presser.press(name, button, unpressed, ownCalls);
+            // Which presses came before on the same client moves with the screens a share plays: a press that would
+            // fail as coming to nothing is tried once more from a client started again before it is named.
+            if (press.nothing() && !press.missing && press.failed.empty() && !meant && !known)
+                press = presser.pressAgainOnAFreshClient(name, button, unpressed, ownCalls);
+            press.unanswered = presser.newlyUnanswered();
+            ++pressed;
             std::string line = name + " | " + button + " | ";
             bool faulty = false;
             if (press.missing) {

@@ -23,7 +23,7 @@ namespace {
 // nothing. What a press did lasts until the screens close, as a client's would.
 class PressClient : public QuietClient {
   public:
-    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen, Cover, Float, Voice };
+    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen, Cover, Float, Voice, Once };
     std::map<std::string, Does> offered;  // by path below the dialog
     std::vector<std::string> calls;       // made by the presses, in order
     int restarts = 0;
@@ -31,7 +31,7 @@ class PressClient : public QuietClient {
     std::vector<std::string> screenClasses() override { return {"ItemIconUITpl", "ShopUIDialog"}; }
     void open(const std::string& screen, bool) override { open_ = screen == "ShopUIDialog"; }
     void closeScreens() override { open_ = false, pressed_.reset(); }
-    void restart() override { ++restarts, covered_ = false; }
+    void restart() override { ++restarts, covered_ = false, onceUsed_ = false; }
     bool screenShown(const std::string& screen) override { return open_ && screen == "ShopUIDialog"; }
     std::string shownScreens() override {
         return std::string("screens shown: ") + (open_ ? "ShopUIDialog" : "none") +
@@ -55,6 +55,8 @@ class PressClient : public QuietClient {
         if (pressed_ == Does::Toast) toasts_.push_back("Not enough gems");
         // Something inside the screen that covers it and outlives its closing, gone with the client.
         if (pressed_ == Does::Cover) covered_ = true;
+        // What a client does once and then holds (a report fetched, a view chosen), for any button that asks it.
+        if (pressed_ == Does::Once) onceTook_ = !onceUsed_, onceUsed_ = true;
         if (pressed_ == Does::Call || pressed_ == Does::MovingCall) calls.push_back(it->first);
     }
     std::vector<std::string> toasts() override { return toasts_; }
@@ -64,7 +66,9 @@ class PressClient : public QuietClient {
         if (root.ends_with("Float Layer"))
             return std::string("Float Layer\n  EntityHpBar\n") + (pressed_ == Does::Float ? "  BattleLogUITpl\n" : "");
         return std::string("ShopUIDialog\n  Text_count \"") +
-               (pressed_ == Does::Text || pressed_ == Does::Cover ? "2" : "1") + "\"\n";
+               (pressed_ == Does::Text || pressed_ == Does::Cover || (pressed_ == Does::Once && onceTook_) ? "2"
+                                                                                                           : "1") +
+               "\"\n";
     }
     // How many of the presses' calls moved the account.
     int moves() const {
@@ -74,7 +78,7 @@ class PressClient : public QuietClient {
     }
 
   private:
-    bool open_ = false, covered_ = false;
+    bool open_ = false, covered_ = false, onceUsed_ = false, onceTook_ = false;
     std::optional<Does> pressed_;
     std::vector<std::string> toasts_, sounds_;
 };
@@ -180,6 +184,16 @@ TEST(Buttons, WhatAPressLeftOverTheScreenAfterItClosedIsGoneForTheNextPress) {
     EXPECT_EQ(run.play(out), 0) << out.str();
     EXPECT_TRUE(Says(out, "ShopUIDialog | Button_zoom | toast \"Not enough gems\""));
     EXPECT_TRUE(Says(out, "0 not offered again"));
+    EXPECT_EQ(run.client.restarts, 1);
+}
+
+TEST(Buttons, APressThatCameToNothingAfterAnotherOfTheSameClientIsTriedOnceMoreOnAClientStartedAgain) {
+    Pressing run;
+    // Both ask what the client does once: the second, on the client the first left, shows nothing new.
+    run.client.offered = {{"Button_detail", PressClient::Does::Once}, {"Button_report", PressClient::Does::Once}};
+    std::ostringstream out;
+    EXPECT_EQ(run.play(out), 0) << out.str();
+    EXPECT_TRUE(Says(out, "ShopUIDialog | Button_report | changes Text_count \"1\" -> \"2\""));
     EXPECT_EQ(run.client.restarts, 1);
 }
 
