@@ -177,24 +177,27 @@ TEST(Buttons, TheRowsOfAListArePressedOnceAndAPressThatMovedTheAccountIsNotSeenB
     EXPECT_EQ(run.client.restarts, 1);
 }
 
-TEST(Buttons, WhatAPressLeftOverTheScreenAfterItClosedIsGoneForTheNextPress) {
-    Pressing run;
-    run.client.offered = {{"Button_talk", PressClient::Does::Cover}, {"Button_zoom", PressClient::Does::Toast}};
-    std::ostringstream out;
-    EXPECT_EQ(run.play(out), 0) << out.str();
-    EXPECT_TRUE(Says(out, "ShopUIDialog | Button_zoom | toast \"Not enough gems\""));
-    EXPECT_TRUE(Says(out, "0 not offered again"));
-    EXPECT_EQ(run.client.restarts, 1);
-}
-
-TEST(Buttons, APressThatCameToNothingAfterAnotherOfTheSameClientIsTriedOnceMoreOnAClientStartedAgain) {
-    Pressing run;
-    // Both ask what the client does once: the second, on the client the first left, shows nothing new.
-    run.client.offered = {{"Button_detail", PressClient::Does::Once}, {"Button_report", PressClient::Does::Once}};
-    std::ostringstream out;
-    EXPECT_EQ(run.play(out), 0) << out.str();
-    EXPECT_TRUE(Says(out, "ShopUIDialog | Button_report | changes Text_count \"1\" -> \"2\""));
-    EXPECT_EQ(run.client.restarts, 1);
+// What one press left in the client is gone for the next on a client started again, once: a cover over the screen
+// that outlives its closing, and what the client does once and then holds (a report fetched), which the second of
+// two presses asking it would otherwise show as nothing new.
+TEST(Buttons, WhatAnEarlierPressLeftInTheClientIsGoneForTheNextOnAClientStartedAgain) {
+    using Does = PressClient::Does;
+    struct Case {
+        Does first, second;
+        const char* says;
+    } cases[] = {
+        {Does::Cover, Does::Toast, "ShopUIDialog | Button_b | toast \"Not enough gems\""},
+        {Does::Once, Does::Once, "ShopUIDialog | Button_b | changes Text_count \"1\" -> \"2\""},
+    };
+    for (const Case& c : cases) {
+        Pressing run;
+        run.client.offered = {{"Button_a", c.first}, {"Button_b", c.second}};
+        std::ostringstream out;
+        EXPECT_EQ(run.play(out), 0) << out.str();
+        EXPECT_TRUE(Says(out, c.says));
+        EXPECT_TRUE(Says(out, "0 not offered again"));
+        EXPECT_EQ(run.client.restarts, 1);
+    }
 }
 
 TEST(Buttons, AButtonIsNamedByItsPathBelowItsScreenWithTheRowsOfAListAsOne) {
