@@ -2506,6 +2506,28 @@ TEST_F(StandinAccountTest, ACustomOffersEndOutlivesARestart) {
     EXPECT_EQ(login(), end);
 }
 
+// The Aurivel offer's hero joins any account that buys it, as a pulled hero joins, and its next login lists her;
+// an account that holds her, under the id a pull or the world gave her, gets her thirty shards instead.
+TEST_F(StandinAccountTest, TheAurivelOffersHeroJoinsTheAccountThatBuysIt) {
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/pelmsdk/standin_paid"});
+    auto buy = [&](const char* uid) {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", uid}, {"product_id", "corvala.pack.aurivel"}, {"order_id", "o"}}));
+    };
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    EXPECT_FALSE(heroKindsListed("8").contains(1007));
+    EXPECT_EQ(buy("8"), 1);
+    EXPECT_EQ(control_->account("8")["hero.8001001007.cid"], 1007);
+    EXPECT_EQ(control_->account("8")["7:1007"], 0);
+    EXPECT_TRUE(heroKindsListed("8").contains(1007));
+    EXPECT_EQ(buy("8"), 1);
+    EXPECT_EQ(control_->account("8")["7:1007"], 30) << "held already: her shards";
+    const int64_t shards = control_->account("7")["7:1007"];
+    EXPECT_EQ(buy("7"), 1);
+    EXPECT_EQ(control_->account("7")["7:1007"], shards + 30);
+    EXPECT_EQ(control_->account("7").count("hero.7001001007.cid"), 0u);
+}
+
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.
