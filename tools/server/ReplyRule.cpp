@@ -322,6 +322,36 @@ size_t expandToken(std::string_view text, size_t i, const RenderContext& context
             }
         }
         if (name.empty()) throw TokenError{i, "${} needs an account value's name"};
+        if (name.starts_with("item[") && name.ends_with("]")) {
+            // ${item[N]}: the Nth comma-separated part of the element ("7,8,9" is a target and its two
+            // materials); ${item[N-]}: its parts from the Nth on, as a list ("8|9"). A part the element lacks
+            // takes the default, else is empty.
+            std::string_view spec = name.substr(5, name.size() - 6);
+            bool rest = spec.ends_with('-');
+            if (rest) spec.remove_suffix(1);
+            int64_t part = 0;
+            if (!parseNumber(spec, part) || part < 1)
+                throw TokenError{i, "${item[N]} takes a part's number from 1: " + std::string(name)};
+            std::string_view element = loopOf(context, i, "item")->item;
+            std::string picked;
+            int64_t at = 1;
+            for (size_t from = 0;; ++at) {
+                size_t comma = element.find(',', from);
+                std::string_view piece = element.substr(from, comma == std::string_view::npos ? comma : comma - from);
+                if (at == part || (rest && at > part)) {
+                    if (at > part) picked += '|';
+                    picked += piece;
+                }
+                if (comma == std::string_view::npos || (!rest && at >= part)) break;
+                from = comma + 1;
+            }
+            if (at < part) {
+                if (fallback) put(*fallback);
+                return close;
+            }
+            put(picked);
+            return close;
+        }
         if (name == "item" || name == "index") {
             const LoopScope* loop = loopOf(context, i, name);
             if (name == "item")

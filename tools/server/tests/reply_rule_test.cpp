@@ -452,6 +452,10 @@ TEST(ReplyBlocks, ABlockIsWrittenOnceForEachElementOfAList) {
         {"#! each 1|2|3|4 by $(if($item = 4, 20, 10 * $item)) if $($item = 4)\n$index\n#! end", "\n3\n"},
         // A block nested in an ordered one reads the element's rank as $rank.
         {"#! each 5|9 by $item\n#! each $item if $($item = 5)\nown $rank\n#! end\n#! end", "\n\n\n\nown 2\n\n"},
+        // An element's comma-separated parts: one by its number, a default for one it lacks, the rest as a list.
+        {"#! each 7,8,9|4,5\n${item[1]}:${item[3]:-none}\n#! each ${item[2-]}\n-$item\n#! end\n#! end",
+         "\n7:9\n\n-8\n-9\n\n4:none\n\n-5\n\n"},
+        {"#! each 6\n[${item[2]}][${item[2-]}][${item[1-]}]\n#! end", "\n[][][6]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);

@@ -41,6 +41,7 @@
 #include "OutlandProtcol.pb.h"
 #include "ProfressionTowerProtocol.pb.h"
 #include "RankProtocol.pb.h"
+#include "RelicProtocol.pb.h"
 #include "ReplyRule.h"
 #include "ShopProtocol.pb.h"
 #include "SkyTowerProtocol.pb.h"
@@ -1038,6 +1039,44 @@ TEST_F(StandinAccountTest, ANeedOfAnExpressionAndARewardNamedByTheAccount) {
         EXPECT_EQ(account["1:2"], step.gems);
         EXPECT_EQ(account["5:10001"], step.scrolls);
         EXPECT_EQ(account["signed"], step.signedDays);
+    }
+}
+
+// The automatic strengthening of several proposals at once levels each target and spends each one's materials,
+// from the relics the account holds; one proposal the account cannot pay refuses them all.
+TEST_F(StandinAccountTest, EveryProposalOfAnAutomaticStrengtheningIsPaidFromTheAccountsRelics) {
+    startWithSample({"lobby/out/relic_get_info", "lobby/out/relics_strengthen"});
+    auto strengthen = [&](const char* uid, const char* ids) {
+        return post("lobby/out/relics_strengthen", {{"uid", uid}, {"relic_ids", ids}});
+    };
+    for (const char* uid : {"7", "8"}) {
+        SCOPED_TRACE(uid);
+        ASSERT_EQ(code(post("lobby/out/relic_get_info", {{"uid", uid}})), 1);
+        // A material of another level than its target's, the target as its own material, one already spent,
+        // a proposal with no material: nothing moves.
+        for (const char* refused :
+             {"9100000002,9100000003,9100000004|9100000005,9100000002", "9100000005,9100000005",
+              "9100000002,9100000003,9100000004|9100000005", "9100000002,9100000003,9100000099"}) {
+            EXPECT_EQ(longCode(strengthen(uid, refused)), 142) << refused;
+            EXPECT_EQ(control_->account(uid)["relic.9100000003.gone"], 0) << refused;
+            EXPECT_EQ(control_->account(uid)["relic.9100000002.quality"], 1) << refused;
+        }
+        ProtoMessage::MsgRelicChangedResult out;
+        ASSERT_TRUE(
+            out.ParseFromString(strengthen(uid, "9100000002,9100000003,9100000004|9100000005,9100000006").substr(1)));
+        ASSERT_EQ(out.changed_relic_infos_size(), 2);
+        EXPECT_EQ(out.changed_relic_infos(0).relic_id(), "9100000002");
+        EXPECT_EQ(out.changed_relic_infos(0).quality_level(), 2);
+        EXPECT_EQ(out.changed_relic_infos(1).relic_id(), "9100000005");
+        EXPECT_EQ(out.changed_relic_infos(1).quality_level(), 3);
+        EXPECT_EQ(std::vector<std::string>(out.deleted_relic_ids().begin(), out.deleted_relic_ids().end()),
+                  (std::vector<std::string>{"9100000003", "9100000004", "9100000006"}));
+        auto account = control_->account(uid);
+        for (const char* spent : {"9100000003", "9100000004", "9100000006"})
+            EXPECT_EQ(account[std::string("relic.") + spent + ".gone"], 1) << spent;
+        EXPECT_EQ(account["relic.9100000002.gone"], 0);
+        // Spent ones cannot be spent again.
+        EXPECT_EQ(longCode(strengthen(uid, "9100000005,9100000006")), 142);
     }
 }
 
@@ -2465,6 +2504,28 @@ TEST_F(StandinAccountTest, ACustomOffersEndOutlivesARestart) {
     startWith(data);
     server_->setClockOffset(3600);
     EXPECT_EQ(login(), end);
+}
+
+// The Aurivel offer's hero joins any account that buys it, as a pulled hero joins, and its next login lists her;
+// an account that holds her, under the id a pull or the world gave her, gets her thirty shards instead.
+TEST_F(StandinAccountTest, TheAurivelOffersHeroJoinsTheAccountThatBuysIt) {
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/pelmsdk/standin_paid"});
+    auto buy = [&](const char* uid) {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", uid}, {"product_id", "corvala.pack.aurivel"}, {"order_id", "o"}}));
+    };
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    EXPECT_FALSE(heroKindsListed("8").contains(1007));
+    EXPECT_EQ(buy("8"), 1);
+    EXPECT_EQ(control_->account("8")["hero.8001001007.cid"], 1007);
+    EXPECT_EQ(control_->account("8")["7:1007"], 0);
+    EXPECT_TRUE(heroKindsListed("8").contains(1007));
+    EXPECT_EQ(buy("8"), 1);
+    EXPECT_EQ(control_->account("8")["7:1007"], 30) << "held already: her shards";
+    const int64_t shards = control_->account("7")["7:1007"];
+    EXPECT_EQ(buy("7"), 1);
+    EXPECT_EQ(control_->account("7")["7:1007"], shards + 30);
+    EXPECT_EQ(control_->account("7").count("hero.7001001007.cid"), 0u);
 }
 
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
