@@ -1522,24 +1522,46 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         EXPECT_TRUE(result.ParseFromString(base64Value(body)));
         return result;
     };
-    const std::string team = "7000000001|7000000007||||";
+    // The enemies a branch card shows, in display order.
+    auto shown = [](const ProtoMessage::MsgUserAbyssFullInfo& run) {
+        std::vector<int> out;
+        for (const auto& branch : run.branch())
+            if (branch.type() == 1 || branch.type() == 4) out.assign(branch.info2().begin(), branch.info2().end());
+        return out;
+    };
+    auto cids = [&](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        std::vector<int> out;
+        for (const auto& enemy : enemies(battle)) out.push_back(enemy.cid);
+        return out;
+    };
+    ProtoMessage::MsgUserAbyssFullInfo before;
+    ASSERT_TRUE(before.ParseFromString(post("lobby/out/abyss_get_info", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(shown(before), (std::vector<int>{1001, 1004, 1007})) << "the abyss's own three, before any team";
+    // Lia (1001) and Nessa (1011) sent: no hero stands on both sides, so the branch's Lia and the layer's boss Nessa
+    // are taken by the first heroes neither side fields.
+    const std::string team = "7000000001|7000000011||||";
     int64_t coins = control_->account("7").at("1:1");
     auto fight = abyss("0", team);
     expectFoughtBy(fight.report(), team, Outcome::Won);
     // The branch's three, the first at 70% of the 45000 its level gives it, each ended by the blows it takes.
     EXPECT_EQ(
         enemies(fight.report()),
-        (std::vector<Enemy>{{1001, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1007, 45000, 45000, 45000}}));
+        (std::vector<Enemy>{{1002, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1007, 45000, 45000, 45000}}));
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
-    // The boss of the layer, once a halidom of the offer is chosen: its own hero, and its own award, shown as paid,
-    // with the award of the layer it closes.
-    ASSERT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}})), 1);
+    // The boss of the layer, once a halidom of the offer is chosen: the hero its card shows, against the team the
+    // lineup offers again, and its own award, shown as paid, with the award of the layer it closes.
+    const std::string chosen = post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}});
+    ASSERT_EQ(code(chosen), 1);
+    ProtoMessage::MsgUserAbyssFullInfo bossCard;
+    ASSERT_TRUE(bossCard.ParseFromString(chosen.substr(1)));
+    EXPECT_EQ(shown(bossCard), (std::vector<int>{1003}));
     coins = control_->account("7").at("1:1");
-    auto boss = abyss("0", "7000000000");
-    expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
-    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1011, 45000, 45000, 45000}}));
+    auto boss = abyss("0", team);
+    expectFoughtBy(boss.report(), team, Outcome::Won);
+    EXPECT_EQ(cids(boss.report()), shown(bossCard)) << "the boss fought is the one its card showed";
+    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1003, 45000, 45000, 45000}}));
     ASSERT_EQ(boss.rewards_size(), 2);
     EXPECT_EQ(boss.rewards(0).count(), 8000);
     EXPECT_EQ(boss.rewards(1).count(), 80);
