@@ -2062,12 +2062,13 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
 // too is taken by the first hero neither side fields, and the rival still fields his whole side, each hero once.
 TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list",
-                     "lobby/out/get_arena_rank_list", "lobby/out/refresh_arena_challenge_list",
-                     "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
-                     "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info",
-                     "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_change_defend_team"});
-    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+                     "lobby/out/get_hero_attribute", "lobby/out/start_arena_challenge",
+                     "lobby/out/get_arena_challenge_list", "lobby/out/get_arena_rank_list",
+                     "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
+                     "lobby/out/add_array_position", "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
+                     "lobby/out/get_other_user_info", "lobby/out/zszz_get_info", "lobby/out/zszz_fight",
+                     "lobby/out/zszz_change_defend_team"});
+    for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1);
     ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
     // The sample player's war-of-the-gods defence of Mira (1003) and Tovan (1004), as Sunniva fields them.
     ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", "7000000003|7000000004"}})), 1);
@@ -2114,6 +2115,14 @@ TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
         }
         EXPECT_GE(rival.size(), 4u) << "his side whole";
         EXPECT_EQ(battle.entity_defend(0).config_id(), 1000) << "his main hero leads";
+        // Each hero of his strikes: none stands through a fight dealing nothing.
+        std::map<int32_t, int64_t> dealt;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) dealt[step.entity_id_attack()] -= hit.damage();
+        for (const auto& hero : battle.entity_defend())
+            EXPECT_GT(dealt[hero.entity_id()], 0) << hero.config_id() << " of the rival's side dealt nothing";
     }
 }
 
