@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,28 @@ constexpr int kGems = 2;
 
 // The road is played in the new account's first half hour: by no boss has its idle chest gathered more.
 constexpr int64_t kRoadMinutes = 30;
+
+// The level the game's NPC table gives an NPC: the level a campaign stage's page shows for its boss.
+int64_t npcTableLevel(int64_t npc) {
+    std::ifstream table(corvala_source_path("src/Game/Battle/content/tables/cfg/cfg_npc.csv"));
+    std::string line;
+    std::getline(table, line);
+    auto cells = [](const std::string& row) {
+        std::vector<std::string> out;
+        std::stringstream in(row);
+        for (std::string cell; std::getline(in, cell, ',');) out.push_back(cell);
+        return out;
+    };
+    const auto header = cells(line);
+    const auto column = std::find(header.begin(), header.end(), "level") - header.begin();
+    while (std::getline(table, line)) {
+        const auto row = cells(line);
+        if (!row.empty() && row[0] == std::to_string(npc) && column < static_cast<std::ptrdiff_t>(row.size()))
+            return std::stoll(row[column]);
+    }
+    ADD_FAILURE() << "no row for NPC " << npc;
+    return 0;
+}
 
 class CampaignRoad : public testing::Test {
   protected:
@@ -201,6 +225,7 @@ TEST_F(CampaignRoad, TheSamplePlayersBossesAreTheRoadsAndTheLastBeatenAgainPaysA
         const auto& boss = won.battle_report().entity_defend(0);
         EXPECT_EQ(boss.config_id(), road(stage, "boss", sample)) << "the boss the stage's row names";
         EXPECT_EQ(boss.level(), road(stage, "boss_level", sample));
+        EXPECT_EQ(boss.level(), npcTableLevel(boss.config_id())) << "the level the stage page shows";
         for (const auto& round : won.battle_report().report().rounds())
             for (const auto& step : round.steps())
                 if (step.entity_id_attack() == boss.entity_id())

@@ -1522,24 +1522,46 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         EXPECT_TRUE(result.ParseFromString(base64Value(body)));
         return result;
     };
-    const std::string team = "7000000001|7000000007||||";
+    // The enemies a branch card shows, in display order.
+    auto shown = [](const ProtoMessage::MsgUserAbyssFullInfo& run) {
+        std::vector<int> out;
+        for (const auto& branch : run.branch())
+            if (branch.type() == 1 || branch.type() == 4) out.assign(branch.info2().begin(), branch.info2().end());
+        return out;
+    };
+    auto cids = [&](const ProtoMessage::MsgLobbyBattleReport& battle) {
+        std::vector<int> out;
+        for (const auto& enemy : enemies(battle)) out.push_back(enemy.cid);
+        return out;
+    };
+    ProtoMessage::MsgUserAbyssFullInfo before;
+    ASSERT_TRUE(before.ParseFromString(post("lobby/out/abyss_get_info", {{"uid", "7"}}).substr(1)));
+    EXPECT_EQ(shown(before), (std::vector<int>{1001, 1004, 1007})) << "the abyss's own three, before any team";
+    // Lia (1001) and Nessa (1011) sent: no hero stands on both sides, so the branch's Lia and the layer's boss Nessa
+    // are taken by the first heroes neither side fields.
+    const std::string team = "7000000001|7000000011||||";
     int64_t coins = control_->account("7").at("1:1");
     auto fight = abyss("0", team);
     expectFoughtBy(fight.report(), team, Outcome::Won);
     // The branch's three, the first at 70% of the 45000 its level gives it, each ended by the blows it takes.
     EXPECT_EQ(
         enemies(fight.report()),
-        (std::vector<Enemy>{{1001, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1007, 45000, 45000, 45000}}));
+        (std::vector<Enemy>{{1002, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1007, 45000, 45000, 45000}}));
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
-    // The boss of the layer, once a halidom of the offer is chosen: its own hero, and its own award, shown as paid,
-    // with the award of the layer it closes.
-    ASSERT_EQ(code(post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}})), 1);
+    // The boss of the layer, once a halidom of the offer is chosen: the hero its card shows, against the team the
+    // lineup offers again, and its own award, shown as paid, with the award of the layer it closes.
+    const std::string chosen = post("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}});
+    ASSERT_EQ(code(chosen), 1);
+    ProtoMessage::MsgUserAbyssFullInfo bossCard;
+    ASSERT_TRUE(bossCard.ParseFromString(chosen.substr(1)));
+    EXPECT_EQ(shown(bossCard), (std::vector<int>{1003}));
     coins = control_->account("7").at("1:1");
-    auto boss = abyss("0", "7000000000");
-    expectFoughtBy(boss.report(), "7000000000", Outcome::Won);
-    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1011, 45000, 45000, 45000}}));
+    auto boss = abyss("0", team);
+    expectFoughtBy(boss.report(), team, Outcome::Won);
+    EXPECT_EQ(cids(boss.report()), shown(bossCard)) << "the boss fought is the one its card showed";
+    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1003, 45000, 45000, 45000}}));
     ASSERT_EQ(boss.rewards_size(), 2);
     EXPECT_EQ(boss.rewards(0).count(), 8000);
     EXPECT_EQ(boss.rewards(1).count(), 80);
@@ -2040,12 +2062,13 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
 // too is taken by the first hero neither side fields, and the rival still fields his whole side, each hero once.
 TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                     "lobby/out/start_arena_challenge", "lobby/out/get_arena_challenge_list",
-                     "lobby/out/get_arena_rank_list", "lobby/out/refresh_arena_challenge_list",
-                     "lobby/out/get_user_arena_user_info", "lobby/out/add_array_position",
-                     "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info",
-                     "lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_change_defend_team"});
-    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+                     "lobby/out/get_hero_attribute", "lobby/out/start_arena_challenge",
+                     "lobby/out/get_arena_challenge_list", "lobby/out/get_arena_rank_list",
+                     "lobby/out/refresh_arena_challenge_list", "lobby/out/get_user_arena_user_info",
+                     "lobby/out/add_array_position", "rank/outer/honor_arena_get_info", "rank/outer/honor_arena_fight",
+                     "lobby/out/get_other_user_info", "lobby/out/zszz_get_info", "lobby/out/zszz_fight",
+                     "lobby/out/zszz_change_defend_team"});
+    for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1);
     ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
     // The sample player's war-of-the-gods defence of Mira (1003) and Tovan (1004), as Sunniva fields them.
     ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", "7000000003|7000000004"}})), 1);
@@ -2092,6 +2115,14 @@ TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
         }
         EXPECT_GE(rival.size(), 4u) << "his side whole";
         EXPECT_EQ(battle.entity_defend(0).config_id(), 1000) << "his main hero leads";
+        // Each hero of his strikes: none stands through a fight dealing nothing.
+        std::map<int32_t, int64_t> dealt;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) dealt[step.entity_id_attack()] -= hit.damage();
+        for (const auto& hero : battle.entity_defend())
+            EXPECT_GT(dealt[hero.entity_id()], 0) << hero.config_id() << " of the rival's side dealt nothing";
     }
 }
 
