@@ -356,25 +356,7 @@ class Presser {
 }  // namespace
 
 std::vector<MeantPress> readMeantPresses(const fs::path& file, const std::string& who) {
-    std::vector<MeantPress> out;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::string line, section;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string text = trimmed(line);
-        if (text.empty() || text.starts_with('#')) continue;
-        if (text.starts_with('[') && text.ends_with(']')) {
-            section = text.substr(1, text.size() - 2);
-            continue;
-        }
-        if (!section.empty() && section != who) continue;
-        const auto fields = listLineFields(text);
-        if (!fields)
-            throw std::runtime_error(file.filename().string() + ":" + std::to_string(number) +
-                                     ": not \"Screen | button | reason\"");
-        out.push_back({(*fields)[0], (*fields)[1], (*fields)[2], number});
-    }
-    return out;
+    return readListLines(file, "button", who);
 }
 
 std::string buttonName(const std::string& path, const std::string& screen) {
@@ -458,7 +440,7 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
         for (const auto& [button, point] : buttons) {
             const auto listed = [&](const std::vector<MeantPress>& list) -> const MeantPress* {
                 for (const MeantPress& entry : list)
-                    if (entry.screen == name && entry.button == button) return &entry;
+                    if (entry.screen == name && entry.what == button) return &entry;
                 return nullptr;
             };
             const MeantPress* meant = listed(options.meant);
@@ -519,13 +501,13 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
     int stale = 0;
     for (const MeantPress& entry : options.meant) {
         if (!played.contains(entry.screen) || used.contains(&entry)) continue;
-        write("meant, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.button +
+        write("meant, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.what +
               " answers no press that came to nothing: remove it");
         ++stale;
     }
     for (const MeantPress& entry : options.known) {
         if (!played.contains(entry.screen) || used.contains(&entry)) continue;
-        write("known failure, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.button +
+        write("known failure, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.what +
               " answers no press that still fails: remove it");
         ++stale;
     }

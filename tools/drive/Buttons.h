@@ -15,18 +15,13 @@
 #include <vector>
 
 #include "ClientSide.h"
+#include "ListLines.h"
 
 namespace drive {
 
-// A line of the list of what is meant: on `screen` (a class, or "Class@sample"), pressing `button` (its path below
-// the screen, a row's buttons as one: "ItemTaskUITpl/Button_go") is meant to show nothing new, for `reason`.
-struct MeantPress {
-    std::string screen;
-    std::string button;
-    std::string reason;
-    int line = 0;  // in the file, from 1
-    bool operator==(const MeantPress&) const = default;
-};
+// A line of the list of what is meant (or of what still fails): on `screen`, pressing the button `what` is meant to
+// show nothing new.
+using MeantPress = ListLine;
 
 // Reads the list: "Screen[@sample] | button | reason" a line, "#" starts a comment line. A line "[WHO]" starts the
 // lines of one player ("[sample player]", "[new account]"), which only a run as `who` reads; the lines before the

@@ -133,24 +133,9 @@ std::optional<std::array<std::string, 3>> listLineFields(const std::string& text
 }
 
 std::vector<AsDesigned> readAsDesigned(const fs::path& file) {
-    std::vector<AsDesigned> out;
-    std::ifstream in(file);
-    std::string line;
-    auto trim = [](std::string_view text) {
-        const size_t begin = text.find_first_not_of(" \t\r");
-        if (begin == std::string_view::npos) return std::string();
-        return std::string(text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1));
-    };
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string text = trim(line);
-        if (text.empty() || text.starts_with('#')) continue;
-        const auto fields = listLineFields(text);
-        if (!fields)
-            throw std::runtime_error(file.filename().string() + ":" + std::to_string(number) +
-                                     ": not \"Screen | words of the finding | reason\"");
-        out.push_back({(*fields)[0], (*fields)[1], (*fields)[2], number});
-    }
-    return out;
+    // A tree with no list has nothing written down as designed.
+    if (!fs::exists(file)) return {};
+    return readListLines(file, "words of the finding");
 }
 
 std::string faultOfLoggedError(std::string_view error) {
@@ -224,7 +209,7 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
         for (const AsDesigned& entry : options.asDesigned) {
             if (entry.screen != name) continue;
             const auto answered = [&](const std::pair<std::string, std::string>& finding) {
-                return (finding.first + ": " + finding.second).find(entry.words) != std::string::npos;
+                return (finding.first + ": " + finding.second).find(entry.what) != std::string::npos;
             };
             bool answers = false;
             for (auto it = result.faults.begin(); it != result.faults.end();) {
@@ -295,7 +280,7 @@ int playGallery(ClientSide& client, const GalleryOptions& options, std::ostream&
     out << "\n";
     if (!options.check) return 0;
     for (const AsDesigned& entry : staleDesigns)
-        out << "as designed, line " << entry.line << ": " << entry.screen << " | " << entry.words
+        out << "as designed, line " << entry.line << ": " << entry.screen << " | " << entry.what
             << " answers no finding of its screen: remove it\n";
     return failing == 0 && stale.empty() && staleDesigns.empty() && disagreeing.empty() && atLogin.empty() ? 0 : 1;
 }

@@ -22,6 +22,7 @@
 
 #include "Agreement.h"
 #include "ClientSide.h"
+#include "ListLines.h"
 
 namespace standin {
 class StandinServer;
@@ -29,15 +30,8 @@ class StandinServer;
 
 namespace drive {
 
-// A line of the as-designed list: on `screen` (a class, or "Class@sample"), a finding whose words hold `words` is
-// drawn so on purpose, for `reason`.
-struct AsDesigned {
-    std::string screen;
-    std::string words;
-    std::string reason;
-    int line = 0;  // in the file, from 1
-    bool operator==(const AsDesigned&) const = default;
-};
+// A line of the as-designed list: on `screen`, a finding whose words hold `what` is drawn so on purpose.
+using AsDesigned = ListLine;
 
 struct GalleryOptions {
     std::filesystem::path outDir;  // DIR/<class>.png

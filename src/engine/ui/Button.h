@@ -9,6 +9,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -31,5 +32,16 @@ class Button : public Selectable, public IPointerClickHandler, public IHandlerFi
 
     std::unique_ptr<Component> cloneComponent() const override { return std::make_unique<Button>(*this); }
 };
+
+// Makes `button`, a widget's own, a picture while `listens` says nobody listens to the widget `owner` and no listener
+// beyond the widget's generated binding was put on the button straight.
+template <class Owner, class Listens>
+void takeTouchesWhileListened(Button& button, Owner* owner, Listens listens) {
+    Ref<Owner> self(owner);
+    button.takesTouches = [self, &button, listens] {
+        const Owner* widget = self.get();
+        return !widget || listens(*widget) || button.onClick.count() > 1;
+    };
+}
 
 }  // namespace engine

@@ -2,9 +2,20 @@
 // A client for the driver's own tests: every order does nothing and every question finds nothing, over the
 // lobby page on a 720x1280 screen. A test's client overrides only what its case needs.
 
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string_view>
+
 #include "ClientSide.h"
 
 namespace drive {
+
+// Whether what a run wrote holds the text; a failure shows all of it.
+inline ::testing::AssertionResult Says(const std::ostringstream& out, std::string_view text) {
+    if (out.str().find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "what the run wrote does not say \"" << text << "\":\n" << out.str();
+}
 
 class QuietClient : public ClientSide {
   public:

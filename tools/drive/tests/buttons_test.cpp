@@ -14,11 +14,6 @@
 namespace drive {
 namespace {
 
-::testing::AssertionResult Says(const std::ostringstream& out, std::string_view text) {
-    if (out.str().find(text) != std::string::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the table does not say \"" << text << "\":\n" << out.str();
-}
-
 // One dialog whose buttons each do one thing when pressed: a toast, a call, a text changed, a screen opened, or
 // nothing. What a press did lasts until the screens close, as a client's would.
 class PressClient : public QuietClient {

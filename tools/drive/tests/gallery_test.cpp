@@ -21,12 +21,6 @@
 namespace drive {
 namespace {
 
-// Whether the gallery's report holds the text; a failure shows the whole report.
-::testing::AssertionResult Says(const std::ostringstream& out, std::string_view text) {
-    if (out.str().find(text) != std::string::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the report does not say \"" << text << "\":\n" << out.str();
-}
-
 // Screens by class, each with what the check finds on it and what opening it logs.
 class ScreensClient : public QuietClient {
   public:

@@ -11,6 +11,11 @@
 namespace drive {
 namespace {
 
+// `count` touchables named `prefix` and their number from 0, in a row from `x` on, `step` apart, at `y`.
+void addRow(std::vector<TouchPoint>& out, const std::string& prefix, int count, double x, double step, double y) {
+    for (int i = 0; i < count; ++i) out.push_back({prefix + std::to_string(i), x + step * i, y});
+}
+
 // A reward dialog of ten item icons that do nothing and one close button that closes it; the back key opens
 // the dialog again, as the game's pages do for their own dialogs. With `blocked`, the close button does
 // nothing either.
@@ -139,9 +144,9 @@ class CarouselClient : public CountingClient {
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
         const std::string page = this->page();
-        for (int i = 0; i < 5; ++i) out.push_back({page + "Menu/Button_" + std::to_string(i), 72.0 * i, 40});
+        addRow(out, page + "Menu/Button_", 5, 0, 72, 40);
         if (!carousel_) {
-            for (int i = 0; i < 36; ++i) out.push_back({page + "Button_" + std::to_string(i), 20.0 + i, 100});
+            addRow(out, page + "Button_", 36, 20, 1, 100);
             // A row of gifts that open nothing: one kind of thing to a person, however many there are.
             for (int i = 0; i < 8; ++i) out.push_back({page + "Row_gifts/Gift(Clone)", 20.0 + i, 200});
             out.push_back({page + "Button_pk", 70, 146});
@@ -205,9 +210,9 @@ class DockedMenuClient : public QuietClient {
                                      ? screen + "MainMenu_Slot/MainMenuUITpl(Clone)/Row_buttons/Button_"
                                      : screen + "TopInfo_Slot/Page" + std::to_string(page_) +
                                            "TopUITpl(Clone)/MainMenu_slot/MainMenuUITpl(Clone)/Row_buttons/Button_";
-        for (int i = 0; i < kMenu; ++i) out.push_back({menu + std::to_string(i), 72.0 * i, 40});
+        addRow(out, menu, kMenu, 0, 72, 40);
         if (page_ == 0)
-            for (int i = 0; i < 20; ++i) out.push_back({screen + "Button_" + std::to_string(i), 20.0 + i, 100});
+            addRow(out, screen + "Button_", 20, 20, 1, 100);
         else
             out.push_back({screen + "Button_own_" + std::to_string(page_), 300, 600});
         return out;
@@ -238,13 +243,11 @@ class HeroPageClient : public CountingClient {
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
         if (!page_) {
-            for (int i = 0; i < 30; ++i)
-                out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_" + std::to_string(i), 20.0 + i, 100});
+            addRow(out, "SceneUIRoot/LobbyUIScene(Clone)/Button_", 30, 20, 1, 100);
             out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_hero", 70, 146});
             return out;
         }
-        for (int i = 0; i < 12; ++i)
-            out.push_back({"SceneUIRoot/HeroUIScene(Clone)/Toggle_" + std::to_string(i), 20.0 + i, 300});
+        addRow(out, "SceneUIRoot/HeroUIScene(Clone)/Toggle_", 12, 20, 1, 300);
         out.push_back({"SceneUIRoot/HeroUIScene(Clone)/Button_level_up", 360, 900});
         return out;
     }
@@ -270,8 +273,7 @@ class GreyUseClient : public CountingClient {
     }
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
-        for (int i = 0; i < 12; ++i)
-            out.push_back({"PopupManager/BagUIDialog(Clone)/Scene_Bag_Goods_" + std::to_string(i), 20.0 + i, 300});
+        addRow(out, "PopupManager/BagUIDialog(Clone)/Scene_Bag_Goods_", 12, 20, 1, 300);
         TouchPoint use = kUse;
         use.enabled = offered();
         out.push_back(use);
@@ -302,7 +304,7 @@ class ChangedButtonClient : public CountingClient {
     }
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
-        for (int i = 0; i < 30; ++i) out.push_back({page() + "Button_" + std::to_string(i), 20.0 + i, 100});
+        addRow(out, page() + "Button_", 30, 20, 1, 100);
         out.push_back(button());
         return out;
     }
@@ -353,9 +355,8 @@ class BagVisitClient : public CountingClient {
     std::vector<TouchPoint> touchables() override {
         if (!open_) return {{"SceneUIRoot/LobbyUIScene(Clone)/Right_Buttons/Button_bag", 360, 400}};
         std::vector<TouchPoint> out;
-        for (size_t i = 0; i < kGoods; ++i)
-            out.push_back({"PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_" + std::to_string(i),
-                           60.0 + 60 * i, 300});
+        addRow(out, "PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_", static_cast<int>(kGoods), 60, 60,
+               300);
         out.push_back({"PopupManager/BagUIDialog(Clone)/Button_close", 640, 200});
         return out;
     }
@@ -397,9 +398,7 @@ class SeenDialogClient : public CountingClient {
     std::vector<TouchPoint> touchables() override {
         if (!open_) return {{"SceneUIRoot/LobbyUIScene(Clone)/Button_reward", 360, 400}};
         std::vector<TouchPoint> out;
-        for (int i = 0; i < 3; ++i)
-            out.push_back(
-                {"PopupManager/RewardUIDialog(Clone)/UIThingUITpl_" + std::to_string(i), 100.0 + 100 * i, 300});
+        addRow(out, "PopupManager/RewardUIDialog(Clone)/UIThingUITpl_", 3, 100, 100, 300);
         return out;
     }
     std::string shownScreens() override {

@@ -35,12 +35,9 @@ void IconArmor::OnAwake() {
 void IconArmor::OnBind() {
     IconArmorUITplGen::OnBind();
     if (!c_button_click) return;
-    engine::Ref<IconArmor> self(this);
-    c_button_click->takesTouches = [self] {
-        const IconArmor* icon = self.get();
-        return !icon || icon->armor_id_select_call_back || icon->armor_select_call_back || icon->call_back ||
-               (icon->c_button_click && icon->c_button_click->onClick.count() > 1);
-    };
+    engine::takeTouchesWhileListened(*c_button_click, this, [](const IconArmor& icon) {
+        return icon.armor_id_select_call_back || icon.armor_select_call_back || icon.call_back;
+    });
 }
 
 void IconArmor::Binding() {

@@ -163,13 +163,8 @@ void IconHero02UITpl::UpdateLevel() {
 void IconHero02UITpl::OnBind() {
     UICodeGenerate::IconHero02UITplGen::OnBind();
     if (!c_button_icon) return;
-    engine::Ref<IconHero02UITpl> self(this);
-    // Beyond the icon's own listener, one put straight on the button also counts.
-    c_button_icon->takesTouches = [self] {
-        const IconHero02UITpl* icon = self.get();
-        return !icon || icon->OnClickHeroIcon || icon->OnClickIcon ||
-               (icon->c_button_icon && icon->c_button_icon->onClick.count() > 1);
-    };
+    engine::takeTouchesWhileListened(
+        *c_button_icon, this, [](const IconHero02UITpl& icon) { return icon.OnClickHeroIcon || icon.OnClickIcon; });
 }
 
 void IconHero02UITpl::_OnClickButton_icon() {

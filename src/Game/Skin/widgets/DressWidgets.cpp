@@ -65,11 +65,8 @@ void IconDressUITpl::SetClickable(bool on) { show(c_button_icon, on); }
 void IconDressUITpl::OnBind() {
     IconDressUITplGen::OnBind();
     if (!c_button_icon) return;
-    engine::Ref<IconDressUITpl> self(this);
-    c_button_icon->takesTouches = [self] {
-        const IconDressUITpl* icon = self.get();
-        return !icon || icon->act_click || (icon->c_button_icon && icon->c_button_icon->onClick.count() > 1);
-    };
+    engine::takeTouchesWhileListened(*c_button_icon, this,
+                                     [](const IconDressUITpl& icon) { return bool(icon.act_click); });
 }
 
 void IconDressUITpl::_OnClickButton_icon() {
