@@ -800,6 +800,21 @@ class StandinAccountTest : public StandinServerTest {
         return value;
     }
 
+    // The enemies an abyss branch card shows, in display order: the fight's, or the layer's boss.
+    static std::vector<int> abyssCard(const ProtoMessage::MsgUserAbyssFullInfo& run) {
+        std::vector<int> out;
+        for (const auto& branch : run.branch())
+            if (branch.type() == 1 || branch.type() == 4) out.assign(branch.info2().begin(), branch.info2().end());
+        return out;
+    }
+
+    // The config ids of a battle's enemies, in the order it fields them.
+    static std::vector<int> defenders(const ProtoMessage::MsgLobbyBattleReport& battle) {
+        std::vector<int> out;
+        for (const auto& enemy : battle.entity_defend()) out.push_back(enemy.config_id());
+        return out;
+    }
+
     // The message bytes of a reply whose one value is a text holding the message in Base64 (the abyss's branches).
     static std::string base64Value(const std::string& body) {
         size_t at = 1;
@@ -1484,8 +1499,8 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
 // their own results show.
 TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorldBossAreFoughtByTheTeamSent) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
-                     "lobby/out/abyss_get_info", "lobby/out/abyss_handle", "lobby/out/abyss_halidom",
-                     "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
+                     "lobby/out/add_array_position", "lobby/out/abyss_get_info", "lobby/out/abyss_handle",
+                     "lobby/out/abyss_halidom", "lobby/out/guild_dungeon_start_fight", "lobby/out/sky_tower_fight",
                      "activity/out/start_world_boss_battle", "lobby/out/activity_hero_practice_challenge_boss"});
     // What the battle's enemies are: their config ids, and for each its full health (the maximum hit points), the
     // health it starts with (the current hit points, which the replay and its health bar start from) and the damage
@@ -1522,23 +1537,11 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         EXPECT_TRUE(result.ParseFromString(base64Value(body)));
         return result;
     };
-    // The enemies a branch card shows, in display order.
-    auto shown = [](const ProtoMessage::MsgUserAbyssFullInfo& run) {
-        std::vector<int> out;
-        for (const auto& branch : run.branch())
-            if (branch.type() == 1 || branch.type() == 4) out.assign(branch.info2().begin(), branch.info2().end());
-        return out;
-    };
-    auto cids = [&](const ProtoMessage::MsgLobbyBattleReport& battle) {
-        std::vector<int> out;
-        for (const auto& enemy : enemies(battle)) out.push_back(enemy.cid);
-        return out;
-    };
     ProtoMessage::MsgUserAbyssFullInfo before;
     ASSERT_TRUE(before.ParseFromString(post("lobby/out/abyss_get_info", {{"uid", "7"}}).substr(1)));
-    EXPECT_EQ(shown(before), (std::vector<int>{1001, 1004, 1007})) << "the abyss's own three, before any team";
-    // Lia (1001) and Nessa (1011) sent: no hero stands on both sides, so the branch's Lia and the layer's boss Nessa
-    // are taken by the first heroes neither side fields.
+    EXPECT_EQ(abyssCard(before), (std::vector<int>{1003, 1004, 1005}))
+        << "the abyss's own three, the lineup's Lia (1001) and Yara (1007) taken by the first heroes it leaves";
+    // Lia (1001) and Nessa (1011) sent, against the three the card shows.
     const std::string team = "7000000001|7000000011||||";
     int64_t coins = control_->account("7").at("1:1");
     auto fight = abyss("0", team);
@@ -1546,7 +1549,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     // The branch's three, the first at 70% of the 45000 its level gives it, each ended by the blows it takes.
     EXPECT_EQ(
         enemies(fight.report()),
-        (std::vector<Enemy>{{1002, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1007, 45000, 45000, 45000}}));
+        (std::vector<Enemy>{{1003, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1005, 45000, 45000, 45000}}));
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
@@ -1556,11 +1559,11 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(code(chosen), 1);
     ProtoMessage::MsgUserAbyssFullInfo bossCard;
     ASSERT_TRUE(bossCard.ParseFromString(chosen.substr(1)));
-    EXPECT_EQ(shown(bossCard), (std::vector<int>{1003}));
+    EXPECT_EQ(abyssCard(bossCard), (std::vector<int>{1003})) << "Nessa, sent last, taken by the first hero left";
     coins = control_->account("7").at("1:1");
     auto boss = abyss("0", team);
     expectFoughtBy(boss.report(), team, Outcome::Won);
-    EXPECT_EQ(cids(boss.report()), shown(bossCard)) << "the boss fought is the one its card showed";
+    EXPECT_EQ(defenders(boss.report()), abyssCard(bossCard)) << "the boss fought is the one its card showed";
     EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1003, 45000, 45000, 45000}}));
     ASSERT_EQ(boss.rewards_size(), 2);
     EXPECT_EQ(boss.rewards(0).count(), 8000);
@@ -1630,6 +1633,66 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
         EXPECT_EQ(practice.cur_damage_value(), dealt);
         expectFoughtBy(practice.lobby_battle_report(), climbers, Outcome::Held);
         EXPECT_EQ(enemies(practice.lobby_battle_report()), (std::vector<Enemy>{{95001, 300000, 300000, dealt}}));
+    }
+}
+
+// An abyss card's enemies are drawn once, as the card is first shown, against the heroes the player is likeliest to
+// send (the team last sent, before any the lineup), and its fight fields those, whatever team is sent: in the first
+// fight of a run, drawn before any team was sent, and with a team other than the last, even one that fields the very
+// heroes the card shows.
+TEST_F(StandinAccountTest, AnAbyssFightFieldsTheEnemiesItsCardShowed) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
+                     "lobby/out/add_array_position", "lobby/out/abyss_get_info", "lobby/out/abyss_handle",
+                     "lobby/out/abyss_halidom"});
+    auto run = [&](const char* path, const FormFields& form) {
+        ProtoMessage::MsgUserAbyssFullInfo out;
+        const std::string body = post(path, form);
+        EXPECT_EQ(code(body), 1) << path;
+        EXPECT_TRUE(out.ParseFromString(body.substr(1)));
+        return out;
+    };
+    // The sample player's heroes of these config ids (his hero of config id C is 70000000XX, XX = C - 1000), those
+    // the run has felled left out.
+    auto heroesOf = [](const std::vector<int>& kinds, const ProtoMessage::MsgUserAbyssFullInfo& state) {
+        std::set<int> fallen;
+        for (const auto& hp : state.hero_hp())
+            if (hp.hp_permill() <= 0) fallen.insert(hp.hero_id());
+        std::set<int> sent;
+        std::string team;
+        for (const int kind : kinds)
+            if (!fallen.count(kind)) {
+                team += (team.empty() ? "" : "|") + std::to_string(7000000000LL + kind - 1000);
+                sent.insert(kind);
+            }
+        return std::pair{team, sent};
+    };
+    std::set<int> likely{1000, 1001, 1002, 1007, 1008};  // the lineup's, before any team is sent
+    ProtoMessage::MsgUserAbyssFullInfo state = run("lobby/out/abyss_get_info", {{"uid", "7"}});
+    // Each fight sends the heroes its card shows, each time a team other than the last.
+    for (const char* fight : {"the run's first fight, drawn before any team was sent", "the layer's boss",
+                              "the next layer's first fight", "a new week's first fight"}) {
+        SCOPED_TRACE(fight);
+        if (std::string(fight) == "a new week's first fight") {
+            server_->setClockOffset(7 * 86400);
+            state = run("lobby/out/abyss_get_info", {{"uid", "7"}});
+            ASSERT_EQ(state.base().step(), 0);
+        }
+        const std::vector<int> card = abyssCard(state);
+        ASSERT_FALSE(card.empty());
+        for (const int kind : card) EXPECT_FALSE(likely.count(kind)) << kind << " is likely to be sent";
+        EXPECT_EQ(abyssCard(run("lobby/out/abyss_get_info", {{"uid", "7"}})), card) << "asking again keeps the card";
+        const auto [team, sent] = heroesOf(card, state);
+        ASSERT_FALSE(sent.empty());
+        const std::string body = post("lobby/out/abyss_handle", {{"uid", "7"}, {"idx", "0"}, {"param", team}});
+        ASSERT_EQ(code(body), 1);
+        ProtoMessage::MsgAbyssFightResult result;
+        ASSERT_TRUE(result.ParseFromString(base64Value(body)));
+        EXPECT_EQ(defenders(result.report()), card) << "the fight fields the enemies its card showed";
+        likely = sent;
+        state = result.full_info();
+        if (state.halidom_options_size() > 0) state = run("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}});
+        EXPECT_EQ(abyssCard(run("lobby/out/abyss_get_info", {{"uid", "7"}})), abyssCard(state))
+            << "the next card is the one the fight's answer showed";
     }
 }
 
