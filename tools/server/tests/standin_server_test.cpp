@@ -1539,8 +1539,9 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     };
     ProtoMessage::MsgUserAbyssFullInfo before;
     ASSERT_TRUE(before.ParseFromString(post("lobby/out/abyss_get_info", {{"uid", "7"}}).substr(1)));
-    EXPECT_EQ(abyssCard(before), (std::vector<int>{1003, 1004, 1005}))
-        << "the abyss's own three, the lineup's Lia (1001) and Yara (1007) taken by the first heroes it leaves";
+    EXPECT_EQ(abyssCard(before), (std::vector<int>{2038, 2041, 1003}))
+        << "the abyss's own three taken by the two heroes the player lacks, and the lineup's Yara (1007) by the first "
+           "hero it leaves";
     // Lia (1001) and Nessa (1011) sent, against the three the card shows.
     const std::string team = "7000000001|7000000011||||";
     int64_t coins = control_->account("7").at("1:1");
@@ -1549,7 +1550,7 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     // The branch's three, the first at 70% of the 45000 its level gives it, each ended by the blows it takes.
     EXPECT_EQ(
         enemies(fight.report()),
-        (std::vector<Enemy>{{1003, 45000, 31500, 31500}, {1004, 45000, 45000, 45000}, {1005, 45000, 45000, 45000}}));
+        (std::vector<Enemy>{{2038, 45000, 31500, 31500}, {2041, 45000, 45000, 45000}, {1003, 45000, 45000, 45000}}));
     ASSERT_EQ(fight.rewards_size(), 2);
     EXPECT_EQ(fight.rewards(0).count(), 3000);
     EXPECT_EQ(control_->account("7").at("1:1"), coins + 3000);
@@ -1559,12 +1560,12 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     ASSERT_EQ(code(chosen), 1);
     ProtoMessage::MsgUserAbyssFullInfo bossCard;
     ASSERT_TRUE(bossCard.ParseFromString(chosen.substr(1)));
-    EXPECT_EQ(abyssCard(bossCard), (std::vector<int>{1003})) << "Nessa, sent last, taken by the first hero left";
+    EXPECT_EQ(abyssCard(bossCard), (std::vector<int>{1002})) << "Nessa, sent last, taken by the first hero left";
     coins = control_->account("7").at("1:1");
     auto boss = abyss("0", team);
     expectFoughtBy(boss.report(), team, Outcome::Won);
     EXPECT_EQ(defenders(boss.report()), abyssCard(bossCard)) << "the boss fought is the one its card showed";
-    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1003, 45000, 45000, 45000}}));
+    EXPECT_EQ(enemies(boss.report()), (std::vector<Enemy>{{1002, 45000, 45000, 45000}}));
     ASSERT_EQ(boss.rewards_size(), 2);
     EXPECT_EQ(boss.rewards(0).count(), 8000);
     EXPECT_EQ(boss.rewards(1).count(), 80);
@@ -1636,10 +1637,10 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
     }
 }
 
-// An abyss card's enemies are drawn once, as the card is first shown, against the heroes the player is likeliest to
-// send (the team last sent, before any the lineup), and its fight fields those, whatever team is sent: in the first
-// fight of a run, drawn before any team was sent, and with a team other than the last, even one that fields the very
-// heroes the card shows.
+// An abyss card's enemies are drawn once, as the card is first shown, among the heroes the account lacks and then
+// those it is least likely to send (not of the team last sent, before any the lineup), and its fight fields those,
+// whatever team is sent: in the first fight of a run, drawn before any team was sent, and with a team other than
+// the last, even one that fields the heroes the card shows.
 TEST_F(StandinAccountTest, AnAbyssFightFieldsTheEnemiesItsCardShowed) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/add_array_position", "lobby/out/abyss_get_info", "lobby/out/abyss_handle",
@@ -1651,19 +1652,22 @@ TEST_F(StandinAccountTest, AnAbyssFightFieldsTheEnemiesItsCardShowed) {
         EXPECT_TRUE(out.ParseFromString(body.substr(1)));
         return out;
     };
-    // The sample player's heroes of these config ids (his hero of config id C is 70000000XX, XX = C - 1000), those
-    // the run has felled left out.
-    auto heroesOf = [](const std::vector<int>& kinds, const ProtoMessage::MsgUserAbyssFullInfo& state) {
+    // The sample player's heroes of these config ids that he holds (his hero of config id C is 70000000XX, XX =
+    // C - 1000), those the run has felled left out.
+    auto heroesOf = [&](const std::vector<int>& kinds, const ProtoMessage::MsgUserAbyssFullInfo& state) {
         std::set<int> fallen;
         for (const auto& hp : state.hero_hp())
             if (hp.hp_permill() <= 0) fallen.insert(hp.hero_id());
+        const auto account = control_->account("7");
         std::set<int> sent;
         std::string team;
-        for (const int kind : kinds)
-            if (!fallen.count(kind)) {
-                team += (team.empty() ? "" : "|") + std::to_string(7000000000LL + kind - 1000);
+        for (const int kind : kinds) {
+            const std::string hero = std::to_string(7000000000LL + kind - 1000);
+            if (account.contains("hero." + hero + ".cid") && !fallen.count(kind)) {
+                team += (team.empty() ? "" : "|") + hero;
                 sent.insert(kind);
             }
+        }
         return std::pair{team, sent};
     };
     std::set<int> likely{1000, 1001, 1002, 1007, 1008};  // the lineup's, before any team is sent
@@ -1693,6 +1697,25 @@ TEST_F(StandinAccountTest, AnAbyssFightFieldsTheEnemiesItsCardShowed) {
         if (state.halidom_options_size() > 0) state = run("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}});
         EXPECT_EQ(abyssCard(run("lobby/out/abyss_get_info", {{"uid", "7"}})), abyssCard(state))
             << "the next card is the one the fight's answer showed";
+    }
+    // An account that lacks enough of the hero table meets none of its own heroes, whichever it sends: the new
+    // account's cards hold none it could send, also after fights its main hero fought alone, Lia left at home.
+    const std::set<int32_t> held = heroKindsListed("8");
+    auto ownOnCard = [&](const ProtoMessage::MsgUserAbyssFullInfo& shown) {
+        std::vector<int> own;
+        for (const int kind : abyssCard(shown))
+            if (held.count(kind)) own.push_back(kind);
+        return own;
+    };
+    EXPECT_EQ(ownOnCard(run("lobby/out/abyss_get_info", {{"uid", "8"}})), std::vector<int>{});
+    for (const char* fought : {"the fight", "the layer's boss"}) {
+        const std::string body = post("lobby/out/abyss_handle", {{"uid", "8"}, {"idx", "0"}, {"param", "8000000000"}});
+        ASSERT_EQ(code(body), 1) << fought;
+        ProtoMessage::MsgAbyssFightResult result;
+        ASSERT_TRUE(result.ParseFromString(base64Value(body)));
+        ProtoMessage::MsgUserAbyssFullInfo next = result.full_info();
+        if (next.halidom_options_size() > 0) next = run("lobby/out/abyss_halidom", {{"uid", "8"}, {"idx", "0"}});
+        EXPECT_EQ(ownOnCard(next), std::vector<int>{}) << "the card after " << fought;
     }
 }
 
