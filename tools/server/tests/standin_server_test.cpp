@@ -7934,6 +7934,147 @@ TEST_F(StandinAccountTest, TheAwakeWheelsFeelingAndStarsAreTheAccounts) {
     EXPECT_EQ(login.awake(), 1);
 }
 
+// The awake wheel and the palace's one-key lighting answer the caller's own heroes: the new account's Lia takes a
+// gift and gains her stars, and lights only what her awakenings and the looks this account holds give her, while
+// the sample player's heroes keep theirs; a hero the caller does not hold is refused and nothing moves.
+TEST_F(StandinAccountTest, TheAwakeWheelAndTheOneKeyLightingAnswerTheCallersOwnHeroes) {
+    write("replies/lobby/out/test_awake.txtpb", "#! reply ok\n#! set hero.$form_hid.awake $form_to\n");
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 5:50001:2\n");
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/lineup_hero", "lobby/out/add_hero_awake_exp",
+                     "lobby/out/onekey_lineup_all_hero", "lobby/out/hero_skin_load_info"});
+    for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1);
+    ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "8"}})), 1);
+    auto feed = [&](const char* uid, const char* hid) {
+        return post("lobby/out/add_hero_awake_exp", {{"uid", uid}, {"hid", hid}, {"gift_id", "50001"}});
+    };
+    ProtoMessage::MsgHeroInfoResult fed;
+    ASSERT_TRUE(fed.ParseFromString(feed("8", "8000000001").substr(1)));
+    ASSERT_EQ(fed.hero_infos_size(), 1);
+    EXPECT_EQ(fed.hero_infos(0).hid(), "8000000001");
+    EXPECT_EQ(fed.hero_infos(0).feeling(), 20);  // the first star's threshold
+    EXPECT_EQ(fed.hero_infos(0).star(), 1);
+    EXPECT_EQ(code(feed("8", "7000000004")), 36) << "the sample player's Tovan is not the new account's";
+    auto account = control_->account("8");
+    EXPECT_EQ(account["hero.8000000001.feeling"], 20);
+    EXPECT_EQ(account["5:50001"], 1);
+    EXPECT_EQ(control_->account("7")["hero.7000000004.feeling"], 500);
+
+    auto onekey = [&](const char* uid, const char* cid) {
+        return post("lobby/out/onekey_lineup_all_hero", {{"uid", uid}, {"cid", cid}});
+    };
+    ASSERT_EQ(code(post("lobby/out/test_awake", {{"uid", "8"}, {"hid", "8000000001"}, {"to", "2"}})), 1);
+    struct Case {
+        const char *uid, *cid, *awake, *skins;
+    };
+    const Case cases[] = {
+        {"8", "1001", "1|2", "2:0|3:0|4:1|5:0|6:0"},        // two awakenings; her default look
+        {"7", "1001", "1|2|3|4|5", "2:0|3:0|4:2|5:0|6:0"},  // five, and his event look beside the default one
+        {"7", "1003", "1|2", "2:0|3:0|4:0|5:0|6:0"},        // no look of his listed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.uid) + " " + c.cid);
+        ProtoMessage::MsgOneHeroPalaceInfoResult lit;
+        ASSERT_TRUE(lit.ParseFromString(onekey(c.uid, c.cid).substr(1)));
+        EXPECT_EQ(lit.palace_info().awake_lineup_star(), c.awake);
+        EXPECT_EQ(lit.palace_info().skin_lineup_star(), c.skins);
+        EXPECT_EQ(control_->account(c.uid)[std::string("palace.") + c.cid + ".in"], 1);
+    }
+    EXPECT_EQ(longCode(onekey("8", "1002")), 177) << "a hero the new account does not hold";
+    EXPECT_EQ(control_->account("8")["palace.1002.in"], 0);
+}
+
+// The shop's outfits are sold to the new account too, each paid as its row of the look table names, once; what it
+// bought is listed at its next login and goes on its own commander, not on the sample player's.
+TEST_F(StandinAccountTest, TheNewAccountBuysTheShopsOutfitsAndWearsThemOnItsCommander) {
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 5:10002:20|5:10003:2|1:2:3500\n");
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/hero_skin_buy", "lobby/out/hero_skin_load_info",
+                     "lobby/out/hero_skin_putup"});
+    for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1);
+    ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "8"}})), 1);
+    auto buy = [&](const char* uid, const char* skin, const char* how) {
+        return longCode(post("lobby/out/hero_skin_buy", {{"uid", uid}, {"skin_cid", skin}, {"cost_type", how}}));
+    };
+    const int64_t gems = control_->account("8")["1:2"];
+    EXPECT_EQ(buy("8", "100001102", "0"), 4) << "paid only with both of its costs";
+    EXPECT_EQ(buy("8", "100001101", "2"), 1);
+    EXPECT_EQ(buy("8", "100001101", "2"), 5) << "bought once";
+    EXPECT_EQ(buy("8", "100001102", "2"), 1);
+    EXPECT_EQ(buy("7", "100001101", "2"), 5) << "the sample player holds it from the start";
+    auto account = control_->account("8");
+    EXPECT_EQ(account["5:10002"], 0);
+    EXPECT_EQ(account["5:10003"], 0);
+    EXPECT_EQ(account["1:2"], gems - 3500);
+    EXPECT_EQ(account["skin.100001101.had"], 1);
+    std::set<int32_t> held;
+    const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "8"}});
+    for (const auto& look : looks.info_list())
+        if (look.is_had()) held.insert(look.skin_cid());
+    EXPECT_EQ(held, (std::set<int32_t>{1000, 1001, 1002, 1004, 100001101, 100001102}));
+    const int64_t worn = control_->account("7")["hero.7000000000.skin_cid"];
+    ASSERT_EQ(code(post("lobby/out/hero_skin_putup", {{"uid", "8"}, {"skin_cid", "100001101"}})), 1);
+    EXPECT_EQ(control_->account("8")["hero.8000000000.skin_cid"], 100001101);
+    EXPECT_EQ(control_->account("8")["hero.7000000000.skin_cid"], 0);
+    EXPECT_EQ(control_->account("7")["hero.7000000000.skin_cid"], worn);
+}
+
+// A chosen attribute goes in place of the one at the place the dialog names, on any relic the account holds, for
+// 100 optional-attribute points; a relic not held is refused, and so is a choice without the points.
+TEST_F(StandinAccountTest, AChosenRelicAttributeTakesItsPlaceOnAnyRelicHeld) {
+    write("replies/lobby/out/test_points.txtpb", "#! reply ok\n#! move relic.points 110\n");
+    startWithSample(
+        {"lobby/out/relic_get_info", "lobby/out/get_user_relic_reset_info", "lobby/out/relic_set_optional_attr"});
+    auto choose = [&](const char* uid, const char* relic, const char* index, const char* attr) {
+        return post("lobby/out/relic_set_optional_attr",
+                    {{"uid", uid}, {"relic_id", relic}, {"attr_index", index}, {"attr_id", attr}});
+    };
+    for (const char* uid : {"7", "8"}) {
+        SCOPED_TRACE(uid);
+        ASSERT_EQ(code(post("lobby/out/relic_get_info", {{"uid", uid}})), 1);
+        ASSERT_EQ(code(post("lobby/out/test_points", {{"uid", uid}})), 1);  // 200 points
+        struct Case {
+            const char *relic, *index, *attr, *attrs;
+        };
+        for (const Case& c : {Case{"9100000007", "1", "8", "1|8|3"}, Case{"9100000005", "0", "7", "7|5"}}) {
+            ProtoMessage::MsgRelicChangedResult out;
+            ASSERT_TRUE(out.ParseFromString(choose(uid, c.relic, c.index, c.attr).substr(1))) << c.relic;
+            ASSERT_EQ(out.changed_relic_infos_size(), 1);
+            EXPECT_EQ(out.changed_relic_infos(0).relic_id(), c.relic);
+            EXPECT_EQ(out.changed_relic_infos(0).attr_random_ids(), c.attrs);
+        }
+        EXPECT_EQ(control_->account(uid)["relic.points"], 0);
+        EXPECT_EQ(longCode(choose(uid, "9100000001", "0", "3")), 36) << "no points left";
+        EXPECT_EQ(longCode(choose(uid, "9100000099", "0", "3")), 140) << "no such relic";
+    }
+}
+
+// Counts past the rules written one by one: as many fights of the arena season as the picker allows, each at its
+// price by those bought before, and as many sky stones a day as the VIP row allows, the sixth's price from there on.
+TEST_F(StandinAccountTest, LargerCountsOfFightsAndStonesArePricedFightByFightAndStoneByStone) {
+    write("replies/lobby/out/test_rich.txtpb", "#! reply ok\n#! gain 1:2:100000\n#! set vip_exp 10000\n");
+    startWithSample({"lobby/out/zszz_buy_fight_count", "lobby/out/sky_tower_buy_stone"});
+    ASSERT_EQ(code(post("lobby/out/test_rich", {{"uid", "7"}})), 1);
+    struct Case {
+        const char *path, *count, *bought;
+        int64_t code, price;
+    };
+    const Case cases[] = {
+        {"lobby/out/zszz_buy_fight_count", "12", "zszz.bought", 1, 20 + 30 + 50 + 80 + 8 * 100},
+        {"lobby/out/zszz_buy_fight_count", "11", "zszz.bought", 1, 11 * 100},
+        {"lobby/out/zszz_buy_fight_count", "0", "zszz.bought", 43, 0},
+        {"lobby/out/sky_tower_buy_stone", "5", "sky.bought", 1, 50 + 100 + 150 + 200 + 300},
+        {"lobby/out/sky_tower_buy_stone", "1", "sky.bought", 1, 500},
+        {"lobby/out/sky_tower_buy_stone", "1", "sky.bought", 81, 0},  // VIP 6: six stones a day
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.count);
+        auto before = control_->account("7");
+        EXPECT_EQ(longCode(post(c.path, {{"uid", "7"}, {"count", c.count}})), c.code);
+        auto after = control_->account("7");
+        EXPECT_EQ(before["1:2"] - after["1:2"], c.price);
+        EXPECT_EQ(after[c.bought] - before[c.bought], c.code == 1 ? std::stoll(c.count) : 0);
+    }
+}
+
 // The sample world's god shard exchange: each stack sent goes whole for its worth in star stones, the shard list
 // then holds none of it, and a stack already exchanged, or one the table does not know, is refused.
 TEST_F(StandinAccountTest, TheGodShardExchangeTakesEachStackOnce) {
