@@ -55,6 +55,8 @@ constexpr uint64_t kDotWeight = 4;
 constexpr uint64_t kLeaveTaps = 3;
 constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
+// The steps a screen a tap opened holds the taps for, while it shows something never tapped.
+constexpr int kHeldSteps = 3;
 // Real time the client may take to see a dropped push link end.
 constexpr double kLinkDownSeconds = 2;
 
@@ -97,6 +99,30 @@ std::string wordsOf(std::string_view label) {
     std::string out;
     for (char c : label)
         if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+    return out;
+}
+
+// What a person takes a thing for: what its node is (kindOf) and the words it shows. A row of a list that names
+// another hero or goods, a button that asked for shards and now calls the hero, is a thing not seen before; the rows
+// that read alike, as reward icons that differ only in their counts, are one.
+std::string kindOf(const TouchPoint& t) {
+    std::string kind(kindOf(std::string_view(t.path)));
+    if (const std::string words = wordsOf(t.label); !words.empty()) kind += " '" + words + "'";
+    return kind;
+}
+
+// The screens `shown` names (drive::ClientSide::shownScreens): the list before its first ';'.
+std::set<std::string> screensIn(std::string_view shown) {
+    constexpr std::string_view kPrefix = "screens shown: ";
+    shown = shown.substr(0, shown.find(';'));
+    if (shown.starts_with(kPrefix)) shown.remove_prefix(kPrefix.size());
+    std::set<std::string> out;
+    while (!shown.empty()) {
+        const size_t comma = shown.find(", ");
+        out.emplace(shown.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        shown.remove_prefix(comma + 2);
+    }
     return out;
 }
 
@@ -331,7 +357,11 @@ void Monkey::act(int step) {
     const int tapShare = novel_ ? kTapUntried : kTapTouchable;
     const int back = novel_ ? kBack : kBackExhausted;
     const int total = tapShare + kTapAnywhere + kDrag + back + kWait + kDropPush;
-    int roll = static_cast<int>(below(total));
+    // A screen a tap just opened holds the next taps while it offers what was not tried: a person reads a
+    // goods' detail and presses its Use before tapping beside it or going back.
+    const bool held = held_ > 0 && novel_;
+    if (held_ > 0) --held_;
+    int roll = static_cast<int>(below(held ? tapShare : total));
     auto pick = [&]() -> TouchPoint {
         if (touchables.empty() || !below(2)) return {"", between(0, width), between(0, height)};
         const TouchPoint& t = touchables[untried(touchables, Step::Drag)];
@@ -342,12 +372,17 @@ void Monkey::act(int step) {
     if ((roll -= tapShare) < 0 && !touchables.empty()) {
         const TouchPoint& t = touchables[untried(touchables, Step::Tap)];
         if (t.enabled) {
-            ++tapped_[std::string(kindOf(t.path))];
-            saidWhenTapped_[std::string(kindOf(t.path))].insert(wordsOf(t.label));
-            if (auto fresh = freshDots_.find(kindOf(t.path)); fresh != freshDots_.end()) freshDots_.erase(fresh);
+            const std::string kind = kindOf(t);
+            ++tapped_[kind];
+            freshDots_.erase(kind);
         }
         note(step, "tap " + t.path + " at " + point(t.x, t.y));
+        const std::set<std::string> before = screensIn(client_.shownScreens());
         client_.tapAt(t.x, t.y);
+        const std::set<std::string> after = screensIn(client_.shownScreens());
+        if (std::any_of(after.begin(), after.end(),
+                        [&](const std::string& screen) { return !before.contains(screen); }))
+            held_ = kHeldSteps;
         return;
     }
     if (roll < 0 || (roll -= kTapAnywhere) < 0) {
@@ -394,17 +429,19 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     // tried again, so a run goes on from the screens it knows into the actions they offer, and a list never scrolled
     // is scrolled to show what lies below its edge. Integer weights keep the choice the same on every build.
     constexpr uint64_t kWeight = uint64_t{1} << 24;
-    std::map<std::string_view, uint64_t> shown;
-    for (const TouchPoint& t : points) ++shown[kindOf(t.path)];
+    std::vector<std::string> kinds;
+    std::map<std::string, uint64_t, std::less<>> shown;
+    for (const TouchPoint& t : points) ++shown[kinds.emplace_back(kindOf(t))];
     std::vector<uint64_t> weights;
     uint64_t sum = 0;
-    for (const TouchPoint& t : points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        const TouchPoint& t = points[i];
         const bool tap = step == Step::Tap;
         uint64_t tries = !t.enabled ? kGreyedTaps : !tap ? timesDragged(t) : timesTapped(t);
         if (tap && t.enabled && leaves(t) && novel_) tries = std::max(tries, kLeaveTaps);
         uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
         if (tap && t.enabled && t.dotted) weight *= kDotWeight;
-        weights.push_back(weight / shown[kindOf(t.path)]);
+        weights.push_back(weight / shown[kinds[i]]);
         sum += weights.back();
     }
     uint64_t roll = below(sum);
@@ -416,28 +453,20 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
 }
 
 void Monkey::watchDots(const std::vector<TouchPoint>& points) {
-    std::map<std::string_view, bool> lit;
-    for (const TouchPoint& t : points) lit[kindOf(t.path)] |= t.dotted;
+    std::map<std::string, bool> lit;
+    for (const TouchPoint& t : points) lit[kindOf(t)] |= t.dotted;
     for (const auto& [kind, dotted] : lit) {
         auto seen = dotLit_.find(kind);
         if (dotted && (seen == dotLit_.end() || !seen->second)) freshDots_.emplace(kind);
-        if (!dotted)
-            if (auto fresh = freshDots_.find(kind); fresh != freshDots_.end()) freshDots_.erase(fresh);
+        if (!dotted) freshDots_.erase(kind);
         if (seen == dotLit_.end())
-            dotLit_.emplace(std::string(kind), dotted);
+            dotLit_.emplace(kind, dotted);
         else
             seen->second = dotted;
     }
 }
 
-bool Monkey::saysSomethingNew(const TouchPoint& t) const {
-    const std::string words = wordsOf(t.label);
-    if (words.empty()) return false;
-    auto said = saidWhenTapped_.find(kindOf(t.path));
-    return said != saidWhenTapped_.end() && !said->second.contains(words);
-}
-
-bool Monkey::freshDot(const TouchPoint& t) const { return t.dotted && freshDots_.contains(kindOf(t.path)); }
+bool Monkey::freshDot(const TouchPoint& t) const { return t.dotted && freshDots_.contains(kindOf(t)); }
 
 uint64_t Monkey::timesDragged(const TouchPoint& t) const {
     auto found = dragged_.find(kindOf(t.path));
@@ -445,8 +474,8 @@ uint64_t Monkey::timesDragged(const TouchPoint& t) const {
 }
 
 uint64_t Monkey::timesTapped(const TouchPoint& t) const {
-    if (t.path.find(kGuidePointed) != std::string::npos || freshDot(t) || saysSomethingNew(t)) return 0;
-    auto found = tapped_.find(kindOf(t.path));
+    if (t.path.find(kGuidePointed) != std::string::npos || freshDot(t)) return 0;
+    auto found = tapped_.find(kindOf(t));
     return found == tapped_.end() ? 0 : found->second;
 }
 

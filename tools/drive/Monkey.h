@@ -106,10 +106,9 @@ class Monkey {
     // The touchable a tap or a drag picks: the kind of thing tapped (or dragged) least most likely.
     enum class Step { Tap, Drag };
     size_t untried(const std::vector<TouchPoint>& points, Step step);
-    // How often the kind of thing `t` is was tapped; none while its dot lit since it was last pressed, or while it
-    // says what it did not say when pressed (a compose button that asked for shards and now calls the hero).
+    // How often the kind of thing `t` is (what its node is and what it shows) was tapped; none while its dot lit
+    // since it was last pressed.
     uint64_t timesTapped(const TouchPoint& t) const;
-    bool saysSomethingNew(const TouchPoint& t) const;
     uint64_t timesDragged(const TouchPoint& t) const;
     // Notes the kinds of thing shown whose red dot lit since they were last seen: they are fresh until pressed.
     void watchDots(const std::vector<TouchPoint>& points);
@@ -141,9 +140,8 @@ class Monkey {
     std::map<std::string, uint64_t, std::less<>> dragged_;  // drags by the kind of what they began on
     std::map<std::string, bool, std::less<>> dotLit_;       // by kind: whether its dot was lit when last shown
     std::set<std::string, std::less<>> freshDots_;          // kinds whose dot lit and that were not pressed since
-    // By kind: what it said, figures aside, each time it was tapped.
-    std::map<std::string, std::set<std::string>, std::less<>> saidWhenTapped_;
-    bool novel_ = false;  // the screen shows something new, its ways out aside
+    bool novel_ = false;                                    // the screen shows something new, its ways out aside
+    int held_ = 0;  // steps a screen the last taps opened still holds the taps for
 };
 
 }  // namespace drive

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Monkey.h"
@@ -375,6 +376,87 @@ class BagVisitClient : public CountingClient {
     std::set<std::string> tried_;  // on the first visit
 };
 
+// A codex of twenty buttons that open nothing and six heroes' cards, copies of one template in a list, each naming its
+// hero. Counts the actions until every hero's card was tapped.
+class HeroCardsClient : public CountingClient {
+  public:
+    static constexpr int kHeroes = 6;
+
+    void onTap(const TouchPoint& t) override {
+        if (t.path.ends_with("/HeroCardUITpl(Clone)")) seen_.insert(t.label);
+        if (seen_.size() == kHeroes && !allAt_) allAt_ = actions_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        static const char* const kNames[kHeroes] = {"Arden", "Brisa", "Corin", "Dace", "Elna", "Fenn"};
+        std::vector<TouchPoint> out;
+        addRow(out, "SceneUIRoot/HeroArchiveUIScene(Clone)/Button_", 20, 20, 1, 100);
+        for (int i = 0; i < kHeroes; ++i) {
+            TouchPoint card{"SceneUIRoot/HeroArchiveUIScene(Clone)/Scroll/Content/HeroCardUITpl(Clone)", 100.0 + 90 * i,
+                            600};
+            card.label = kNames[i];
+            out.push_back(card);
+        }
+        return out;
+    }
+    std::string shownScreens() override { return "HeroArchiveUIScene; top game scene: LobbyGameScene"; }
+    // The action by which every hero's card had been tapped; 0 while some never was.
+    int allTappedAt() const { return allAt_; }
+
+  private:
+    std::set<std::string> seen_;
+    int allAt_ = 0;
+};
+
+// A bag of eight goods, each of which opens its detail: the goods' icon, its name, its text and a Sell button, which
+// do nothing, and its Use. A tap beside the detail, a drag or the back key closes it, as a tap on a dialog's mask
+// does. Counts the runs whose first detail had its Use pressed before it was closed.
+class GoodsDetailClient : public CountingClient {
+  public:
+    void onBack() override { close(); }
+    void dragAt(double, double, double, double) override {
+        ++actions_;
+        close();
+    }
+    void tapAt(double x, double y) override {
+        const std::vector<TouchPoint> shown = touchables();
+        if (std::none_of(shown.begin(), shown.end(), [&](const TouchPoint& t) { return t.x == x && t.y == y; })) {
+            ++actions_;
+            return close();
+        }
+        CountingClient::tapAt(x, y);
+    }
+    void onTap(const TouchPoint& t) override {
+        if (!detail_) {
+            detail_ = t.path.find("/Scene_Bag_Goods_") != std::string::npos;
+            return;
+        }
+        if (t.path.ends_with("/Button_use") && !closed_) used_ = true;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        if (!detail_) {
+            addRow(out, "PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_", 8, 60, 60, 300);
+            return out;
+        }
+        const std::string dialog = "PopupManager/BagPropsDetailUIDialog(Clone)/";
+        for (const char* name : {"UIThingUITpl", "Text_name", "Text_content", "Button_sell", "Button_use"})
+            out.push_back({dialog + name, 360, 500.0 + 60 * out.size()});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(detail_ ? "BagUIDialog, DialogBagGoodsInfo" : "BagUIDialog") +
+               ", LobbyUIScene; top game scene: LobbyGameScene";
+    }
+    bool usedOnFirstVisit() const { return used_; }
+
+  private:
+    void close() {
+        if (detail_) closed_ = true;
+        detail_ = false;
+    }
+    bool detail_ = false, closed_ = false, used_ = false;
+};
+
 // A lobby whose reward button opens a dialog of three item icons that open nothing, with no close button: only the
 // back key closes it. Counts the visits of the dialog and the steps each stayed on it once its icons were all tried.
 class SeenDialogClient : public CountingClient {
@@ -509,6 +591,14 @@ class MonkeyRun : public testing::Test {
         return count;
     }
 
+    // Of the runs of `steps` steps with seeds 1 to `seeds`, how many reached what `at` gives the action of within them
+    // (0: never).
+    template <class Client>
+    int reachedWithin(int seeds, int steps, int (Client::*at)() const) {
+        return runsWhere<Client>(seeds, steps,
+                                 [&](const Client& client) { return (client.*at)() > 0 && (client.*at)() <= steps; });
+    }
+
     // A button that offers something new, as `shows` shows it, is pressed within 5 steps of the change for at least
     // three seeds in four.
     void expectPressedSoon(ChangedButtonClient::Shows shows) {
@@ -563,9 +653,7 @@ TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
 // with the taps on what a touch reaches at their plain share, pressed it so for four, the median at 100).
 TEST_F(MonkeyRun, AnUnpressedButtonOfAPageBehindTheLobbyIsPressedSoon) {
     constexpr int kSteps = 100, kSeeds = 12;
-    const int pressed = runsWhere<HeroPageClient>(kSeeds, kSteps, [](const HeroPageClient& client) {
-        return client.levelledAt() > 0 && client.levelledAt() <= kSteps;
-    });
+    const int pressed = reachedWithin(kSeeds, kSteps, &HeroPageClient::levelledAt);
     EXPECT_GE(pressed * 4, kSeeds * 3) << pressed << " of " << kSeeds;
 }
 
@@ -601,9 +689,7 @@ TEST_F(MonkeyRun, ATalkOverWholeLobbyWhoseAnswersComeInAfterItsLineIsNeverCalled
 // alike reached it for a fifth).
 TEST_F(MonkeyRun, ACarouselsFarCardBehindOneOfManyLobbyButtonsIsReached) {
     constexpr int kSteps = 1500, kSeeds = 12;
-    const int reached = runsWhere<CarouselClient>(kSeeds, kSteps, [](const CarouselClient& client) {
-        return client.reachedAt() > 0 && client.reachedAt() <= kSteps;
-    });
+    const int reached = reachedWithin(kSeeds, kSteps, &CarouselClient::reachedAt);
     EXPECT_GE(reached, kSeeds / 2);
 }
 
@@ -653,6 +739,25 @@ TEST_F(MonkeyRun, ADialogIsClosedOnceWhatItOffersWasTried) {
     const int early =
         runsWhere<BagVisitClient>(kSeeds, 120, [](const BagVisitClient& client) { return client.closedEarly(); });
     EXPECT_LE(early * 4, kSeeds) << early << " of " << kSeeds;
+}
+
+// A person takes a card naming another hero for another thing, though it is a copy of the same template in the same
+// list: each of six heroes' cards among twenty other buttons is tapped within 100 steps for at least three seeds in
+// four (all twelve; with the rows of a list one thing whatever they show, none).
+TEST_F(MonkeyRun, ARowNamingAnotherHeroIsANewThing) {
+    constexpr int kSteps = 100, kSeeds = 12;
+    const int all = reachedWithin(kSeeds, kSteps, &HeroCardsClient::allTappedAt);
+    EXPECT_GE(all * 4, kSeeds * 3) << all << " of " << kSeeds;
+}
+
+// A person reads a detail he just opened before he taps beside it: the Use of the first goods' detail, among four
+// things of it that do nothing, is pressed before a tap beside it, a drag or the back key closes it for at least two
+// seeds in three (21 of 24; with the next steps as free as on any screen, 11).
+TEST_F(MonkeyRun, ADetailJustOpenedHoldsTheNextTaps) {
+    constexpr int kSeeds = 24;
+    const int used = runsWhere<GoodsDetailClient>(
+        kSeeds, 60, [](const GoodsDetailClient& client) { return client.usedOnFirstVisit(); });
+    EXPECT_GE(used * 3, kSeeds * 2) << used << " of " << kSeeds;
 }
 
 // A person leaves a screen whose every button he has tried: on a dialog that only the back key closes, the steps
