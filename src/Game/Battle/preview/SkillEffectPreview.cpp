@@ -122,8 +122,13 @@ engine::Node* TestP::targetNode(int i) {
 std::function<void()> TestP::guarded(std::function<void()> call) {
     engine::Ref<TestP> self(this);
     return [self, call = std::move(call)] {
-        if (self) call();
+        if (self && self->node() && self->node()->activeInHierarchy()) call();
     };
+}
+
+void TestP::onDisable() {
+    auto* field = PSM_TestExtension::getInstance();
+    if (field && field->shapeshifted()) field->unshapeshift();
 }
 
 void TestP::play(const std::string& effect, engine::Node* target, std::function<void()> on_trigger,
@@ -165,10 +170,10 @@ void TestP::onPrepareTime(float trigger_delay) {
         return;
     }
     Tavrel::Global::Instance()->registerScheduleOnce(trigger_delay - kShiftLead,
-                                                     {this, [] {
+                                                     {this, guarded([] {
                                                           if (auto* field = PSM_TestExtension::getInstance())
                                                               field->shapeshift();
-                                                      }});
+                                                      })});
 }
 
 void TestP::onPrepareTrigger() {
@@ -185,7 +190,7 @@ void TestP::onSkillTrigger() {
             _onSkillTrigger();
             continue;
         }
-        Tavrel::Global::Instance()->registerScheduleOnce(wait, {this, [this] { _onSkillTrigger(); }});
+        Tavrel::Global::Instance()->registerScheduleOnce(wait, {this, guarded([this] { _onSkillTrigger(); })});
     }
 }
 

@@ -74,6 +74,10 @@ class TestP : public engine::Cloneable<TestP>,
     bool setLayoutAttribute(std::string_view name, std::string_view value) override;
     void remapRefs(const engine::CloneMap& map) override;
 
+  protected:
+    // A preview closed in the middle of a skill plays no more of it, and its enemies stand back in their places.
+    void onDisable() override;
+
   private:
     // Plays one effect through the particle manager; a missing manager still runs both callbacks.
     void play(const std::string& effect, engine::Node* target, std::function<void()> on_trigger,
@@ -89,6 +93,7 @@ class TestP : public engine::Cloneable<TestP>,
     void _shakeTarget(engine::Node* target);
     bool lastOfWave() const;
     engine::Node* targetNode(int i);
+    // The call, run only while the preview is there and shown.
     std::function<void()> guarded(std::function<void()> call);
 
     int _finish_count = 0;

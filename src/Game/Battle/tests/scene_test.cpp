@@ -132,6 +132,29 @@ TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped
     frames(0.1);
 }
 
+// Hidden in the middle of its skill, as a screen kept for its next opening is, the preview plays no more of it over
+// what is shown instead (no wave starts on its hidden caster, no tip is written), and its enemies stand back in
+// their places.
+TEST_F(SceneTest, ThePreviewHiddenInTheMiddleOfItsSkillPlaysNoMoreOfIt) {
+    Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
+    frames(0.1);
+    auto* scene = Tavrel::UIManager::instance().GetUI<SkillEffectPreviewUIScene>();
+    ASSERT_NE(scene, nullptr);
+    const int errors = engine::log::errorCount();
+    engine::PointerEventData tap;
+    scene->preview()->onPointerClick(tap);
+    frames(0.55);
+    ASSERT_TRUE(scene->extension()->shapeshifted());
+    scene->node()->setActive(false);
+    frames(4);
+    EXPECT_EQ(engine::log::errorCount(), errors);
+    EXPECT_EQ(scene->preview()->finishCount(), 0) << "no wave of the skill reached its targets";
+    EXPECT_FALSE(scene->extension()->shapeshifted());
+    scene->node()->setActive(true);
+    Tavrel::SceneManager::instance().popScene();
+    frames(0.1);
+}
+
 TEST_F(SceneTest, TheBattleOnTopHoldsTheParticleLayerAndThePreviewOverItTakesItUntilItLeaves) {
     auto* particles = Tavrel::UIParticleSystemManager::getInstance();
     ASSERT_NE(particles, nullptr) << "the UI layers place the particle manager for the whole run";
