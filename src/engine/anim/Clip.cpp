@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Plays.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 
@@ -113,6 +114,7 @@ bool ClipPlayer::play(std::string_view name) {
     current_ = it->second;
     time_ = 0;
     current_->apply(node(), 0);
+    plays::started(node(), current_->name);
     return true;
 }
 

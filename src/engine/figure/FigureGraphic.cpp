@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Plays.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ bool FigureGraphic::setAnimation(std::string_view name, bool loop) {
     waiting_ = 0;
     queue_.clear();
     setVerticesDirty();
+    plays::started(node(), current_);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Plays.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -69,6 +70,7 @@ void Tween::goTo(float t) {
     if (t < delay_) return;
     if (!begun_) {
         begun_ = true;
+        if (hasTarget_) plays::started(target_.get(), "tween");
         guarded("tween start", [this] {
             begin();
             onStart_();

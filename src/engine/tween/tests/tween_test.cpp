@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/Plays.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Image.h"
@@ -206,6 +209,21 @@ TEST_F(Tweens, UnscaledRunsWhileGameTimeIsStopped) {
     EXPECT_NEAR(node->localPosition().x, 10, 1e-3);
     EXPECT_EQ(other->localPosition().x, 0);
     Clock::instance().setTimeScale(1);
+}
+
+// Who watches what starts to move hears of a tween once, as it begins after its delay, on its target; a call put
+// off by a tween moves nothing.
+TEST_F(Tweens, ATweenIsToldOnceAsItBeginsOnItsTarget) {
+    std::vector<std::string> started;
+    plays::observe(
+        [&](const Node& on, std::string_view what) { started.push_back(on.name() + ": " + std::string(what)); });
+    tween::moveLocalY(node, 40, 0.5f).setDelay(0.35f);
+    tween::delayedCall(0.1f, {});
+    frames(2);
+    EXPECT_TRUE(started.empty());
+    frames(8);
+    plays::observe({});
+    EXPECT_EQ(started, std::vector<std::string>{"n: tween"});
 }
 
 TEST_F(Tweens, DelayedCallCanBeCancelled) {

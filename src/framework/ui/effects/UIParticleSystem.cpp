@@ -5,6 +5,7 @@
 
 #include "engine/core/Factory.h"
 #include "engine/core/Log.h"
+#include "engine/core/Plays.h"
 #include "engine/core/Random.h"
 #include "engine/core/StartOver.h"
 #include "engine/core/Task.h"
@@ -189,6 +190,7 @@ void UIParticleSystemManager::playParticle(const std::string& path, engine::Node
     if (s->type == UIParticleSystemType::MOVE)
         points = _initMoveTypeSchedule(s, target, from, use_schedule_trigger_time, trigger_time);
     _setScaleAndPosition(s, target, from, extension, s->type == UIParticleSystemType::MOVE ? &points : nullptr);
+    engine::plays::started(s->node(), path);
 }
 
 std::vector<glm::vec2> UIParticleSystemManager::_initMoveTypeSchedule(UIParticleSystemSchedule* s, engine::Node* target,

@@ -1,0 +1,21 @@
+#include "engine/core/Plays.h"
+
+#include <utility>
+
+namespace engine::plays {
+namespace {
+
+Observer& observer() {
+    static Observer* held = new Observer;
+    return *held;
+}
+
+}  // namespace
+
+void observe(Observer next) { observer() = std::move(next); }
+
+void started(const Node* node, std::string_view what) {
+    if (node && observer()) observer()(*node, what);
+}
+
+}  // namespace engine::plays
