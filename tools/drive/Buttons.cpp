@@ -74,6 +74,15 @@ struct Seen {
 
 // The layer over the screens, where a screen puts what it shows above itself.
 constexpr std::string_view kFloatLayer = "OverrideUIRoot/Float Layer";
+// Where the effects a screen plays are drawn, over every screen: "PSRoot/skill_hit(Clone)".
+constexpr std::string_view kEffectsLayer = "/PSRoot/";
+
+// The screen left alone as long as a press is looked at: what it shows then, and what it does by itself in that
+// time (the calls it makes, what it sets moving) and when it closes (the calls it makes then), each by name.
+struct Unpressed {
+    Seen seen;
+    std::multiset<std::string> calls, closingCalls, plays;
+};
 
 // The nodes shown right below a tree's root, by name.
 std::set<std::string> shownChildren(const std::vector<std::string>& tree) {
@@ -89,6 +98,10 @@ std::set<std::string> shownChildren(const std::vector<std::string>& tree) {
 
 struct Press {
     std::vector<PressCall> calls;
+    std::vector<PressCall> closingCalls;  // made as the screen closed after the press (a choice sent as it closes)
+    // What the press set moving on the screen, "NODE: what" (a figure's animation, a shake, an effect), though it
+    // ended before the run looked.
+    std::vector<std::string> plays;
     std::vector<std::string> opened, closed, toasts, hostCalls, sounds, unanswered;
     std::string changed;  // the first line of the screen that reads otherwise, or empty
     bool restarted = false;
@@ -97,8 +110,8 @@ struct Press {
     bool missing = false;
     std::string failed;  // why it could not be pressed
     bool nothing() const {
-        return calls.empty() && opened.empty() && closed.empty() && toasts.empty() && hostCalls.empty() &&
-               sounds.empty() && changed.empty() && !restarted;
+        return calls.empty() && closingCalls.empty() && plays.empty() && opened.empty() && closed.empty() &&
+               toasts.empty() && hostCalls.empty() && sounds.empty() && changed.empty() && !restarted;
     }
 };
 
@@ -112,9 +125,12 @@ std::string describe(const Press& press) {
         std::replace(text.begin(), text.end(), '\n', ' ');
         parts.push_back("toast \"" + text + "\"");
     }
+    for (const PressCall& call : press.closingCalls)
+        parts.push_back("closing it calls " + call.path + " (" + call.answer + ")");
     for (const std::string& call : press.hostCalls) parts.push_back("asks the device: " + call);
     for (const std::string& sound : press.sounds) parts.push_back("plays " + sound);
     if (!press.changed.empty()) parts.push_back("changes " + press.changed);
+    for (const std::string& play : press.plays) parts.push_back("moves " + play);
     if (press.restarted) parts.push_back("starts the game again");
     if (parts.empty()) return "nothing";
     std::string out;
@@ -181,16 +197,46 @@ class Presser {
         return std::nullopt;
     }
 
-    // What nothing but the time after the opening brings: the calls the screen makes by itself, and what it shows.
-    Seen control(const std::string& screen, std::multiset<std::string>& ownCalls) {
+    // What nothing but the time after the opening brings: the calls the screen makes by itself, what it sets
+    // moving, what it shows, and the calls its closing makes.
+    Unpressed control(const std::string& screen) {
+        Unpressed out;
+        client_.takePlays();
         const int64_t before = server_.lastCall();
-        Seen seen = look(screen);
-        for (const PressCall& call : server_.callsSince(before)) ownCalls.insert(call.path);
-        return seen;
+        out.seen = look(screen);
+        for (const std::string& play : playsOn(screen)) out.plays.insert(play);
+        for (const PressCall& call : server_.callsSince(before)) out.calls.insert(call.path);
+        const int64_t looked = server_.lastCall();
+        client_.closeScreens();
+        settle();
+        for (const PressCall& call : server_.callsSince(looked)) out.closingCalls.insert(call.path);
+        return out;
     }
 
-    Press press(const std::string& screen, const std::string& name, const Seen& unpressed,
-                const std::multiset<std::string>& ownCalls) {
+    // What started to move on `screen` or among the effects since it was last asked, "NODE: what", NODE named as a
+    // button is.
+    std::vector<std::string> playsOn(const std::string& screen) {
+        const std::string root = screen.substr(0, screen.find('@'));
+        std::vector<std::string> out;
+        for (const std::string& play : client_.takePlays()) {
+            const size_t colon = play.rfind(": ");
+            if (colon == std::string::npos) continue;
+            const std::string path = play.substr(0, colon), what = play.substr(colon + 2);
+            std::string node = buttonName(path, root);
+            if (node.empty()) {
+                const size_t effects = path.find(kEffectsLayer);
+                if (effects == std::string::npos) continue;
+                node = "the effect " + buttonName(path, path.substr(effects + 1, kEffectsLayer.size() - 2));
+            }
+            // An effect's own moves, and the shakes of a field, come frame after frame: each is named once.
+            std::string named = node + " (" + what + ")";
+            if (std::find(out.begin(), out.end(), named) == out.end()) out.push_back(std::move(named));
+        }
+        return out;
+    }
+
+    Press press(const std::string& screen, const std::string& name, const Unpressed& control) {
+        const Seen& unpressed = control.seen;
         Press out;
         try {
             openFresh(screen);
@@ -211,6 +257,7 @@ class Presser {
             const int64_t before = server_.lastCall();
             const size_t toastsBefore = client_.toasts().size(), hostCallsBefore = client_.hostCalls().size(),
                          soundsBefore = client_.sounds().size();
+            client_.takePlays();
             client_.tapAt(point->x, point->y);
             settle();
             if (client_.quitRequested() || client_.screenShown("LoginUIScene")) {
@@ -218,14 +265,20 @@ class Presser {
                 restartDue_ = true;
             }
             const Seen seen = out.restarted ? Seen{} : look(screen);
-            std::multiset<std::string> expected = ownCalls;
-            for (PressCall& call : server_.callsSince(before)) {
-                if (call.path.starts_with(kLogCalls)) continue;
-                if (auto own = expected.find(call.path); own != expected.end()) {
-                    expected.erase(own);
-                    continue;
-                }
-                out.calls.push_back(std::move(call));
+            out.calls = unexpected(server_.callsSince(before), control.calls);
+            if (!out.restarted) {
+                std::multiset<std::string> own = control.plays;
+                for (std::string& play : playsOn(screen))
+                    if (auto at = own.find(play); at != own.end())
+                        own.erase(at);
+                    else
+                        out.plays.push_back(std::move(play));
+                // A choice made inside a screen may be sent only as it closes (the worker a slot gets): the next
+                // press starts from a client that does not hold it.
+                const int64_t looked = server_.lastCall();
+                client_.closeScreens();
+                settle();
+                out.closingCalls = unexpected(server_.callsSince(looked), control.closingCalls);
             }
             const std::vector<std::string> toasts = client_.toasts();
             out.toasts.assign(toasts.begin() + static_cast<std::ptrdiff_t>(std::min(toastsBefore, toasts.size())),
@@ -253,8 +306,8 @@ class Presser {
                             break;
                         }
             }
-            // What it moved on the server the client holds too: the next press starts from a client started
-            // again, which the server gives what the first screen found.
+            // What it moved on the server, as it was pressed or as its screen closed, the client holds too: the next
+            // press starts from a client started again, which the server gives what the first screen found.
             if (server_.accountsMoved()) restartDue_ = true;
         } catch (const ClientLost&) {
             throw;
@@ -267,10 +320,9 @@ class Presser {
 
     // A press made again on a client started again: what an earlier press of the same client left set (a tab or a
     // detail chosen, which a screen opened again shows as it was) is gone, as it is for a player's next session.
-    Press pressAgainOnAFreshClient(const std::string& screen, const std::string& name, const Seen& unpressed,
-                                   const std::multiset<std::string>& ownCalls) {
+    Press pressAgainOnAFreshClient(const std::string& screen, const std::string& name, const Unpressed& control) {
         restartDue_ = true;
-        return press(screen, name, unpressed, ownCalls);
+        return press(screen, name, control);
     }
 
     // The calls named since the last time that no rule was written for.
@@ -298,6 +350,20 @@ class Presser {
     }
 
   private:
+    // The calls that are not the log's reports and not those the screen left alone made too.
+    static std::vector<PressCall> unexpected(std::vector<PressCall> calls, std::multiset<std::string> own) {
+        std::vector<PressCall> out;
+        for (PressCall& call : calls) {
+            if (call.path.starts_with(kLogCalls)) continue;
+            if (auto at = own.find(call.path); at != own.end()) {
+                own.erase(at);
+                continue;
+            }
+            out.push_back(std::move(call));
+        }
+        return out;
+    }
+
     void settle() {
         constexpr int kRounds = 200;
         for (int round = 0; round < kRounds; ++round) {
@@ -413,8 +479,7 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
             continue;
         if (index++ % options.shards != options.shard) continue;
         std::vector<std::pair<std::string, TouchPoint>> buttons;
-        Seen unpressed;
-        std::multiset<std::string> ownCalls;
+        Unpressed unpressed;
         try {
             // The screen's first opening loads what the later ones find loaded (a list's rows come in after its
             // pictures): its buttons, and the unpressed screen each press is held against, are those of a screen
@@ -423,7 +488,7 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
             if (!client.screenShown(std::string(screen))) continue;
             presser.openFresh(name);
             buttons = presser.buttons(name, true);
-            unpressed = presser.control(name, ownCalls);
+            unpressed = presser.control(name);
         } catch (const ClientLost&) {
             throw;
         } catch (const ClientError& e) {
@@ -445,11 +510,11 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
             };
             const MeantPress* meant = listed(options.meant);
             const MeantPress* known = listed(options.known);
-            Press press = presser.press(name, button, unpressed, ownCalls);
+            Press press = presser.press(name, button, unpressed);
             // Which presses came before on the same client moves with the screens a share plays: a press that would
             // fail as coming to nothing is tried once more from a client started again before it is named.
             if (press.nothing() && !press.missing && press.failed.empty() && !meant && !known)
-                press = presser.pressAgainOnAFreshClient(name, button, unpressed, ownCalls);
+                press = presser.pressAgainOnAFreshClient(name, button, unpressed);
             press.unanswered = presser.newlyUnanswered();
             ++pressed;
             std::string line = name + " | " + button + " | ";
@@ -487,7 +552,7 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
             }
             if (press.failed.empty() && !press.missing) {
                 ++outcomes[press.nothing()                                                     ? "nothing"
-                           : !press.calls.empty()                                              ? "a call"
+                           : !press.calls.empty() || !press.closingCalls.empty()               ? "a call"
                            : !press.opened.empty() || !press.closed.empty() || press.restarted ? "a screen"
                            : !press.toasts.empty()                                             ? "a toast"
                            : !press.hostCalls.empty()                                          ? "a device call"

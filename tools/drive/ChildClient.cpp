@@ -255,6 +255,10 @@ class ChildClient : public ClientSide {
         all.insert(all.end(), hostCalls_.now.begin(), hostCalls_.now.end());
         return all;
     }
+    std::vector<std::string> takePlays() override {
+        if (pid_ <= 0) return {};
+        return order({{"op", "plays"}}).get<std::vector<std::string>>();
+    }
     std::vector<std::string> takeErrors() override {
         if (pid_ <= 0) return {};
         return order({{"op", "errors"}}).get<std::vector<std::string>>();

@@ -165,6 +165,9 @@ class ClientSide {
     virtual std::vector<std::string> toasts() = 0;
     virtual std::vector<std::string> sounds() = 0;
     virtual std::vector<HostCall> hostCalls() = 0;
+    // What started to move on a shown node since the last call ("PATH: what": a tween, a figure's animation or a
+    // clip by its name, an effect by its asset), kept from the first call on.
+    virtual std::vector<std::string> takePlays() { return {}; }
     // Errors logged since the last call (including what the frame pump caught).
     virtual std::vector<std::string> takeErrors() = 0;
     // The scene below `root` (the whole scene when empty) as indented text: names, active flags, texts.

@@ -27,6 +27,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Plays.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
@@ -147,6 +149,7 @@ ClientHost::~ClientHost() {
     if (!hooked_) return;
     Prompt::observeToasts({});
     Tavrel::AudioManager::observePlays({});
+    engine::plays::observe({});
 }
 
 bool ClientHost::boot(const app::Options& options, const std::vector<std::pair<std::string, std::string>>& settings,
@@ -835,6 +838,19 @@ json ClientHost::handle(const json& order) {
     }
     if (op == "toasts") return toasts_;
     if (op == "sounds") return sounds_;
+    if (op == "plays") {
+        // What starts to move is kept from the first time it is asked for, and only what a person can see: a
+        // journey or a monkey that never asks keeps none.
+        if (!watchingPlays_) {
+            watchingPlays_ = true;
+            engine::plays::observe([this](const engine::Node& node, std::string_view what) {
+                if (node.activeInHierarchy()) plays_.push_back(pathOf(&node) + ": " + std::string(what));
+            });
+        }
+        json out = plays_;
+        plays_.clear();
+        return out;
+    }
     if (op == "errors") {
         json out = errors_;
         errors_.clear();

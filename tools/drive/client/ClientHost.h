@@ -129,6 +129,8 @@ class ClientHost {
     bool hooked_ = false;
     std::vector<std::string> toasts_;
     std::vector<std::string> sounds_;
+    bool watchingPlays_ = false;
+    std::vector<std::string> plays_;  // "PATH: what" started on a shown node since they were last asked for
     // The screens shown when the last screen was opened: those still shown after it are left over.
     std::vector<std::string> shownBeforeOpen_;
     // What the client holds of its own that a screen's showing moves on, as the first sample found it and put back

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "Buttons.h"
 #include "QuietClient.h"
@@ -14,19 +15,42 @@
 namespace drive {
 namespace {
 
-// One dialog whose buttons each do one thing when pressed: a toast, a call, a text changed, a screen opened, or
-// nothing. What a press did lasts until the screens close, as a client's would.
+// One dialog whose buttons each do one thing when pressed: a toast, a call, a text changed, a screen opened, a
+// shake or an effect over before the run looks, or nothing. What a press did lasts until the screens close, as a
+// client's would. The dialog's figure idles by itself all the while.
 class PressClient : public QuietClient {
   public:
-    enum class Does { Nothing, Toast, Call, MovingCall, Text, Screen, Cover, Float, Voice, Once };
+    enum class Does {
+        Nothing,
+        Toast,
+        Call,
+        MovingCall,
+        Text,
+        Screen,
+        Cover,
+        Float,
+        Voice,
+        Once,
+        Shake,
+        Effect,
+        ShakeBelow,  // shakes the lobby below the dialog
+        SentOnClose  // the text changes, and the choice is sent, moving the account, as the dialog closes
+    };
     std::map<std::string, Does> offered;  // by path below the dialog
     std::vector<std::string> calls;       // made by the presses, in order
     int restarts = 0;
 
     std::vector<std::string> screenClasses() override { return {"ItemIconUITpl", "ShopUIDialog"}; }
     void open(const std::string& screen, bool) override { open_ = screen == "ShopUIDialog"; }
-    void closeScreens() override { open_ = false, pressed_.reset(); }
-    void restart() override { ++restarts, covered_ = false, onceUsed_ = false; }
+    void closeScreens() override {
+        if (open_ && pressed_ == Does::SentOnClose) calls.push_back(sentOnClose_), held_ = true;
+        open_ = false, pressed_.reset();
+    }
+    void restart() override { ++restarts, covered_ = false, onceUsed_ = false, held_ = false; }
+    void advance(double) override {
+        if (open_) plays_.push_back("PopupManager/ShopUIDialog(Clone)/Figure: idle");
+    }
+    std::vector<std::string> takePlays() override { return std::exchange(plays_, {}); }
     bool screenShown(const std::string& screen) override { return open_ && screen == "ShopUIDialog"; }
     std::string shownScreens() override {
         return std::string("screens shown: ") + (open_ ? "ShopUIDialog" : "none") +
@@ -53,6 +77,11 @@ class PressClient : public QuietClient {
         // What a client does once and then holds (a report fetched, a view chosen), for any button that asks it.
         if (pressed_ == Does::Once) onceTook_ = !onceUsed_, onceUsed_ = true;
         if (pressed_ == Does::Call || pressed_ == Does::MovingCall) calls.push_back(it->first);
+        if (pressed_ == Does::SentOnClose) sentOnClose_ = it->first;
+        if (pressed_ == Does::Shake) plays_.push_back("PopupManager/ShopUIDialog(Clone)/Image_chain: tween");
+        if (pressed_ == Does::ShakeBelow) plays_.push_back("SceneUIRoot/LobbyUIScene(Clone)/Figure: tween");
+        if (pressed_ == Does::Effect)
+            plays_.push_back("OverrideUIRoot/PSCanvas/PSRoot/skill_hit(Clone): Skill/skill_hit.objecttemplate");
     }
     std::vector<std::string> toasts() override { return toasts_; }
     std::vector<std::string> sounds() override { return sounds_; }
@@ -61,21 +90,25 @@ class PressClient : public QuietClient {
         if (root.ends_with("Float Layer"))
             return std::string("Float Layer\n  EntityHpBar\n") + (pressed_ == Does::Float ? "  BattleLogUITpl\n" : "");
         return std::string("ShopUIDialog\n  Text_count \"") +
-               (pressed_ == Does::Text || pressed_ == Does::Cover || (pressed_ == Does::Once && onceTook_) ? "2"
-                                                                                                           : "1") +
+               (pressed_ == Does::Text || pressed_ == Does::Cover || pressed_ == Does::SentOnClose || held_ ||
+                        (pressed_ == Does::Once && onceTook_)
+                    ? "2"
+                    : "1") +
                "\"\n";
     }
     // How many of the presses' calls moved the account.
     int moves() const {
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [this](const std::string& call) {
-            return offered.at(call) == Does::MovingCall;
+            return offered.at(call) == Does::MovingCall || offered.at(call) == Does::SentOnClose;
         }));
     }
 
   private:
     bool open_ = false, covered_ = false, onceUsed_ = false, onceTook_ = false;
+    bool held_ = false;  // a choice sent as the dialog closed, which the client holds until it starts again
     std::optional<Does> pressed_;
-    std::vector<std::string> toasts_, sounds_;
+    std::string sentOnClose_;
+    std::vector<std::string> toasts_, sounds_, plays_;
 };
 
 struct Pressing {
@@ -125,6 +158,12 @@ TEST(Buttons, APressThatComesToNothingFailsUnlessItIsMeant) {
         {Does::Screen, Listed::No, 0, "ShopUIDialog | Button_buy | opens TipsUIDialog"},
         {Does::Voice, Listed::No, 0, "ShopUIDialog | Button_buy | plays HeroVoice/knight_2.ogg\n"},
         {Does::Float, Listed::No, 0, "ShopUIDialog | Button_buy | changes BattleLogUITpl shown over the screen"},
+        // What the press set moving on the dialog or among the effects, over before the run looks; not what idles
+        // on the dialog by itself, nor what moves on the page below it.
+        {Does::Shake, Listed::No, 0, "ShopUIDialog | Button_buy | moves Image_chain (tween)\n"},
+        {Does::Effect, Listed::No, 0,
+         "ShopUIDialog | Button_buy | moves the effect skill_hit (Skill/skill_hit.objecttemplate)\n"},
+        {Does::ShakeBelow, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
         {Does::Nothing, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
         {Does::Nothing, Listed::Meant, 0, "ShopUIDialog | Button_buy | nothing, as meant: the tab already shown"},
         {Does::Nothing, Listed::Known, 0, "FAULT: nothing came of it (a known failure: the tab already shown)"},
@@ -193,6 +232,18 @@ TEST(Buttons, WhatAnEarlierPressLeftInTheClientIsGoneForTheNextOnAClientStartedA
         EXPECT_TRUE(Says(out, "0 not offered again"));
         EXPECT_EQ(run.client.restarts, 1);
     }
+}
+
+// A choice the dialog sends as it closes moves the account then: the next press starts from a client started
+// again, which does not show it, and so a button that does nothing is named.
+TEST(Buttons, WhatAPressSentAsItsScreenClosedIsNotSeenByTheNext) {
+    Pressing run;
+    run.client.offered = {{"Button_a", PressClient::Does::SentOnClose}, {"Button_b", PressClient::Does::Nothing}};
+    std::ostringstream out;
+    EXPECT_EQ(run.play(out), 1) << out.str();
+    EXPECT_TRUE(
+        Says(out, "ShopUIDialog | Button_a | closing it calls lobby/out/buy (buy.txtpb:3); changes Text_count"));
+    EXPECT_TRUE(Says(out, "ShopUIDialog | Button_b | FAULT: nothing came of it"));
 }
 
 TEST(Buttons, AButtonIsNamedByItsPathBelowItsScreenWithTheRowsOfAListAsOne) {
