@@ -14,6 +14,8 @@ Observer& observer() {
 
 void observe(Observer next) { observer() = std::move(next); }
 
+bool observed() { return static_cast<bool>(observer()); }
+
 void started(const Node* node, std::string_view what) {
     if (node && observer()) observer()(*node, what);
 }

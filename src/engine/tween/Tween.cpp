@@ -1,15 +1,47 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Plays.h"
 #include "engine/core/World.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Graphic.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
+namespace {
+
+// What a tween can change of its target that a person sees, and by how much it must change for a person to see
+// it: where it stands and its size (half a unit), its scale (half a percent), its turn (half a degree), its colour
+// and its group's fade (one step of 255).
+constexpr float kUnit = 0.5f, kScale = 0.005f, kDegree = 0.5f, kShade = 1.0f / 255;
+constexpr float kSeen[] = {kUnit,   kUnit,   kUnit,  kUnit,  kScale, kScale, kScale, kDegree,
+                           kDegree, kDegree, kShade, kShade, kShade, kShade, kShade};
+
+std::vector<float> lookOf(const Node& node) {
+    const glm::vec2 at = node.anchoredPosition(), size = node.sizeDelta();
+    const glm::vec3 scale = node.localScale(), euler = node.localEuler();
+    Color color;
+    if (auto graphic = node.getComponent<Graphic>()) color = graphic->color();
+    float fade = 1;
+    if (auto group = node.getComponent<CanvasGroup>()) fade = group->alpha();
+    return {at.x,    at.y,    size.x,  size.y,  scale.x, scale.y, scale.z, euler.x,
+            euler.y, euler.z, color.r, color.g, color.b, color.a, fade};
+}
+
+bool seenToDiffer(const std::vector<float>& a, const std::vector<float>& b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size() && i < std::size(kSeen); ++i)
+        if (std::abs(a[i] - b[i]) > kSeen[i]) return true;
+    return false;
+}
+
+}  // namespace
 
 Tween::Tween(float duration) : duration_(duration < 0 ? 0 : duration), createdFrame_(Clock::instance().frameCount()) {}
 
@@ -68,9 +100,11 @@ void Tween::goTo(float t) {
     if (!playing()) return;
     time_ = t;
     if (t < delay_) return;
+    // A tween that goes where its target stands already (a list scrolled to the row in sight) moves nothing.
+    const bool watched = hasTarget_ && !toldMoving_ && plays::observed() && target_.alive();
+    if (watched && firstLook_.empty()) firstLook_ = lookOf(*target_.get());
     if (!begun_) {
         begun_ = true;
-        if (hasTarget_) plays::started(target_.get(), "tween");
         guarded("tween start", [this] {
             begin();
             onStart_();
@@ -83,6 +117,11 @@ void Tween::goTo(float t) {
         apply(eased);
         onStep_();
     });
+    if (watched && target_.alive() && seenToDiffer(lookOf(*target_.get()), firstLook_)) {
+        toldMoving_ = true;
+        firstLook_.clear();
+        plays::started(target_.get(), "tween");
+    }
     if (linear >= 1 && playing()) runCompletion();
 }
 

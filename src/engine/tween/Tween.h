@@ -11,6 +11,7 @@
 // completion. Settings are read when the tween starts: set them in the frame it is made.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
@@ -84,6 +85,8 @@ class Tween : public Object {
     bool killed_ = false;
     bool hasTarget_ = false;
     bool inSequence_ = false;
+    bool toldMoving_ = false;       // told as what starts to move, once it first changed its target
+    std::vector<float> firstLook_;  // while watched: its target as it stood before the first step
     std::uint64_t createdFrame_ = 0;
     Ref<Node> target_;
     Callback<void()> onStart_;

@@ -211,13 +211,15 @@ TEST_F(Tweens, UnscaledRunsWhileGameTimeIsStopped) {
     Clock::instance().setTimeScale(1);
 }
 
-// Who watches what starts to move hears of a tween once, as it begins after its delay, on its target; a call put
-// off by a tween moves nothing.
-TEST_F(Tweens, ATweenIsToldOnceAsItBeginsOnItsTarget) {
+// Who watches what starts to move hears of a tween once, as it first changes its target after its delay; not of
+// one that goes where its target stands already, or by less than a person sees, nor of a call put off by a tween.
+TEST_F(Tweens, ATweenIsToldOnceAsItFirstMovesItsTarget) {
     std::vector<std::string> started;
     plays::observe(
         [&](const Node& on, std::string_view what) { started.push_back(on.name() + ": " + std::string(what)); });
+    Node* still = Node::create("still");
     tween::moveLocalY(node, 40, 0.5f).setDelay(0.35f);
+    tween::moveLocalY(still, still->localPosition().y + 0.2f, 0.5f);
     tween::delayedCall(0.1f, {});
     frames(2);
     EXPECT_TRUE(started.empty());
