@@ -129,6 +129,11 @@ std::function<void()> TestP::guarded(std::function<void()> call) {
 void TestP::onDisable() {
     auto* field = PSM_TestExtension::getInstance();
     if (field && field->shapeshifted()) field->unshapeshift();
+    // The effects still on their way are drawn no more: the particle camera draws the layer it drew before.
+    auto* manager = Tavrel::UIParticleSystemManager::getInstance();
+    if (_layer_taken && manager && manager->getCurrentRenderLayer() == layer)
+        manager->setCurrentRenderLayer(_layer_before);
+    _layer_taken = false;
 }
 
 void TestP::play(const std::string& effect, engine::Node* target, std::function<void()> on_trigger,
@@ -146,7 +151,11 @@ void TestP::play(const std::string& effect, engine::Node* target, std::function<
 }
 
 void TestP::onPointerClick(engine::PointerEventData&) {
-    if (auto* manager = Tavrel::UIParticleSystemManager::getInstance()) manager->setCurrentRenderLayer(layer);
+    if (auto* manager = Tavrel::UIParticleSystemManager::getInstance()) {
+        if (!_layer_taken) _layer_before = manager->getCurrentRenderLayer();
+        _layer_taken = true;
+        manager->setCurrentRenderLayer(layer);
+    }
     doTest();
 }
 

@@ -75,7 +75,8 @@ class TestP : public engine::Cloneable<TestP>,
     void remapRefs(const engine::CloneMap& map) override;
 
   protected:
-    // A preview closed in the middle of a skill plays no more of it, and its enemies stand back in their places.
+    // A preview closed in the middle of a skill plays no more of it, the effects on their way are drawn no more, and
+    // its enemies stand back in their places.
     void onDisable() override;
 
   private:
@@ -97,5 +98,8 @@ class TestP : public engine::Cloneable<TestP>,
     std::function<void()> guarded(std::function<void()> call);
 
     int _finish_count = 0;
+    // The particle camera's layer before the first tap since the preview was shown, given back when it hides.
+    bool _layer_taken = false;
+    int _layer_before = 0;
     std::vector<std::string> _target_names;
 };

@@ -133,19 +133,24 @@ TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped
 }
 
 // Hidden in the middle of its skill, as a screen kept for its next opening is, the preview plays no more of it over
-// what is shown instead (no wave starts on its hidden caster, no tip is written), and its enemies stand back in
-// their places.
+// what is shown instead (no wave starts on its hidden caster, no tip is written, the effects on their way are drawn
+// no more), and its enemies stand back in their places.
 TEST_F(SceneTest, ThePreviewHiddenInTheMiddleOfItsSkillPlaysNoMoreOfIt) {
     Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
     frames(0.1);
     auto* scene = Tavrel::UIManager::instance().GetUI<SkillEffectPreviewUIScene>();
     ASSERT_NE(scene, nullptr);
+    auto* particles = Tavrel::UIParticleSystemManager::getInstance();
+    ASSERT_NE(particles, nullptr);
+    const int layerBefore = particles->getCurrentRenderLayer();
     const int errors = engine::log::errorCount();
     engine::PointerEventData tap;
     scene->preview()->onPointerClick(tap);
     frames(0.55);
     ASSERT_TRUE(scene->extension()->shapeshifted());
+    ASSERT_NE(particles->getCurrentRenderLayer(), layerBefore);
     scene->node()->setActive(false);
+    EXPECT_EQ(particles->getCurrentRenderLayer(), layerBefore) << "its effects on their way are drawn no more";
     frames(4);
     EXPECT_EQ(engine::log::errorCount(), errors);
     EXPECT_EQ(scene->preview()->finishCount(), 0) << "no wave of the skill reached its targets";
