@@ -121,12 +121,13 @@ engine::Node* TestP::targetNode(int i) {
 
 std::function<void()> TestP::guarded(std::function<void()> call) {
     engine::Ref<TestP> self(this);
-    return [self, call = std::move(call)] {
-        if (self && self->node() && self->node()->activeInHierarchy()) call();
+    return [self, shown = _shown, call = std::move(call)] {
+        if (self && self->_shown == shown && self->node() && self->node()->activeInHierarchy()) call();
     };
 }
 
 void TestP::onDisable() {
+    ++_shown;
     auto* field = PSM_TestExtension::getInstance();
     if (field && field->shapeshifted()) field->unshapeshift();
     // The effects still on their way are drawn no more: the particle camera draws the layer it drew before.

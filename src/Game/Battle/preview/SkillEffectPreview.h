@@ -94,10 +94,12 @@ class TestP : public engine::Cloneable<TestP>,
     void _shakeTarget(engine::Node* target);
     bool lastOfWave() const;
     engine::Node* targetNode(int i);
-    // The call, run only while the preview is there and shown.
+    // The call, run only while the preview is there and shown as it was when the call was made: a skill left when
+    // the preview hid does not go on when it is shown again.
     std::function<void()> guarded(std::function<void()> call);
 
     int _finish_count = 0;
+    int _shown = 0;  // how many times the preview has hidden
     // The particle camera's layer before the first tap since the preview was shown, given back when it hides.
     bool _layer_taken = false;
     int _layer_before = 0;

@@ -134,7 +134,7 @@ TEST_F(SceneTest, ThePreviewPlaysItsSampleSkillOnItsTargetsWhenTheCasterIsTapped
 
 // Hidden in the middle of its skill, as a screen kept for its next opening is, the preview plays no more of it over
 // what is shown instead (no wave starts on its hidden caster, no tip is written, the effects on their way are drawn
-// no more), and its enemies stand back in their places.
+// no more), nor when it is shown again, and its enemies stand back in their places.
 TEST_F(SceneTest, ThePreviewHiddenInTheMiddleOfItsSkillPlaysNoMoreOfIt) {
     Tavrel::SceneManager::instance().pushScene<SkillEffectPreviewUIScene>();
     frames(0.1);
@@ -155,7 +155,17 @@ TEST_F(SceneTest, ThePreviewHiddenInTheMiddleOfItsSkillPlaysNoMoreOfIt) {
     EXPECT_EQ(engine::log::errorCount(), errors);
     EXPECT_EQ(scene->preview()->finishCount(), 0) << "no wave of the skill reached its targets";
     EXPECT_FALSE(scene->extension()->shapeshifted());
+    // Hidden a moment after a tap and shown again before the skill went on, it plays none of it.
     scene->node()->setActive(true);
+    scene->preview()->onPointerClick(tap);
+    frames(0.2);
+    scene->node()->setActive(false);
+    frames(0.1);
+    scene->node()->setActive(true);
+    frames(4);
+    EXPECT_EQ(scene->preview()->finishCount(), 0);
+    EXPECT_FALSE(scene->extension()->shapeshifted());
+    EXPECT_EQ(engine::log::errorCount(), errors);
     Tavrel::SceneManager::instance().popScene();
     frames(0.1);
 }
