@@ -89,6 +89,30 @@ TEST_F(SkinPanel, ACardShowsItsPriceAndItsAction) {
     panel->OnHidePanel();
 }
 
+// A card's price row holds both costs and the word between them whole: the moon outfit asks for both ("and"), the
+// frost outfit for either ("or"), each at the largest count the shop's outfits ask.
+TEST_F(SkinPanel, BothPricesAndTheWordBetweenThemFitTheCard) {
+    load({});
+    panel->OnShowPanel();
+    playertest::frames(2);
+    int checked = 0;
+    for (auto* card : panel->cards(HeroSkinPanelUITpl::kNotOwned)) {
+        const int32_t id = card->data()->skin_cid;
+        if (id != kMoon && id != kFrost) continue;
+        ++checked;
+        EXPECT_EQ(text(card, "Text_op"), Lang::get(id == kMoon ? "且" : "或")) << id;
+        for (const char* key : {"Text_goods", "Text_op", "Text_money"}) {
+            auto* t = bound<engine::Text>(card, key);
+            ASSERT_TRUE(t) << key;
+            EXPECT_EQ(t->visibleCount(), t->characterCount()) << id << " " << key << ": " << t->text();
+            EXPECT_EQ(t->lineCount(), 1) << id << " " << key << ": " << t->text();
+            EXPECT_LE(t->preferredWidth(), t->node()->rect().width) << id << " " << key << ": " << t->text();
+        }
+    }
+    EXPECT_EQ(checked, 2);
+    panel->OnHidePanel();
+}
+
 // A trial outfit counts down in hours, minutes and seconds within its last day, and in whole days before that.
 TEST_F(SkinPanel, TheSkinSceneCountsATrialDownInUnits) {
     load({kMoon});
