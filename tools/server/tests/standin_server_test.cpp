@@ -8017,6 +8017,52 @@ TEST_F(StandinAccountTest, TheNewAccountBuysTheShopsOutfitsAndWearsThemOnItsComm
     EXPECT_EQ(control_->account("7")["hero.7000000000.skin_cid"], worn);
 }
 
+// The sample player's moon outfit is his on trial until two days after his account was made: worn and upgraded, not
+// sold to him, up to its trial's last second; then it is neither worn nor upgraded, and it is sold to him as to
+// anyone, to be held for good, which every later login lists.
+TEST_F(StandinAccountTest, AnOutfitWhoseTrialIsOverIsSoldAndThenHeldForGood) {
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 5:10002:20|5:10003:2|1:2:3000\n");
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/hero_skin_buy", "lobby/out/hero_skin_load_info",
+                     "lobby/out/hero_skin_putup", "lobby/out/hero_skin_upgrade"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "7"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
+    auto moon = [&] {
+        const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "7"}});
+        for (const auto& look : looks.info_list())
+            if (look.skin_cid() == 100001101) return look;
+        return ProtoMessage::MsgHeroSkinInfo{};
+    };
+    const FormFields look{{"uid", "7"}, {"skin_cid", "100001101"}};
+    const FormFields buy{{"uid", "7"}, {"skin_cid", "100001101"}, {"cost_type", "2"}};
+    const int64_t ends = moon().end_time();
+    ASSERT_GT(ends, 0) << "held on trial";
+    control_->advanceClock(ends - control_->advanceClock(0));
+    EXPECT_EQ(longCode(post("lobby/out/hero_skin_buy", buy)), 5) << "its last second is still his";
+    EXPECT_EQ(code(post("lobby/out/hero_skin_putup", look)), 1);
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", look)), 1);
+
+    control_->advanceClock(1);
+    EXPECT_EQ(moon().end_time(), ends) << "listed as a trial that is over";
+    EXPECT_EQ(code(post("lobby/out/hero_skin_putup", look)), 168);
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", look)), 168);
+    const auto bought = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_buy", buy);
+    ASSERT_EQ(bought.info_list_size(), 1);
+    EXPECT_TRUE(bought.info_list(0).is_had());
+    EXPECT_LE(bought.info_list(0).end_time(), 0) << "held for good";
+    auto account = control_->account("7");
+    EXPECT_EQ(account["5:10002"], 0);
+    EXPECT_EQ(account["skin.100001101.level"], 1) << "the level it reached on trial stays";
+    EXPECT_EQ(longCode(post("lobby/out/hero_skin_buy", buy)), 5) << "bought once";
+
+    control_->advanceClock(30 * 86400);
+    const auto held = moon();
+    EXPECT_TRUE(held.is_had());
+    EXPECT_LE(held.end_time(), 0);
+    EXPECT_EQ(held.level(), 1);
+    EXPECT_EQ(code(post("lobby/out/hero_skin_putup", look)), 1);
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", look)), 1);
+}
+
 // A chosen attribute goes in place of the one at the place the dialog names, on any relic the account holds, for
 // 100 optional-attribute points; a relic not held is refused, and so is a choice without the points.
 TEST_F(StandinAccountTest, AChosenRelicAttributeTakesItsPlaceOnAnyRelicHeld) {
