@@ -8009,12 +8009,33 @@ TEST_F(StandinAccountTest, TheNewAccountBuysTheShopsOutfitsAndWearsThemOnItsComm
     const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "8"}});
     for (const auto& look : looks.info_list())
         if (look.is_had()) held.insert(look.skin_cid());
-    EXPECT_EQ(held, (std::set<int32_t>{1000, 1001, 1002, 1004, 100001101, 100001102}));
+    EXPECT_EQ(held, (std::set<int32_t>{1000, 1001, 100001101, 100001102}));
     const int64_t worn = control_->account("7")["hero.7000000000.skin_cid"];
     ASSERT_EQ(code(post("lobby/out/hero_skin_putup", {{"uid", "8"}, {"skin_cid", "100001101"}})), 1);
     EXPECT_EQ(control_->account("8")["hero.8000000000.skin_cid"], 100001101);
     EXPECT_EQ(control_->account("8")["hero.7000000000.skin_cid"], 0);
     EXPECT_EQ(control_->account("7")["hero.7000000000.skin_cid"], worn);
+}
+
+// The new account holds the default looks of its main hero and Lia from the start, and Borin's only once he has
+// joined it (under the id of a call): until then the login lists it not held and its upgrade is refused.
+TEST_F(StandinAccountTest, TheNewAccountHoldsTheDefaultLooksOfTheHeroesItHolds) {
+    write("replies/lobby/out/borin_joins.txtpb", "#! reply ok\n#! set hero.8001001002.cid 1002\n#! gain 5:10003:1\n");
+    startWithSample({"lobby/out/hero_skin_load_info", "lobby/out/hero_skin_upgrade"});
+    auto held = [&] {
+        std::set<int32_t> out;
+        const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "8"}});
+        for (const auto& look : looks.info_list())
+            if (look.is_had()) out.insert(look.skin_cid());
+        return out;
+    };
+    const FormFields upgrade{{"uid", "8"}, {"skin_cid", "1002"}};
+    EXPECT_EQ(held(), (std::set<int32_t>{1000, 1001}));
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", upgrade)), 168);
+    ASSERT_EQ(code(post("lobby/out/borin_joins", {{"uid", "8"}})), 1);
+    EXPECT_EQ(held(), (std::set<int32_t>{1000, 1001, 1002}));
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", upgrade)), 1);
+    EXPECT_EQ(control_->account("8")["skin.1002.level"], 1);
 }
 
 // The sample player's moon outfit is his on trial until two days after his account was made: worn and upgraded, not
