@@ -12,9 +12,11 @@
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/ButtonEx.h"
 
@@ -198,6 +200,47 @@ TEST_F(Talents, RefusalsAreLocalAndSendNothing) {
     tap(panel, "LevelUp_Btn");
     playertest::frames(2);
     EXPECT_EQ(toasts.back(), "This talent is at its highest level.");
+    EXPECT_TRUE(sent("lobby/out/hero_talent_level_up").empty());
+}
+
+// A player who cannot pay for a talent is shown where its cost is had, never an empty list of sources.
+TEST_F(Talents, ATalentShortOfItsCostListsWhereTheCostIsHad) {
+    HeroTalentUITpl* panel = open();
+    ASSERT_TRUE(panel);
+    growthtest::holdGoods({{10002, 0}, {10003, 0}});
+    setLevels(3, 2, 2, 0);
+    playertest::frames(2);
+    const std::vector<std::string> tome = {"Sold in the general shop.|2|1", "Often among the mystic shop's wares.|2|0"};
+    struct Case {
+        const char* tab;
+        std::string title;
+        std::vector<std::string> sources;
+    } cases[] = {
+        {"Common_Btn", "How to get Tome", tome},
+        {"Warrior_Btn", "How to get Tome", tome},
+        {"Archer_Btn", "How to get Tome", tome},
+        {"Wizard_Btn",
+         "How to get Ticket",
+         {"Earned from summon rewards.|8", "Sold in the general shop.|2|1", "Sold in the goddess's daily shop.|108|1"}},
+    };
+    auto textOf = [](engine::Node* root, const char* name) {
+        engine::Node* node = root->findDeep(name);
+        auto label = node ? node->getComponent<engine::Text>() : nullptr;
+        return label ? label->text() : std::string("(none)");
+    };
+    for (const Case& c : cases) {
+        tap(panel, c.tab);
+        tap(panel, "LevelUp_Btn");
+        playertest::frames(3);
+        auto* dialog = Tavrel::UIManager::instance().GetUI<HowToGetUIDialog>();
+        ASSERT_TRUE(dialog) << c.tab;
+        EXPECT_EQ(textOf(dialog->node(), "Text_title"), c.title) << c.tab;
+        std::vector<std::string> sources;
+        for (auto* row : dialog->rows()) sources.push_back(textOf(row->node(), "Text_content") + "|" + row->link());
+        EXPECT_EQ(sources, c.sources) << c.tab;
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+        playertest::frames(2);
+    }
     EXPECT_TRUE(sent("lobby/out/hero_talent_level_up").empty());
 }
 
