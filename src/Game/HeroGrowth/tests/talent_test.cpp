@@ -5,6 +5,7 @@
 #include "Game/Hero/HeroTalentConfig.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
 #include "Game/Item/GoodsConfig.h"
@@ -264,6 +265,25 @@ TEST_F(Talents, TheHeroGridPagesThroughEveryHeroOfTheTalentOwnedOnesFirst) {
     tap(panel, "Warrior_Btn");
     EXPECT_EQ(panel->currentPage(), 1) << "another talent starts at the first page";
     for (const auto& entry : panel->heroes(HeroTalent::Warrior)) EXPECT_EQ(entry.config->job, 1);
+}
+
+// A hero not yet owned shows his own row, greyed and with no level, also in an icon that showed an owned hero on
+// an earlier page.
+TEST_F(Talents, AHeroNotOwnedShowsNoLevelWhereAnOwnedOneStoodBefore) {
+    HeroTalentUITpl* panel = open();
+    ASSERT_TRUE(panel);
+    const auto& all = panel->heroes(HeroTalent::Common);
+    std::size_t first_missing = 0;
+    while (first_missing < all.size() && all[first_missing].had) ++first_missing;
+    ASSERT_LT(first_missing, all.size()) << "the sample player lacks some heroes";
+    ASSERT_GE(first_missing, 6u) << "the first page shows owned heroes only";
+    const std::string slot = "IconHero02UITpl" + std::to_string(first_missing % 6 + 1);
+    engine::Node* icon = bound<engine::Component>(panel, slot)->node();
+    EXPECT_TRUE(icon->findDeep("hero_level_text")->activeInHierarchy()) << "an owned hero shows his level";
+    for (std::size_t page = 1; page <= first_missing / 6; ++page) tap(panel, "Next_Btn");
+    EXPECT_EQ(icon->findDeep("Text_name")->getComponent<engine::Text>()->text(), all[first_missing].config->name());
+    EXPECT_FALSE(icon->findDeep("hero_level_text")->activeInHierarchy()) << all[first_missing].config->cid;
+    EXPECT_FALSE(icon->getComponent<IconHero02UITpl>()->heroInfo());
 }
 
 }  // namespace
