@@ -5,6 +5,7 @@
 #include "Game/Hero/HeroTalentConfig.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Hero/widgets/AttributeWidgets.h"
+#include "Game/Hero/widgets/IconHero02UITpl.h"
 #include "Game/HeroGrowth/tests/GrowthKit.h"
 #include "Game/HeroGrowth/widgets/HeroTalentUITpl.h"
 #include "Game/Item/GoodsConfig.h"
@@ -12,9 +13,11 @@
 #include "Game/Lobby/ui/HowToGetUIDialog.h"
 #include "HeroProtocol.pb.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/text/Text.h"
 #include "framework/core/ColorUtil.h"
 #include "framework/core/SceneObjectEx.h"
 #include "framework/ui/LayerManager.h"
+#include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/text/ButtonEx.h"
 
@@ -201,6 +204,47 @@ TEST_F(Talents, RefusalsAreLocalAndSendNothing) {
     EXPECT_TRUE(sent("lobby/out/hero_talent_level_up").empty());
 }
 
+// A player who cannot pay for a talent is shown where its cost is had, never an empty list of sources.
+TEST_F(Talents, ATalentShortOfItsCostListsWhereTheCostIsHad) {
+    HeroTalentUITpl* panel = open();
+    ASSERT_TRUE(panel);
+    growthtest::holdGoods({{10002, 0}, {10003, 0}});
+    setLevels(3, 2, 2, 0);
+    playertest::frames(2);
+    const std::vector<std::string> tome = {"Sold in the general shop.|2|1", "Often among the mystic shop's wares.|2|0"};
+    struct Case {
+        const char* tab;
+        std::string title;
+        std::vector<std::string> sources;
+    } cases[] = {
+        {"Common_Btn", "How to get Tome", tome},
+        {"Warrior_Btn", "How to get Tome", tome},
+        {"Archer_Btn", "How to get Tome", tome},
+        {"Wizard_Btn",
+         "How to get Ticket",
+         {"Earned from summon rewards.|8", "Sold in the general shop.|2|1", "Sold in the goddess's daily shop.|108|1"}},
+    };
+    auto textOf = [](engine::Node* root, const char* name) {
+        engine::Node* node = root->findDeep(name);
+        auto label = node ? node->getComponent<engine::Text>() : nullptr;
+        return label ? label->text() : std::string("(none)");
+    };
+    for (const Case& c : cases) {
+        tap(panel, c.tab);
+        tap(panel, "LevelUp_Btn");
+        playertest::frames(3);
+        auto* dialog = Tavrel::UIManager::instance().GetUI<HowToGetUIDialog>();
+        ASSERT_TRUE(dialog) << c.tab;
+        EXPECT_EQ(textOf(dialog->node(), "Text_title"), c.title) << c.tab;
+        std::vector<std::string> sources;
+        for (auto* row : dialog->rows()) sources.push_back(textOf(row->node(), "Text_content") + "|" + row->link());
+        EXPECT_EQ(sources, c.sources) << c.tab;
+        Tavrel::PopUpManager::instance().RemovePopUp(dialog);
+        playertest::frames(2);
+    }
+    EXPECT_TRUE(sent("lobby/out/hero_talent_level_up").empty());
+}
+
 TEST_F(Talents, TheHeroGridPagesThroughEveryHeroOfTheTalentOwnedOnesFirst) {
     HeroTalentUITpl* panel = open();
     ASSERT_TRUE(panel);
@@ -221,6 +265,25 @@ TEST_F(Talents, TheHeroGridPagesThroughEveryHeroOfTheTalentOwnedOnesFirst) {
     tap(panel, "Warrior_Btn");
     EXPECT_EQ(panel->currentPage(), 1) << "another talent starts at the first page";
     for (const auto& entry : panel->heroes(HeroTalent::Warrior)) EXPECT_EQ(entry.config->job, 1);
+}
+
+// A hero not yet owned shows his own row, greyed and with no level, also in an icon that showed an owned hero on
+// an earlier page.
+TEST_F(Talents, AHeroNotOwnedShowsNoLevelWhereAnOwnedOneStoodBefore) {
+    HeroTalentUITpl* panel = open();
+    ASSERT_TRUE(panel);
+    const auto& all = panel->heroes(HeroTalent::Common);
+    std::size_t first_missing = 0;
+    while (first_missing < all.size() && all[first_missing].had) ++first_missing;
+    ASSERT_LT(first_missing, all.size()) << "the sample player lacks some heroes";
+    ASSERT_GE(first_missing, 6u) << "the first page shows owned heroes only";
+    const std::string slot = "IconHero02UITpl" + std::to_string(first_missing % 6 + 1);
+    engine::Node* icon = bound<engine::Component>(panel, slot)->node();
+    EXPECT_TRUE(icon->findDeep("hero_level_text")->activeInHierarchy()) << "an owned hero shows his level";
+    for (std::size_t page = 1; page <= first_missing / 6; ++page) tap(panel, "Next_Btn");
+    EXPECT_EQ(icon->findDeep("Text_name")->getComponent<engine::Text>()->text(), all[first_missing].config->name());
+    EXPECT_FALSE(icon->findDeep("hero_level_text")->activeInHierarchy()) << all[first_missing].config->cid;
+    EXPECT_FALSE(icon->getComponent<IconHero02UITpl>()->heroInfo());
 }
 
 }  // namespace

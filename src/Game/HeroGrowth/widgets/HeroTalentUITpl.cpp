@@ -94,9 +94,11 @@ void HeroTalentUITpl::Hero2Display::Display(IconHero02UITpl& icon_hero) const {
         icon_hero.UpdateTileListItemData(info, true, false, false);
         return;
     }
+    // The icon lets a hero it showed before win over a row it is filled from, so it forgets him first: an icon
+    // that showed an owned hero on another page would lend his level and quality to one not owned.
+    icon_hero.clear();
     icon_hero.UpdateTileListItemData(config, 0, 0, 0, true, false, true);
     if (config) icon_hero.setName(config->name());
-    icon_hero.SetHeroInfo(nullptr);
 }
 
 void HeroTalentUITpl::OnAwake() {

@@ -208,6 +208,24 @@ TEST_F(BagShots, ShardExchange) {
     engine::Node* tick = dialog->rows()[1]->node()->findDeep("Toggle_select");
     tick->getComponent<engine::Toggle>()->setIsOn(true);
     shot("shard-exchange.png");
+    // A ticked stack's mark lets the icon's own marks be read: it lies clear of the star badge or is see-through.
+    engine::Node* row = dialog->rows()[1]->node();
+    engine::Node* mark = row->findDeep("Image_select");
+    engine::Node* badge = row->findDeep("Image_quality_level_frame");
+    ASSERT_TRUE(mark && badge);
+    EXPECT_TRUE(mark->activeInHierarchy()) << "a ticked stack is marked";
+    auto box = [](engine::Node* node) {
+        auto corners = node->worldCorners();
+        glm::vec2 low = corners[0], high = corners[0];
+        for (const auto& c : corners) low = glm::min(low, c), high = glm::max(high, c);
+        return std::pair{low, high};
+    };
+    auto [mark_low, mark_high] = box(mark);
+    auto [badge_low, badge_high] = box(badge);
+    const bool apart = mark_high.x <= badge_low.x || badge_high.x <= mark_low.x || mark_high.y <= badge_low.y ||
+                       badge_high.y <= mark_low.y;
+    EXPECT_TRUE(apart || mark->getComponent<engine::Image>()->alpha() <= 0.5f)
+        << "the tick's mark covers the star badge of the stack";
 }
 
 TEST_F(BagShots, ItemCountPicker) {
