@@ -189,10 +189,45 @@ TEST(SampleFights, TowerEnemiesFacesShowTheirFigures) {
     EXPECT_GT(checked, 60);
 }
 
-// A value of a fight report: a number, or "$( ... )" worked out with every token of the reply language at `value`
-// (a form field, an account counter, a loop's item), so a fight that follows the player's choice is read at each.
+// A cell of a table of the replies, as a token names it once its row is known ("${world_bosses.4.skill}": the
+// row of replies/world_bosses.csv whose first cell is 4, its column "skill"); nothing for any other token.
+std::optional<int64_t> replyTableCell(std::string_view token) {
+    if (!token.starts_with("${") || !token.ends_with("}") || token.substr(2).find_first_of("${}:") + 3 != token.size())
+        return std::nullopt;
+    const auto name = split(std::string(token.substr(2, token.size() - 3)), '.');
+    if (name.size() != 3) return std::nullopt;
+    // Each table read once: its numbers by "row.column".
+    static std::map<std::string, std::map<std::string, int64_t>> tables;
+    if (!tables.contains(name[0])) {
+        auto& cellsOf = tables[name[0]];
+        const fs::path file = corvala_source_path(("content/standin/replies/" + name[0] + ".csv").c_str());
+        std::istringstream in(fs::exists(file) ? readFile(file) : std::string());
+        std::vector<std::string> header;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            const auto cells = split(line, ',');
+            if (header.empty()) {
+                header = cells;
+                continue;
+            }
+            for (size_t i = 0; i < header.size() && i < cells.size(); ++i)
+                if (!cells[i].empty() && std::isdigit(static_cast<unsigned char>(cells[i][0])))
+                    cellsOf[cells[0] + "." + header[i]] = std::stoll(cells[i]);
+        }
+    }
+    const auto& cellsOf = tables.at(name[0]);
+    const auto found = cellsOf.find(name[1] + "." + name[2]);
+    if (found == cellsOf.end()) return std::nullopt;
+    return found->second;
+}
+
+// A value of a fight report: a number, a cell of a table of the replies, or "$( ... )" worked out with every other
+// token of the reply language at `value` (a form field, an account counter, a loop's item), so a fight that follows
+// the player's choice is read at each.
 std::optional<int64_t> valueAt(const std::string& text, int64_t value) {
     if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) return std::stoll(text);
+    if (auto cell = replyTableCell(text)) return cell;
     if (!text.starts_with("$(") || !text.ends_with(")")) return value;
     auto token = [value](std::string_view inside, size_t at, size_t& end) {
         end = at + 1;
@@ -207,7 +242,7 @@ std::optional<int64_t> valueAt(const std::string& text, int64_t value) {
             while (end < inside.size() && (std::isalnum(static_cast<unsigned char>(inside[end])) || inside[end] == '_'))
                 ++end;
         }
-        return value;
+        return replyTableCell(inside.substr(at, end - at)).value_or(value);
     };
     try {
         return evaluateExpression(std::string_view(text).substr(2, text.size() - 3), token, false);

@@ -1270,11 +1270,13 @@ TEST_F(StandinAccountTest, TrialHealthIsWhatTheRunsFightsLeft) {
 }
 
 // Each world boss is fought as the challenge hub shows it: the boss of its row of the world boss table, at the level
-// of that boss's own row.
-TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
-    auto rows = [](const char* file) {
-        std::ifstream in(
-            corvala_source_path((std::string("src/Game/WorldBoss/content/tables/cfg/world_boss/") + file).c_str()));
+// and with the hit points of that boss's own row, striking as its skill's text says (one foe, or every foe at once,
+// as the Deep Kraken's page tells of its arms); it falls when the fight values of the heroes sent reach its own, and
+// only then pays its spoils and counts as beaten; short of it, the team takes its strength's share of the boss's hit
+// points and falls.
+TEST_F(StandinAccountTest, EachWorldBossFightsWithItsRowsLevelHitPointsAndStrikes) {
+    auto rows = [](const std::string& file) {
+        std::ifstream in(corvala_source_path(file.c_str()));
         std::map<std::string, std::vector<std::string>> out;  // by the first cell
         std::string line;
         std::getline(in, line);  // the header
@@ -1287,20 +1289,77 @@ TEST_F(StandinAccountTest, EachWorldBossFightsAtTheLevelTheHubNamesIt) {
         }
         return out;
     };
-    const auto bosses = rows("cfg_world_boss_info.csv");
-    const auto npcs = rows("cfg_world_boss_npc.csv");
+    const std::string tables = "src/Game/WorldBoss/content/tables/cfg/world_boss/";
+    const auto bosses = rows(tables + "cfg_world_boss_info.csv");
+    const auto npcs = rows(tables + "cfg_world_boss_npc.csv");
+    const auto skillTexts = rows("src/Game/Hero/content/texts.en.csv");
+    const auto pageTexts = rows("src/Game/WorldBoss/content/texts.en.csv");
     ASSERT_EQ(bosses.size(), 4u);
+    // The sample player's main lineup, as the prepare scene sends it: 127,600 of fight value.
+    const std::string team = "7000000000|7000000001|7000000002|7000000007|7000000008|||||||";
     for (const auto& [boss, row] : bosses) {
         SCOPED_TRACE("boss " + boss);
+        const auto& npc = npcs.at(row.at(1));
         if (server_) server_->stop();  // each boss on a fresh day's allowance
-        startWithSample(
-            {"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "activity/out/start_world_boss_battle"});
+        startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_hero_attribute",
+                         "activity/out/get_world_boss_num_info", "activity/out/start_world_boss_battle"});
+        const auto account = control_->account("7");
+        int64_t strength = 0;
+        std::set<int> fighting;  // the heroes' entity ids
+        for (const std::string& hid : split(team))
+            if (!hid.empty()) strength += account.at("hero." + hid + ".fight_value");
         const auto fought = reply<ProtoMessage::MsgWorldBossBattleResult>(
-            "activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", boss}, {"team", "7000000001"}});
-        ASSERT_EQ(fought.lobby_battle_report().entity_defend_size(), 1);
-        const auto& foe = fought.lobby_battle_report().entity_defend(0);
+            "activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", boss}, {"team", team}});
+        const auto& battle = fought.lobby_battle_report();
+        ASSERT_EQ(battle.entity_defend_size(), 1);
+        const auto& foe = battle.entity_defend(0);
         EXPECT_EQ(std::to_string(foe.config_id()), row.at(1));
-        EXPECT_EQ(std::to_string(foe.level()), npcs.at(row.at(1)).at(8)) << "the npc table's level";
+        EXPECT_EQ(std::to_string(foe.level()), npc.at(8)) << "the npc table's level";
+        int64_t full = 0, health = 0;
+        for (const auto& attr : foe.attr_all().attr_fight()) {
+            if (attr.attr_type() == 1) full = attr.attr_value();
+            if (attr.attr_type() == 13) health = attr.attr_value();
+        }
+        EXPECT_EQ(std::to_string(full), npc.at(11)) << "the npc table's hit points";
+        EXPECT_EQ(health, full) << "the boss comes on whole";
+        for (const auto& hero : battle.entity_attack()) fighting.insert(hero.entity_id());
+        // Won as the team's strength reaches the boss's fight value; the spoils and the boss beaten follow it.
+        const bool won = strength >= std::stoll(npc.at(10));
+        EXPECT_EQ(battle.report().is_attack_win(), won) << strength << " against " << npc.at(10);
+        EXPECT_EQ(fought.battle_rewards_size(), won ? 2 : 0);
+        EXPECT_EQ(fought.max_boss_id(), std::max<uint32_t>(2, won ? std::stoul(boss) : 0));
+        // The boss's blows, round by round, before the last blows of a lost fight (which end each hero): its skill
+        // is one of its own, and it hits one hero or every hero as that skill's text says.
+        std::set<std::string> skills;
+        for (const std::string& id : split(npc.at(9))) skills.insert(id);
+        const bool everyFoe =
+            skillTexts.at("SKILL_INFO_" + npc.at(9).substr(npc.at(9).find('|') + 1)).at(1).find("every foe") !=
+            std::string::npos;
+        ASSERT_TRUE(everyFoe) << "the second of its skills strikes every foe";
+        const bool atOnce = pageTexts.at("WORLD_BOSS_SHOWTEXT_" + boss).at(1).find("every hero") != std::string::npos;
+        int strikes = 0;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps()) {
+                if (step.entity_id_attack() != foe.entity_id()) continue;
+                std::set<int> struck;
+                bool ending = false;
+                for (const auto& effect : step.skill_effects())
+                    for (const auto& hit : effect.results()) {
+                        struck.insert(hit.entity_idx());
+                        ending = ending || hit.is_dead();
+                        EXPECT_LT(hit.damage(), 0);
+                    }
+                if (ending) continue;
+                ++strikes;
+                EXPECT_TRUE(skills.contains(std::to_string(step.skill_id()))) << step.skill_id();
+                const std::string text = skillTexts.at("SKILL_INFO_" + std::to_string(step.skill_id())).at(1);
+                EXPECT_EQ(text.find("every foe") != std::string::npos, atOnce) << text;
+                if (atOnce)
+                    EXPECT_EQ(struck, fighting) << "its arms hit every hero at once";
+                else
+                    EXPECT_EQ(struck.size(), 1u) << text;
+            }
+        EXPECT_GE(strikes, 4) << "the boss strikes back each round";
     }
 }
 
@@ -1436,13 +1495,13 @@ TEST_F(StandinAccountTest, EachHerosBlowsFollowItsOwnAttackAndHitPoints) {
                   .lobby_battle_report(),
               "7", f.outcome);
     }
-    // The world boss falls in its five rounds.
+    // The world boss, short of the strength it asks, is worn down and strikes the three down.
     const std::string worldBoss = post("activity/out/start_world_boss_battle",
                                        {{"uid", "7"}, {"boss_id", "1"}, {"team", "7000000000|7000000007|7000000012"}});
     ASSERT_EQ(code(worldBoss), 1);
     ProtoMessage::MsgWorldBossBattleResult boss1;
     ASSERT_TRUE(boss1.ParseFromString(worldBoss.substr(1)));
-    check(boss1.lobby_battle_report(), "7", Outcome::Won);
+    check(boss1.lobby_battle_report(), "7", Outcome::Lost);
     // A holiday boss at a quarter of its health falls to the blows its result counts; another is only worn down,
     // and no one falls.
     for (const auto& [boss, outcome] : {std::pair{"1012", Outcome::Won}, {"1011", Outcome::Held}}) {
@@ -1615,14 +1674,15 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
               (std::vector<Enemy>{{30110, 2600, 2600, 2600}, {30111, 3000, 3000, 3000}, {30112, 3400, 3400, 3400}}));
     EXPECT_EQ(sky.tower_info().team(), climbers);
 
-    // The world boss, worn down by the lineup sent through its five rounds, falls to the last blow.
+    // The world boss, worn down by the lineup sent through its five rounds, its strength reaching the boss's, falls
+    // to the last blow.
     ProtoMessage::MsgWorldBossBattleResult worldBoss;
     const std::string fought =
         post("activity/out/start_world_boss_battle", {{"uid", "7"}, {"boss_id", "1"}, {"team", climbers}});
     ASSERT_EQ(code(fought), 1);
     ASSERT_TRUE(worldBoss.ParseFromString(fought.substr(1)));
     expectFoughtBy(worldBoss.lobby_battle_report(), climbers, Outcome::Won);
-    EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 6000, 6000, 6000}}));
+    EXPECT_EQ(enemies(worldBoss.lobby_battle_report()), (std::vector<Enemy>{{97001, 400000, 400000, 400000}}));
 
     // The hero practice's tide beast: each challenge's replay deals the damage its result counts.
     for (const int64_t dealt : {3420, 3420, 2280}) {

@@ -15,3 +15,9 @@ GALLERY_SAMPLE_OF(WorldBossPrepareUIScene, "locked") {
     if (auto* scene = Tavrel::UIManager::instance().GetUI<WorldBossPrepareUIScene>())
         scene->RefreshIndex(WorldBossPrepareUIScene::bossToOpen() + 1);
 }
+
+// The first boss, whose tale runs to three lines, the longest of the bosses', as the previous button shows it.
+GALLERY_SAMPLE_OF(WorldBossPrepareUIScene, "first") {
+    WorldBossPrepareUIScene::Open();
+    if (auto* scene = Tavrel::UIManager::instance().GetUI<WorldBossPrepareUIScene>()) scene->RefreshIndex(1);
+}
