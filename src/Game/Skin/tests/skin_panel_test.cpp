@@ -135,6 +135,44 @@ TEST_F(SkinPanel, TheSkinSceneCountsATrialDownInUnits) {
     Tavrel::SceneManager::instance().popScene();
 }
 
+// The scene's action button keeps its caption whole and clear of both its edges, as the buttons beside it do: the
+// outfit that comes with its hero has the longest caption of the sample shop.
+TEST_F(SkinPanel, TheSkinSceneCaptionStandsClearOfItsButtonsEdges) {
+    load({});
+    HeroSkinUIScene::Open(HeroSkinUISceneParam{HeroSkinProxy::GetSkin(101003000), SkinDataType::HERO});
+    playertest::frames(2);
+    auto* scene = Tavrel::UIManager::instance().GetUI<HeroSkinUIScene>();
+    ASSERT_TRUE(scene);
+    auto* caption = bound<engine::Text>(scene, "Text_button");
+    auto* button = bound<engine::Button>(scene, "Button_button");
+    ASSERT_TRUE(caption && button);
+    EXPECT_EQ(caption->text(), Lang::get("SKIN_UNLOCK_WITH_HERO"));
+    EXPECT_EQ(caption->visibleCount(), caption->characterCount()) << caption->text();
+    EXPECT_EQ(caption->lineCount(), 1) << caption->text();
+    constexpr float kClear = 8;  // what a button's own caption keeps from each edge
+    EXPECT_LE(caption->preferredWidth() + 2 * kClear, button->node()->rect().width)
+        << caption->text() << ": " << caption->preferredWidth() << " of " << button->node()->rect().width;
+    Tavrel::SceneManager::instance().popScene();
+
+    // The same caption on the outfit's card in the tab of every skin.
+    panel->OnShowPanel();
+    playertest::frames(2);
+    int checked = 0;
+    for (auto* card : panel->cards(HeroSkinPanelUITpl::kNotOwned)) {
+        if (card->data()->skin_cid != 101003000) continue;
+        ++checked;
+        auto* on_card = bound<engine::Text>(card, "Text_button");
+        auto* card_button = bound<engine::Button>(card, "Button_btn");
+        ASSERT_TRUE(on_card && card_button);
+        EXPECT_EQ(on_card->text(), Lang::get("SKIN_UNLOCK_WITH_HERO"));
+        EXPECT_EQ(on_card->visibleCount(), on_card->characterCount()) << on_card->text();
+        EXPECT_LE(on_card->preferredWidth() + 2 * kClear, card_button->node()->rect().width)
+            << on_card->text() << ": " << on_card->preferredWidth() << " of " << card_button->node()->rect().width;
+    }
+    EXPECT_EQ(checked, 1);
+    panel->OnHidePanel();
+}
+
 // The figure of a skin the player cannot wear is grey and does not answer a tap; a worn one does.
 TEST_F(SkinPanel, TheSkinSceneFigureAnswersTapsOnlyWhenTheSkinIsUsable) {
     load({kCrimson});
