@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "Monkey.h"
 #include "NoPushSide.h"
@@ -335,44 +337,52 @@ class ChangedButtonClient : public CountingClient {
     int pressedAt_ = 0;
 };
 
+// A dialog of a fake client: whether it is open and whether its first visit is over, and the screens shown with it
+// open or closed over the screens below.
+struct FirstVisitDialog {
+    bool open = false, over = false;
+    void close() {
+        if (open) over = true;
+        open = false;
+    }
+    std::string screens(std::string_view opened, std::string_view closed, std::string_view below) const {
+        return std::string(open ? opened : closed) + std::string(below) + "; top game scene: LobbyGameScene";
+    }
+};
+
 // A lobby whose bag button opens a dialog of eight goods icons that open nothing and a close button, as the bag
 // does; the back key closes it too.
 class BagVisitClient : public CountingClient {
   public:
     static constexpr size_t kGoods = 8;
 
-    void onBack() override { leave(); }
+    void onBack() override { bag_.close(); }
     void onTap(const TouchPoint& t) override {
-        if (!open_) {
-            open_ = t.path.ends_with("/Button_bag");
+        if (!bag_.open) {
+            bag_.open = t.path.ends_with("/Button_bag");
             return;
         }
         if (t.path.ends_with("/Button_close")) {
-            if (!left_) closedEarly_ = tried_.size() < kGoods;
-            return leave();
+            if (!bag_.over) closedEarly_ = tried_.size() < kGoods;
+            return bag_.close();
         }
-        if (!left_) tried_.insert(t.path);
+        if (!bag_.over) tried_.insert(t.path);
     }
     std::vector<TouchPoint> touchables() override {
-        if (!open_) return {{"SceneUIRoot/LobbyUIScene(Clone)/Right_Buttons/Button_bag", 360, 400}};
+        if (!bag_.open) return {{"SceneUIRoot/LobbyUIScene(Clone)/Right_Buttons/Button_bag", 360, 400}};
         std::vector<TouchPoint> out;
         addRow(out, "PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_", static_cast<int>(kGoods), 60, 60,
                300);
         out.push_back({"PopupManager/BagUIDialog(Clone)/Button_close", 640, 200});
         return out;
     }
-    std::string shownScreens() override {
-        return std::string(open_ ? "BagUIDialog, LobbyUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
-    }
+    std::string shownScreens() override { return bag_.screens("BagUIDialog, ", "", "LobbyUIScene"); }
     // Whether the first visit of the dialog was ended by its close button while some of its icons were untried.
     bool closedEarly() const { return closedEarly_; }
 
   private:
-    void leave() {
-        if (open_) left_ = true;
-        open_ = false;
-    }
-    bool open_ = false, left_ = false, closedEarly_ = false;
+    FirstVisitDialog bag_;
+    bool closedEarly_ = false;
     std::set<std::string> tried_;  // on the first visit
 };
 
@@ -412,29 +422,29 @@ class HeroCardsClient : public CountingClient {
 // does. Counts the runs whose first detail had its Use pressed before it was closed.
 class GoodsDetailClient : public CountingClient {
   public:
-    void onBack() override { close(); }
+    void onBack() override { detail_.close(); }
     void dragAt(double, double, double, double) override {
         ++actions_;
-        close();
+        detail_.close();
     }
     void tapAt(double x, double y) override {
         const std::vector<TouchPoint> shown = touchables();
         if (std::none_of(shown.begin(), shown.end(), [&](const TouchPoint& t) { return t.x == x && t.y == y; })) {
             ++actions_;
-            return close();
+            return detail_.close();
         }
         CountingClient::tapAt(x, y);
     }
     void onTap(const TouchPoint& t) override {
-        if (!detail_) {
-            detail_ = t.path.find("/Scene_Bag_Goods_") != std::string::npos;
+        if (!detail_.open) {
+            detail_.open = t.path.find("/Scene_Bag_Goods_") != std::string::npos;
             return;
         }
-        if (t.path.ends_with("/Button_use") && !closed_) used_ = true;
+        if (t.path.ends_with("/Button_use") && !detail_.over) used_ = true;
     }
     std::vector<TouchPoint> touchables() override {
         std::vector<TouchPoint> out;
-        if (!detail_) {
+        if (!detail_.open) {
             addRow(out, "PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_", 8, 60, 60, 300);
             return out;
         }
@@ -444,17 +454,13 @@ class GoodsDetailClient : public CountingClient {
         return out;
     }
     std::string shownScreens() override {
-        return std::string(detail_ ? "BagUIDialog, DialogBagGoodsInfo" : "BagUIDialog") +
-               ", LobbyUIScene; top game scene: LobbyGameScene";
+        return detail_.screens("BagUIDialog, DialogBagGoodsInfo", "BagUIDialog", ", LobbyUIScene");
     }
     bool usedOnFirstVisit() const { return used_; }
 
   private:
-    void close() {
-        if (detail_) closed_ = true;
-        detail_ = false;
-    }
-    bool detail_ = false, closed_ = false, used_ = false;
+    FirstVisitDialog detail_;
+    bool used_ = false;
 };
 
 // A lobby whose reward button opens a dialog of three item icons that open nothing, with no close button: only the
