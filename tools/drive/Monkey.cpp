@@ -48,8 +48,10 @@ constexpr uint64_t kGreyedTaps = 3;
 constexpr uint64_t kUntriedWeight = 4;
 // A thing with a lit red dot weighs this much more than it would without: a person follows the dots to what waits
 // for them (goods new in the bag, a hero who can level up). While it was not pressed since its dot lit, it weighs
-// as a thing never tapped as well.
+// as a thing never tapped as well, and kFreshDotWeight times more again: a dot not yet followed is what a person
+// taps first on a screen (the codex card of a hero whose shards are all held, among a dozen cards never tapped).
 constexpr uint64_t kDotWeight = 4;
+constexpr uint64_t kFreshDotWeight = 32;
 // A button that closes or leaves its screen weighs as a kind tapped this often while the screen shows something new
 // besides it: a person looks at what a dialog offers before closing it.
 constexpr uint64_t kLeaveTaps = 3;
@@ -341,8 +343,10 @@ void Monkey::readCalls() {
         if (request.code != kSuccess) continue;
         for (size_t i = 0; i < actions.size(); ++i)
             if (std::any_of(actions[i].calls.begin(), actions[i].calls.end(),
-                            [&](const std::string& call) { return isCall(request, call); }))
+                            [&](const std::string& call) { return isCall(request, call); })) {
                 ++report_.actions[i].second;
+                if (log_.is_open()) log_ << "    did: " << actions[i].name << std::endl;
+            }
     }
 }
 
@@ -440,7 +444,7 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
         uint64_t tries = !t.enabled ? kGreyedTaps : !tap ? timesDragged(t) : timesTapped(t);
         if (tap && t.enabled && leaves(t) && novel_) tries = std::max(tries, kLeaveTaps);
         uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
-        if (tap && t.enabled && t.dotted) weight *= kDotWeight;
+        if (tap && t.enabled && t.dotted) weight *= freshDot(t) ? kDotWeight * kFreshDotWeight : kDotWeight;
         weights.push_back(weight / shown[kinds[i]]);
         sum += weights.back();
     }

@@ -39,8 +39,8 @@ struct MonkeyOptions {
     double settleSeconds = 30;
     // The client moves the stand-in's clock with its own (drive::ClientStart), waits too; else the waits move it.
     bool serverClockFollows = false;
-    // Every step played, one a line, as it is played, and what was shown after it with the client's frame count;
-    // none when empty.
+    // Every step played, one a line, as it is played, and what was shown after it with the client's frame count,
+    // then each of the player's actions its calls did ("did: summon"); none when empty.
     std::filesystem::path stepLog;
     // Fail a run that has not done each of these of the player's actions (their names in playerActions()) by its
     // last step.

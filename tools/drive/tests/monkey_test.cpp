@@ -417,6 +417,33 @@ class HeroCardsClient : public CountingClient {
     int allAt_ = 0;
 };
 
+// The codex: twelve heroes' cards never tapped, one of which lights its red dot, as the card of a hero whose shards
+// are all held does. Notes the first card tapped.
+class DottedCardClient : public CountingClient {
+  public:
+    static constexpr int kCards = 12, kDotted = 7;
+
+    void onTap(const TouchPoint& t) override {
+        if (first_.empty() && t.path.find("/HeroArchiveIconUITpl") != std::string::npos) first_ = t.path;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        for (int i = 0; i < kCards; ++i) {
+            TouchPoint card{kPage + std::to_string(1001 + i) + "/Button_click", 60.0 + 50 * i, 600};
+            card.dotted = i == kDotted;
+            out.push_back(card);
+        }
+        return out;
+    }
+    std::string shownScreens() override { return "HeroArchiveUIScene; top game scene: LobbyGameScene"; }
+    // Whether the first card tapped was the one with the dot.
+    bool dottedFirst() const { return first_ == kPage + std::to_string(1001 + kDotted) + "/Button_click"; }
+
+  private:
+    inline static const std::string kPage = "SceneUIRoot/HeroArchiveUIScene(Clone)/Column/HeroArchiveIconUITpl";
+    std::string first_;
+};
+
 // A bag of eight goods, each of which opens its detail: the goods' icon, its name, its text and a Sell button, which
 // do nothing, and its Use. A tap beside the detail, a drag or the back key closes it, as a tap on a dialog's mask
 // does. Counts the runs whose first detail had its Use pressed before it was closed.
@@ -731,6 +758,16 @@ TEST_F(MonkeyRun, AGreyedOutButtonOnceOfferedIsPressedAsANewOne) {
 // A person follows the red dots: a button pressed as often as its thirty neighbours is pressed within 5 steps of its
 // dot lighting for at least three seeds in four (with the dot not weighed, for two of twelve, the median at 65).
 TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) { expectPressedSoon(ChangedButtonClient::Shows::Dot); }
+
+// A person follows a dot he has not followed yet before he tries what is merely new: of twelve cards never tapped,
+// the one whose red dot is lit is the first tapped for at least three seeds in four (22 of 24; with a lit dot weighed
+// only four times a card without one, 6).
+TEST_F(MonkeyRun, ACardWhoseDotIsNotYetFollowedIsTappedFirst) {
+    constexpr int kSeeds = 24;
+    const int first =
+        runsWhere<DottedCardClient>(kSeeds, 20, [](const DottedCardClient& client) { return client.dottedFirst(); });
+    EXPECT_GE(first * 4, kSeeds * 3) << "the dotted card first for " << first << " of " << kSeeds;
+}
 
 // A person reads what a button says: a compose button pressed as often as its thirty neighbours while it asked for
 // shards is pressed within 5 steps of calling the hero for at least three seeds in four (eleven of twelve, the median
