@@ -6912,6 +6912,16 @@ TEST_F(StandinAccountTest, AMainHerosAwakeningAsksForTheOtherHeroesHisTableNames
     EXPECT_EQ(awakened.hero_infos(0).awake(), 1);
     EXPECT_EQ(awakened.hero_infos(0).star(), 5);
     EXPECT_EQ(control_->account("8")["hero.8000000000.awake"], 1);
+    // Its record carries the hit points his new stars give, as his attribute sheet shows them.
+    auto hitPoints = [](const ProtoMessage::MsgAttributeAll& all) {
+        for (const auto& attr : all.attr_fight())
+            if (attr.attr_type() == 1) return attr.attr_value();
+        return -1;
+    };
+    ProtoMessage::MsgHeroAttributeResult sheet;
+    ASSERT_TRUE(sheet.ParseFromString(post("lobby/out/get_hero_attribute", commander).substr(1)));
+    EXPECT_EQ(hitPoints(awakened.hero_infos(0).attr_all()), hitPoints(sheet.attr_all()));
+    EXPECT_EQ(hitPoints(sheet.attr_all()), control_->account("8")["attr.8000000000.1"]);
     // The second asks for two of quality level 2, which the account does not hold.
     EXPECT_EQ(code(post("lobby/out/hero_awake_request", commander)), 119);
     EXPECT_EQ(control_->account("8")["hero.8000000000.awake"], 1);
@@ -7013,8 +7023,9 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     EXPECT_EQ(levelUp("8000000001"), "40 strength 780 hp 63 attack");
     EXPECT_EQ(shown("8000000001"), "40 strength 780 hp 63 attack");
     EXPECT_EQ(levelUp("8000000001"), "42 strength 800 hp 65 attack");
-    // Her awakening raises her stars, which her next login's record carries, and what her base attributes and
-    // stars grant rises with them, and her fight value by the weight of what rose.
+    // Her awakening raises her stars, which its record and her next login's carry, and what her base attributes and
+    // stars grant rises with them, and her fight value by the weight of what rose; the hero page takes her figures
+    // from the awakening's record.
     ASSERT_EQ(code(post("lobby/out/coins", {{"uid", "8"}})), 1);
     const int64_t asleep = control_->account("8")["hero.8000000001.fight_value"];
     const auto awakened =
@@ -7025,6 +7036,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsHeroGrowthMovesTheBaseAttributesByTheT
     EXPECT_GT(awake, asleep) << "19 more hit points and 1 more attack weigh in";
     ASSERT_EQ(awakened.hero_infos_size(), 1);
     EXPECT_EQ(awakened.hero_infos(0).fight_value(), awake);
+    EXPECT_EQ(figures(awakened.hero_infos(0).attr_all()), "42 strength 819 hp 66 attack");
     const auto awoken = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "8"}});
     ASSERT_GT(awoken.hero_infos_size(), 1);
     EXPECT_EQ(awoken.hero_infos(1).hid(), "8000000001");
