@@ -336,6 +336,19 @@ uint32_t shortageCode(const Thing& thing) {
     }
 }
 
+std::string shortageMessage(uint32_t code, const Thing& thing) {
+    constexpr uint32_t kGoodsShort = 36, kMoneyShort = 43;
+    if (code == kGoodsShort) return std::to_string(thing.id);
+    if (code != kMoneyShort || thing.type != kMoney) return {};
+    for (const auto& money : kMoneyFields) {
+        if (money.id != thing.id) continue;
+        std::string key = money.name;
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return key;
+    }
+    return {};
+}
+
 void AccountStarts::add(const std::optional<std::string>& uid, const std::string& name, int64_t value) {
     byUid_[uid.value_or("")][name] = value;
     textsByUid_[uid.value_or("")].erase(name);

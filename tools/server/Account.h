@@ -43,6 +43,10 @@ std::string thingKey(int32_t type, int32_t id);
 std::string accountKey(const Thing& thing);
 // The result code that refuses a cost of this kind of thing ("MONEY_NOT_ENOUGH" for money, ...).
 uint32_t shortageCode(const Thing& thing);
+// The message that goes with a refusal CODE of a cost of this thing when the rule names none: a shortage of goods
+// (GOODS_NOT_ENOUGH) names the goods by its id in decimal, one of money (MONEY_NOT_ENOUGH) the text key of the money's
+// name ("COIN"), as the game's handlers of those two codes read them to say what is short; other codes take none.
+std::string shortageMessage(uint32_t code, const Thing& thing);
 
 using AccountValues = std::map<std::string, int64_t, std::less<>>;
 using AccountTexts = std::map<std::string, std::string, std::less<>>;

@@ -426,6 +426,13 @@ std::string failBody(uint32_t code, const std::string& text) {
     return body + text;
 }
 
+// The refusal of a cost the account cannot pay: the rule's code and text, else the code the game names for that
+// shortage, with the message its handler reads when the rule gives none.
+std::string shortageBody(const Effect& effect, const Thing& thing) {
+    uint32_t code = effect.code ? effect.code : shortageCode(thing);
+    return failBody(code, effect.message.empty() ? shortageMessage(code, thing) : effect.message);
+}
+
 }  // namespace
 
 void StandinServer::readLogin(const std::string& uid,
@@ -573,7 +580,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                     due += thing.count * periods(effect);
                     if (accounts_.value(account, key) < due) {
                         context.loop = nullptr;
-                        answer.body = failBody(effect.code ? effect.code : shortageCode(thing), effect.message);
+                        answer.body = shortageBody(effect, thing);
                         return answer;
                     }
                 }
@@ -592,7 +599,7 @@ StandinServer::Answer StandinServer::prepare(const ReplyRule& rule, const FormFi
                 int64_t& due = costs[key];
                 due += thing.count * periods(effect);
                 if (accounts_.value(account, key) < due) {
-                    answer.body = failBody(effect.code ? effect.code : shortageCode(thing), effect.message);
+                    answer.body = shortageBody(effect, thing);
                     return answer;
                 }
             }

@@ -7697,6 +7697,28 @@ TEST_F(StandinAccountTest, ACostIsPaidFromWhatIsLeftAndRefusedWhenShort) {
     EXPECT_EQ(control_->account("9")["1:1"], 0);
 }
 
+// A cost the account cannot pay is refused with what the game's handlers of a shortage read to say what is short:
+// goods by their id, money by the text key of its name, also under a code the rule names; a text the rule gives
+// stands, and the other shortages name nothing.
+TEST_F(StandinAccountTest, AShortageNamesWhatIsShortAsTheGameReadsIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"#! cost 5:20001:1", std::string("\x24\x05") + "20001"},
+        {"#! cost 5:20001:1 GOODS_NOT_ENOUGH", std::string("\x24\x05") + "20001"},
+        {"#! cost 1:1:99999999", std::string("\x2b\x04") + "COIN"},
+        {"#! cost 1:12:99999999", std::string("\x2b\x0a") + "STAR_STONE"},
+        {"#! cost 1:1:99999999 MONEY_NOT_ENOUGH \"GOLD\"", std::string("\x2b\x04") + "GOLD"},
+        {"#! cost 1:2:99999999 GEM_NOT_ENOUGH", std::string("\x18\x00", 2)},
+        {"#! cost 7:1006:1", std::string("\x25\x00", 2)},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index)
+        write("replies/lobby/out/short" + std::to_string(index) + ".txtpb",
+              "#! reply ok\n" + cases[index].first + "\n");
+    startWith(std::nullopt);
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(post("lobby/out/short" + std::to_string(index), {{"uid", "8"}}), cases[index].second)
+            << cases[index].first;
+}
+
 // A speed-up costs its price for every started minute of the time left, as the clock moves, and nothing once the
 // time is up.
 TEST_F(StandinAccountTest, ACostByTheTimeLeftCountsEveryStartedPeriod) {
