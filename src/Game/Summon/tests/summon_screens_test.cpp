@@ -398,7 +398,7 @@ TEST_F(SummonScreens, FragmentSceneShowsHeldAgainstNeededAndSendsNothingWhenShor
     EXPECT_EQ(scene->heroId(), 1004);
     EXPECT_EQ(scene->held(), 12);
     EXPECT_EQ(scene->needed(), 20);
-    EXPECT_EQ(textOf(find(scene, "Text_hero_have")), "Fragments collected:\u00a012/20");
+    EXPECT_EQ(textOf(find(scene, "Text_hero_have")), "Shards collected:\u00a012/20");
     EXPECT_EQ(FragmentSummonUIScene::HeroIdOf(std::string("archive|10023")), 10023);
     EXPECT_EQ(FragmentSummonUIScene::HeroIdOf(int32_t{10023}), 10023);
 }
