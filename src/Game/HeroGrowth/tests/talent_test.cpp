@@ -211,7 +211,8 @@ TEST_F(Talents, ATalentShortOfItsCostListsWhereTheCostIsHad) {
     growthtest::holdGoods({{10002, 0}, {10003, 0}});
     setLevels(3, 2, 2, 0);
     playertest::frames(2);
-    const std::vector<std::string> tome = {"Sold in the general shop.|2|1", "Often among the mystic shop's wares.|2|0"};
+    const std::vector<std::string> tome = {"Sold for gems in the shop.|2|1",
+                                           "Often among the mystic shop's wares.|2|0"};
     struct Case {
         const char* tab;
         std::string title;
@@ -222,7 +223,8 @@ TEST_F(Talents, ATalentShortOfItsCostListsWhereTheCostIsHad) {
         {"Archer_Btn", "How to get Tome", tome},
         {"Wizard_Btn",
          "How to get Ticket",
-         {"Earned from summon rewards.|8", "Sold in the general shop.|2|1", "Sold in the goddess's daily shop.|108|1"}},
+         {"Earned from summon rewards.|8", "Sold for gems in the shop.|2|1",
+          "Sold in the goddess's daily shop.|108|1"}},
     };
     auto textOf = [](engine::Node* root, const char* name) {
         engine::Node* node = root->findDeep(name);

@@ -97,7 +97,7 @@ TEST_F(HowToGet, ListsTheSourcesInTableOrderAndOffersTheLastGift) {
     HowToGetUIDialog* d = dialog();
     EXPECT_EQ(rowTexts(),
               (std::vector<std::string>{"Earned from summon rewards.|8", "Handed out during special events.|",
-                                        "Sold in the general shop.|2|1"}));
+                                        "Sold for gems in the shop.|2|1"}));
     ASSERT_EQ(d->rows().size(), 3u);
     EXPECT_TRUE(linkTappable(d->rows()[0]));
     EXPECT_FALSE(linkTappable(d->rows()[1])) << "a source without a link cannot be tapped";
