@@ -3883,6 +3883,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     const auto signIn = reply<ProtoMessage::MsgGuildSignInResult>("lobby/out/guild_sign_in", {{"uid", "8"}});
     EXPECT_EQ(signIn.guild_model().gid(), "g-1001");
     EXPECT_EQ(signIn.self().uid(), "8");
+    EXPECT_EQ(signIn.guild_model().exp(), 4200 + 50) << "Dawnguard's experience and the sign-in's";
     // Once it has left, it may join another.
     ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
@@ -3893,6 +3894,8 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
     EXPECT_EQ(page.guild_model().name(), "Moonwell");
     EXPECT_EQ(page.guild_model().cur_player_num(), 15);
+    EXPECT_EQ(page.guild_model().exp(), 1800)
+        << "its own experience, below the 3000 its level 2 ends at, not Dawnguard's";
     // Its members are those its list gives, the ones it fields in the guild war among them, and its power, on its
     // page and in the ranking, is their fight values added up.
     const auto moonwell = reply<ProtoMessage::MsgGuildMemberListResult>("guild/outer/get_member_list", {{"uid", "8"}});
