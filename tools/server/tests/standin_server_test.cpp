@@ -3864,6 +3864,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(members.member_list(0).uid(), "7");
     EXPECT_EQ(members.member_list(6).uid(), "8");
     EXPECT_EQ(members.member_list(6).fight_value(), lineup());
+    EXPECT_EQ(members.member_list(6).total_contribution(), 0) << "a member who has just come has given nothing";
     const auto list = reply<ProtoMessage::MsgGuildListResult>("guild/outer/get_guild_list", {{"uid", "8"}});
     EXPECT_EQ(list.guild_list(0).gid(), "g-1001");
     EXPECT_EQ(list.guild_list(0).cur_player_num(), 7);
@@ -3884,6 +3885,7 @@ TEST_F(StandinAccountTest, TheNewAccountJoinsAGuildByItsOwnLevelAndPower) {
     EXPECT_EQ(signIn.guild_model().gid(), "g-1001");
     EXPECT_EQ(signIn.self().uid(), "8");
     EXPECT_EQ(signIn.guild_model().exp(), 4200 + 50) << "Dawnguard's experience and the sign-in's";
+    EXPECT_EQ(signIn.self().total_contribution(), 20) << "the sign-in's contribution alone";
     // Once it has left, it may join another.
     ASSERT_EQ(code(post("guild/outer/leave", {{"uid", "8"}})), 1);
     page = reply<ProtoMessage::MsgMyGuildModelResult>("guild/outer/load_my_guild", {{"uid", "8"}});
