@@ -70,8 +70,11 @@ void GuildTapToggleGroup01UITpl::SetDefault(GuildPanelType type) {
     turn(c_toggle_manage, false);
     turn(c_toggle_members, false);
     turn(c_toggle_rank, false);
-    // The tab's handler runs while the record still holds the earlier panel, and shows the new one.
-    if (engine::Toggle* toggle = _ToggleOf(type)) toggle->setIsOn(true);
+    // The tab's handler runs while the record still holds the earlier panel, and shows the new one. A tab it
+    // refuses (the administration tab to a member) leaves the record on the panel it went back to.
+    engine::Toggle* toggle = _ToggleOf(type);
+    if (toggle) toggle->setIsOn(true);
+    if (toggle && !toggle->isOn()) return;
     _toggle_show = type;
 }
 
@@ -93,6 +96,9 @@ void GuildTapToggleGroup01UITpl::_OnClickToggle_manage(bool on) {
         _toggle_show = GuildPanelType::Setting;
     } else {
         Prompt::autoAlert(Lang::get("GUILD_MEMBER_NOPOWER"));
+        // The tabs shown again (the main panel's Manage button) hold no record yet: they go back to the panel the
+        // scene shows.
+        if (_toggle_show == GuildPanelType::None && scene) _toggle_show = scene->shownPanelType();
         if (scene) scene->ShowPanel(_toggle_show);
         // The tab shown before turns on again; the record keeps its panel, so its handler does nothing.
         if (engine::Toggle* former = _ToggleOf(_toggle_show)) former->setIsOn(true);
@@ -251,6 +257,13 @@ Tavrel::UITemplate* GuildUIScene::_PanelOf(GuildPanelType type) const {
         default:
             return nullptr;
     }
+}
+
+GuildPanelType GuildUIScene::shownPanelType() const {
+    for (GuildPanelType type : {GuildPanelType::Main, GuildPanelType::Setting, GuildPanelType::Member,
+                                GuildPanelType::Rank, GuildPanelType::Join, GuildPanelType::Create})
+        if (_panel_show && _PanelOf(type) == _panel_show && _panel_show->IsShow()) return type;
+    return GuildPanelType::None;
 }
 
 void GuildUIScene::ShowPanel(GuildPanelType type) {

@@ -93,6 +93,8 @@ class GuildUIScene : public UICodeGenerate::GuildUISceneGen {
     GuildTapToggleGroup01UITpl* group01() const { return _toggle_group01; }
     GuildTapToggleGroup02UITpl* group02() const { return _toggle_group02; }
     Tavrel::UITemplate* shownPanel() const { return _panel_show; }
+    // The kind of the panel shown, None when none of the scene's panels is.
+    GuildPanelType shownPanelType() const;
 
   protected:
     void _OnClickButton_return() override;
