@@ -30,7 +30,14 @@ constexpr int kInputSpots = 6;
 constexpr double kLookSeconds = 1;
 constexpr size_t kErrorTextLength = 160;
 // The share of each kind of step, out of their sum.
-constexpr int kTapTouchable = 45, kTapAnywhere = 10, kDrag = 15, kBack = 12, kWait = 8, kDropPush = 3;
+constexpr int kTapTouchable = 45, kBack = 12, kDropPush = 3;
+// Taps beside what a touch reaches, drags and waits: as often as a careless hand makes them, when faults are looked
+// for, and as seldom as a player makes them (MonkeyOptions::asPlayer), who scrolls a list now and then, waits on what
+// plays and taps where nothing is by mistake.
+struct LooseShares {
+    int tapAnywhere, drag, wait;
+};
+constexpr LooseShares kCarelessHand{10, 15, 8}, kPlayersHand{3, 6, 3};
 // While the screen shows a kind of thing never tapped, taps on what a touch reaches take this share in place of
 // kTapTouchable: a person looks at what is new before scrolling, waiting or going back.
 constexpr int kTapUntried = 120;
@@ -360,7 +367,8 @@ void Monkey::act(int step) {
                          [&](const TouchPoint& t) { return t.enabled && !leaves(t) && timesTapped(t) == 0; });
     const int tapShare = novel_ ? kTapUntried : kTapTouchable;
     const int back = novel_ ? kBack : kBackExhausted;
-    const int total = tapShare + kTapAnywhere + kDrag + back + kWait + kDropPush;
+    const LooseShares& loose = options_.asPlayer ? kPlayersHand : kCarelessHand;
+    const int total = tapShare + loose.tapAnywhere + loose.drag + back + loose.wait + kDropPush;
     // A screen a tap just opened holds the next taps while it offers what was not tried: a person reads a
     // goods' detail and presses its Use before tapping beside it or going back.
     const bool held = held_ > 0 && novel_;
@@ -389,13 +397,13 @@ void Monkey::act(int step) {
             held_ = kHeldSteps;
         return;
     }
-    if (roll < 0 || (roll -= kTapAnywhere) < 0) {
+    if (roll < 0 || (roll -= loose.tapAnywhere) < 0) {
         double x = between(0, width), y = between(0, height);
         note(step, "tap at " + point(x, y));
         client_.tapAt(x, y);
         return;
     }
-    if ((roll -= kDrag) < 0) {
+    if ((roll -= loose.drag) < 0) {
         TouchPoint from = pick();
         double dx = between(-kMaxDrag, kMaxDrag), dy = between(-kMaxDrag, kMaxDrag);
         note(step, "drag " + (from.path.empty() ? std::string() : from.path + " ") + "from " + point(from.x, from.y) +
@@ -408,7 +416,7 @@ void Monkey::act(int step) {
         client_.back();
         return;
     }
-    if ((roll -= kWait) < 0 || !faults()) {
+    if ((roll -= loose.wait) < 0 || !faults()) {
         double wait = between(kMinWait, kMaxWait);
         note(step, "wait " + seconds(wait));
         client_.advance(wait);

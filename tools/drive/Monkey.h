@@ -35,6 +35,9 @@ struct MonkeyOptions {
     // The new account (passport 2001) from its prologue: the login only enters the game, and the steps play the
     // prologue, the guide and whatever opens after them.
     bool newAccount = false;
+    // Steps as a player takes them: seldom a tap beside what a touch reaches, a drag or a wait (the new account's
+    // play, held to what a player does); else as a careless hand, that looks for faults, makes them.
+    bool asPlayer = false;
     // Game time a step may take to settle.
     double settleSeconds = 30;
     // The client moves the stand-in's clock with its own (drive::ClientStart), waits too; else the waits move it.

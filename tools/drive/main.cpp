@@ -422,6 +422,8 @@ int main(int argc, char** argv) {
     app.add_flag("--new-account", monkey.newAccount,
                  "With --monkey or --buttons: play the sample world's new account from its prologue, not the sample "
                  "player");
+    app.add_flag("--as-player", monkey.asPlayer,
+                 "With --monkey: seldom tap beside what a touch reaches, drag or wait, as a player does");
     std::string expected;
     app.add_option("--expect-actions", expected,
                    "With --monkey: fail unless the player did each of these actions, named with commas (level, dress, "

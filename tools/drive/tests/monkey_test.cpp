@@ -417,6 +417,30 @@ class HeroCardsClient : public CountingClient {
     int allAt_ = 0;
 };
 
+// A lobby of thirty-one buttons that open nothing. Counts the taps, drags and back keys, and of them the taps where
+// no button is and the drags.
+class LobbyClient : public CountingClient {
+  public:
+    void onBack() override { ++steps_; }
+    void dragAt(double, double, double, double) override { ++steps_, ++loose_; }
+    void tapAt(double x, double y) override {
+        ++steps_;
+        const std::vector<TouchPoint> shown = touchables();
+        if (std::none_of(shown.begin(), shown.end(), [&](const TouchPoint& t) { return t.x == x && t.y == y; }))
+            ++loose_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        addRow(out, "SceneUIRoot/LobbyUIScene(Clone)/Button_", 31, 20, 1, 100);
+        return out;
+    }
+    std::string shownScreens() override { return "LobbyUIScene; top game scene: LobbyGameScene"; }
+    double looseShare() const { return static_cast<double>(loose_) / steps_; }
+
+  private:
+    int steps_ = 0, loose_ = 0;
+};
+
 // The codex: twelve heroes' cards never tapped, one of which lights its red dot, as the card of a hero whose shards
 // are all held does. Notes the first card tapped.
 class DottedCardClient : public CountingClient {
@@ -600,11 +624,12 @@ class MonkeyRun : public testing::Test {
 
     // Plays a run of that many steps with sound replies. The end check may find a page's inert buttons blocked;
     // the steps before it are what the tests count.
-    void play(ClientSide& client, uint64_t seed, int steps) {
+    void play(ClientSide& client, uint64_t seed, int steps, bool asPlayer = false) {
         MonkeyOptions options;
         options.steps = steps;
         options.seed = seed;
         options.faultRate = 0;
+        options.asPlayer = asPlayer;
         try {
             Monkey(*control_, client, options).run();
         } catch (const MonkeyFailure&) {
@@ -758,6 +783,20 @@ TEST_F(MonkeyRun, AGreyedOutButtonOnceOfferedIsPressedAsANewOne) {
 // A person follows the red dots: a button pressed as often as its thirty neighbours is pressed within 5 steps of its
 // dot lighting for at least three seeds in four (with the dot not weighed, for two of twelve, the median at 65).
 TEST_F(MonkeyRun, AButtonWhoseRedDotLitIsPressedSoon) { expectPressedSoon(ChangedButtonClient::Shows::Dot); }
+
+// A player seldom taps where nothing is or drags: on a lobby of thirty-one buttons tried over and over, a run that
+// takes its steps as a player spends fewer than one step in six so (0.11 of its taps, drags and back keys over 1,000
+// steps), a careless hand twice as many (0.22).
+TEST_F(MonkeyRun, APlayerSeldomTapsBesideWhatAScreenOffers) {
+    auto loose = [&](bool asPlayer) {
+        LobbyClient client;
+        play(client, 5, 1000, asPlayer);
+        return client.looseShare();
+    };
+    const double hand = loose(false), player = loose(true);
+    EXPECT_LT(player * 6, 1.0) << player;
+    EXPECT_GT(hand, player * 1.5) << hand << " against " << player;
+}
 
 // A person follows a dot he has not followed yet before he tries what is merely new: of twelve cards never tapped,
 // the one whose red dot is lit is the first tapped for at least three seeds in four (22 of 24; with a lit dot weighed
