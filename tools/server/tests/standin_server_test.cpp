@@ -1336,7 +1336,12 @@ TEST_F(StandinAccountTest, EachWorldBossFightsWithItsRowsLevelHitPointsAndStrike
             skillTexts.at("SKILL_INFO_" + npc.at(9).substr(npc.at(9).find('|') + 1)).at(1).find("every foe") !=
             std::string::npos;
         ASSERT_TRUE(everyFoe) << "the second of its skills strikes every foe";
-        const bool atOnce = pageTexts.at("WORLD_BOSS_SHOWTEXT_" + boss).at(1).find("every hero") != std::string::npos;
+        const std::string page = pageTexts.at("WORLD_BOSS_SHOWTEXT_" + boss).at(1);
+        const bool atOnce = page.find("every hero") != std::string::npos;
+        // The field is one line of heroes: a page that tells of more than one struck must mean every hero.
+        if (!atOnce)
+            for (const char* many : {" row", "all ", "heroes", "team"})
+                EXPECT_EQ(page.find(many), std::string::npos) << "a boss that strikes one hero: " << page;
         int strikes = 0;
         for (const auto& round : battle.report().rounds())
             for (const auto& step : round.steps()) {
