@@ -1368,6 +1368,27 @@ TEST_F(StandinAccountTest, EachWorldBossFightsWithItsRowsLevelHitPointsAndStrike
     }
 }
 
+// The world boss allows a day the battles the VIP table gives the account's VIP level, as the prepare scene counts
+// them: three at the sample player's VIP 2, and a fourth once a purchase takes his VIP experience to VIP 3.
+TEST_F(StandinAccountTest, TheWorldBossAllowsTheBattlesOfTheAccountsVipLevel) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_hero_attribute",
+                     "activity/out/get_world_boss_num_info", "activity/out/start_world_boss_battle",
+                     "lobby/out/pelmsdk/standin_paid"});
+    auto battle = [&] {
+        return code(post("activity/out/start_world_boss_battle",
+                         {{"uid", "7"}, {"boss_id", "1"}, {"team", "7000000000|7000000001|||||||||||"}}));
+    };
+    for (int made = 1; made <= 3; ++made) EXPECT_EQ(battle(), 1) << "battle " << made;
+    EXPECT_NE(battle(), 1) << "VIP 2 allows three";
+    ASSERT_EQ(code(post("lobby/out/pelmsdk/standin_paid",
+                        {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}})),
+              1);
+    ASSERT_GE(control_->account("7")["vip_exp"], 1000) << "VIP 3";
+    EXPECT_EQ(battle(), 1) << "VIP 3 allows a fourth";
+    EXPECT_NE(battle(), 1);
+    EXPECT_EQ(control_->account("7")["world_boss.challenges"], 4);
+}
+
 // A battle the player sends heroes to follows their own figures: each hero comes on with the hit points its account
 // keeps (its greatest, fight attribute 1) and deals, blow for blow, a share that follows its attack (the middle of
 // its least and greatest, fight attributes 3 and 4), so a weak hero beside a strong one deals less; once the last
