@@ -39,6 +39,10 @@ WorldBossProxy& proxy() { return WorldBossProxy::getInstance(); }
 
 void countRequest(const engine::Any&) { WorldBossCommand::RequestWorldBossNumINfo(); }
 void vipLevelChanged(const engine::Any&) { proxy().RefreshRed(); }
+// The dot also follows what else decides whether a battle is left: the level that opens the world boss, and the
+// month card's extra battle.
+void levelChanged(const engine::Any&) { proxy().RefreshRed(); }
+void monthCardChanged() { proxy().RefreshRed(); }
 
 }  // namespace
 
@@ -131,6 +135,10 @@ void WorldBossCommand::initialize() {
     User::observer.attach(User::OBSERVER_VIP_LEVEL_CHANGE, {&proxy(), &vipLevelChanged}, false);
     Tavrel::NotifyService::RegisterNotify(ServerShared::ProcDefination::DEV_CLEAR_WORLDBOSS_CHALLENGE_COUNT,
                                           {&proxy(), &WorldBossCommand::DevClearCount});
+    User::observer.attach(User::OBSERVER_LEVEL_CHANGE, {&proxy(), &levelChanged}, false);
+    auto& gifts = GiftDataManager::getInstance();
+    gifts.MonthChange.remove(&monthCardChanged);
+    gifts.MonthChange.add(&monthCardChanged);
 }
 
 void WorldBossCommand::RequestWorldBossNumINfo() { proxy().RequestWorldBossNumInfo(User::packHttpParam()); }

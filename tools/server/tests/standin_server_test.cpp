@@ -1336,7 +1336,12 @@ TEST_F(StandinAccountTest, EachWorldBossFightsWithItsRowsLevelHitPointsAndStrike
             skillTexts.at("SKILL_INFO_" + npc.at(9).substr(npc.at(9).find('|') + 1)).at(1).find("every foe") !=
             std::string::npos;
         ASSERT_TRUE(everyFoe) << "the second of its skills strikes every foe";
-        const bool atOnce = pageTexts.at("WORLD_BOSS_SHOWTEXT_" + boss).at(1).find("every hero") != std::string::npos;
+        const std::string page = pageTexts.at("WORLD_BOSS_SHOWTEXT_" + boss).at(1);
+        const bool atOnce = page.find("every hero") != std::string::npos;
+        // The field is one line of heroes: a page that tells of more than one struck must mean every hero.
+        if (!atOnce)
+            for (const char* many : {" row", "all ", "heroes", "team"})
+                EXPECT_EQ(page.find(many), std::string::npos) << "a boss that strikes one hero: " << page;
         int strikes = 0;
         for (const auto& round : battle.report().rounds())
             for (const auto& step : round.steps()) {
@@ -1361,6 +1366,27 @@ TEST_F(StandinAccountTest, EachWorldBossFightsWithItsRowsLevelHitPointsAndStrike
             }
         EXPECT_GE(strikes, 4) << "the boss strikes back each round";
     }
+}
+
+// The world boss allows a day the battles the VIP table gives the account's VIP level, as the prepare scene counts
+// them: three at the sample player's VIP 2, and a fourth once a purchase takes his VIP experience to VIP 3.
+TEST_F(StandinAccountTest, TheWorldBossAllowsTheBattlesOfTheAccountsVipLevel) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_hero_attribute",
+                     "activity/out/get_world_boss_num_info", "activity/out/start_world_boss_battle",
+                     "lobby/out/pelmsdk/standin_paid"});
+    auto battle = [&] {
+        return code(post("activity/out/start_world_boss_battle",
+                         {{"uid", "7"}, {"boss_id", "1"}, {"team", "7000000000|7000000001|||||||||||"}}));
+    };
+    for (int made = 1; made <= 3; ++made) EXPECT_EQ(battle(), 1) << "battle " << made;
+    EXPECT_NE(battle(), 1) << "VIP 2 allows three";
+    ASSERT_EQ(code(post("lobby/out/pelmsdk/standin_paid",
+                        {{"uid", "7"}, {"product_id", "corvala.gold.980"}, {"order_id", "o"}})),
+              1);
+    ASSERT_GE(control_->account("7")["vip_exp"], 1000) << "VIP 3";
+    EXPECT_EQ(battle(), 1) << "VIP 3 allows a fourth";
+    EXPECT_NE(battle(), 1);
+    EXPECT_EQ(control_->account("7")["world_boss.challenges"], 4);
 }
 
 // A battle the player sends heroes to follows their own figures: each hero comes on with the hit points its account

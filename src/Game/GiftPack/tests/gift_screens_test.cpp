@@ -138,6 +138,25 @@ TEST_F(GiftScreens, MonthCardCheckPassesThroughTheExpiryDayAndOffersTheCardOther
     EXPECT_EQ(text("Text_vip"), "") << "no VIP level, no VIP line";
     popups.RemoveAllPopUp();
     playertest::frames(2);
+
+    // The world boss has nothing to go on to without the card: its offer holds the buy button alone, and no
+    // priced button that would only close it.
+    auto shown = [&popups](const char* key) {
+        const auto* top = popups.GetTopLayerData();
+        engine::Node* node = top && top->tpl ? top->tpl->node()->findDeep(key) : nullptr;
+        return node && node->activeInHierarchy();
+    };
+    for (const char* click : {"month_card_world_boss", "month_card_test"}) {
+        EXPECT_FALSE(Utils::CheckMonthCardAndShowBuyDialog(
+            "Card title", "Card text", "Go on", "VIP 3", 40, [] {}, click));
+        playertest::frames(2);
+        const bool world_boss = std::string_view(click) == "month_card_world_boss";
+        EXPECT_TRUE(shown("Button_buy")) << click;
+        for (const char* key : {"Button_confirm", "Text2_jixu", "Imagebutton_bg2"})
+            EXPECT_EQ(shown(key), !world_boss) << click << ": " << key;
+        popups.RemoveAllPopUp();
+        playertest::frames(2);
+    }
 }
 
 // The package's title sits above its item icons: no icon's box reaches into the title's.

@@ -325,7 +325,9 @@ void EventMonthUIDialog::showDialog(const std::string& str_title, const std::str
     for (engine::Node* node : {dialog->c_imagebutton_bg2 ? dialog->c_imagebutton_bg2->node() : nullptr,
                                dialog->c_text_vip ? dialog->c_text_vip->node() : nullptr})
         if (node) node->setActive(vip_line);
+    // The world boss goes on to nothing without the card: no "go on" line and no button that pays for it.
     if (dialog->c_text2_jixu) dialog->c_text2_jixu->node()->setActive(!world_boss);
+    if (dialog->c_button_confirm) dialog->c_button_confirm->node()->setActive(!world_boss);
     if (dialog->c_imagebutton_bg1)
         dialog->c_imagebutton_bg1->node()->setAnchoredPosition({vip_line ? -120.0f : 0.0f, -10.0f});
     popUp(0.5f, static_cast<EventMonthUIDialog*>(nullptr));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -101,6 +102,84 @@ TEST(HeroLooks, EachSampleHerosSkillsHaveNamesAndDescriptionsOfTheirOwn) {
     for (const auto& [cid, row] : HeroConfig::ConfigMap()) check(cid, row->lst_skill_ids);
     for (const auto& [cid, god] : GodHeroConfigManager::getInstance().GetAllConfig()) check(cid, god->lst_skill_ids);
     EXPECT_GE(names.size(), 60u) << "the heroes' skills were read";
+}
+
+namespace {
+
+// The glyph drawn on each skill picture of the hero pictures, by the picture's file name ("skill_10031.png").
+std::map<std::string, std::string> skillGlyphs() {
+    std::ifstream in(std::filesystem::path(CORVALA_SOURCE_DIR) / "src/Game/Hero/content/pictures.txt");
+    static const std::regex line(R"(/Icon/Skill/(skill_\d+\.png) .* glyph (.+)$)");
+    std::map<std::string, std::string> glyphs;
+    std::smatch m;
+    for (std::string text; std::getline(in, text);)
+        if (std::regex_search(text, m, line)) glyphs[m[1]] = m[2];
+    return glyphs;
+}
+
+}  // namespace
+
+// Each sample hero's skill buttons wear pictures of its own: no skill wears another hero's picture, a hero's skills
+// wear pictures apart from one another and from every other hero's row of them, and a skill that names what it
+// strikes with (an arrow, a dagger, fire, ice, a wave...) wears that on its picture.
+TEST(HeroLooks, EachSampleHerosSkillsWearPicturesOfWhatTheyStrikeWith) {
+    ASSERT_TRUE(playertest::mountSampleContent());
+    const auto glyphs = skillGlyphs();
+    const struct {
+        const char* words;
+        std::set<std::string> shown;
+    } lexicon[] = {
+        {R"(\barrows?\b)", {"🏹", "🎯"}},
+        {R"(\bswords?\b)", {"⚔️"}},
+        {R"(\bdaggers?\b)", {"🗡️"}},
+        {R"(\baxe\b)", {"🪓"}},
+        {R"(\bhammer\b)", {"🔨"}},
+        {R"(\bshields?\b)", {"🛡️"}},
+        {R"(\bfist\b)", {"👊"}},
+        {R"(\borb\b)", {"🔮"}},
+        {R"(\bscroll\b)", {"📜"}},
+        {R"(\bquill\b)", {"🪶"}},
+        {R"(\bmeteor\b|\bcomet\b)", {"☄️"}},
+        {R"(\b(fire|flames?|burn(s|ing)?|embers|blazing)\b)", {"🔥", "☄️", "🌋", "🐉"}},
+        {R"(\b(dragon|dragon's)\b)", {"🐉", "🐲", "🔥"}},
+        {R"(\b(ice|icy|frost|snow|blizzard|winter)\b)", {"❄️", "🧊", "🌨️", "☃️", "☄️"}},
+        {R"(\bmoon(light|beam)?\b)", {"🌙"}},
+        {R"(\b(waves?|tide|sea|seawater)\b)", {"🌊", "💧", "🌀", "🔱"}},
+        {R"(\b(wind|gust)\b)", {"🌬️", "🍃", "💨"}},
+    };
+    std::map<std::string, std::string> owner_of_picture;  // a picture and the hero whose skill first wore it
+    std::map<std::vector<std::string>, std::string> owner_of_row;
+    auto check = [&](const std::string& hero, const std::vector<int32_t>& skill_ids) {
+        std::vector<std::string> row;
+        for (int32_t sid : skill_ids) {
+            engine::Ptr<SkillConfig> skill = SkillConfigManager::getInstance().getConfig(sid);
+            if (!skill) continue;  // the names test above names a missing row
+            SCOPED_TRACE(testing::Message() << hero << ", skill " << sid << " " << skill->name());
+            const auto [first, fresh] = owner_of_picture.emplace(skill->icon, hero);
+            EXPECT_TRUE(fresh || first->second == hero) << skill->icon << " is a skill picture of " << first->second;
+            const auto glyph = glyphs.find(skill->icon);
+            if (glyph == glyphs.end()) {
+                ADD_FAILURE() << "no picture " << skill->icon;
+                continue;
+            }
+            EXPECT_EQ(std::count(row.begin(), row.end(), glyph->second), 0) << glyph->second << " twice";
+            row.push_back(glyph->second);
+            std::string text = skill->name() + " " + skill->info();
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::set<std::string> named;  // what the glyph may be, from the words the skill names
+            for (const auto& entry : lexicon)
+                if (std::regex_search(text, std::regex(entry.words)))
+                    named.insert(entry.shown.begin(), entry.shown.end());
+            EXPECT_TRUE(named.empty() || named.contains(glyph->second))
+                << glyph->second << " for \"" << skill->info() << "\"";
+        }
+        const auto [first, fresh] = owner_of_row.emplace(row, hero);
+        EXPECT_TRUE(fresh) << hero << " wears the skill pictures of " << first->second;
+    };
+    for (const auto& [cid, row] : HeroConfig::ConfigMap()) check("hero " + std::to_string(cid), row->lst_skill_ids);
+    for (const auto& [cid, god] : GodHeroConfigManager::getInstance().GetAllConfig())
+        check("hero " + std::to_string(cid), god->lst_skill_ids);
+    EXPECT_GE(owner_of_picture.size(), 60u) << "the heroes' skills were read";
 }
 
 // A hero shows the skin it wears; one that wears none (a record the server sent without one) shows its default.

@@ -137,6 +137,26 @@ TEST_F(WorldBoss, TheRedDotNeedsTheLevelGateAndABattleLeft) {
     EXPECT_FALSE(boss.RedPoint()) << "below the world boss's level";
 }
 
+// The dot follows the player across the level that opens the world boss and a month card bought, with no new
+// count from the server, so the hub's card lights as soon as a battle can be fought.
+TEST_F(WorldBoss, TheRedDotLightsWhenTheLevelOpensTheBossOrAMonthCardBringsABattle) {
+    WorldBossCommand::initialize();
+    auto dot = [] { return Tavrel::RedDotManager::instance().isShown(Tavrel::RedDotNodes::WORLD_BOSS_CHANGE_NUM); };
+    monthCard(std::nullopt);
+    User::level = 9;
+    counts(0, 0);
+    ASSERT_FALSE(dot()) << "below the world boss's level";
+    User::level = 10;
+    User::observer.update(User::OBSERVER_LEVEL_CHANGE);
+    EXPECT_TRUE(dot()) << "the level that opens the world boss";
+
+    counts(2, 0);
+    ASSERT_FALSE(dot()) << "the day's two battles made";
+    monthCard(TimeUtil::getTimeOfToday() + 86400);
+    GiftDataManager::getInstance().MonthChange.invoke();
+    EXPECT_TRUE(dot()) << "the month card's battle";
+}
+
 TEST_F(WorldBoss, ABossNotBeatenBeforeMayBeLeftOnlyFromRoundFourAndTheRuleIsFixedWhenTheBattleIsAsked) {
     counts(0, 3);
     boss.RequestWorldBossBattle({}, 3);
