@@ -321,7 +321,7 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
     const std::string again = "scripts/drive --monkey " + std::to_string(options.steps) + " --seed " +
                               std::to_string(options.seed) + (options.faultRate > 0 ? "" : " --no-faults") +
                               (options.defaults ? " --defaults" : "") + (options.newAccount ? " --new-account" : "") +
-                              expectedActions(options.expectedActions);
+                              (options.asPlayer ? " --as-player" : "") + expectedActions(options.expectedActions);
     fs::path dataDir = outDir / name / "data";
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
