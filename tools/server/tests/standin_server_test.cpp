@@ -4624,6 +4624,53 @@ TEST_F(StandinAccountTest, TheNewAccountsDayCountsStartAgainAtMidnight) {
     EXPECT_EQ(claim("200104"), 39);
 }
 
+// The monthly card's free fast fight is a fast fight to the tasks, as one on the price table is, for either account:
+// the day's count and the count of all time move, in the task list and in the fight's own push, the day's task is
+// done and can be claimed; the price table's count, which prices the next one, stays, so the next is still the
+// day's free one; and it pays the account's own two hours, once a day.
+TEST_F(StandinAccountTest, TheMonthlyCardsFreeFastFightCountsInTheFastFightTasks) {
+    startWithSample({"lobby/out/reload_dungeon_data", "lobby/out/get_task_condition", "lobby/out/get_task_info_all",
+                     "lobby/out/get_task_reward", "lobby/out/start_fast_fight", "lobby/out/start_fast_fight__month_vip",
+                     "lobby/out/pelmsdk/standin_paid"});
+    struct Case {
+        const char* uid;
+        int64_t coins;  // two hours of the account's rates
+    };
+    for (const Case& c : {Case{"7", 4800}, Case{"8", 1200}}) {
+        SCOPED_TRACE(c.uid);
+        const FormFields who{{"uid", c.uid}};
+        auto counted = [&] {
+            return Count::of(reply<ProtoMessage::MsgTaskConditionResult>("lobby/out/get_task_condition", who), 25);
+        };
+        auto dialog = [&] {
+            return reply<ProtoMessage::MsgCoreUserDungeonInfo>("lobby/out/reload_dungeon_data", who)
+                .fast_fight_chance_count();
+        };
+        auto card = [&] { return code(post("lobby/out/start_fast_fight__month_vip", who)); };
+        auto coins = [&] { return control_->account(c.uid)["1:1"]; };
+        EXPECT_NE(card(), 1) << "no card yet";
+        ASSERT_EQ(code(post("lobby/out/pelmsdk/standin_paid",
+                            {{"uid", c.uid}, {"product_id", "corvala.month.card"}, {"order_id", "card"}})),
+                  1);
+        const Count before = counted();
+        ASSERT_EQ(before.today, 0);
+        const int64_t held = coins();
+        ASSERT_EQ(card(), 1);
+        const Count after{before.all + 1, 1};
+        EXPECT_EQ(counted(), after);
+        EXPECT_EQ(Count::of(lastPushed<ProtoMessage::MsgTaskConditionResult>(100010), 25), after);
+        EXPECT_EQ(coins(), held + c.coins);
+        EXPECT_EQ(dialog(), 0);
+        EXPECT_EQ(listedTaskState(c.uid, 200102), 1);
+        EXPECT_EQ(code(post("lobby/out/get_task_reward", {{"uid", c.uid}, {"task_id", "200102"}})), 1);
+        EXPECT_NE(card(), 1) << "once a day";
+        const std::string paid = post("lobby/out/start_fast_fight", who);
+        ASSERT_EQ(code(paid), 1);
+        EXPECT_EQ(longCode(paid.substr(1)), 1) << "the day's first on the price table";
+        EXPECT_EQ(counted(), (Count{before.all + 2, 2}));
+    }
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
