@@ -1726,7 +1726,8 @@ TEST_F(StandinAccountTest, BattlesOfTheAbyssTheGuildDungeonTheSkyTowerAndTheWorl
 // An abyss card's enemies are drawn once, as the card is first shown, among the heroes the account lacks and then
 // those it is least likely to send (not of the team last sent, before any the lineup), and its fight fields those,
 // whatever team is sent: in the first fight of a run, drawn before any team was sent, and with a team other than
-// the last, even one that fields the heroes the card shows.
+// the last; but never a hero of the team sent. The sample player holds all the hero table but two, so his cards
+// show heroes of his own, and a team that sends them meets others in their places.
 TEST_F(StandinAccountTest, AnAbyssFightFieldsTheEnemiesItsCardShowed) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/add_array_position", "lobby/out/abyss_get_info", "lobby/out/abyss_handle",
@@ -1777,7 +1778,12 @@ TEST_F(StandinAccountTest, AnAbyssFightFieldsTheEnemiesItsCardShowed) {
         ASSERT_EQ(code(body), 1);
         ProtoMessage::MsgAbyssFightResult result;
         ASSERT_TRUE(result.ParseFromString(base64Value(body)));
-        EXPECT_EQ(defenders(result.report()), card) << "the fight fields the enemies its card showed";
+        const std::vector<int> fielded = defenders(result.report());
+        ASSERT_EQ(fielded.size(), card.size());
+        for (size_t place = 0; place < card.size(); ++place) {
+            EXPECT_FALSE(sent.count(fielded[place])) << fielded[place] << " stands on both sides";
+            if (!sent.count(card[place])) EXPECT_EQ(fielded[place], card[place]) << "the fight fields its card's";
+        }
         likely = sent;
         state = result.full_info();
         if (state.halidom_options_size() > 0) state = run("lobby/out/abyss_halidom", {{"uid", "7"}, {"idx", "0"}});
