@@ -155,38 +155,99 @@ TEST(SampleFights, MonstersHaveSkillsOfTheirOwnEachWithItsRowNameAndPicture) {
     for (int effect : effects) EXPECT_TRUE(effectRows.contains(effect)) << "no effect row " << effect;
 }
 
-// The glyph each picture of the game's content is drawn with, by its path.
-std::map<std::string, std::string> pictureGlyphs() {
+// The glyph each line of a picture list draws, empty for a line that draws none.
+std::string glyphOf(const std::string& line) {
+    const auto glyph = line.find(" glyph ");
+    return line.empty() || line[0] == '#' || glyph == std::string::npos
+               ? std::string{}
+               : line.substr(glyph + 7, line.find(' ', glyph + 7) - glyph - 7);
+}
+
+// The glyph of each line of every feature's picture list LIST (pictures.txt, heroes.txt), by the line's first word:
+// a picture's path, or the name of a hero's look, whose face and figure the packer draws from it.
+std::map<std::string, std::string> listedGlyphs(const char* list) {
     std::map<std::string, std::string> glyphs;
     for (const auto& feature : fs::directory_iterator(corvala_source_path("src/Game"))) {
-        std::istringstream in(readFile(feature.path() / "content" / "pictures.txt"));
-        for (std::string line; std::getline(in, line);) {
-            const auto glyph = line.find(" glyph ");
-            if (line.empty() || line[0] == '#' || glyph == std::string::npos) continue;
-            glyphs[line.substr(0, line.find(' '))] = line.substr(glyph + 7, line.find(' ', glyph + 7) - glyph - 7);
-        }
+        std::istringstream in(readFile(feature.path() / "content" / list));
+        for (std::string line; std::getline(in, line);)
+            if (!glyphOf(line).empty()) glyphs[line.substr(0, line.find(' '))] = glyphOf(line);
     }
     return glyphs;
 }
 
-// A tower enemy's face, which the layer's preview shows, is of the creature its figure is, which the fight shows.
-TEST(SampleFights, TowerEnemiesFacesShowTheirFigures) {
+std::map<std::string, std::string> heroLooks() { return listedGlyphs("heroes.txt"); }
+
+// The glyph each picture of the game's content is drawn with, by its path, a hero's face and figure among them.
+std::map<std::string, std::string> pictureGlyphs() {
+    std::map<std::string, std::string> glyphs = listedGlyphs("pictures.txt");
+    for (const auto& [name, glyph] : heroLooks()) {
+        glyphs["Assets/Textures/UIResources/Common/~pictures/Icon/Face/" + name + ".png"] = glyph;
+        glyphs["Assets/GameRes/Figures/" + name + ".png"] = glyph;
+    }
+    return glyphs;
+}
+
+// The English texts of every feature, by key.
+std::map<std::string, std::string> englishTexts() {
+    std::map<std::string, std::string> texts;
+    for (const auto& feature : fs::directory_iterator(corvala_source_path("src/Game"))) {
+        std::istringstream in(readFile(feature.path() / "content" / "texts.en.csv"));
+        for (std::string line; std::getline(in, line);)
+            if (const auto comma = line.find(','); comma != std::string::npos)
+                texts[line.substr(0, comma)] = line.substr(comma + 1);
+    }
+    return texts;
+}
+
+// Whether a figure drawn from a picture can stand in a fight: its rig beside the picture and the templates that name
+// it for both qualities of figure, in some feature's assets.
+bool figureMoves(const std::string& figure) {
+    bool rig = false, high = false, low = false;
+    for (const auto& feature : fs::directory_iterator(corvala_source_path("src/Game"))) {
+        const fs::path assets = feature.path() / "content/assets/GameRes";
+        rig = rig || fs::exists(assets / "Figures" / (figure + ".json"));
+        high = high || fs::exists(assets / "SpineObjectTemplates@/High" / ("Spine_" + figure + ".objecttemplate"));
+        low = low || fs::exists(assets / "SpineObjectTemplates@/Low" / ("Spine_" + figure + ".objecttemplate"));
+    }
+    return rig && high && low;
+}
+
+// An enemy's face, which previews, cards and rankings show, is of the creature its figure is, which the fight shows
+// (a figure drawn from a picture with its rig and templates; a hero's look makes its own), and a monster's figure is
+// of the creature its name names (monster_tide_beast for the Tide Beast): a boss of its own never wears another
+// creature's looks.
+TEST(SampleFights, EnemiesFacesAndFiguresShowTheCreatureTheirNamesName) {
     constexpr const char* kFaces = "Assets/Textures/UIResources/Common/~pictures/Icon/Face/";
     const auto glyphs = pictureGlyphs();
+    const auto looks = heroLooks();
+    const auto texts = englishTexts();
     int checked = 0;
     for (const auto& table : npcTables()) {
-        if (table.path.find("src/Game/Tower/") != 0) continue;
         for (const auto& row : readTable(table.path)) {
+            const std::string where = table.path + " row " + row.at(table.key);
             const auto face = glyphs.find(std::string(kFaces) + row.at("avatar_path"));
             const auto figure = glyphs.find("Assets/GameRes/Figures/" + row.at("spine_name") + ".png");
-            ASSERT_NE(face, glyphs.end()) << table.path << " row " << row.at(table.key) << ": no face";
-            ASSERT_NE(figure, glyphs.end()) << table.path << " row " << row.at(table.key) << ": no figure";
-            EXPECT_EQ(face->second, figure->second) << table.path << " row " << row.at(table.key) << ": face "
-                                                    << row.at("avatar_path") << ", figure " << row.at("spine_name");
+            ASSERT_NE(face, glyphs.end()) << where << ": no face";
+            ASSERT_NE(figure, glyphs.end()) << where << ": no figure";
+            EXPECT_EQ(face->second, figure->second)
+                << where << ": face " << row.at("avatar_path") << ", figure " << row.at("spine_name");
+            if (!looks.contains(row.at("spine_name")))
+                EXPECT_TRUE(figureMoves(row.at("spine_name")))
+                    << where << ": figure " << row.at("spine_name") << " has no rig or no template";
+            const std::string key = row.contains("name") ? row.at("name") : row.at("boss_name");
+            ASSERT_TRUE(texts.contains(key)) << where << ": no name " << key;
+            if (row.at("spine_name").starts_with("monster_")) {
+                std::string creature = row.at("spine_name").substr(8), name = texts.at(key);
+                std::replace(creature.begin(), creature.end(), '_', ' ');
+                std::transform(name.begin(), name.end(), name.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                EXPECT_NE(name.find(creature), std::string::npos)
+                    << where << ": " << texts.at(key) << " stands as the " << creature;
+            }
             ++checked;
         }
     }
-    EXPECT_GT(checked, 60);
+    EXPECT_GT(checked, 100);
 }
 
 // A cell of a table of the replies, as a token names it once its row is known ("${world_bosses.4.skill}": the

@@ -56,12 +56,12 @@ TEST_F(PracticeTables, TheBossesComeFromTheirOwnTables) {
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->getName(), "Tide Beast");
     EXPECT_EQ(boss->getJob(), 2);
-    EXPECT_EQ(boss->getAvatarPath(), "npc_9003.png");
-    EXPECT_EQ(boss->getSpineName(), "monster_ogre");
+    EXPECT_EQ(boss->getAvatarPath(), "npc_tide_beast.png");
+    EXPECT_EQ(boss->getSpineName(), "monster_tide_beast");
 
     auto hidden = npc(95001, NpcRole::HERO_PRACTICE_BOSS, -1, b);
     EXPECT_EQ(hidden->getName(), "???") << "a level below 0 hides the name";
-    EXPECT_EQ(hidden->getAvatarPath(), "npc_9003.png") << "but not the portrait";
+    EXPECT_EQ(hidden->getAvatarPath(), "npc_tide_beast.png") << "but not the portrait";
 
     auto unknown = npc(12345, NpcRole::HERO_PRACTICE_BOSS, 60, c);
     EXPECT_EQ(unknown->getName(), "");
@@ -70,7 +70,7 @@ TEST_F(PracticeTables, TheBossesComeFromTheirOwnTables) {
 
     auto legend = npc(96301, NpcRole::HERO_PRACTICE_LEGEND_BOSS, 45, d);
     EXPECT_EQ(legend->getName(), "Storm Caller");
-    EXPECT_EQ(legend->getSpineName(), "monster_ogre");
+    EXPECT_EQ(legend->getSpineName(), "monster_storm_caller");
 }
 
 }  // namespace
