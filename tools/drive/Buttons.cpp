@@ -564,18 +564,26 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
     }
     presser.closeAll();
     int stale = 0;
-    for (const MeantPress& entry : options.meant) {
-        if (!played.contains(entry.screen) || used.contains(&entry)) continue;
-        write("meant, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.what +
-              " answers no press that came to nothing: remove it");
-        ++stale;
-    }
-    for (const MeantPress& entry : options.known) {
-        if (!played.contains(entry.screen) || used.contains(&entry)) continue;
-        write("known failure, line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.what +
-              " answers no press that still fails: remove it");
-        ++stale;
-    }
+    // Each line of the lists whose screen this run played, and whether a press of it needed the line: a line that
+    // one run does not need another may (the other player's, another share's), so the lines file of every run is
+    // read together (scripts/check-buttons).
+    std::ofstream held;
+    if (!options.heldLines.empty()) held.open(options.heldLines);
+    const auto hold = [&](const std::vector<MeantPress>& list, const std::string& name, const std::string& key,
+                          const std::string& unused) {
+        for (const MeantPress& entry : list) {
+            if (!played.contains(entry.screen)) continue;
+            const bool needed = used.contains(&entry);
+            if (held.is_open())
+                held << key << ":" << entry.line << " " << (needed ? "needed" : "unneeded") << " " << entry.screen
+                     << " | " << entry.what << "\n";
+            if (needed) continue;
+            write(name + ", line " + std::to_string(entry.line) + ": " + entry.screen + " | " + entry.what + unused);
+            ++stale;
+        }
+    };
+    hold(options.meant, "meant", "meant", " answers no press that came to nothing in this run");
+    hold(options.known, "known failure", "known", " answers no press that still fails in this run");
     std::string summary =
         std::to_string(pressed - notOffered) + " buttons pressed on " + std::to_string(screens) + " screens:";
     bool firstPart = true;
@@ -585,10 +593,10 @@ int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOpt
     }
     summary += "; " + std::to_string(meantCount) + " meant to do nothing, " + std::to_string(notOffered) +
                " not offered again, " + std::to_string(knownCount) + " known failures, " + std::to_string(failing) +
-               " faults not known, " + std::to_string(stale) + " lines of the lists to remove";
+               " faults not known, " + std::to_string(stale) + " lines of the lists this run did not need";
     write(summary);
-    // A line of the lists that answers nothing is named for its removal, not failed: the presses a sample's state
-    // leaves to nothing move with the sample data, and a line left over hides no fault.
+    // A line of the lists that this run did not need is named, not failed: another run (the other player's, another
+    // share's) may need it, and the lines file of every run, read together, decides.
     return failing == 0 ? 0 : 1;
 }
 

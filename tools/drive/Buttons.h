@@ -66,6 +66,9 @@ struct ButtonsOptions {
     // Presses that still fail, each with what is wrong and who mends it (the same form as the meant list): their
     // faults are shown but fail nothing, and a listed press that passes fails the run until its line goes.
     std::vector<MeantPress> known;
+    // Where each line of either list whose screen the run played is written, needed by a press or not: "meant:12
+    // needed Screen | button", "known:3 unneeded Screen | button". None when empty.
+    std::filesystem::path heldLines;
     // Brings a client that was started again (or sent back to its login) to the first screen: the login, and for
     // the new account the way there.
     std::function<void()> login;
@@ -73,7 +76,8 @@ struct ButtonsOptions {
 
 // Presses every button of every screen on a client that has logged in; writes the table to `out` (and to the
 // table's file). Returns the exit code: 1 when a press that is not a known failure came to nothing not meant or made
-// a call that had no rule, or when a line of either list answers no press.
+// a call that had no rule. A line of either list that no press of the run needed is named and written to the
+// held lines' file, where the runs of all shares are read together.
 int pressEveryButton(ClientSide& client, ButtonsServer& server, const ButtonsOptions& options, std::ostream& out);
 
 // The name a button goes by in the table and the list: its path below the screen's node, each row of a list (a

@@ -256,6 +256,7 @@ int runButtons(const fs::path& outDir, bool newAccount, const std::string& conte
     if (newAccount) start.settings["sdk.user_id"] = std::string(kNewAccountPassport);
     drive::ButtonsOptions options;
     options.table = work.string() + ".txt";
+    options.heldLines = work.string() + ".lines";
     options.account = newAccount ? "the new account" : "the sample player";
     options.settleSeconds = kSettleSeconds;
     options.lookSeconds = kLookSeconds;
