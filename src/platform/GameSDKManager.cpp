@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/StartOverInstance.h"
+#include "engine/util/HookSlot.h"
 #include "framework/core/GameHelper.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/Platform.h"
@@ -155,12 +156,20 @@ void GameSDKManager::JapanPay(int32_t charge_config_id, const std::string& produ
         });
 }
 
+namespace {
+using DeliveryCompanion = engine::HookSlot<struct DeliveryCompanionTag, std::function<void()>>;
+}  // namespace
+
+void GameSDKManager::setDeliveryCompanion(std::function<void()> ask) { DeliveryCompanion::set(std::move(ask)); }
+
 void GameSDKManager::OnPurchaseSuccess(const std::string&, const std::string& product_id) {
     auto it = callbacks.find(product_id);
     if (it == callbacks.end()) return;
     auto callback = std::move(it->second);
     callbacks.erase(it);
     if (callback) callback();
+    // The buyer's screen may be gone; the purchase was delivered all the same.
+    if (const auto& ask = DeliveryCompanion::get()) ask();
 }
 
 void GameSDKManager::OnPurchaseFailed(const std::string& product_id, const std::string&) {

@@ -6,6 +6,7 @@
 // Waiting purchase callbacks are kept by store product id, survive failed payments and the screens that asked,
 // and are skipped when their owner is gone.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,6 +36,9 @@ class GameSDKManager : public engine::Object {
     void Purchase(int32_t charge_config_id, engine::Callback<void()> callback);
     void JapanPay(int32_t charge_config_id, const std::string& product_id);
     void OnPurchaseSuccess(const std::string& orderId, const std::string& product_id);
+    // What each delivered purchase asks besides its buyer's callback, after it: the first-charge rebate's state,
+    // which any top-up may spend, also one bought from a gift's own screen.
+    static void setDeliveryCompanion(std::function<void()> ask);
     void OnPurchaseFailed(const std::string& product_id, const std::string& message);
     void RemoveProductCallBack(const std::string& product_id);
     bool HasProductCallBack(const std::string& product_id) const { return callbacks.count(product_id) > 0; }

@@ -12,6 +12,7 @@
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 #include "platform/ChargeManager.h"
+#include "platform/GameSDKManager.h"
 
 namespace {
 
@@ -19,8 +20,11 @@ namespace {
 const FirstChargeRebate kRebate{+[] { return ActivityControll::Instance().CheckActivityFirstChargeBackOpen(); }};
 
 // A fresh product list (after a purchase, among others) also asks for the rebate's state, which a purchase changes.
+// So does every other delivered purchase while the rebate is offered (a gift bought from its own screen is a
+// top-up too), unless the product list's companion has asked already.
 const bool kRebateWithProducts = [] {
     ChargeManager::setListCompanion([] { ActivityControll::Instance().RequestActivityFirstChargeBack(); });
+    GameSDKManager::setDeliveryCompanion([] { ActivityControll::Instance().AskFirstChargeBackAfterPurchase(); });
     return true;
 }();
 
@@ -65,6 +69,7 @@ void ActivityControll::_RunInitCallBack() {
 }
 
 bool ActivityControll::_OnLoginStepFailed(GameService::ResultCode, const std::string&) {
+    _first_charge_back_asked = false;
     _RunInitCallBack();
     return false;
 }
@@ -94,10 +99,16 @@ void ActivityControll::RequestActivityCostReward(int task_id) {
 }
 
 void ActivityControll::RequestActivityFirstChargeBack() {
+    _first_charge_back_asked = true;
     GameService::HttpPost<ProtoMessage::MsgActivityFirstChargeBackResult>(
         "lobby/out/activity_first_charge_back_get_info", User::packHttpParam(),
         {this, &ActivityControll::_RequestActivityFirstChargeBack}, {this, &ActivityControll::_OnLoginStepFailed},
         false, false, false);
+}
+
+void ActivityControll::AskFirstChargeBackAfterPurchase() {
+    if (_first_charge_back_asked || !CheckActivityFirstChargeBackOpen()) return;
+    RequestActivityFirstChargeBack();
 }
 
 void ActivityControll::_OnGetActivityTplConfig(const ProtoMessage::MsgActivityTplConfigResult& result) {
@@ -115,6 +126,7 @@ void ActivityControll::_OnGetActivityTplConfig(const ProtoMessage::MsgActivityTp
 }
 
 void ActivityControll::_RequestActivityFirstChargeBack(const ProtoMessage::MsgActivityFirstChargeBackResult& result) {
+    _first_charge_back_asked = false;
     _activity_first_charge_back = result;
     _RunInitCallBack();
     Observer::getInstance().update(ObserverCode::UPDATE_ACTIVITY_FIRSTCHANGE_INFO);

@@ -25,6 +25,9 @@ class ActivityControll : public Singleton<ActivityControll>, public engine::Obje
     void Initialize(std::function<void()> init_call_back);
 
     void RequestActivityFirstChargeBack();
+    // After a delivered purchase: asks the rebate's state again while the rebate is offered, since the purchase may
+    // have spent it, unless a request of it is on its way.
+    void AskFirstChargeBackAfterPurchase();
     void RequestActivityChargeReward(int task_id);
     void RequestActivityCostReward(int task_id);
 
@@ -65,5 +68,6 @@ class ActivityControll : public Singleton<ActivityControll>, public engine::Obje
     std::vector<ProtoMessage::MsgActivityTplCostConfig> _activity_cost_config_list;
     std::optional<ProtoMessage::MsgActivityTplInfoResult> _activity_info;
     std::optional<ProtoMessage::MsgActivityFirstChargeBackResult> _activity_first_charge_back;
+    bool _first_charge_back_asked = false;  // a request of the rebate's state is on its way
     static inline std::function<void()> _init_call_back;
 };

@@ -8,10 +8,12 @@
 #include "Game/Activity/LinkActivityProxy.h"
 #include "Game/Player/User.h"
 #include "engine/core/Clock.h"
+#include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Prompt.h"
 #include "platform/ChargeManager.h"
+#include "platform/GameSDKManager.h"
 
 using namespace activitytest;
 using ProtoMessage::MsgActivityTplConfigResult;
@@ -173,6 +175,50 @@ TEST_F(ActivityWindows, BothBoundsAreInclusive) {
         holder._RequestActivityFirstChargeBack(reply);
         EXPECT_EQ(holder.CheckActivityFirstChargeBackOpen(), b.open) << b.last - now;
     }
+}
+
+// A gift bought from its own screen is a top-up the rebate counts: once it is delivered the rebate's state is asked
+// again, so that the lobby's entry goes with the offer it spent; a purchase while no rebate is offered asks nothing.
+TEST_F(ActivityLogin, ADeliveredGiftAsksTheRebateAgainWhileItIsOffered) {
+    engine::Clock::instance().useSteps(1.0 / 60, 1.7e9);
+    const std::int32_t now = Tavrel::TimeUtil::now();
+    ProtoMessage::MsgChargeProductInfoResult products;
+    auto* gift = products.add_products();
+    gift->set_cfg_id(21);
+    gift->set_product_type(2);
+    gift->set_product_id("pack_week_2");
+    ChargeManager::getInstance()._onAllProductInfo(products);
+    Tavrel::LocalData::getInstance().setString(GameSDKManager::AgeMarkerKey(), "already_do");
+    auto rebate = [now](int last) {
+        ProtoMessage::MsgActivityFirstChargeBackResult state;
+        state.mutable_config()->set_open_time(now - 100);
+        state.mutable_config()->set_end_time(now + 100);
+        state.set_last_back_time(last);
+        return state;
+    };
+    auto& activities = ActivityControll::Instance();
+    answer("lobby/out/activity_first_charge_back_get_info", success(rebate(now)));
+    const std::string order = R"({"order":"A1"})";
+    answer("lobby/out/pelmsdk/get_order", varint(1) + varint(order.size()) + order);
+    struct Case {
+        int last;  // the rebate's state before the purchase
+        bool asks;
+    } cases[] = {{0, true}, {now - 50, false}};
+    for (const Case& c : cases) {
+        activities._RequestActivityFirstChargeBack(rebate(c.last));
+        GameSDKManager::getInstance().Purchase(21, {});
+        settle();
+        const size_t before = paths().size();
+        GameSDKManager::getInstance().OnPurchaseSuccess("", "pack_week_2");
+        settle();
+        std::vector<std::string> sent = paths();
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_EQ(sent, c.asks ? std::vector<std::string>{"lobby/out/activity_first_charge_back_get_info"}
+                               : std::vector<std::string>{})
+            << c.last;
+        EXPECT_FALSE(activities.CheckActivityFirstChargeBackOpen()) << "the lobby's rebate entry goes";
+    }
+    Tavrel::LocalData::getInstance().setString(GameSDKManager::AgeMarkerKey(), "");
 }
 
 using LinkLogin = ActivityKit;
