@@ -2114,6 +2114,16 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
         return battle.SerializeAsString();
     };
     EXPECT_EQ(honorReplay(), strongest.battle_report().SerializeAsString());
+    // The newest report and the fight's opponent list show each opponent with his card's round face, as the
+    // reports before it and the list before the fight do.
+    const auto reports =
+        reply<ProtoMessage::MsgHonorArenaPointReportList>("rank/outer/honor_arena_fetch_point_report", {{"uid", "7"}});
+    ASSERT_GT(reports.report_size(), 0);
+    EXPECT_EQ(reports.report(0).defender_name(), "Dorn");
+    EXPECT_EQ(reports.report(0).defender_face(), "1004_HF1.png");
+    ASSERT_EQ(strongest.user_info().enemy_size(), 3);
+    EXPECT_EQ(strongest.user_info().enemy(2).uid(), "203");
+    EXPECT_EQ(strongest.user_info().enemy(2).face(), "1004_HF1.png");
 
     server_->stop();
     startWith(data);
