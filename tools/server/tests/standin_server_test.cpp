@@ -4762,6 +4762,24 @@ TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
     }
 }
 
+// The ladder's Sentinel wears the picture of its team's first hero, as the ladder draws it from the group's robot
+// team; its fights in the reports, the one kept and one fought now, wear the same.
+TEST_F(StandinAccountTest, TheWarOfTheGodsSentinelWearsInItsReportsTheFaceTheLadderGivesIt) {
+    startWithSample({"lobby/out/zszz_get_info", "lobby/out/zszz_fight", "lobby/out/zszz_get_report_history"});
+    const auto info = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", {{"uid", "7"}});
+    const std::string face = split(info.group_info().team_robot()).front() + ".png";
+    ASSERT_EQ(code(post("lobby/out/zszz_fight", {{"uid", "7"}, {"target_rank_show", "7"}})), 1);
+    const auto history =
+        reply<ProtoMessage::MsgZSZZBattleReportHistoryResult>("lobby/out/zszz_get_report_history", {{"uid", "7"}});
+    int robots = 0;
+    for (const auto& row : history.reports())
+        if (row.is_robot()) {
+            ++robots;
+            EXPECT_EQ(row.opponent_face(), face) << row.rid();
+        }
+    EXPECT_EQ(robots, 2);
+}
+
 // The sample player's guild war, guild league and golden apple name him at the level his account has reached, in
 // their member lists, lineups and duels, as the lobby shows it; a member of his guild who is another player sees
 // him at the level the world gives him.
