@@ -4780,6 +4780,26 @@ TEST_F(StandinAccountTest, TheWarOfTheGodsSentinelWearsInItsReportsTheFaceTheLad
     EXPECT_EQ(robots, 2);
 }
 
+// A fight the reports kept from before the world started keeps its time: an hour later, the arena's and the war of
+// the gods' reports give each of them the moment they gave it before.
+TEST_F(StandinAccountTest, StoredFightReportsKeepTheirTimesAsTheClockRuns) {
+    startWithSample({"lobby/out/get_arena_challenge_report_list", "lobby/out/zszz_get_report_history"});
+    auto times = [&] {
+        std::map<std::string, int64_t> out;
+        const auto arena =
+            reply<ProtoMessage::MsgArenaReportList>("lobby/out/get_arena_challenge_report_list", {{"uid", "7"}});
+        for (const auto& row : arena.report_list()) out["arena " + row.rid()] = row.time();
+        const auto gods =
+            reply<ProtoMessage::MsgZSZZBattleReportHistoryResult>("lobby/out/zszz_get_report_history", {{"uid", "7"}});
+        for (const auto& row : gods.reports()) out["gods " + row.rid()] = row.fight_time();
+        return out;
+    };
+    const auto before = times();
+    EXPECT_EQ(before.size(), 10u);
+    control_->advanceClock(3600);
+    EXPECT_EQ(times(), before);
+}
+
 // The sample player's guild war, guild league and golden apple name him at the level his account has reached, in
 // their member lists, lineups and duels, as the lobby shows it; a member of his guild who is another player sees
 // him at the level the world gives him.
