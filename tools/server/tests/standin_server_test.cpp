@@ -6589,12 +6589,14 @@ TEST_F(StandinAccountTest, EveryLookHeldIsWornAndUpgraded) {
     };
     for (const Look& look :
          {Look{"7", "1001", "7000000001"}, Look{"7", "20015", "7000000001"}, Look{"7", "1002", "7000000002"},
-          Look{"7", "1004", "7000000004"}, Look{"7", "100001101", "7000000000"}, Look{"8", "1001", "8000000001"}}) {
+          Look{"7", "1004", "7000000004"}, Look{"7", "100001102", "7000000000"}, Look{"7", "100001101", "7000000000"},
+          Look{"8", "1001", "8000000001"}}) {
         SCOPED_TRACE(std::string(look.uid) + " wears " + look.skin);
         for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const size_t before = sentPushes().size();
-        ASSERT_EQ(code(post("lobby/out/hero_skin_putup", {{"uid", look.uid}, {"skin_cid", look.skin}})), 1);
+        const auto worn = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_putup",
+                                                                     {{"uid", look.uid}, {"skin_cid", look.skin}});
         for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
@@ -6602,6 +6604,15 @@ TEST_F(StandinAccountTest, EveryLookHeldIsWornAndUpgraded) {
         EXPECT_EQ(sync.heros().hero_infos(0).hid(), look.hid);
         EXPECT_EQ(std::to_string(sync.heros().hero_infos(0).skin_cid()), look.skin);
         EXPECT_GT(sync.heros().hero_infos(0).level(), 0) << "the whole record";
+        // The look is as the login lists it: its level, and the end of a trial still running.
+        ASSERT_EQ(worn.info_list_size(), 1);
+        const auto looks =
+            reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", look.uid}});
+        for (const auto& listed : looks.info_list())
+            if (std::to_string(listed.skin_cid()) == look.skin) {
+                EXPECT_EQ(worn.info_list(0).level(), listed.level());
+                EXPECT_EQ(worn.info_list(0).end_time(), listed.end_time());
+            }
         const auto heroes = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", look.uid}});
         for (const auto& hero : heroes.hero_infos())
             if (hero.hid() == look.hid) EXPECT_EQ(std::to_string(hero.skin_cid()), look.skin);
