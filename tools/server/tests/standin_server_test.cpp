@@ -4212,7 +4212,7 @@ TEST_F(StandinAccountTest, TowerListsPlaceTheAskerByItsLayerWithinTheTowersFloor
 // a place lower, as the boss tab's own rank reads it.
 TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDamage) {
     startWithSample({"rank/outer/rank_zone_get_top_info", "lobby/out/activity_hero_practice_get_info",
-                     "lobby/out/activity_hero_practice_challenge_boss"});
+                     "lobby/out/activity_hero_practice_challenge_boss", "rank/outer/rank_get_top_info"});
     auto list = [&] {
         ProtoMessage::MsgRankGetTopInfoResult got;
         EXPECT_TRUE(got.ParseFromString(
@@ -4244,6 +4244,15 @@ TEST_F(StandinAccountTest, ThePracticeBossListPlacesTheSamplePlayerByHisBestDama
     EXPECT_EQ(after.self_info().rpt_zone_rank_info(0).rank(), 6);
     EXPECT_EQ(rows(after), "1301:1:5000 1302:2:4630 1303:3:4260 1304:4:3890 1305:5:3520 7:6:" + std::to_string(best) +
                                " 1316:7:3150 1307:8:2780 1308:9:2410 1309:10:2040 1310:11:1670 ");
+    // His row and his own record show his card as the tower lists do, his signature in it.
+    ProtoMessage::MsgRankGetTopInfoResult tower;
+    ASSERT_TRUE(
+        tower.ParseFromString(post("rank/outer/rank_get_top_info", {{"uid", "7"}, {"rank_type", "3"}}).substr(1)));
+    const std::string signature = tower.self_info().user_info().introduction();
+    ASSERT_FALSE(signature.empty());
+    EXPECT_EQ(after.self_info().user_info().introduction(), signature);
+    for (const auto& row : after.rank_infos())
+        if (row.user_info().user_id() == "7") EXPECT_EQ(row.user_info().introduction(), signature);
     ASSERT_EQ(after.rank_infos_size(), 11);
     EXPECT_EQ(after.rank_infos(5).user_info().name(), "Alden");
 }
