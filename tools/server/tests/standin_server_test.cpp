@@ -8264,13 +8264,14 @@ TEST_F(StandinAccountTest, TheNewAccountBuysTheShopsOutfitsAndWearsThemOnItsComm
 }
 
 // The new account holds the default looks of its main hero and Lia from the start, and Borin's only once he has
-// joined it (under the id of a call): until then the login lists it not held and its upgrade is refused.
+// joined it (under the id of a call): until then the login lists it not held and its upgrade is refused. The sample
+// player holds the default look of each hero he holds, Mira's, Sela's, Kade's and Yara's among them.
 TEST_F(StandinAccountTest, TheNewAccountHoldsTheDefaultLooksOfTheHeroesItHolds) {
     write("replies/lobby/out/borin_joins.txtpb", "#! reply ok\n#! set hero.8001001002.cid 1002\n#! gain 5:10003:1\n");
     startWithSample({"lobby/out/hero_skin_load_info", "lobby/out/hero_skin_upgrade"});
-    auto held = [&] {
+    auto held = [&](const char* uid = "8") {
         std::set<int32_t> out;
-        const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "8"}});
+        const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", uid}});
         for (const auto& look : looks.info_list())
             if (look.is_had()) out.insert(look.skin_cid());
         return out;
@@ -8282,6 +8283,8 @@ TEST_F(StandinAccountTest, TheNewAccountHoldsTheDefaultLooksOfTheHeroesItHolds) 
     EXPECT_EQ(held(), (std::set<int32_t>{1000, 1001, 1002}));
     EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", upgrade)), 1);
     EXPECT_EQ(control_->account("8")["skin.1002.level"], 1);
+    const auto sample = held("7");
+    for (int32_t look = 1000; look <= 1007; ++look) EXPECT_TRUE(sample.contains(look)) << look;
 }
 
 // The sample player's moon outfit is his on trial until two days after his account was made: worn and upgraded, not
