@@ -4771,6 +4771,28 @@ TEST_F(StandinAccountTest, TheWarOfTheGodsListsTheSamplePlayerAtHisOwnLevel) {
     }
 }
 
+// No two players of one honor arena list wear one face: the point ranking's seven and the last season's eight
+// finalists are told apart by their faces as by their names.
+TEST_F(StandinAccountTest, NoTwoPlayersOfAnHonorArenaListShareAFace) {
+    startWithSample({"rank/outer/honor_arena_fetch_point_rank_list", "rank/outer/honor_arena_fetch_promotion_history",
+                     "rank/outer/honor_arena_fight", "lobby/out/get_other_user_info", "lobby/out/reload_hero_data"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "7"}})), 1);
+    std::map<std::string, std::string> ranked;
+    const auto ranking = reply<ProtoMessage::MsgHonorArenaUserBriefInfoList>(
+        "rank/outer/honor_arena_fetch_point_rank_list", {{"zone", "1"}});
+    for (const auto& row : ranking.list())
+        EXPECT_TRUE(ranked.emplace(row.face(), row.name()).second)
+            << row.name() << " wears " << ranked[row.face()] << "'s face in the ranking";
+    EXPECT_EQ(ranked.size(), 7u);
+    std::map<std::string, std::string> finalists;
+    const auto history = reply<ProtoMessage::MsgHonorArenaPromotionUserInfoList>(
+        "rank/outer/honor_arena_fetch_promotion_history", {{"uid", "7"}, {"season", "2"}, {"zone", "1"}});
+    for (const auto& row : history.list())
+        EXPECT_TRUE(finalists.emplace(row.face(), row.name()).second)
+            << row.name() << " wears " << finalists[row.face()] << "'s face among the finalists";
+    EXPECT_EQ(finalists.size(), 8u);
+}
+
 // The ladder's Sentinel wears the picture of its team's first hero, as the ladder draws it from the group's robot
 // team; its fights in the reports, the one kept and one fought now, wear the same.
 TEST_F(StandinAccountTest, TheWarOfTheGodsSentinelWearsInItsReportsTheFaceTheLadderGivesIt) {
