@@ -292,10 +292,10 @@ void GuildWarMingRenTangUITpl::_UpdateInfo(const engine::Any& statistics) {
     DataGuildWarGuildMvpModel::Read(info->guild_top2(), top2);
     c_text_top1_name->setText(top1.name);
     GuildBattle::ShowGuildLogo(c_image_top1_logo.get(), top1.logo, false, ownerKey());
-    c_text_top1_desc->setText(Lang::get("冠军") + "(" + top1.server_name + ")");
+    c_text_top1_desc->setText(Lang::get("冠军") + " (" + top1.server_name + ")");
     c_text_top2_name->setText(top2.name);
     GuildBattle::ShowGuildLogo(c_image_top2_logo.get(), top2.logo, false, ownerKey());
-    c_text_top2_desc->setText(Lang::get("亚军") + "(" + top2.server_name + ")");
+    c_text_top2_desc->setText(Lang::get("亚军") + " (" + top2.server_name + ")");
     auto card = [](GuildWarMingRenTangItemUITpl* c, const std::string& json, const char* title, const char* data) {
         if (!c) return;
         DataGuildWarUserMvpModel m;
