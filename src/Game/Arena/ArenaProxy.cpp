@@ -152,8 +152,10 @@ int32_t ArenaProxy::next_reward_time() const {
     return Tavrel::TimeUtil::now() < settle ? settle : settle + kDaySeconds;
 }
 
+// A challenger's name may be a text key (the arena's own challengers), so the fight's card reads it as the
+// challenger's row shows it.
 void ArenaProxy::SetOtherFaceInfo(const MsgArenaUserBriefInfo& target) {
-    FightOpponent::set(target.face(), target.face_frame_id(), target.name(), true);
+    FightOpponent::set(target.face(), target.face_frame_id(), Lang::get(target.name()), true);
 }
 
 void ArenaProxy::SetOtherFaceInfo(const MsgArenaReportInfo& report, const std::string& name, bool passive) {

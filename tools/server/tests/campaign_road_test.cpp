@@ -279,5 +279,30 @@ TEST_F(CampaignRoad, ALostFightLeavesTheBossTheShareTheLineupFallsShortBy) {
     }
 }
 
+// The new account's idle chest shows a holy core an hour, and gathers and pays one for each whole hour it waited, up
+// to its twelve: none in its first hour.
+TEST_F(CampaignRoad, TheNewAccountsIdleChestGathersAndPaysTheCoreAnHourItsRateShows) {
+    ASSERT_TRUE(done("lobby/out/get_user_info_new"));
+    constexpr const char* kCores = "5:10020";
+    const struct {
+        int64_t minutes;
+        int64_t cores;
+    } cases[] = {{30, 0}, {150, 2}, {24 * 60, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minutes) + " idle minutes");
+        const int64_t before = held(kCores);
+        server_->setClockOffset(server_->clockOffset() + c.minutes * 60);
+        ProtoMessage::MsgDungeonOfflineAwardInfo chest;
+        const std::string body = post("lobby/out/drop_dungeon_reward");
+        ASSERT_TRUE(!body.empty() && chest.ParseFromString(body.substr(1)));
+        EXPECT_EQ(chest.info().holy_core_per_hour(), 1);
+        const std::string listed = std::string(kCores) + ":" + std::to_string(c.cores);
+        EXPECT_EQ(chest.award().find(kCores) != std::string::npos, c.cores > 0) << chest.award();
+        if (c.cores > 0) EXPECT_NE(chest.award().find(listed), std::string::npos) << chest.award();
+        ASSERT_TRUE(done("lobby/out/get_dungeon_reward"));
+        EXPECT_EQ(held(kCores) - before, c.cores);
+    }
+}
+
 }  // namespace
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include "Game/Arena/ui/ArenaDialogs.h"
 #include "Game/Arena/ui/ArenaUIScene.h"
 #include "Game/Arena/widgets/ArenaRankPanel.h"
+#include "Game/Battle/FightOpponent.h"
 #include "Game/Player/User.h"
 #include "Game/Player/tests/PlayerTestKit.h"
 #include "framework/assets/AssetsLoadManager.h"
@@ -154,6 +155,19 @@ TEST_F(Arena, AReportNamesTheOpponentAndTheRankChangeFromThePlayersSide) {
     EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:\u00A0<color=#FF0000>57->61</color>");
     passive.set_after_rank(61);
     EXPECT_EQ(ArenaReportItemUITpl::RankText(passive), "Rank:\u00A0no change");
+}
+
+TEST_F(Arena, AChallengersCardForTheFightNamesHimAsHisRowDoes) {
+    ProtoMessage::MsgArenaUserBriefInfo npc;
+    npc.set_name("ARENA_NPC_3");
+    ProtoMessage::MsgArenaUserBriefInfo player;
+    player.set_name("Mira");
+    for (const auto& [target, shown] : {std::pair{npc, "Gate Keeper"}, std::pair{player, "Mira"}}) {
+        arena.SetOtherFaceInfo(target);
+        std::shared_ptr<OtherFace> card = FightOpponent::take();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->name, shown) << target.name();
+    }
 }
 
 TEST_F(Arena, ABetterRankPicksItsEffect) {
