@@ -10,6 +10,7 @@
 #include "Game/Player/User.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/ui/PopUpManager.h"
 
 using namespace battletest;
@@ -120,15 +121,17 @@ TEST_F(ScreensTest, StatisticsListBothSidesWithBarsScaledToTheLargest) {
     EXPECT_TRUE(!closing || !closing->IsShow());
 }
 
-// Both columns start at the list's top, and the list is as tall as the longer side's rows up to four, each of
-// them whole inside it; a fifth and sixth scroll.
-TEST_F(ScreensTest, StatisticsColumnsStartTogetherAndFourRowsShowWhole) {
+// Both columns start at the list's top, and the list is as tall as the longer side's rows up to a team of five,
+// each of them whole inside it. A longer side shows a part of its sixth row at the foot, so the player sees that
+// there is more, and scrolled to the end its last row shows whole.
+TEST_F(ScreensTest, StatisticsColumnsStartTogetherAndATeamOfFiveShowsWhole) {
     auto top = [](engine::Node* node) { return node->worldCorners()[1].y; };
     auto bottom = [](engine::Node* node) { return node->worldCorners()[0].y; };
+    constexpr std::size_t kTeam = 5;
     struct Case {
         int own, other;
     };
-    for (Case c : {Case{3, 4}, Case{1, 1}, Case{6, 2}}) {
+    for (Case c : {Case{3, 4}, Case{1, 1}, Case{5, 1}, Case{6, 2}, Case{2, 7}}) {
         auto info = std::make_shared<Tongjiinfo>();
         info->iswin = true;
         for (int i = 0; i < c.own; ++i) info->attackdic.set(i, nature(1001 + i, "Hero", 100 * i, 0, 50));
@@ -138,22 +141,33 @@ TEST_F(ScreensTest, StatisticsColumnsStartTogetherAndFourRowsShowWhole) {
         const auto own = dialog->rows(true), other = dialog->rows(false);
         ASSERT_EQ(own.size(), static_cast<std::size_t>(c.own));
         ASSERT_EQ(other.size(), static_cast<std::size_t>(c.other));
-        EXPECT_NEAR(top(own.front()->node()), top(other.front()->node()), 0.5f)
-            << c.own << " against " << c.other << ": the shorter column hangs lower";
+        const std::string fight = std::to_string(c.own) + " against " + std::to_string(c.other);
+        EXPECT_NEAR(top(own.front()->node()), top(other.front()->node()), 0.5f) << fight << ": a column hangs lower";
         engine::Node* view = dialog->node()->findDeep("Scroll_rows");
         ASSERT_TRUE(view);
         const auto& longer = own.size() >= other.size() ? own : other;
-        const std::size_t whole = std::min(longer.size(), ZhandoutongjiUIDialog::kRowsInView);
+        const std::size_t whole = std::min(longer.size(), kTeam);
         for (std::size_t i = 0; i < whole; ++i) {
-            EXPECT_LE(top(longer[i]->node()), top(view) + 0.5f) << c.own << " against " << c.other << ", row " << i;
+            EXPECT_LE(top(longer[i]->node()), top(view) + 0.5f) << fight << ", row " << i + 1;
             EXPECT_GE(bottom(longer[i]->node()), bottom(view) - 0.5f)
-                << c.own << " against " << c.other << ": row " << i + 1 << " is cut by the list's foot";
+                << fight << ": row " << i + 1 << " is cut by the list's foot";
         }
-        if (longer.size() > whole)
-            EXPECT_LT(bottom(longer[whole]->node()), bottom(view)) << "the fifth row waits below, to be scrolled to";
-        else
-            EXPECT_NEAR(bottom(longer.back()->node()), bottom(view), 8.f) << "no empty band under the last row";
-        EXPECT_LE(dialog->node()->rect().height, 1280.f) << c.own << " against " << c.other;
+        if (longer.size() > whole) {
+            engine::Node* next = longer[whole]->node();
+            const float row = top(next) - bottom(next);
+            EXPECT_GE(top(next) - bottom(view), row / 4) << fight << ": the sixth row hides wholly below the foot";
+            EXPECT_LT(bottom(next), bottom(view)) << fight;
+            view->getComponent<engine::ScrollRect>()->setVerticalNormalizedPosition(0.f);
+            frames(0.1);
+            EXPECT_NEAR(bottom(longer.back()->node()), bottom(view), 8.f)
+                << fight << ": scrolled to the end, the last row is cut or floats above the foot";
+        } else {
+            EXPECT_NEAR(bottom(longer.back()->node()), bottom(view), 8.f)
+                << fight << ": an empty band under the last row";
+        }
+        const auto corners = dialog->node()->worldCorners(), screen = uiLayer()->worldCorners();
+        EXPECT_GE(corners[0].y, screen[0].y) << fight << ": the dialog runs off the screen's foot";
+        EXPECT_LE(corners[1].y, screen[1].y) << fight << ": the dialog runs off the screen's top";
         Tavrel::PopUpManager::Instance()->RemovePopUp(dialog);
         frames(0.2);
     }

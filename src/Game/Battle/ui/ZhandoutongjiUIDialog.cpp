@@ -118,7 +118,9 @@ void ZhandoutongjiUIDialog::fitList() {
     const engine::Node* row_holder = column.node()->parent();
     const auto holder = row_holder ? row_holder->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
     const float padding = holder ? holder->padding().top + holder->padding().bottom : 0.f;
-    const float height = padding + shown * c_itemtongjiuitpl->node()->sizeDelta().y + (shown - 1) * column.spacing();
+    const float row = c_itemtongjiuitpl->node()->sizeDelta().y;
+    float height = padding + shown * row + (shown - 1) * column.spacing();
+    if (longest > kRowsInView) height += column.spacing() + kNextRowShown * row;
     engine::Node* list = c_scroll_rows->node();
     list->setSizeDelta({list->sizeDelta().x, height});
     list->getOrAddComponent<engine::LayoutElement>()->setPreferredHeight(height);

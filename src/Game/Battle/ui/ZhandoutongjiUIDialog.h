@@ -24,8 +24,10 @@ class ZhandoutongjiUIDialog : public UICodeGenerate::ZhandoutongjiUIDialogGen {
     static constexpr const char* PREFAB_PATH = "Battle/ZhandoutongjiUIDialog";
     static constexpr const char* kDefaultFace = "1000.png";
     static constexpr float kMaskAlpha = 0.5f;
-    // The rows a side that the list shows whole before it scrolls.
-    static constexpr std::size_t kRowsInView = 4;
+    // The rows a side that the list shows whole: a team of five. A longer side shows this share of its next row
+    // at the list's foot too, so the player sees that the list goes on and scrolls to the rest.
+    static constexpr std::size_t kRowsInView = 5;
+    static constexpr float kNextRowShown = 0.4f;
 
     // Opens the pop-up over a dimming mask that a tap does not close.
     static void Open(std::shared_ptr<Tongjiinfo> statistics, engine::Callback<void()> on_confirm = {});
@@ -47,7 +49,8 @@ class ZhandoutongjiUIDialog : public UICodeGenerate::ZhandoutongjiUIDialogGen {
     void spawnRows(const engine::OrderedMap<int32_t, std::shared_ptr<TongjiNature>>& side, engine::Node* column,
                    const TongjiNature& max, bool first_is_opponent);
     void showOpponent(const std::string& face, int32_t face_frame, const std::string& name);
-    // Sizes the list for the longer side's rows, from one to kRowsInView, and scrolls it to the top.
+    // Sizes the list for the longer side's rows, from one to kRowsInView and a part of the next, and scrolls it to
+    // the top.
     void fitList();
 
     Tavrel::SceneObjectPool<ItemtongjiUITpl> pool;
