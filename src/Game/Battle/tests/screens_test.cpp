@@ -165,7 +165,7 @@ TEST_F(ScreensTest, StatisticsColumnsStartTogetherAndATeamOfFiveShowsWhole) {
             EXPECT_NEAR(bottom(longer.back()->node()), bottom(view), 8.f)
                 << fight << ": an empty band under the last row";
         }
-        const auto corners = dialog->node()->worldCorners(), screen = uiLayer()->worldCorners();
+        const auto corners = dialog->node()->worldCorners(), screen = dialog->node()->parent()->worldCorners();
         EXPECT_GE(corners[0].y, screen[0].y) << fight << ": the dialog runs off the screen's foot";
         EXPECT_LE(corners[1].y, screen[1].y) << fight << ": the dialog runs off the screen's top";
         Tavrel::PopUpManager::Instance()->RemovePopUp(dialog);

@@ -209,7 +209,35 @@ TEST_F(Lineup, PagingNeverDividesByZeroAndStaysInRange) {
     page.SetPanelSize({700, 340});
     EXPECT_EQ(page.col(), 5);
     EXPECT_EQ(page.row(), 2);
-    EXPECT_EQ(page.cellPosition(6), glm::vec2(75 + 130, -150 - 95));
+    EXPECT_EQ(page.cellPosition(6), glm::vec2(90 + 130, -150 - 95)) << "five columns of 130 centred in 700";
+}
+
+// The candidates' grid of both lineup screens (each as wide as the screen) stands centred on it, clear of both its
+// edges.
+TEST_F(Lineup, CandidateGridStandsCentredOnTheScreen) {
+    GuideManager::Instance()->SetCurrentNewbieGuideStep(GuideManager::kNewbieGuideEnd);
+    auto gaps = [](engine::Node* screen) {
+        engine::Node* content = screen->findDeep("Scroll_View_Content");
+        EXPECT_TRUE(content);
+        float low = 1e9f, high = -1e9f;
+        for (std::size_t i = 0; content && i < content->childCount(); ++i) {
+            if (!content->child(i)->activeSelf()) continue;
+            low = std::min(low, placed(content->child(i)).first.x);
+            high = std::max(high, placed(content->child(i)).second.x);
+        }
+        const auto [screen_low, screen_high] = placed(screen);
+        return std::pair{low - screen_low.x, screen_high.x - high};
+    };
+    HeroArrayUIScene::Open();
+    playertest::frames(3);
+    auto* page = Tavrel::UIManager::instance().GetUI<HeroArrayUIScene>();
+    ASSERT_TRUE(page);
+    auto* dialog = openDialog({hid(1)});
+    for (auto [name, screen] : {std::pair{"lineup page", page->node()}, std::pair{"lineup dialog", dialog->node()}}) {
+        const auto [left, right] = gaps(screen);
+        EXPECT_GE(left, 20.f) << name << ": the grid stands against the screen's left edge";
+        EXPECT_NEAR(left, right, 2.f) << name << ": the grid stands off centre";
+    }
 }
 
 TEST_F(Lineup, ArrayPageHelpButtonStandsClearOfTheRowBesideIt) {

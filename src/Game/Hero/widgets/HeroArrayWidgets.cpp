@@ -262,6 +262,9 @@ void HeroArrayIconPage::SetPanelSize(glm::vec2 size) {
     _col = std::max(1, static_cast<int>(std::floor((size.x - kMarginX) / static_cast<float>(_size.x + _space.x))));
     _row = std::max(1, static_cast<int>(std::floor((size.y - kMarginY) / static_cast<float>(_size.y + _space.y))));
     _cell_max = _row * _col;
+    // The columns stand centred in the view, at least the margin in from its left.
+    const float grid = static_cast<float>(_col * _size.x + (_col - 1) * _space.x);
+    _offset.x = static_cast<int>(std::max(static_cast<float>(kMarginX), (size.x - grid) / 2)) + _size.x / 2;
 }
 
 void HeroArrayIconPage::PrevPage() { _page = std::max(0, _page - 1); }

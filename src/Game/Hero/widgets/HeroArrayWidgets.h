@@ -103,8 +103,8 @@ class CommonHeroArrayUITpl : public engine::FreshCloneable<CommonHeroArrayUITpl,
     float _hp = 1, _mp = 1;
 };
 
-// Lays candidate icons out in pages of a fixed grid inside a scroll view whose scrolling it turns off. A page
-// never has fewer than one cell, so paging never divides by zero.
+// Lays candidate icons out in pages of a fixed grid, its columns centred, inside a scroll view whose scrolling it
+// turns off. A page never has fewer than one cell, so paging never divides by zero.
 class HeroArrayIconPage : public engine::Cloneable<HeroArrayIconPage> {
   public:
     static constexpr int kMarginX = 20;
