@@ -45,7 +45,7 @@ TEST_F(PvpEntrance, CardsLieAroundTheMiddleCardAndShowNoHelp) {
     }
 }
 
-// A card beside the middle one lies clear of it and under a veil; the middle card has none.
+// A card beside the middle one lies clear of it, wholly on the screen and under a veil; the middle card has none.
 TEST_F(PvpEntrance, SideCardsLieClearOfTheMiddleCardUnderAVeil) {
     PvpEntranceUIScene* scene = open();
     ASSERT_TRUE(scene && scene->carousel());
@@ -58,6 +58,8 @@ TEST_F(PvpEntrance, SideCardsLieClearOfTheMiddleCardUnderAVeil) {
         engine::Node* card = items[side]->node();
         EXPECT_TRUE(veiled(card)) << side;
         EXPECT_GE(std::abs(x(scene, side)) - halfWidth(card), halfWidth(middle)) << side;
+        EXPECT_LE(std::abs(x(scene, side)) + halfWidth(card), card->parent()->rect().width / 2)
+            << side << ": the card is cut by the screen's edge";
     }
 }
 

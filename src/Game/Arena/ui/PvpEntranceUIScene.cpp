@@ -28,9 +28,9 @@ const Tavrel::ScreenEntry<PvpEntranceScreen> kPvpEntranceScreen{
 const Tavrel::ScreenClass<PvpEntranceImageFlagUITpl> kCard{"PvpEntrance/Tpl/PvpEntranceImageFlagUITpl"};
 constexpr int kCardCount = 5;
 // The cards stand this far apart and shrink to nothing at this distance from the middle: a card beside the
-// middle one starts where the middle one ends.
-constexpr float kCardSpace = 350;
-constexpr float kScaleDistance = 1000;
+// middle one starts where the middle one ends and stands wholly on the screen, and the next ones are gone.
+constexpr float kCardSpace = 265;
+constexpr float kScaleDistance = 482;
 namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
 
