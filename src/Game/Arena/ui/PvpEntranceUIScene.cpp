@@ -66,12 +66,21 @@ void PvpEntranceImageFlagUITpl::UpdateItem(int id, int icon_id, const std::strin
     // A line with nothing to say leaves its room to the picture rather than a blank band above the button.
     const std::pair<engine::Text*, const std::string*> lines[] = {
         {c_text_info_1.get(), &info1}, {c_text_info_2.get(), &info2}, {c_text_info_3.get(), &info3}};
-    for (auto [text, line] : lines) {
-        if (!text) continue;
-        text->setText(*line);
-        text->node()->setActive(!line->empty());
-    }
+    for (auto [text, line] : lines)
+        if (text) text->setText(*line);
+    showLines();
     if (c_button_help) c_button_help->node()->setActive(static_cast<bool>(setting_callback));
+}
+
+void PvpEntranceImageFlagUITpl::ShowDetails(bool shown) {
+    details = shown;
+    showLines();
+    if (c_button_enter) c_button_enter->node()->setActive(shown);
+}
+
+void PvpEntranceImageFlagUITpl::showLines() {
+    for (auto* text : {c_text_info_1.get(), c_text_info_2.get(), c_text_info_3.get()})
+        if (text) text->node()->setActive(details && !text->text().empty());
 }
 
 void PvpEntranceImageFlagUITpl::_OnClickButton_enter() {
@@ -168,7 +177,9 @@ void PvpEntranceUIScene::OnShowScene(const engine::Any& param) {
     if (const int* index = param.tryGet<int>()) focus(*index);
 }
 
-void PvpEntranceUIScene::_onIndexChange(int) {
+void PvpEntranceUIScene::_onIndexChange(int index) {
+    for (auto& [key, card] : item_list)
+        if (card) card->ShowDetails(key == index + 1);
     if (_listening) postSound("btn_flag_change");
 }
 
