@@ -66,6 +66,13 @@ constexpr double kMaxDrag = 500;  // pixels
 constexpr double kMinWait = 0.1, kMaxWait = 5;
 // The steps a screen a tap opened holds the taps for, while it shows something never tapped.
 constexpr int kHeldSteps = 3;
+// A screen whose rows name at least this many kinds of goods (or of shards) the account holds lists them: the bag, the
+// codex.
+constexpr size_t kListedKinds = 3;
+// What the account holds in lists, as the prefixes of their names in it: goods, and heroes' shards; read every so
+// many steps, as a person sees in time what a reward brought.
+constexpr int kHoldingsEvery = 20;
+constexpr std::string_view kHeldKinds[] = {"5:", "7:"};
 // Real time the client may take to see a dropped push link end.
 constexpr double kLinkDownSeconds = 2;
 
@@ -310,7 +317,7 @@ void Monkey::checkBalances(int step) {
     };
     // The account is read at every step, shown bars or not, so that a bar shown again may take any value a
     // reply moved the account to while it was hidden; only the balances shown, since the whole account is
-    // thousands of values.
+    // thousands of values, which are read only now and then for what it holds in its lists.
     static const std::vector<std::string> kNames = [] {
         std::vector<std::string> names;
         for (const auto& shown : kShown)
@@ -319,6 +326,7 @@ void Monkey::checkBalances(int step) {
     }();
     const std::string uid = player();
     if (uid.empty()) return;
+    if (step % kHoldingsEvery == 0) watchHoldings(server_.account(uid));
     std::map<std::string, int64_t> account = server_.account(uid, kNames);
     for (const auto& shown : kShown) {
         auto found = account.find(shown.name);
@@ -361,6 +369,7 @@ void Monkey::act(int step) {
     std::vector<TouchPoint> touchables = client_.touchables();
     auto [width, height] = client_.screenSize();
     watchDots(touchables);
+    noteListing(touchables);
     // What the screen offers that is new, its ways out aside: a screen whose only untried thing is its close button
     // has been seen.
     novel_ = std::any_of(touchables.begin(), touchables.end(),
@@ -392,9 +401,12 @@ void Monkey::act(int step) {
         const std::set<std::string> before = screensIn(client_.shownScreens());
         client_.tapAt(t.x, t.y);
         const std::set<std::string> after = screensIn(client_.shownScreens());
-        if (std::any_of(after.begin(), after.end(),
-                        [&](const std::string& screen) { return !before.contains(screen); }))
-            held_ = kHeldSteps;
+        const bool opened = std::any_of(after.begin(), after.end(),
+                                        [&](const std::string& screen) { return !before.contains(screen); });
+        if (opened) held_ = kHeldSteps;
+        // What it opened is seen at the next step, with what it lists.
+        opener_ = t.enabled && opened ? kindOf(t) : std::string();
+        if (t.enabled && !opened) listing_.erase(kindOf(t));
         return;
     }
     if (roll < 0 || (roll -= loose.tapAnywhere) < 0) {
@@ -464,6 +476,60 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     return weights.size() - 1;
 }
 
+void Monkey::noteListing(const std::vector<TouchPoint>& points) {
+    if (opener_.empty()) return;
+    std::set<std::string> named;
+    for (const TouchPoint& t : points) {
+        // The rows of a list that shows what the account holds name it: "Scene_Bag_Goods_20001".
+        const std::string_view path = t.path;
+        for (size_t i = 0; i < path.size();) {
+            if (!std::isdigit(static_cast<unsigned char>(path[i]))) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < path.size() && std::isdigit(static_cast<unsigned char>(path[end]))) ++end;
+            const std::string id(path.substr(i, end - i));
+            for (std::string_view prefix : kHeldKinds)
+                if (holdings_.contains(std::string(prefix) + id)) named.insert(std::string(prefix) + id);
+            i = end;
+        }
+    }
+    std::map<std::string, uint64_t> lists;
+    for (std::string_view prefix : kHeldKinds) {
+        const auto shown = std::count_if(named.begin(), named.end(),
+                                         [&](const std::string& name) { return name.starts_with(prefix); });
+        if (shown >= static_cast<std::ptrdiff_t>(kListedKinds))
+            lists[std::string(prefix)] = growths_[std::string(prefix)];
+    }
+    if (lists.empty())
+        listing_.erase(opener_);
+    else
+        listing_[opener_] = std::move(lists);
+    opener_.clear();
+}
+
+void Monkey::watchHoldings(const std::map<std::string, int64_t>& account) {
+    for (const auto& [name, count] : account) {
+        const auto prefix = std::find_if(std::begin(kHeldKinds), std::end(kHeldKinds),
+                                         [&](std::string_view p) { return name.starts_with(p); });
+        if (prefix == std::end(kHeldKinds) || count <= 0) continue;
+        auto [held, added] = holdings_.emplace(name, count);
+        // The first reading is what the account held when the run began.
+        if (holdingsRead_ && (added || count > held->second)) ++growths_[std::string(*prefix)];
+        held->second = count;
+    }
+    holdingsRead_ = true;
+}
+
+bool Monkey::listGrew(const std::string& kind) const {
+    auto listing = listing_.find(kind);
+    if (listing == listing_.end()) return false;
+    for (const auto& [prefix, growths] : listing->second)
+        if (auto now = growths_.find(prefix); now != growths_.end() && now->second > growths) return true;
+    return false;
+}
+
 void Monkey::watchDots(const std::vector<TouchPoint>& points) {
     std::map<std::string, bool> lit;
     for (const TouchPoint& t : points) lit[kindOf(t)] |= t.dotted;
@@ -487,7 +553,12 @@ uint64_t Monkey::timesDragged(const TouchPoint& t) const {
 
 uint64_t Monkey::timesTapped(const TouchPoint& t) const {
     if (t.path.find(kGuidePointed) != std::string::npos || freshDot(t)) return 0;
-    auto found = tapped_.find(kindOf(t));
+    const std::string kind = kindOf(t);
+    // A way back to a list of what the account holds, which has grown since it was last opened, leads to a screen
+    // not yet seen as it is now: a person who got new goods looks at them in the bag, where the goods he has not
+    // tapped yet are the things new to him.
+    if (listGrew(kind)) return 0;
+    auto found = tapped_.find(kind);
     return found == tapped_.end() ? 0 : found->second;
 }
 

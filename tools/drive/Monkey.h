@@ -116,6 +116,13 @@ class Monkey {
     // Notes the kinds of thing shown whose red dot lit since they were last seen: they are fresh until pressed.
     void watchDots(const std::vector<TouchPoint>& points);
     bool freshDot(const TouchPoint& t) const;
+    // Sees which of the account's lists the screen the last tap opened shows (points: what it shows), if any.
+    void noteListing(const std::vector<TouchPoint>& points);
+    // Notes the goods and shards the account holds (account: all it holds), and for each list whether it came to
+    // hold a kind of it not held before, or more of one, since the last reading.
+    void watchHoldings(const std::map<std::string, int64_t>& account);
+    // Whether the tap of `kind` last opened a list that grew since.
+    bool listGrew(const std::string& kind) const;
     // A balance the top bar shows may change only to a value the account held since the bar was last read: no
     // balance moves without a reply that moves it.
     void checkBalances(int step);
@@ -144,7 +151,14 @@ class Monkey {
     std::map<std::string, bool, std::less<>> dotLit_;       // by kind: whether its dot was lit when last shown
     std::set<std::string, std::less<>> freshDots_;          // kinds whose dot lit and that were not pressed since
     bool novel_ = false;                                    // the screen shows something new, its ways out aside
-    int held_ = 0;  // steps a screen the last taps opened still holds the taps for
+    int held_ = 0;        // steps a screen the last taps opened still holds the taps for
+    std::string opener_;  // the kind of thing whose tap opened the screens shown, until they are seen
+    // Kinds whose tap last opened a screen that lists what the account holds: each list it shows, by the prefix of
+    // its names, with growths_ of it as it stood then.
+    std::map<std::string, std::map<std::string, uint64_t>, std::less<>> listing_;
+    std::map<std::string, int64_t> holdings_;  // the goods and shards the account held at the last reading
+    std::map<std::string, uint64_t> growths_;  // by list: the readings at which it held more of its kinds
+    bool holdingsRead_ = false;
 };
 
 }  // namespace drive

@@ -19,6 +19,14 @@ void addRow(std::vector<TouchPoint>& out, const std::string& prefix, int count, 
     for (int i = 0; i < count; ++i) out.push_back({prefix + std::to_string(i), x + step * i, y});
 }
 
+// A lobby of thirty buttons that open nothing, and `button`.
+std::vector<TouchPoint> lobbyAnd(TouchPoint button) {
+    std::vector<TouchPoint> out;
+    addRow(out, "SceneUIRoot/LobbyUIScene(Clone)/Button_", 30, 20, 1, 100);
+    out.push_back(std::move(button));
+    return out;
+}
+
 // A reward dialog of ten item icons that do nothing and one close button that closes it; the back key opens
 // the dialog again, as the game's pages do for their own dialogs. With `blocked`, the close button does
 // nothing either.
@@ -244,12 +252,8 @@ class HeroPageClient : public CountingClient {
         if (t.path.ends_with("/Button_level_up") && !levelledAt_) levelledAt_ = actions_;
     }
     std::vector<TouchPoint> touchables() override {
+        if (!page_) return lobbyAnd({"SceneUIRoot/LobbyUIScene(Clone)/Button_hero", 70, 146});
         std::vector<TouchPoint> out;
-        if (!page_) {
-            addRow(out, "SceneUIRoot/LobbyUIScene(Clone)/Button_", 30, 20, 1, 100);
-            out.push_back({"SceneUIRoot/LobbyUIScene(Clone)/Button_hero", 70, 146});
-            return out;
-        }
         addRow(out, "SceneUIRoot/HeroUIScene(Clone)/Toggle_", 12, 20, 1, 300);
         out.push_back({"SceneUIRoot/HeroUIScene(Clone)/Button_level_up", 360, 900});
         return out;
@@ -596,6 +600,61 @@ class CallingClient : public QuietClient {
     bool shown_ = false;
 };
 
+// A lobby of thirty buttons that open nothing and the bag's, which opens a bag of the account's goods, each an icon
+// named by its goods that opens nothing, and a close button; the back key closes it too. The account holds eight
+// goods from the start and new goods from the 310th action, which the bag then shows too. Counts the actions from
+// then to the bag's next opening.
+class NewGoodsClient : public CountingClient {
+  public:
+    static constexpr int kGoodsAt = 310, kGoods = 8;
+    explicit NewGoodsClient(const std::string& server) : http_(server) {}
+
+    void onBack() override { bag_ = false; }
+    void onTap(const TouchPoint& t) override {
+        if (!bag_) {
+            bag_ = t.path.ends_with("/Button_bag");
+            if (bag_ && arrived() && !openedAt_) openedAt_ = actions_;
+            return;
+        }
+        if (t.path.ends_with("/Button_close")) bag_ = false;
+    }
+    bool settle(double) override {
+        if (granted_ == 0 || (arrived() && granted_ == 1)) {
+            // Goods of a kind no earlier run's account held: every run plays against the same stand-in.
+            static int fresh = 20000;
+            newGoods_ = ++fresh;
+            std::string goods;
+            if (granted_ == 0)
+                for (int i = 0; i < kGoods; ++i) goods += (i ? "|5:" : "5:") + std::to_string(10001 + i) + ":1";
+            else
+                goods = "5:" + std::to_string(newGoods_) + ":1";
+            http_.Post("/lobby/out/grant", httplib::Params{{"uid", "7"}, {"goods", goods}});
+            ++granted_;
+        }
+        return true;
+    }
+    std::vector<TouchPoint> touchables() override {
+        if (!bag_) return lobbyAnd({"SceneUIRoot/LobbyUIScene(Clone)/TopInfo_Slot/Right_Buttons/Button_bag", 360, 400});
+        std::vector<TouchPoint> out;
+        const std::string row = "PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_";
+        for (int i = 0; i < kGoods; ++i) out.push_back({row + std::to_string(10001 + i), 60.0 + 60 * i, 300});
+        if (arrived()) out.push_back({row + std::to_string(newGoods_), 60, 400});
+        out.push_back({"PopupManager/BagUIDialog(Clone)/Button_close", 640, 200});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(bag_ ? "BagUIDialog, LobbyUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
+    }
+    // Actions from the new goods to the bag's next opening; 0 while it was not opened since.
+    int openedAfter() const { return openedAt_ ? openedAt_ - kGoodsAt : 0; }
+
+  private:
+    bool arrived() const { return actions_ >= kGoodsAt; }
+    httplib::Client http_;
+    bool bag_ = false;
+    int granted_ = 0, newGoods_ = 0, openedAt_ = 0;
+};
+
 class MonkeyRun : public testing::Test {
   protected:
     MonkeyRun() {
@@ -657,18 +716,26 @@ class MonkeyRun : public testing::Test {
                                  [&](const Client& client) { return (client.*at)() > 0 && (client.*at)() <= steps; });
     }
 
+    // Of the runs of `steps` steps with seeds 1 to `seeds`, how many did what `after` counts the actions to from a
+    // change within `within` of them (0: never); `at` gets each run's count.
+    template <class Client, class... Made>
+    int soonAfter(int seeds, int steps, int within, int (Client::*after)() const, std::string& at, Made... made) {
+        return runsWhere<Client>(
+            seeds, steps,
+            [&](const Client& client) {
+                at += " " + std::to_string((client.*after)());
+                return (client.*after)() > 0 && (client.*after)() <= within;
+            },
+            made...);
+    }
+
     // A button that offers something new, as `shows` shows it, is pressed within 5 steps of the change for at least
     // three seeds in four.
     void expectPressedSoon(ChangedButtonClient::Shows shows) {
         constexpr int kSeeds = 12, kWithin = 5;
         std::string at;
-        const int pressed = runsWhere<ChangedButtonClient>(
-            kSeeds, ChangedButtonClient::kChangedAt + 200,
-            [&](const ChangedButtonClient& client) {
-                at += " " + std::to_string(client.pressedAfter());
-                return client.pressedAfter() > 0 && client.pressedAfter() <= kWithin;
-            },
-            shows);
+        const int pressed = soonAfter(kSeeds, ChangedButtonClient::kChangedAt + 200, kWithin,
+                                      &ChangedButtonClient::pressedAfter, at, shows);
         EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
     }
 
@@ -853,6 +920,18 @@ TEST_F(MonkeyRun, AScreenWhoseEveryThingWasTriedIsLeftSoon) {
         stayed += client.stayedPerVisit();
     }
     EXPECT_LT(stayed / 8, 4) << "steps a visit";
+}
+
+// A person who got new goods looks at them where they are kept: the bag, which showed the account's goods, is opened
+// again within 30 steps of the account coming to hold goods it did not hold, for at least three seeds in four (all
+// twelve, 1 to 13 steps after; with the bag's button weighed as pressed as often as before, five).
+TEST_F(MonkeyRun, AListOfWhatTheAccountHoldsIsVisitedAgainOnceItHoldsMore) {
+    control_->reply("lobby/out/grant", "ok\n#! grant $form_goods");
+    constexpr int kSeeds = 12, kWithin = 30;
+    std::string at;
+    const int opened = soonAfter(kSeeds, NewGoodsClient::kGoodsAt + 200, kWithin, &NewGoodsClient::openedAfter, at,
+                                 server_->baseUrl());
+    EXPECT_GE(opened * 4, kSeeds * 3) << "opened after:" << at;
 }
 
 }  // namespace
