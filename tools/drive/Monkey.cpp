@@ -165,6 +165,16 @@ std::string describeActions(const MonkeyReport& report) {
     return out.empty() ? "nothing" : out;
 }
 
+const std::vector<MeantError>& meantErrors() {
+    static const std::vector<MeantError> kMeant = {
+        {"processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2005, obj not found: "
+         "HeroArrayUIScene(Clone)|Scroll_View_Content|0",
+         "the lineup's hint to the list's first hero shows 0.3 s after it starts; a hero tapped into the lineup in "
+         "that time takes the last one from the list, and the guide ends a hint whose target is gone with this line"},
+    };
+    return kMeant;
+}
+
 const std::vector<PlayerAction>& playerActions() {
     static const std::vector<PlayerAction> kActions = {
         {"level", {"lobby/out/hero_level_up"}},
@@ -510,6 +520,14 @@ void Monkey::settle(int step) {
 
 void Monkey::takeErrors(int step) {
     for (const std::string& error : client_.takeErrors()) {
+        const auto& meant = meantErrors();
+        if (auto line = std::find_if(meant.begin(), meant.end(),
+                                     [&](const MeantError& m) { return error.find(m.line) != std::string::npos; });
+            line != meant.end()) {
+            ++report_.meant[line->line];
+            if (log_.is_open()) log_ << "    logged as meant: " << line->line << std::endl;
+            continue;
+        }
         // A reply at its defaults may leave the game something it logs, as a purchase whose product the catalogue
         // no longer holds; an error caught on its way through a screen is the client's own all the same.
         const bool caught = error.find("caught in ") != std::string::npos;

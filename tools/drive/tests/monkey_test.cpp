@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Monkey.h"
 #include "NoPushSide.h"
@@ -596,6 +597,20 @@ class CallingClient : public QuietClient {
     bool shown_ = false;
 };
 
+// The reward dialog over the lobby, whose client logs one error line at the first step, as the guide does when a
+// hint's target is gone.
+class LoggingClient : public RewardDialogClient {
+  public:
+    explicit LoggingClient(std::string line) : RewardDialogClient(false), line_(std::move(line)) {}
+    std::vector<std::string> takeErrors() override {
+        if (line_.empty()) return {};
+        return {std::exchange(line_, {})};
+    }
+
+  private:
+    std::string line_;
+};
+
 class MonkeyRun : public testing::Test {
   protected:
     MonkeyRun() {
@@ -616,6 +631,16 @@ class MonkeyRun : public testing::Test {
         options.faultRate = 0;
         try {
             Monkey(*control_, client, options).run();
+        } catch (const MonkeyFailure& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    // Plays the run: its failure, or empty when it passes.
+    static std::string failureOf(Monkey& monkey) {
+        try {
+            monkey.run();
         } catch (const MonkeyFailure& e) {
             return e.what();
         }
@@ -689,12 +714,7 @@ TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
     options.faultRate = 0;
     options.expectedActions = actionNames();
     Monkey monkey(*control_, client, options);
-    std::string failure;
-    try {
-        monkey.run();
-    } catch (const MonkeyFailure& e) {
-        failure = e.what();
-    }
+    const std::string failure = failureOf(monkey);
     std::map<std::string, int> done(monkey.report().actions.begin(), monkey.report().actions.end());
     EXPECT_GE(done["level"], 1);
     EXPECT_EQ(done["summon"], 0) << "refused";
@@ -703,6 +723,30 @@ TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
     EXPECT_NE(failure.find("the player never did: dress, buy, use, claim-task, summon, compose, fight ("),
               std::string::npos)
         << failure;
+}
+
+// A line the game logs by design is named with its count and fails no sound run; any other error does, the same guide's
+// line for another hint too.
+TEST_F(MonkeyRun, OnlyTheLinesTheGameLogsByDesignPassASoundRun) {
+    const std::string meant = meantErrors().front().line;
+    const std::string other =
+        "processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2004, obj not "
+        "found: BattleUIScene(Clone)|Button_team";
+    for (const std::string& line : {meant, other}) {
+        LoggingClient client(line);
+        MonkeyOptions options;
+        options.steps = 5;
+        options.faultRate = 0;
+        Monkey monkey(*control_, client, options);
+        const std::string failure = failureOf(monkey);
+        if (line == meant) {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(monkey.report().meant, (std::map<std::string, int>{{meant, 1}}));
+        } else {
+            EXPECT_NE(failure.find("the client logged an error with sound replies: " + other), std::string::npos)
+                << failure;
+        }
+    }
 }
 
 // What a screen offers that has not been pressed is pressed soon: the level-up button two screens from the start,
