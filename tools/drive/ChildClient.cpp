@@ -370,7 +370,7 @@ class ChildClient : public ClientSide {
         std::vector<TouchPoint> out;
         for (const auto& t : order({{"op", op}}))
             out.push_back({t.at("path"), t.at("x").get<double>(), t.at("y").get<double>(), t.value("enabled", true),
-                           t.value("dotted", false), t.value("label", std::string())});
+                           t.value("dotted", false), t.value("label", std::string()), t.value("accent", false)});
         return out;
     }
 

@@ -54,6 +54,7 @@ struct TouchPoint {
     bool enabled = true;  // false for a greyed-out button, which a tap reaches but that does nothing
     bool dotted = false;  // a red dot is lit on it: something waits there for the player
     std::string label;    // what it says, its first text; empty for none
+    bool accent = false;  // a button in the accent colour: the action its screen offers first
 };
 
 // What a person sees of a node: decided from the drawn frame (masks, scroll views, faded groups, the screen's

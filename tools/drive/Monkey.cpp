@@ -59,6 +59,11 @@ constexpr uint64_t kUntriedWeight = 4;
 // taps first on a screen (the codex card of a hero whose shards are all held, among a dozen cards never tapped).
 constexpr uint64_t kDotWeight = 4;
 constexpr uint64_t kFreshDotWeight = 32;
+// The one kind of button a screen draws in the accent colour weighs this much more than it would otherwise: the eye
+// goes first to the bright button a screen offers as its action (a hero's Level up beside a dozen icons and tabs, a
+// dialog's Confirm beside its Cancel), and the hand follows it. Where several kinds are so drawn, as the Buy of every
+// row of a shop, none stands out.
+constexpr uint64_t kAccentWeight = 5;
 // A button that closes or leaves its screen weighs as a kind tapped this often while the screen shows something new
 // besides it: a person looks at what a dialog offers before closing it.
 constexpr uint64_t kLeaveTaps = 3;
@@ -127,6 +132,19 @@ std::string kindOf(const TouchPoint& t) {
     return kind;
 }
 
+// The kind of the one enabled button kind that `points` draw in the accent colour; empty when they draw none or
+// several.
+std::string standsOut(const std::vector<TouchPoint>& points) {
+    std::string out;
+    for (const TouchPoint& t : points) {
+        if (!t.enabled || !t.accent) continue;
+        std::string kind = kindOf(t);
+        if (!out.empty() && out != kind) return {};
+        out = std::move(kind);
+    }
+    return out;
+}
+
 // The screens `shown` names (drive::ClientSide::shownScreens): the list before its first ';'.
 std::set<std::string> screensIn(std::string_view shown) {
     constexpr std::string_view kPrefix = "screens shown: ";
@@ -170,6 +188,16 @@ std::string describeActions(const MonkeyReport& report) {
         out += (out.empty() ? "" : ", ") + name + " " + std::to_string(count);
     }
     return out.empty() ? "nothing" : out;
+}
+
+const std::vector<MeantError>& meantErrors() {
+    static const std::vector<MeantError> kMeant = {
+        {"processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2005, obj not found: "
+         "HeroArrayUIScene(Clone)|Scroll_View_Content|0",
+         "the lineup's hint to the list's first hero shows 0.3 s after it starts; a hero tapped into the lineup in "
+         "that time takes the last one from the list, and the guide ends a hint whose target is gone with this line"},
+    };
+    return kMeant;
 }
 
 const std::vector<PlayerAction>& playerActions() {
@@ -456,6 +484,7 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
     std::vector<std::string> kinds;
     std::map<std::string, uint64_t, std::less<>> shown;
     for (const TouchPoint& t : points) ++shown[kinds.emplace_back(kindOf(t))];
+    const std::string accented = step == Step::Tap ? standsOut(points) : std::string();
     std::vector<uint64_t> weights;
     uint64_t sum = 0;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -465,6 +494,7 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
         if (tap && t.enabled && leaves(t) && novel_) tries = std::max(tries, kLeaveTaps);
         uint64_t weight = tries == 0 ? kWeight * kUntriedWeight : kWeight / ((1 + tries) * (1 + tries));
         if (tap && t.enabled && t.dotted) weight *= freshDot(t) ? kDotWeight * kFreshDotWeight : kDotWeight;
+        if (!accented.empty() && t.enabled && kinds[i] == accented) weight *= kAccentWeight;
         weights.push_back(weight / shown[kinds[i]]);
         sum += weights.back();
     }
@@ -581,6 +611,14 @@ void Monkey::settle(int step) {
 
 void Monkey::takeErrors(int step) {
     for (const std::string& error : client_.takeErrors()) {
+        const auto& meant = meantErrors();
+        if (auto line = std::find_if(meant.begin(), meant.end(),
+                                     [&](const MeantError& m) { return error.find(m.line) != std::string::npos; });
+            line != meant.end()) {
+            ++report_.meant[line->line];
+            if (log_.is_open()) log_ << "    logged as meant: " << line->line << std::endl;
+            continue;
+        }
         // A reply at its defaults may leave the game something it logs, as a purchase whose product the catalogue
         // no longer holds; an error caught on its way through a screen is the client's own all the same.
         const bool caught = error.find("caught in ") != std::string::npos;

@@ -60,6 +60,13 @@ const std::vector<PlayerAction>& playerActions();
 // Their names, in that order: level, dress, buy, use, claim-task, claim-mail, summon, compose, fight.
 std::vector<std::string> actionNames();
 
+// A line the game writes to the error log by design, which fails no run, and why it is written.
+struct MeantError {
+    const char* line;
+    const char* reason;
+};
+const std::vector<MeantError>& meantErrors();
+
 class MonkeyFailure : public std::runtime_error {
   public:
     MonkeyFailure(int step, const std::string& what) : std::runtime_error(what), step(step) {}
@@ -71,6 +78,8 @@ struct MonkeyReport {
     int logins = 0;
     // Errors the client logged under spoilt replies: the text and how often.
     std::map<std::string, int> errors;
+    // Lines the game logs as errors by design (meantErrors()), each how often it was logged.
+    std::map<std::string, int> meant;
     // The calls that no rule was written for (none answered them, or only a file's catch-all refusal not meant),
     // each once, sorted.
     std::vector<std::string> unanswered;

@@ -355,6 +355,9 @@ int runMonkey(drive::MonkeyOptions options, const fs::path& outDir, const std::s
             std::cout << ", with " << report.errors.size() << " kind(s) of error logged";
         std::cout << "\n";
         for (const auto& [error, count] : report.errors) std::cout << "  " << count << " x " << error << "\n";
+        for (const drive::MeantError& meant : drive::meantErrors())
+            if (auto logged = report.meant.find(meant.line); logged != report.meant.end())
+                std::cout << logged->second << " x logged as meant: " << meant.line << " (" << meant.reason << ")\n";
         std::cout << "did: " << drive::describeActions(report) << "\n";
         if (auto never = report.notDone(); !never.empty()) {
             std::cout << "never did:";

@@ -678,7 +678,8 @@ json ClientHost::handle(const json& order) {
                            {"y", t.point.y},
                            {"enabled", t.enabled},
                            {"dotted", t.dotted},
-                           {"label", t.label}});
+                           {"label", t.label},
+                           {"accent", t.accent}});
         return out;
     }
     if (op == "hold") {

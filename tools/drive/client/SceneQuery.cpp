@@ -6,10 +6,13 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/World.h"
+#include "engine/layout/Theme.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -163,14 +166,22 @@ std::string labelOf(engine::Node* node) {
     return {};
 }
 
+// Whether `node` is a button whose backdrop is drawn in the theme's accent colour, as its screen's first action is.
+bool accented(const engine::Node* node) {
+    if (!node->getComponent<engine::Button>()) return false;
+    static const std::optional<engine::Color> kAccent = engine::layout::Theme::shared().color("accent");
+    auto backdrop = node->getComponent<engine::Image>();
+    return kAccent && backdrop && backdrop->color() == *kAccent;
+}
+
 // With `buttonsOnly`, only the nodes a person can press (pressable).
 void collectTouchables(engine::Node* node, std::vector<Touchable>& out, bool buttonsOnly) {
     if (!node->activeInHierarchy()) return;
     glm::vec2 point;
     if ((!buttonsOnly || pressable(node)) && touchPoint(node, point)) {
         auto selectable = node->getComponent<engine::Selectable>();
-        out.push_back(
-            {pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node), labelOf(node)});
+        out.push_back({pathOf(node), point, selectable ? selectable->isInteractable() : true, litDotBelow(node),
+                       labelOf(node), accented(node)});
     }
     for (size_t i = 0; i < node->childCount(); ++i) collectTouchables(node->child(i), out, buttonsOnly);
 }

@@ -55,6 +55,8 @@ struct Touchable {
     bool dotted = false;
     // What it says: the first text shown on it, not on a button of its own inside it; empty for none.
     std::string label;
+    // A button drawn in the theme's accent colour: the action its screen offers first (Buy, Claim, Level up, Use).
+    bool accent = false;
 };
 // Every such node, in scene order.
 std::vector<Touchable> touchables();

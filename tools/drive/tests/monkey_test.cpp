@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Monkey.h"
 #include "NoPushSide.h"
@@ -472,6 +473,38 @@ class DottedCardClient : public CountingClient {
     std::string first_;
 };
 
+// A page of twelve buttons never tapped and one more, the one sought; none opens anything. On a hero page the one
+// sought is its level-up, drawn in the accent colour; in a shop the twelve are its rows' Buy buttons, all drawn in
+// it, and the one sought is not. Counts the taps on the page until the one sought was pressed.
+class AccentButtonClient : public CountingClient {
+  public:
+    static constexpr int kButtons = 12;
+    explicit AccentButtonClient(bool shop) : shop_(shop) {}
+
+    void onTap(const TouchPoint& t) override {
+        if (pressedAt_) return;
+        ++taps_;
+        if (t.path == kSought) pressedAt_ = taps_;
+    }
+    std::vector<TouchPoint> touchables() override {
+        std::vector<TouchPoint> out;
+        addRow(out, "SceneUIRoot/PageUIScene(Clone)/Button_", kButtons, 20, 30, 600);
+        for (TouchPoint& t : out) t.accent = shop_;
+        TouchPoint sought{kSought, 360, 900};
+        sought.accent = !shop_;
+        out.push_back(sought);
+        return out;
+    }
+    std::string shownScreens() override { return "PageUIScene; top game scene: LobbyGameScene"; }
+    // Whether the one sought was among the first three things tapped.
+    bool pressedEarly() const { return pressedAt_ > 0 && pressedAt_ <= 3; }
+
+  private:
+    inline static const std::string kSought = "SceneUIRoot/PageUIScene(Clone)/Button_sought";
+    bool shop_;
+    int taps_ = 0, pressedAt_ = 0;
+};
+
 // A bag of eight goods, each of which opens its detail: the goods' icon, its name, its text and a Sell button, which
 // do nothing, and its Use. A tap beside the detail, a drag or the back key closes it, as a tap on a dialog's mask
 // does. Counts the runs whose first detail had its Use pressed before it was closed.
@@ -655,6 +688,20 @@ class NewGoodsClient : public CountingClient {
     int granted_ = 0, newGoods_ = 0, openedAt_ = 0;
 };
 
+// The reward dialog over the lobby, whose client logs one error line at the first step, as the guide does when a
+// hint's target is gone.
+class LoggingClient : public RewardDialogClient {
+  public:
+    explicit LoggingClient(std::string line) : RewardDialogClient(false), line_(std::move(line)) {}
+    std::vector<std::string> takeErrors() override {
+        if (line_.empty()) return {};
+        return {std::exchange(line_, {})};
+    }
+
+  private:
+    std::string line_;
+};
+
 class MonkeyRun : public testing::Test {
   protected:
     MonkeyRun() {
@@ -675,6 +722,16 @@ class MonkeyRun : public testing::Test {
         options.faultRate = 0;
         try {
             Monkey(*control_, client, options).run();
+        } catch (const MonkeyFailure& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    // Plays the run: its failure, or empty when it passes.
+    static std::string failureOf(Monkey& monkey) {
+        try {
+            monkey.run();
         } catch (const MonkeyFailure& e) {
             return e.what();
         }
@@ -756,12 +813,7 @@ TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
     options.faultRate = 0;
     options.expectedActions = actionNames();
     Monkey monkey(*control_, client, options);
-    std::string failure;
-    try {
-        monkey.run();
-    } catch (const MonkeyFailure& e) {
-        failure = e.what();
-    }
+    const std::string failure = failureOf(monkey);
     std::map<std::string, int> done(monkey.report().actions.begin(), monkey.report().actions.end());
     EXPECT_GE(done["level"], 1);
     EXPECT_EQ(done["summon"], 0) << "refused";
@@ -770,6 +822,30 @@ TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
     EXPECT_NE(failure.find("the player never did: dress, buy, use, claim-task, summon, compose, fight ("),
               std::string::npos)
         << failure;
+}
+
+// A line the game logs by design is named with its count and fails no sound run; any other error does, the same guide's
+// line for another hint too.
+TEST_F(MonkeyRun, OnlyTheLinesTheGameLogsByDesignPassASoundRun) {
+    const std::string meant = meantErrors().front().line;
+    const std::string other =
+        "processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2004, obj not "
+        "found: BattleUIScene(Clone)|Button_team";
+    for (const std::string& line : {meant, other}) {
+        LoggingClient client(line);
+        MonkeyOptions options;
+        options.steps = 5;
+        options.faultRate = 0;
+        Monkey monkey(*control_, client, options);
+        const std::string failure = failureOf(monkey);
+        if (line == meant) {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(monkey.report().meant, (std::map<std::string, int>{{meant, 1}}));
+        } else {
+            EXPECT_NE(failure.find("the client logged an error with sound replies: " + other), std::string::npos)
+                << failure;
+        }
+    }
 }
 
 // What a screen offers that has not been pressed is pressed soon: the level-up button two screens from the start,
@@ -873,6 +949,22 @@ TEST_F(MonkeyRun, ACardWhoseDotIsNotYetFollowedIsTappedFirst) {
     const int first =
         runsWhere<DottedCardClient>(kSeeds, 20, [](const DottedCardClient& client) { return client.dottedFirst(); });
     EXPECT_GE(first * 4, kSeeds * 3) << "the dotted card first for " << first << " of " << kSeeds;
+}
+
+// A person's eye goes to the bright button a screen offers as its action, where it stands out: of thirteen things never
+// tapped, a hero page's level-up drawn in the accent colour is among the first three tapped for at least half of 48
+// seeds (32; weighed as any other, 11), and a shop's one plain button beside twelve Buy buttons all so drawn for at
+// least a sixth (11; with each Buy weighed as one that stands out, 3).
+TEST_F(MonkeyRun, AButtonInTheAccentColourIsPressedEarlyWhereItStandsOut) {
+    constexpr int kSeeds = 48;
+    auto early = [&](bool shop) {
+        return runsWhere<AccentButtonClient>(
+            kSeeds, 20, [](const AccentButtonClient& client) { return client.pressedEarly(); }, shop);
+    };
+    const int levelUp = early(false), plain = early(true);
+    EXPECT_GE(levelUp * 2, kSeeds) << "the level-up among the first three taps for " << levelUp << " of " << kSeeds;
+    EXPECT_GE(plain * 6, kSeeds) << "the shop's plain button among the first three taps for " << plain << " of "
+                                 << kSeeds;
 }
 
 // A person reads what a button says: a compose button pressed as often as its thirty neighbours while it asked for

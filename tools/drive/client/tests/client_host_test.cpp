@@ -14,6 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Settings.h"
+#include "engine/layout/Theme.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -191,9 +192,11 @@ TEST_F(ClientHostTest, OnlyWhatIsSeenIsDrawnAndTapped) {
 }
 
 // What a touch reaches, as the monkey taps it: a shop cell whose middle holds an item icon with a tap of its own (the
-// item's tip) is touched beside the icon, where the tap buys; a button drawn greyed out is listed as not enabled.
+// item's tip) is touched beside the icon, where the tap buys; a button drawn greyed out is listed as not enabled, and
+// one drawn in the theme's accent colour, as the cell's buy is, as accented.
 TEST_F(ClientHostTest, TouchablesAreTouchedWhereTheirOwnTapLandsAndGreyButtonsSaySo) {
     engine::Node* cell = add("Cell", {0, -300});
+    cell->getComponent<engine::Image>()->setColor(*engine::layout::Theme::shared().color("accent"));
     Clicks bought, tips;
     cell->addComponent<engine::Button>()->onClick.add({&bought, &Clicks::clicked});
     engine::Node* icon = engine::Node::create("Icon", cell);
@@ -207,6 +210,9 @@ TEST_F(ClientHostTest, TouchablesAreTouchedWhereTheirOwnTapLandsAndGreyButtonsSa
     ASSERT_TRUE(listed.count("UIRoot/Cell") && listed.count("UIRoot/Cell/Icon") && listed.count("UIRoot/Button_ok"));
     EXPECT_EQ(listed["UIRoot/Button_ok"]["enabled"], false);
     EXPECT_EQ(listed["UIRoot/Cell"]["enabled"], true);
+    EXPECT_EQ(listed["UIRoot/Cell"]["accent"], true);
+    EXPECT_EQ(listed["UIRoot/Cell/Icon"]["accent"], false);
+    EXPECT_EQ(listed["UIRoot/Button_ok"]["accent"], false);
     const json& at = listed["UIRoot/Cell"];
     ask({{"op", "tap-at"}, {"x", at["x"]}, {"y", at["y"]}});
     EXPECT_EQ(bought.count, 1) << "at " << at.dump();
