@@ -373,9 +373,11 @@ class Presser {
         throw ClientError("the stand-in is still answering");
     }
 
-    // What the pressed screen shows otherwise than the unpressed one, as a person reads it: the first node whose
-    // text changed, or that is shown or hidden, or the nodes the press made or took away.
-    static std::string firstChange(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    // What the pressed screen shows otherwise than the unpressed one, as a person reads it: of the nodes shown, the
+    // first whose text changed, or that is shown or hidden, or the nodes the press made or took away.
+    static std::string firstChange(const std::vector<std::string>& beforeTree,
+                                   const std::vector<std::string>& afterTree) {
+        const std::vector<std::string> before = shownLines(beforeTree), after = shownLines(afterTree);
         std::string out;
         if (before.size() == after.size()) {
             for (size_t i = 0; i < before.size() && out.empty(); ++i)
@@ -386,6 +388,28 @@ class Presser {
             out += nodeOf(was != before.end() ? *was : *now).name;
         }
         if (out.size() > kChangeLength) out = out.substr(0, kChangeLength) + "...";
+        return out;
+    }
+
+    // The tree as a person sees it: a node that is not shown is a line of its name alone, and what lies inside it
+    // (a hidden tab's icons and texts, which the game may fill as it likes) is left out.
+    static std::vector<std::string> shownLines(const std::vector<std::string>& tree) {
+        std::vector<std::string> out;
+        size_t hiddenDepth = std::string::npos;
+        for (const std::string& line : tree) {
+            const size_t depth = line.find_first_not_of(' ');
+            if (depth == std::string::npos) continue;
+            if (hiddenDepth != std::string::npos) {
+                if (depth > hiddenDepth) continue;
+                hiddenDepth = std::string::npos;
+            }
+            if (!nodeOf(line).active) {
+                out.push_back(line.substr(0, depth) + nodeOf(line).name + " (inactive)");
+                hiddenDepth = depth;
+                continue;
+            }
+            out.push_back(line);
+        }
         return out;
     }
 

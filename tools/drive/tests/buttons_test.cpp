@@ -34,6 +34,8 @@ class PressClient : public QuietClient {
         Shake,
         Effect,
         ShakeBelow,  // shakes the lobby below the dialog
+        HiddenText,  // changes a text inside a tab that is not shown
+        ShowTab,     // shows that tab
         SentOnClose  // the text changes, and the choice is sent, moving the account, as the dialog closes
     };
     std::map<std::string, Does> offered;  // by path below the dialog
@@ -94,7 +96,8 @@ class PressClient : public QuietClient {
                         (pressed_ == Does::Once && onceTook_)
                     ? "2"
                     : "1") +
-               "\"\n";
+               "\"\n  Panel_gifts" + (pressed_ == Does::ShowTab ? "" : " (inactive)") + "\n    Text_gift \"" +
+               (pressed_ == Does::HiddenText || pressed_ == Does::ShowTab ? "2" : "1") + "\"\n";
     }
     // How many of the presses' calls moved the account.
     int moves() const {
@@ -165,6 +168,9 @@ TEST(Buttons, APressThatComesToNothingFailsUnlessItIsMeant) {
          "ShopUIDialog | Button_buy | moves the effect skill_hit (Skill/skill_hit.objecttemplate)\n"},
         {Does::ShakeBelow, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
         {Does::Nothing, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
+        // What changes inside a tab that is not shown, a player does not see; the tab shown, he does.
+        {Does::HiddenText, Listed::No, 1, "ShopUIDialog | Button_buy | FAULT: nothing came of it"},
+        {Does::ShowTab, Listed::No, 0, "ShopUIDialog | Button_buy | changes (more nodes) Panel_gifts\n"},
         {Does::Nothing, Listed::Meant, 0, "ShopUIDialog | Button_buy | nothing, as meant: the tab already shown"},
         {Does::Nothing, Listed::Known, 0, "FAULT: nothing came of it (a known failure: the tab already shown)"},
         // A line of either list for a press that does something no longer holds: it is named for its removal.
