@@ -7342,6 +7342,114 @@ TEST_F(StandinAccountTest, TheTalentsRaiseTheFiguresOfTheHeroesTheyApplyTo) {
     EXPECT_EQ(heroes.hero_infos_size(), 3);
 }
 
+// What the palace gives every hero, as its Bonus page sums it, reaches every hero the account holds as it is lit:
+// an awake star by its row for the hero's grade, a skin star by its quality's, and a radiance gear once the radiance
+// reaches it; each hero's fight value moves by the weight of it, the push after the lighting brings every hero's new
+// figures to the roster, and the next login and the attribute sheet agree. A hero who joins later comes with what
+// the palace has lit, as he comes with the talents raised; the first gear, which an empty palace holds, is in the
+// hero table's figures, as it is in the accounts' starting heroes.
+TEST_F(StandinAccountTest, ThePalaceLightsRaiseTheFiguresOfEveryHero) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/lineup_hero",
+                      "lobby/out/lineup_awake_star", "lobby/out/lineup_skin_star", "lobby/out/onekey_lineup_all_hero",
+                      "lobby/out/summon_request", "lobby/out/hero_awake_request", "lobby/out/hero_skin_load_info"});
+    startWith(std::nullopt);
+    struct Figures {
+        int64_t hp, attack, defend, power;
+        bool operator==(const Figures&) const = default;
+    };
+    auto figures = [&](const char* uid, const std::string& hid) {
+        auto account = control_->account(uid);
+        auto at = [&](const std::string& name) { return static_cast<int64_t>(account[name]); };
+        return Figures{at("attr." + hid + ".1"), at("attr." + hid + ".3"), at("attr." + hid + ".5"),
+                       at("hero." + hid + ".fight_value")};
+    };
+    auto plus = [](Figures was, int64_t hp, int64_t attack, int64_t defend) {
+        // The weight of each: a tenth of the hit points, the attack and the defence whole.
+        return Figures{was.hp + hp, was.attack + attack, was.defend + defend, was.power + hp / 10 + attack + defend};
+    };
+    auto pushedPowers = [&] {
+        std::map<std::string, int64_t> powers;
+        const auto pushed = lastPushed<ProtoMessage::MsgUserSyncData>(100018);
+        for (const auto& hero : pushed.heros().hero_infos()) powers[hero.hid()] = hero.fight_value();
+        return powers;
+    };
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "7"}})), 1);
+    const std::vector<std::string> sample{"7000000000", "7000000001", "7000000004", "7000000007"};
+    struct Lighting {
+        const char* path;
+        FormFields fields;
+        int64_t hp, attack, defend;
+        const char* what;
+    };
+    // The sample player's palace holds 220 radiance, in the third gear, which ends at 300.
+    const Lighting lightings[] = {
+        {"lobby/out/lineup_awake_star",
+         {{"cid", "1001"}, {"star_pos", "4"}},
+         480,
+         48,
+         0,
+         "Lia's fourth awake star, of an SSR hero: 480 hit points and 48 attack (radiance 230)"},
+        {"lobby/out/lineup_skin_star",
+         {{"cid", "1001"}, {"skin_quality", "4"}},
+         400,
+         0,
+         20,
+         "her second purple skin star: 400 hit points and 20 defence (radiance 260)"},
+        {"lobby/out/onekey_lineup_all_hero",
+         {{"cid", "1004"}},
+         60 + 400 + 800,
+         6 + 80,
+         20,
+         "all of Kade's, an R+ hero: his first awake star's 60 and 6, his purple skin star's 400 and 20, and the "
+         "fourth gear their 40 radiance reach, 800 and 80"},
+        {"lobby/out/lineup_awake_star",
+         {{"cid", "1001"}, {"star_pos", "5"}},
+         600,
+         60,
+         0,
+         "Lia's fifth awake star, within the fourth gear: 600 and 60"},
+    };
+    for (const auto& lighting : lightings) {
+        std::map<std::string, Figures> was;
+        for (const auto& hid : sample) was[hid] = figures("7", hid);
+        FormFields fields{{"uid", "7"}};
+        fields.insert(fields.end(), lighting.fields.begin(), lighting.fields.end());
+        ASSERT_EQ(code(post(lighting.path, fields)), 1) << lighting.what;
+        for (const auto& hid : sample) {
+            const Figures now = figures("7", hid);
+            EXPECT_EQ(now, plus(was[hid], lighting.hp, lighting.attack, lighting.defend))
+                << lighting.what << ", " << hid;
+            EXPECT_EQ(pushedPowers()[hid], now.power) << lighting.what << ", " << hid;
+        }
+    }
+    const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
+    EXPECT_GT(login.hero_infos_size(), 10);
+    for (const auto& hero : login.hero_infos()) {
+        EXPECT_EQ(hero.fight_value(), figures("7", hero.hid()).power) << hero.hid();
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        ASSERT_TRUE(
+            sheet.ParseFromString(post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", hero.hid()}}).substr(1)));
+        for (const auto& attr : sheet.attr_all().attr_fight())
+            if (attr.attr_type() == 1) EXPECT_EQ(attr.attr_value(), figures("7", hero.hid()).hp) << hero.hid();
+    }
+    EXPECT_EQ(pushedPowers().size(), static_cast<size_t>(login.hero_infos_size()));
+
+    // The new account lights all of Lia's: no awakening yet, and her purple look, whose star brings its bonus to
+    // the main hero as to her; Sela, called afterwards, comes with that star's.
+    const Figures sampleLia = figures("7", "7000000001");
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    const Figures main = figures("8", "8000000000"), lia = figures("8", "8000000001");
+    ASSERT_EQ(code(post("lobby/out/onekey_lineup_all_hero", {{"uid", "8"}, {"cid", "1001"}})), 1);
+    EXPECT_EQ(figures("8", "8000000000"), plus(main, 400, 0, 20));
+    EXPECT_EQ(figures("8", "8000000001"), plus(lia, 400, 0, 20));
+    EXPECT_EQ(pushedPowers(),
+              (std::map<std::string, int64_t>{{"8000000000", main.power + 60}, {"8000000001", lia.power + 60}}));
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
+    EXPECT_EQ(figures("8", "8000000002"), plus(Figures{520, 26, 18, 1500}, 400, 0, 20));
+    // The sample player's palace is his own.
+    EXPECT_EQ(figures("7", "7000000001"), sampleLia);
+}
+
 // The new account's heroes inherit as the sample player's do: Lia's five levels pass to Sela, whom its first pull
 // called, and Sela's one to Lia, each one's figures following the level it holds, as its reply, the next login and
 // the account give them; inheriting back leaves both as they were. The main hero is never part of one.
