@@ -4696,6 +4696,56 @@ TEST_F(StandinAccountTest, TheMonthlyCardsFreeFastFightCountsInTheFastFightTasks
     }
 }
 
+// The growth fund is the account's own, the same in the login's gift block and in the fund's own answer: the sample
+// player's bought with its first milestone claimed, the new account's not bought, whose milestones pay nothing even
+// at their level until the fund is paid for, once; then they pay, and both answers say so.
+TEST_F(StandinAccountTest, TheGrowthFundPaysItsMilestonesOnlyOnceBought) {
+    useSampleReplies({"lobby/out/get_user_info_new", "lobby/out/load_gift_growth",
+                      "lobby/out/load_gift_growth_get_award", "lobby/out/pelmsdk/standin_paid"});
+    write("replies/lobby/out/test_level.txtpb", "#! reply ok\n#! set level 12\n");
+    startWith(std::nullopt);
+    struct Fund {
+        bool pay;
+        int64_t received;
+        bool operator==(const Fund&) const = default;
+    };
+    auto fund = [&](const char* uid) {
+        const auto own = reply<ProtoMessage::MsgGiftGrowthInfo>("lobby/out/load_gift_growth", {{"uid", uid}});
+        const auto login = reply<ProtoMessage::MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", {{"uid", uid}});
+        const auto& block = login.gift_info().growth_info();
+        EXPECT_EQ(block.pay(), own.pay()) << uid << ": the login and the fund disagree";
+        EXPECT_EQ(block.award_received(), own.award_received()) << uid;
+        return Fund{own.pay(), own.award_received()};
+    };
+    auto claim = [&](const char* uid, const char* row) {
+        return code(post("lobby/out/load_gift_growth_get_award", {{"uid", uid}, {"growth_award_config_id", row}}));
+    };
+    auto buy = [&](const char* uid) {
+        return code(post("lobby/out/pelmsdk/standin_paid",
+                         {{"uid", uid}, {"product_id", "corvala.fund.growth"}, {"order_id", "fund"}}));
+    };
+    auto gems = [&](const char* uid) { return control_->account(uid)["1:2"]; };
+
+    EXPECT_EQ(fund("7"), (Fund{true, 2}));
+    EXPECT_EQ(buy("7"), 4) << "bought once";
+
+    EXPECT_EQ(fund("8"), (Fund{false, 0}));
+    ASSERT_EQ(code(post("lobby/out/test_level", {{"uid", "8"}})), 1);
+    const int64_t held = gems("8");
+    EXPECT_EQ(claim("8", "1"), 4) << "a fund not bought pays no milestone";
+    EXPECT_EQ(claim("8", "2"), 4);
+    EXPECT_EQ(gems("8"), held);
+    EXPECT_EQ(fund("8"), (Fund{false, 0}));
+
+    ASSERT_EQ(buy("8"), 1);
+    EXPECT_EQ(fund("8"), (Fund{true, 0}));
+    const int64_t paid = gems("8");
+    EXPECT_EQ(claim("8", "2"), 1);
+    EXPECT_EQ(gems("8"), paid + 500);
+    EXPECT_EQ(fund("8"), (Fund{true, 4}));
+    EXPECT_EQ(buy("8"), 4) << "bought once";
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
