@@ -89,6 +89,26 @@ TEST_F(Archive, TheCodexListsOwnedHeroesFirstThenTheMissingOnesOfReachableQualit
     EXPECT_TRUE(codex->effectImage()->activeInHierarchy());
 }
 
+// Both sections' columns of icons stand centred on the screen, as far from its right edge as from its left.
+TEST_F(Archive, TheCodexColumnsStandCentredOnTheScreen) {
+    auto* scene = open();
+    ASSERT_NE(scene, nullptr);
+    playertest::frames(60);  // the icons' fade-in done
+    float low = 1e9f, high = -1e9f;
+    for (auto* icon : scene->codex()->items())
+        for (glm::vec2 corner : icon->node()->worldCorners()) {
+            low = std::min(low, corner.x);
+            high = std::max(high, corner.x);
+        }
+    ASSERT_LT(low, high) << "no icon listed";
+    const auto screen = scene->node()->worldCorners();
+    const float edge_low = std::min(screen[0].x, screen[2].x), edge_high = std::max(screen[0].x, screen[2].x);
+    // As shares of the screen's width, which world units scale.
+    const float width = edge_high - edge_low, left = (low - edge_low) / width, right = (edge_high - high) / width;
+    EXPECT_GT(left, 0.02f) << "the columns stand against the screen's left edge";
+    EXPECT_NEAR(left, right, 0.003f) << "the columns stand off centre";
+}
+
 TEST_F(Archive, ThePlayersReachLimitsTheMissingHeroes) {
     User::level = 1;
     SummonProxy::getInstance().max_place_id = 0;
