@@ -7506,6 +7506,42 @@ TEST_F(StandinAccountTest, AGemSetOrTakenOutMovesTheHerosFigures) {
     }
 }
 
+// An outfit's upgrade adds what the upgrade table gives its level to the hero it is drawn for, for either account:
+// Mira's look of quality 4 forty hit points at its first level and sixty at its second, her fight value a tenth of
+// a point for each; the push after it brings her new figures to the roster, and no other hero moves.
+TEST_F(StandinAccountTest, AnOutfitsUpgradeMovesTheFiguresOfItsHero) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/hero_skin_upgrade"});
+    write("replies/lobby/out/tickets.txtpb", "#! reply ok\n#! gain 5:10003:10\n");
+    startWith(std::nullopt);
+    for (const auto& [uid, skin] : {std::pair<std::string, std::string>{"7", "1003"}, {"8", "1001"}}) {
+        SCOPED_TRACE(uid);
+        ASSERT_EQ(code(post("lobby/out/tickets", {{"uid", uid}})), 1);
+        ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1) << "the login";
+        std::string hid;
+        auto before = control_->account(uid);
+        const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", uid}});
+        for (const auto& hero : login.hero_infos())
+            if (std::to_string(hero.cid()) == skin && hid.empty()) hid = hero.hid();
+        ASSERT_FALSE(hid.empty());
+        auto at = [&](const std::string& name) { return static_cast<int64_t>(control_->account(uid)[name]); };
+        const int64_t hp = at("attr." + hid + ".1"), power = at("hero." + hid + ".fight_value");
+        ASSERT_EQ(code(post("lobby/out/hero_skin_upgrade", {{"uid", uid}, {"skin_cid", skin}})), 1);
+        EXPECT_EQ(at("attr." + hid + ".1"), hp + 40);
+        EXPECT_EQ(at("hero." + hid + ".fight_value"), power + 4);
+        const auto pushed = lastPushed<ProtoMessage::MsgUserSyncData>(100018);
+        ASSERT_EQ(pushed.heros().hero_infos_size(), 1);
+        EXPECT_EQ(pushed.heros().hero_infos(0).hid(), hid);
+        EXPECT_EQ(pushed.heros().hero_infos(0).fight_value(), power + 4);
+        ASSERT_EQ(code(post("lobby/out/hero_skin_upgrade", {{"uid", uid}, {"skin_cid", skin}})), 1);
+        EXPECT_EQ(at("attr." + hid + ".1"), hp + 100);
+        EXPECT_EQ(at("hero." + hid + ".fight_value"), power + 10);
+        auto after = control_->account(uid);
+        for (const auto& [key, value] : before)
+            if (key.starts_with("hero.") && key.ends_with(".fight_value") && key != "hero." + hid + ".fight_value")
+                EXPECT_EQ(after[key], value) << key;
+    }
+}
+
 // The new account's heroes inherit as the sample player's do: Lia's five levels pass to Sela, whom its first pull
 // called, and Sela's one to Lia, each one's figures following the level it holds, as its reply, the next login and
 // the account give them; inheriting back leaves both as they were. The main hero is never part of one.
