@@ -7500,6 +7500,98 @@ TEST_F(StandinAccountTest, ThePalaceLightsRaiseTheFiguresOfEveryHero) {
     EXPECT_EQ(figures("7", "7000000001"), sampleLia);
 }
 
+// A gem set in a hero's slot adds what the gem table gives to its fight attributes, and its fight value moves by
+// their weight, for either account: Ruby III's 220 to each end of the attack and Opal II's 750 hit points, Ruby IV's
+// 400 once upgraded; taking one out, or all, takes off what it gave. The push after each brings the hero's new
+// figures to the roster, and the next login's record gives them and the slots.
+TEST_F(StandinAccountTest, AGemSetOrTakenOutMovesTheHerosFigures) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/add_gem_slot_in_hero",
+                      "lobby/out/add_gem_to_hero", "lobby/out/remove_gem_from_hero", "lobby/out/upgrade_gem_in_hero",
+                      "lobby/out/add_gem_unequip_all"});
+    write("replies/lobby/out/gems.txtpb", "#! reply ok\n#! gain 4:103:3\n#! gain 4:202:1\n#! gain 1:1:5000\n");
+    startWith(std::nullopt);
+    struct Figures {
+        int64_t hp, attack, power;
+        bool operator==(const Figures&) const = default;
+    };
+    for (const auto& [uid, hid] : {std::pair<std::string, std::string>{"7", "7000000001"}, {"8", "8000000001"}}) {
+        SCOPED_TRACE(uid);
+        ASSERT_EQ(code(post("lobby/out/gems", {{"uid", uid}})), 1);
+        ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1) << "the login";
+        auto figures = [&] {
+            auto account = control_->account(uid);
+            auto at = [&](const std::string& name) { return static_cast<int64_t>(account[name]); };
+            return Figures{at("attr." + hid + ".1"), at("attr." + hid + ".3") + at("attr." + hid + ".4"),
+                           at("hero." + hid + ".fight_value")};
+        };
+        auto gems = [&](const char* call, FormFields form) {
+            form.emplace_back("uid", uid);
+            form.emplace_back("hid", hid);
+            ASSERT_EQ(code(post(call, form)), 1) << call;
+        };
+        for (const char* slot : {"1", "2"})
+            if (code(post("lobby/out/add_gem_slot_in_hero", {{"uid", uid}, {"hid", hid}, {"slot_id", slot}})) != 1)
+                ASSERT_EQ(uid, "7") << "the sample player's Lia has her two slots open";
+        const Figures bare = figures();
+        gems("lobby/out/add_gem_to_hero", {{"slot_id", "1"}, {"cfg_id", "103"}});
+        gems("lobby/out/add_gem_to_hero", {{"slot_id", "2"}, {"cfg_id", "202"}});
+        const Figures worn = figures();
+        // 750 hit points at a tenth of a point each and 440 attack at one each.
+        EXPECT_EQ(worn, (Figures{bare.hp + 750, bare.attack + 440, bare.power + 75 + 440}));
+        const auto pushed = lastPushed<ProtoMessage::MsgUserSyncData>(100018);
+        ASSERT_EQ(pushed.heros().hero_infos_size(), 1);
+        EXPECT_EQ(pushed.heros().hero_infos(0).fight_value(), worn.power);
+        gems("lobby/out/upgrade_gem_in_hero", {{"slot_id", "1"}});
+        EXPECT_EQ(figures(), (Figures{worn.hp, worn.attack + 360, worn.power + 360}));
+        gems("lobby/out/remove_gem_from_hero", {{"slot_id", "2"}});
+        EXPECT_EQ(figures(), (Figures{bare.hp, worn.attack + 360, bare.power + 800}));
+        const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", uid}});
+        for (const auto& hero : login.hero_infos())
+            if (hero.hid() == hid) {
+                EXPECT_EQ(hero.fight_value(), bare.power + 800);
+                EXPECT_EQ(hero.gem_attr(), "1:104|2:0");
+            }
+        gems("lobby/out/add_gem_unequip_all", {});
+        EXPECT_EQ(figures(), bare);
+    }
+}
+
+// An outfit's upgrade adds what the upgrade table gives its level to the hero it is drawn for, for either account:
+// Mira's look of quality 4 forty hit points at its first level and sixty at its second, her fight value a tenth of
+// a point for each; the push after it brings her new figures to the roster, and no other hero moves.
+TEST_F(StandinAccountTest, AnOutfitsUpgradeMovesTheFiguresOfItsHero) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/hero_skin_upgrade"});
+    write("replies/lobby/out/tickets.txtpb", "#! reply ok\n#! gain 5:10003:10\n");
+    startWith(std::nullopt);
+    for (const auto& [uid, skin] : {std::pair<std::string, std::string>{"7", "1003"}, {"8", "1001"}}) {
+        SCOPED_TRACE(uid);
+        ASSERT_EQ(code(post("lobby/out/tickets", {{"uid", uid}})), 1);
+        ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1) << "the login";
+        std::string hid;
+        auto before = control_->account(uid);
+        const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", uid}});
+        for (const auto& hero : login.hero_infos())
+            if (std::to_string(hero.cid()) == skin && hid.empty()) hid = hero.hid();
+        ASSERT_FALSE(hid.empty());
+        auto at = [&](const std::string& name) { return static_cast<int64_t>(control_->account(uid)[name]); };
+        const int64_t hp = at("attr." + hid + ".1"), power = at("hero." + hid + ".fight_value");
+        ASSERT_EQ(code(post("lobby/out/hero_skin_upgrade", {{"uid", uid}, {"skin_cid", skin}})), 1);
+        EXPECT_EQ(at("attr." + hid + ".1"), hp + 40);
+        EXPECT_EQ(at("hero." + hid + ".fight_value"), power + 4);
+        const auto pushed = lastPushed<ProtoMessage::MsgUserSyncData>(100018);
+        ASSERT_EQ(pushed.heros().hero_infos_size(), 1);
+        EXPECT_EQ(pushed.heros().hero_infos(0).hid(), hid);
+        EXPECT_EQ(pushed.heros().hero_infos(0).fight_value(), power + 4);
+        ASSERT_EQ(code(post("lobby/out/hero_skin_upgrade", {{"uid", uid}, {"skin_cid", skin}})), 1);
+        EXPECT_EQ(at("attr." + hid + ".1"), hp + 100);
+        EXPECT_EQ(at("hero." + hid + ".fight_value"), power + 10);
+        auto after = control_->account(uid);
+        for (const auto& [key, value] : before)
+            if (key.starts_with("hero.") && key.ends_with(".fight_value") && key != "hero." + hid + ".fight_value")
+                EXPECT_EQ(after[key], value) << key;
+    }
+}
+
 // The new account's heroes inherit as the sample player's do: Lia's five levels pass to Sela, whom its first pull
 // called, and Sela's one to Lia, each one's figures following the level it holds, as its reply, the next login and
 // the account give them; inheriting back leaves both as they were. The main hero is never part of one.
