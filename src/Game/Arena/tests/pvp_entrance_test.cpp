@@ -45,8 +45,7 @@ TEST_F(PvpEntrance, CardsLieAroundTheMiddleCardAndShowNoHelp) {
     }
 }
 
-// A card beside the middle one lies clear of it, wholly on the screen and under a veil, with its name and picture
-// but no Enter, whose letters would be too small to read; the middle card has no veil and its Enter.
+// A card beside the middle one lies clear of it and under a veil; the middle card has none.
 TEST_F(PvpEntrance, SideCardsLieClearOfTheMiddleCardUnderAVeil) {
     PvpEntranceUIScene* scene = open();
     ASSERT_TRUE(scene && scene->carousel());
@@ -55,14 +54,10 @@ TEST_F(PvpEntrance, SideCardsLieClearOfTheMiddleCardUnderAVeil) {
     auto halfWidth = [](engine::Node* card) { return card->rect().width * card->localScale().x / 2; };
     engine::Node* middle = items[2]->node();
     EXPECT_FALSE(veiled(middle));
-    EXPECT_TRUE(shown(scene->item_list.at(3), "Button_enter"));
     for (int side : {1, 3}) {
         engine::Node* card = items[side]->node();
         EXPECT_TRUE(veiled(card)) << side;
-        EXPECT_FALSE(shown(scene->item_list.at(side + 1), "Button_enter")) << side;
         EXPECT_GE(std::abs(x(scene, side)) - halfWidth(card), halfWidth(middle)) << side;
-        EXPECT_LE(std::abs(x(scene, side)) + halfWidth(card), card->parent()->rect().width / 2)
-            << side << ": the card is cut by the screen's edge";
     }
 }
 
@@ -82,8 +77,6 @@ TEST_F(PvpEntrance, ATapOnASideCardSlidesItToTheMiddle) {
     EXPECT_EQ(scene->carousel()->CurIndex, 1);
     EXPECT_NEAR(x(scene, 1), 0, 0.5f);
     EXPECT_GT(x(scene, 2), 0);
-    EXPECT_TRUE(shown(scene->item_list.at(2), "Button_enter")) << "the card now in the middle offers Enter";
-    EXPECT_FALSE(shown(scene->item_list.at(3), "Button_enter")) << "the card that left the middle hides it";
 }
 
 }  // namespace

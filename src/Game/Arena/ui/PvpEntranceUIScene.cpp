@@ -28,9 +28,9 @@ const Tavrel::ScreenEntry<PvpEntranceScreen> kPvpEntranceScreen{
 const Tavrel::ScreenClass<PvpEntranceImageFlagUITpl> kCard{"PvpEntrance/Tpl/PvpEntranceImageFlagUITpl"};
 constexpr int kCardCount = 5;
 // The cards stand this far apart and shrink to nothing at this distance from the middle: a card beside the
-// middle one starts where the middle one ends and stands wholly on the screen, and the next ones are gone.
-constexpr float kCardSpace = 265;
-constexpr float kScaleDistance = 482;
+// middle one starts where the middle one ends.
+constexpr float kCardSpace = 350;
+constexpr float kScaleDistance = 1000;
 namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
 
@@ -66,21 +66,12 @@ void PvpEntranceImageFlagUITpl::UpdateItem(int id, int icon_id, const std::strin
     // A line with nothing to say leaves its room to the picture rather than a blank band above the button.
     const std::pair<engine::Text*, const std::string*> lines[] = {
         {c_text_info_1.get(), &info1}, {c_text_info_2.get(), &info2}, {c_text_info_3.get(), &info3}};
-    for (auto [text, line] : lines)
-        if (text) text->setText(*line);
-    showLines();
+    for (auto [text, line] : lines) {
+        if (!text) continue;
+        text->setText(*line);
+        text->node()->setActive(!line->empty());
+    }
     if (c_button_help) c_button_help->node()->setActive(static_cast<bool>(setting_callback));
-}
-
-void PvpEntranceImageFlagUITpl::ShowDetails(bool shown) {
-    details = shown;
-    showLines();
-    if (c_button_enter) c_button_enter->node()->setActive(shown);
-}
-
-void PvpEntranceImageFlagUITpl::showLines() {
-    for (auto* text : {c_text_info_1.get(), c_text_info_2.get(), c_text_info_3.get()})
-        if (text) text->node()->setActive(details && !text->text().empty());
 }
 
 void PvpEntranceImageFlagUITpl::_OnClickButton_enter() {
@@ -177,9 +168,7 @@ void PvpEntranceUIScene::OnShowScene(const engine::Any& param) {
     if (const int* index = param.tryGet<int>()) focus(*index);
 }
 
-void PvpEntranceUIScene::_onIndexChange(int index) {
-    for (auto& [key, card] : item_list)
-        if (card) card->ShowDetails(key == index + 1);
+void PvpEntranceUIScene::_onIndexChange(int) {
     if (_listening) postSound("btn_flag_change");
 }
 

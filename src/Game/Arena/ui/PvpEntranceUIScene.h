@@ -24,9 +24,6 @@ class PvpEntranceImageFlagUITpl
     void OnAwake() override;
     void UpdateItem(int item_id, int icon_id, const std::string& name, const std::string& info1,
                     const std::string& info2, const std::string& info3);
-    // A card beside the middle one, shrunk, shows its name and picture alone: its status lines and Enter come
-    // back when it stands in the middle.
-    void ShowDetails(bool shown);
 
     int item_id = 0;
     bool issh = false;
@@ -38,10 +35,7 @@ class PvpEntranceImageFlagUITpl
     void _OnClickButton_help() override;
 
   private:
-    void showLines();
-
     std::array<engine::Image*, 6> icons{}, faces{}, faceshs{};
-    bool details = true;
 };
 
 class PvpEntranceUIScene : public engine::FreshCloneable<PvpEntranceUIScene, UICodeGenerate::PvpEntranceUISceneGen> {
