@@ -45,20 +45,27 @@ TEST_F(PvpEntrance, CardsLieAroundTheMiddleCardAndShowNoHelp) {
     }
 }
 
-// A card beside the middle one lies clear of it and under a veil; the middle card has none.
-TEST_F(PvpEntrance, SideCardsLieClearOfTheMiddleCardUnderAVeil) {
+// A card beside the middle one lies under a veil, clear of the middle card and wholly on the screen, and offers
+// its Enter, which a player taps to go in from the side; the cards after it lie wholly off the screen. The
+// middle card has no veil.
+TEST_F(PvpEntrance, SideCardsLieWholeOnTheScreenClearOfTheMiddleCardUnderAVeil) {
     PvpEntranceUIScene* scene = open();
     ASSERT_TRUE(scene && scene->carousel());
     const auto& items = scene->carousel()->Items();
     auto veiled = [](engine::Node* card) { return card->findDeep("Image_side_veil")->activeSelf(); };
     auto halfWidth = [](engine::Node* card) { return card->rect().width * card->localScale().x / 2; };
     engine::Node* middle = items[2]->node();
+    const float screenHalf = middle->parent()->rect().width / 2;
     EXPECT_FALSE(veiled(middle));
     for (int side : {1, 3}) {
         engine::Node* card = items[side]->node();
         EXPECT_TRUE(veiled(card)) << side;
-        EXPECT_GE(std::abs(x(scene, side)) - halfWidth(card), halfWidth(middle)) << side;
+        EXPECT_GE(std::abs(x(scene, side)) - halfWidth(card), halfWidth(middle)) << side << ": under the middle card";
+        EXPECT_LE(std::abs(x(scene, side)) + halfWidth(card), screenHalf) << side << ": cut by the screen's edge";
+        EXPECT_TRUE(shown(scene->item_list.at(side + 1), "Button_enter")) << side;
     }
+    for (int far : {0, 4})
+        EXPECT_GE(std::abs(x(scene, far)) - halfWidth(items[far]->node()), screenHalf) << far << ": cut by the edge";
 }
 
 TEST_F(PvpEntrance, AParameterCentresItsCardAtOnce) {

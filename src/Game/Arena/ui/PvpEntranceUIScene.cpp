@@ -27,10 +27,11 @@ const Tavrel::ScreenEntry<PvpEntranceScreen> kPvpEntranceScreen{
     [](const PvpEntranceScreen& s) { PvpEntranceUIScene::Open(s.param); }};
 const Tavrel::ScreenClass<PvpEntranceImageFlagUITpl> kCard{"PvpEntrance/Tpl/PvpEntranceImageFlagUITpl"};
 constexpr int kCardCount = 5;
-// The cards stand this far apart and shrink to nothing at this distance from the middle: a card beside the
-// middle one starts where the middle one ends.
-constexpr float kCardSpace = 350;
-constexpr float kScaleDistance = 1000;
+// The cards stand this far apart and shrink to nothing at this distance from the middle. A card beside the
+// middle one, at two thirds of its size, starts just past the middle card's edge and ends short of the screen's,
+// so the whole of it shows, its Enter too; the cards after it lie wholly past the screen's edge.
+constexpr float kCardSpace = 251;
+constexpr float kScaleDistance = 738;
 namespace F = ServerShared::FunctionName;
 using ServerShared::LevelOpenID;
 
