@@ -4746,6 +4746,32 @@ TEST_F(StandinAccountTest, TheGrowthFundPaysItsMilestonesOnlyOnceBought) {
     EXPECT_EQ(buy("8"), 4) << "bought once";
 }
 
+// The privilege passes are the account's own, the same in the login's gift block and in each pass's own answer: its
+// period under way, whether it is bought and the rows claimed, also once a row is claimed and once its period ends.
+TEST_F(StandinAccountTest, ThePassesInTheLoginAreThoseOfTheirOwnAnswers) {
+    startWithSample({"lobby/out/get_user_info_new", "lobby/out/load_gift_bounty_society",
+                     "lobby/out/load_gift_gem_hunter", "lobby/out/load_gift_holycore_hunter",
+                     "lobby/out/gift_holycore_hunter_get_award"});
+    const FormFields sample = {{"uid", "7"}};
+    // The holy-core pass's claimed rows, once each pass's login block and answer were found the same.
+    auto agree = [&](const char* when) {
+        const auto login = reply<ProtoMessage::MsgLobbyUserInfoResult>("lobby/out/get_user_info_new", sample);
+        const auto& gifts = login.gift_info();
+        const auto bounty = reply<ProtoMessage::MsgGiftBountySociety>("lobby/out/load_gift_bounty_society", sample);
+        const auto gem = reply<ProtoMessage::MsgGiftGemHunter>("lobby/out/load_gift_gem_hunter", sample);
+        const auto core = reply<ProtoMessage::MsgGiftHolyCoreHunter>("lobby/out/load_gift_holycore_hunter", sample);
+        EXPECT_EQ(gifts.bounty_society_info().ShortDebugString(), bounty.ShortDebugString()) << when;
+        EXPECT_EQ(gifts.gem_hunter_info().ShortDebugString(), gem.ShortDebugString()) << when;
+        EXPECT_EQ(gifts.holycore_hunter_info().ShortDebugString(), core.ShortDebugString()) << when;
+        return core.general_award_received();
+    };
+    EXPECT_EQ(agree("at the first login"), 0);
+    ASSERT_EQ(code(post("lobby/out/gift_holycore_hunter_get_award", {{"uid", "7"}, {"id", "1"}})), 1);
+    EXPECT_NE(agree("after a claim"), 0);
+    server_->setClockOffset(29 * 86400);
+    EXPECT_EQ(agree("in the next period"), 0) << "a new period starts with no row claimed";
+}
+
 // The sample player's task counters follow his account: the best team power is his lineup's, and the hero
 // level-ups count each level his heroes take.
 TEST_F(StandinAccountTest, TheSamplePlayersTeamPowerAndLevelUpsAreHisAccounts) {
