@@ -1,5 +1,6 @@
 // The gift dialogs built from their layouts: how dark each opener dims the lobby behind them, the VIP package
-// cell's title standing clear of its item icons, and the tab the privilege centre opens on.
+// cell's title standing clear of its item icons, the tab the privilege centre opens on, and the red dots that lead
+// to a growth-fund milestone waiting.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,16 @@
 #include "Game/GiftPack/GiftPackScreens.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Player/User.h"
 #include "engine/layout/LayoutLoader.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/net/NetData.h"
 #include "framework/net/NetUtil.h"
+#include "framework/net/tests/TextMessage.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/ScreenEntry.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 
@@ -216,6 +221,40 @@ TEST_F(GiftScreens, PrivilegeCentreOpensOnTheNamedTabOrTheFirstWithARedDot) {
     playertest::frames(2);
     ASSERT_TRUE(centre());
     EXPECT_EQ(centre()->shownTab(), static_cast<int>(T::GEM_HUNTER));
+    popups.RemoveAllPopUp();
+    playertest::frames(2);
+}
+
+// A growth-fund milestone the player has reached and not claimed lights the fund's tab and, above it, the top
+// bar's privilege entry, and the centre opens on the fund; once it is claimed both go dark.
+TEST_F(GiftScreens, AReachedGrowthMilestoneLightsTheFundsTabAndThePrivilegeEntry) {
+    namespace Nodes = Tavrel::RedDotNodes;
+    auto& dots = Tavrel::RedDotManager::instance();
+    dots.Load();  // the tree files, as the game reads them at start
+    auto& gifts = GiftDataManager::getInstance();
+    auto& popups = Tavrel::PopUpManager::instance();
+    // The fund bought, its level-5 milestone claimed (bit 1) and its level-10 one waiting for the level-12 player;
+    // the server holds the same, which the fund's page asks for again.
+    const auto waiting = textmessage::parsed<ProtoMessage::MsgGiftGrowthInfo>("pay: true award_received: 2");
+    server.reply("lobby/out/load_gift_growth", waiting);
+    gifts._OnGrowthResult(waiting);
+    EXPECT_TRUE(dots.isShown(Nodes::TOP_INFO_PRIVILEGE_BUTTON)) << "the top bar's privilege entry";
+    Tavrel::openScreen(PrivilegeCenterScreen{});
+    playertest::settle();
+    const auto* top = popups.GetTopLayerData();
+    auto* centre = top ? dynamic_cast<PrivilegeCenterUIDialog*>(top->tpl.get()) : nullptr;
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->shownTab(), static_cast<int>(PrivilegeTab::GROWTH));
+    engine::Node* fund = centre->node()->findDeep("Toggle_growthfund");
+    ASSERT_TRUE(fund);
+    EXPECT_TRUE(Utils::RedPointVisible(fund)) << "the fund's tab";
+
+    server.reply("lobby/out/load_gift_growth",
+                 textmessage::parsed<ProtoMessage::MsgGiftGrowthInfo>("pay: true award_received: 6"));
+    gifts.GetGrowthAward(2);
+    playertest::settle();
+    EXPECT_FALSE(Utils::RedPointVisible(fund)) << "claimed: the next milestone is at level 20";
+    EXPECT_FALSE(dots.isShown(Nodes::TOP_INFO_PRIVILEGE_BUTTON));
     popups.RemoveAllPopUp();
     playertest::frames(2);
 }
