@@ -7079,6 +7079,90 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
     EXPECT_EQ(control_->account("7")["hero.7000000013.level"], 1);
 }
 
+// A hero who joins the sample player comes with what his account has lit: his three levels of the common talent
+// (240 hit points, 36 to each end of the attack, 15 thousandths of the hit points the hero's attributes grant) and
+// the job talent's, and his palace's bonus beyond the first gear (5420 hit points, 442 attack, 50 defence), whether
+// he is called from his shards (Cinder, a warrior: the warrior's second level, 240 hit points, 16 defence and 8
+// thousandths of each grant) or claimed in the grand opening (Kade, an archer: the archer's third level, 45 to each
+// end of the attack and 18 of attribute 10). Each
+// fight value moves by the weight of what came, and the push, the login and the sheet give the same figures.
+TEST_F(StandinAccountTest, AHeroWhoJoinsComesWithTheTalentsAndThePalaceLit) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/compose_hero",
+                      "lobby/out/hero_talent_get_all", "lobby/out/lineup_hero", "lobby/out/hero_awake_request"});
+    write("replies/lobby/out/shards.txtpb", "#! reply ok\n#! gain 7:2041:30\n");
+    // Five heroes of grade R besides the main hero, for the opening's claim of the grade R+ hero.
+    fs::create_directories(root_ / "roster/lobby/out");
+    write("roster/lobby/out/get_debris_info.txtpb", "#! reply ok\n");
+    write("roster/lobby/out/roster.txtpb",
+          "#! reply ok\n#! set hero.7000000001.cid 1005\n#! set hero.7000000002.cid 1010\n"
+          "#! set hero.7000000003.cid 1005\n#! set hero.7000000004.cid 1010\n#! set hero.7000000005.cid 1005\n");
+    startWith(std::nullopt, {corvala_source_path("content/standin/sets/lifecycle"), root_ / "roster"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "7"}})), 1) << "the login";
+    struct Figures {
+        int64_t hp, attack, defend, power;
+        bool operator==(const Figures&) const = default;
+    };
+    auto text = [](const Figures& f) {
+        return std::to_string(f.hp) + " " + std::to_string(f.attack) + " " + std::to_string(f.defend) + " " +
+               std::to_string(f.power);
+    };
+    auto figures = [&](const std::string& hid) {
+        auto account = control_->account("7");
+        auto at = [&](const std::string& name) { return static_cast<int64_t>(account[name]); };
+        return Figures{at("attr." + hid + ".1"), at("attr." + hid + ".3"), at("attr." + hid + ".5"),
+                       at("hero." + hid + ".fight_value")};
+    };
+    struct Joining {
+        const char* call;
+        FormFields fields;
+        const char* hid;
+        Figures expected;
+        const char* who;
+    };
+    const Joining joinings[] = {
+        {"lobby/out/compose_hero",
+         {{"hero_cfg_id", "2041"}},
+         "7000000013",
+         // 800 + 5420 + 480 + 6, 40 + 442 + 36, 27 + 50 + 16 + 0; 3000 and the weight of 590.6 hit points, 478
+         // attack at the low end, 36 at the high and 66 defence.
+         {6706, 518, 93, 4170},
+         "Cinder, called from her shards"},
+        {"lobby/out/activity_tsjl_get_hero",
+         {{"quality_level", "3"}},
+         "7000000103",
+         // Kade's row: 580 + 5420 + 240 + 4, 29 + 442 + 36 + 45, 20 + 50; 1850 and the weight of 566.4 hit
+         // points, 523 and 81 attack, 50 defence and 18 of attribute 10.
+         {6244, 552, 70, 3088},
+         "Kade, claimed in the grand opening"},
+    };
+    ASSERT_EQ(code(post("lobby/out/shards", {{"uid", "7"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/roster", {{"uid", "7"}})), 1);
+    for (const auto& joining : joinings) {
+        SCOPED_TRACE(joining.who);
+        FormFields fields{{"uid", "7"}};
+        fields.insert(fields.end(), joining.fields.begin(), joining.fields.end());
+        ASSERT_EQ(code(post(joining.call, fields)), 1);
+        const Figures joined = figures(joining.hid);
+        EXPECT_EQ(text(joined), text(joining.expected));
+        const auto pushed = lastPushed<ProtoMessage::MsgUserSyncData>(100018);
+        ASSERT_EQ(pushed.heros().hero_infos_size(), 1);
+        EXPECT_EQ(pushed.heros().hero_infos(0).fight_value(), joined.power);
+        const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
+        int listed = 0;
+        for (const auto& hero : login.hero_infos())
+            if (hero.hid() == joining.hid) {
+                ++listed;
+                EXPECT_EQ(hero.fight_value(), joined.power);
+            }
+        EXPECT_EQ(listed, 1);
+        ProtoMessage::MsgHeroAttributeResult sheet;
+        ASSERT_TRUE(sheet.ParseFromString(
+            post("lobby/out/get_hero_attribute", {{"uid", "7"}, {"hid", joining.hid}}).substr(1)));
+        for (const auto& attr : sheet.attr_all().attr_fight())
+            if (attr.attr_type() == 1) EXPECT_EQ(attr.attr_value(), joined.hp);
+    }
+}
+
 // Any hero of the shard table is called by any account for the shards the table asks: the new account's Kade for
 // ten, the sample player's Lyse for thirty. Each joins under an id of its own for the account and the hero, the
 // block pushed after the call carries its record and the shards left, every later login lists it, its page and its
