@@ -8645,6 +8645,106 @@ TEST_F(StandinAccountTest, TheNewAccountBuysTheShopsOutfitsAndWearsThemOnItsComm
     EXPECT_EQ(control_->account("7")["hero.7000000000.skin_cid"], worn);
 }
 
+// An outfit held adds its own attributes and what its upgrade's levels gave to the hero it is drawn for, as its page
+// lists them, for either account: bought, the frost outfit's 60 attack and the crimson outfit's 200 hit points, 30
+// of attribute 2 and its first level's 60 join the new account's commander, and the royal look's 300 and 50, bought
+// in the store, the sample player's. The moon outfit's trial over, the sample player's commander loses its 120 hit
+// points and 40 attack once, whichever answer finds it over first, and buying it brings them back. Each fight
+// value moves by the weight of it, and the push after each brings the commander's new figures.
+TEST_F(StandinAccountTest, AnOutfitHeldAddsItsOwnAttributesToItsHero) {
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 5:10002:23|5:10003:2|1:2:4000\n");
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/hero_skin_buy",
+                     "lobby/out/hero_skin_load_info", "lobby/out/pelmsdk/standin_paid"});
+    struct Figures {
+        int64_t hp, second, attack, power;
+    };
+    auto figures = [&](const std::string& uid, const std::string& hid) {
+        auto account = control_->account(uid);
+        auto at = [&](const std::string& name) { return static_cast<int64_t>(account[name]); };
+        return Figures{at("attr." + hid + ".1"), at("attr." + hid + ".2"), at("attr." + hid + ".3"),
+                       at("hero." + hid + ".fight_value")};
+    };
+    auto text = [](const Figures& f) {
+        return std::to_string(f.hp) + " " + std::to_string(f.second) + " " + std::to_string(f.attack) + " " +
+               std::to_string(f.power);
+    };
+    auto plus = [](Figures f, int64_t hp, int64_t second, int64_t attack) {
+        // A tenth of a point for each hit point and one for each point of attack; attribute 2 weighs nothing.
+        return Figures{f.hp + hp, f.second + second, f.attack + attack, f.power + (hp * 100 + attack * 1000) / 1000};
+    };
+    // The fight value the last sync push that names the hero gives him (a top-up sends its own pushes after).
+    auto pushedPower = [&](const std::string& hid) {
+        awaitPushes();
+        int64_t power = -1;
+        const auto sent = sentPushes();
+        for (size_t index = 0; index < sent.size(); ++index) {
+            if (sent[index].code != 100018) continue;
+            const auto sync = pushed<ProtoMessage::MsgUserSyncData>(index);
+            for (const auto& hero : sync.heros().hero_infos())
+                if (hero.hid() == hid) power = hero.fight_value();
+        }
+        return power;
+    };
+    for (const char* uid : {"7", "8"}) {
+        ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1);
+        ASSERT_EQ(code(post("lobby/out/gains", {{"uid", uid}})), 1);
+    }
+    struct Step {
+        const char* uid;
+        const char* path;
+        FormFields fields;
+        int64_t hp, second, attack;
+        const char* what;
+    };
+    const Step steps[] = {
+        {"8", "lobby/out/hero_skin_buy", {{"skin_cid", "100001103"}, {"cost_type", "0"}}, 0, 0, 60, "frost outfit"},
+        {"8", "lobby/out/hero_skin_buy", {{"skin_cid", "100001102"}, {"cost_type", "2"}}, 260, 30, 0, "crimson"},
+        {"7", "lobby/out/pelmsdk/standin_paid", {{"product_id", "corvala.skin.royal"}}, 300, 50, 0, "royal look"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::string hid = std::string(step.uid) + "000000000";
+        const Figures was = figures(step.uid, hid);
+        FormFields fields{{"uid", step.uid}};
+        fields.insert(fields.end(), step.fields.begin(), step.fields.end());
+        ASSERT_EQ(code(post(step.path, fields)), 1);
+        const Figures now = figures(step.uid, hid);
+        EXPECT_EQ(text(now), text(plus(was, step.hp, step.second, step.attack)));
+        EXPECT_EQ(pushedPower(hid), now.power);
+    }
+
+    // The moon outfit's trial: what it gave stays on to its last second, comes off at the first answer after, once,
+    // and comes back with its purchase. A purchase that finds the trial over before any other answer did moves
+    // nothing in all.
+    const Figures trial = figures("7", "7000000000");
+    const auto looks = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_load_info", {{"uid", "7"}});
+    int64_t ends = 0;
+    for (const auto& look : looks.info_list())
+        if (look.skin_cid() == 100001101) ends = look.end_time();
+    ASSERT_GT(ends, 0);
+    control_->advanceClock(ends - control_->advanceClock(0));
+    ASSERT_EQ(code(post("lobby/out/hero_skin_load_info", {{"uid", "7"}})), 1);
+    EXPECT_EQ(text(figures("7", "7000000000")), text(trial)) << "its last second";
+    control_->advanceClock(1);
+    for (const char* path : {"lobby/out/hero_skin_load_info", "lobby/out/reload_hero_data"}) {
+        ASSERT_EQ(code(post(path, {{"uid", "7"}})), 1) << path;
+        EXPECT_EQ(text(figures("7", "7000000000")), text(plus(trial, -120, 0, -40))) << path;
+    }
+    EXPECT_EQ(pushedPower("7000000000"), trial.power - 52);
+    const auto login = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/reload_hero_data", {{"uid", "7"}});
+    for (const auto& hero : login.hero_infos())
+        if (hero.hid() == "7000000000") EXPECT_EQ(hero.fight_value(), trial.power - 52);
+    ASSERT_EQ(code(post("lobby/out/hero_skin_buy", {{"uid", "7"}, {"skin_cid", "100001101"}, {"cost_type", "2"}})), 1);
+    EXPECT_EQ(text(figures("7", "7000000000")), text(trial));
+    EXPECT_EQ(pushedPower("7000000000"), trial.power);
+    awaitPushes();
+    const size_t pushes = sentPushes().size();
+    ASSERT_EQ(code(post("lobby/out/hero_skin_load_info", {{"uid", "7"}})), 1);
+    EXPECT_EQ(text(figures("7", "7000000000")), text(trial)) << "held for good";
+    awaitPushes();
+    EXPECT_EQ(sentPushes().size(), pushes) << "a list that finds nothing over pushes nothing";
+}
+
 // The new account holds the default looks of its main hero and Lia from the start, and Borin's only once he has
 // joined it (under the id of a call): until then the login lists it not held and its upgrade is refused. The sample
 // player holds the default look of each hero he holds, Mira's, Sela's, Kade's and Yara's among them.
