@@ -2159,7 +2159,9 @@ TEST_F(StandinAccountTest, ArenaAndHonorArenaFightsAreFoughtByTheTeamSentAndThei
 }
 
 // A lost fight leaves each foe the share of its hit points that the team falls short by, in every mode alike: a
-// team nearer the strength its foes ask comes nearer to felling them, and no foe is ever worn to nothing.
+// team nearer the strength its foes ask comes nearer to felling them, and no foe is ever worn to nothing. Against a
+// rival player's side, whose hit points grow with the strength he asks, the team lasts only that share of the fight
+// too, and so takes of each foe the square of its share.
 TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
     startWithSample({"lobby/out/get_user_info_new", "lobby/out/reload_hero_data", "lobby/out/get_debris_info",
                      "lobby/out/sky_tower_fight", "lobby/out/profression_tower_fight",
@@ -2181,6 +2183,7 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
         const char* uid;
         std::string team;  // the heroes who fight, whose fight values make the team's strength
         int64_t need;      // the strength the foes ask
+        bool rival;        // a rival player's side, whose hit points follow his strength
         std::function<ProtoMessage::MsgLobbyBattleReport()> fight;
     };
     const std::string lineup = "8000000000|8000000001";
@@ -2189,31 +2192,31 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
     const std::string defence = "7000000001|7000000002";
     ASSERT_EQ(code(post("lobby/out/zszz_change_defend_team", {{"uid", "7"}, {"team", defence}})), 1);
     const std::vector<Case> cases = {
-        {"sky tower, its first layer's three guards", "8", lineup, 3000,
+        {"sky tower, its first layer's three guards", "8", lineup, 3000, false,
          [&] {
              return report.operator()<ProtoMessage::MsgSkyTowerFightResult>(
                  "lobby/out/sky_tower_fight", {{"uid", "8"}, {"layer", "1"}, {"team", lineup}},
                  [](const auto& r) { return r.battle_report(); });
          }},
-        {"the archers' tower, its second layer's boss", "8", "8000000000", 3000,
+        {"the archers' tower, its second layer's boss", "8", "8000000000", 3000, false,
          [&] {
              return report.operator()<ProtoMessage::MsgProfressionTowerBattleResult>(
                  "lobby/out/profression_tower_fight",
                  {{"uid", "8"}, {"type", "2"}, {"layer", "2"}, {"team", "8000000000"}},
                  [](const auto& r) { return r.lobby_battle_report(); });
          }},
-        {"the arena, Mira's five", "8", lineup, 11020,
+        {"the arena, Mira's five", "8", lineup, 11020, true,
          [&] {
              return report.operator()<ProtoMessage::MsgArenaChallengeResult>(
                  "lobby/out/start_arena_challenge", {{"uid", "8"}, {"target_uid", "1203"}, {"target_rank", "70"}},
                  [](const auto& r) { return r.battle_report(); });
          }},
-        {"the war of the gods, Sunniva's four", "7", defence, 41000,
+        {"the war of the gods, Sunniva's four", "7", defence, 41000, true,
          [&] {
              return zszzFight(reply<ProtoMessage::MsgZSZZBattleReportResult>(
                  "lobby/out/zszz_fight", {{"uid", "7"}, {"target_rank_show", "4"}}));
          }},
-        {"the honor arena, Dorn's five", "7", honorTeam, 134200,
+        {"the honor arena, Dorn's five", "7", honorTeam, 134200, true,
          [&] {
              return report.operator()<ProtoMessage::MsgHonorArenaFightResult>(
                  "rank/outer/honor_arena_fight", {{"uid", "7"}, {"enemy_uid", "203"}},
@@ -2239,7 +2242,8 @@ TEST_F(StandinAccountTest, ALostFightLeavesEachFoeTheShareTheTeamFallsShortBy) {
         ASSERT_GT(battle.entity_defend_size(), 0);
         for (const auto& foe : battle.entity_defend()) {
             const int64_t hp = foe.attr_all().attr_fight(0).attr_value();
-            EXPECT_EQ(hp - dealt[foe.entity_id()], std::max<int64_t>(1, hp - hp * strength / c.need))
+            const int64_t taken = c.rival ? hp * strength / c.need * strength / c.need : hp * strength / c.need;
+            EXPECT_EQ(hp - dealt[foe.entity_id()], std::max<int64_t>(1, hp - taken))
                 << "foe " << foe.config_id() << " of " << hp << " hit points, the team at " << strength << " of "
                 << c.need;
         }
@@ -2312,6 +2316,56 @@ TEST_F(StandinAccountTest, NoHeroStandsOnBothSidesOfAFight) {
         for (const auto& hero : battle.entity_defend())
             EXPECT_GT(dealt[hero.entity_id()], 0) << hero.config_id() << " of the rival's side dealt nothing";
     }
+}
+
+// A lost arena challenge's report follows both sides, as a won one does: the new account's lineup (4,400) deals
+// less to Corwin Ashford (16,050) than to Mira (11,020), each hero less, its main hero alone less to her than beside
+// Lia, and none of the rival's five falls.
+TEST_F(StandinAccountTest, ALostArenaFightsReportFollowsTheHeroesFieldedAndTheRivals) {
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/add_array_position",
+                     "lobby/out/remove_array_position", "lobby/out/start_arena_challenge",
+                     "lobby/out/get_arena_challenge_list", "lobby/out/get_user_arena_user_info",
+                     "lobby/out/get_other_user_info", "lobby/out/get_arena_rank_list"});
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/get_arena_challenge_list", {{"uid", "8"}})), 1);
+    // What each attacker dealt (entity id: damage), and whether a defender fell.
+    struct Dealt {
+        std::map<int64_t, int64_t> by;
+        int64_t total = 0;
+        bool defenderFell = false;
+    };
+    auto challenge = [&](const char* rival, const char* rank) {
+        ProtoMessage::MsgArenaChallengeResult result;
+        const std::string body =
+            post("lobby/out/start_arena_challenge", {{"uid", "8"}, {"target_uid", rival}, {"target_rank", rank}});
+        EXPECT_EQ(code(body), 1) << rival;
+        EXPECT_TRUE(result.ParseFromString(body.substr(1)));
+        const auto& battle = result.battle_report();
+        EXPECT_FALSE(battle.report().is_attack_win()) << rival;
+        std::set<int64_t> attackers;
+        for (const auto& hero : battle.entity_attack()) attackers.insert(hero.entity_id());
+        Dealt dealt;
+        for (const auto& round : battle.report().rounds())
+            for (const auto& step : round.steps())
+                if (attackers.count(step.entity_id_attack()))
+                    for (const auto& effect : step.skill_effects())
+                        for (const auto& hit : effect.results()) {
+                            dealt.by[step.entity_id_attack()] -= hit.damage();
+                            dealt.total -= hit.damage();
+                            dealt.defenderFell |= hit.is_dead();
+                        }
+        return dealt;
+    };
+    const Dealt stronger = challenge("1202", "50"), weaker = challenge("1203", "70");
+    EXPECT_GT(stronger.total, 0);
+    EXPECT_LT(stronger.total * 10, weaker.total * 9) << "a stronger rival is dealt less";
+    EXPECT_FALSE(stronger.defenderFell || weaker.defenderFell);
+    ASSERT_EQ(weaker.by.size(), 2u) << "the main hero and Lia";
+    for (const auto& [hero, dealt] : weaker.by) EXPECT_LT(stronger.by.at(hero), dealt) << hero;
+    ASSERT_EQ(code(post("lobby/out/remove_array_position", {{"uid", "8"}, {"hid", "8000000001"}})), 1);
+    const Dealt alone = challenge("1203", "70");
+    ASSERT_EQ(alone.by.size(), 1u);
+    EXPECT_LT(alone.total, weaker.by.at(0)) << "the main hero deals less when he fights alone";
 }
 
 // The arena is one ladder for each account: its rank list, its challenger lists and the player's own record show
