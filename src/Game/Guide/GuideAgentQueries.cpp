@@ -154,6 +154,9 @@ void GuideManagerAgent::registerQueries() {
     method("IfHasReachedMaxMap", [yes](A) { return yes(DungeonManager::getInstance().IfHasEnteredMaxMap()); });
     method("ifHadFoughtMaxDungeonBossTody",
            [yes](A) { return yes(DungeonManager::getInstance().ifHasFoughtMaxDungeonBossToday()); });
+    // The highest stage's boss beaten: the campaign's last stage won, where no new stage follows a win.
+    method("ifMaxDungeonBossWin",
+           [yes](A) { return yes(DungeonManager::getInstance().cur_max_dungeon_id_boss_win()); });
 
     // Screens.
     method("IfPanelShowed", [=](A a) {

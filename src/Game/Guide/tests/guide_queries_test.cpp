@@ -41,13 +41,13 @@ TEST(GuideAgentMembers, EveryMemberTheTreesMayUseIsRegistered) {
         "getCoinCount", "ifGuildAppleOpen", "ifTargetUIActive", "ifTargetSceneIsShow", "ifTargetDialogIsShow",
         "IfPanelShowed", "getTargetHeroAwakeLevel", "ifTargetHeroCanAwake", "ifTargetHeroIsInBattle",
         "ifTargetHeroIsShow", "ifCanSpecialAdventure", "getHeroInBattleCount", "getSweepBossCount",
-        "IfHasReachedMaxMap", "ifHadFoughtMaxDungeonBossTody", "ifAllHeroWithoutGem", "checkAllArmorWithoutGem",
-        "ifHasHero", "IfInCountryWarInCelue", "ifMainHeroDressedTargetPartArmor", "ifMainHeroFirstGemSlotWearGem",
-        "ifMainHeroFirstGemSlotOpen", "getUserLevel", "getHeroCount", "ifHasAnyDebrisCanCompose",
-        "ifHasDebrisCanCompose", "ifHasFreeHero", "ifHasAnyTaskReward", "ifHasMainTaskReward", "ifHasFreeSummon",
-        "ifHeroCanAwake", "ifHasMorePowerfulUndressArmor", "ifHasSpecialAdventure", "ifHasAdventureReward",
-        "getMainHeroDressedArmorCount", "ifMainHeroHasSkill", "getMainHeroJobType", "getMainHeroMinStrengthenLevel",
-        "getMainHeroMaxStrengthenLevel"};
+        "IfHasReachedMaxMap", "ifHadFoughtMaxDungeonBossTody", "ifMaxDungeonBossWin", "ifAllHeroWithoutGem",
+        "checkAllArmorWithoutGem", "ifHasHero", "IfInCountryWarInCelue", "ifMainHeroDressedTargetPartArmor",
+        "ifMainHeroFirstGemSlotWearGem", "ifMainHeroFirstGemSlotOpen", "getUserLevel", "getHeroCount",
+        "ifHasAnyDebrisCanCompose", "ifHasDebrisCanCompose", "ifHasFreeHero", "ifHasAnyTaskReward",
+        "ifHasMainTaskReward", "ifHasFreeSummon", "ifHeroCanAwake", "ifHasMorePowerfulUndressArmor",
+        "ifHasSpecialAdventure", "ifHasAdventureReward", "getMainHeroDressedArmorCount", "ifMainHeroHasSkill",
+        "getMainHeroJobType", "getMainHeroMinStrengthenLevel", "getMainHeroMaxStrengthenLevel"};
     for (const char* name : names) EXPECT_TRUE(agent->hasMember(name)) << name;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <optional>
+#include <sstream>
 
 #include "Game/Campaign/DungeonManager.h"
 #include "Game/Guide/GuideManager.h"
@@ -244,6 +247,55 @@ TEST_F(GuideAgentTest, ANewlyClearedStageFiresTheMapSwitchOnce) {
     guide->StartChapterSwitchGuideIfNeeded();
     uitest::frames(2);
     EXPECT_EQ(fired, 1) << "once per cleared stage";
+}
+
+// The growth hints on the camp, below level 10, once the highest stage's boss has been fought today: a boss lost
+// there points at the heroes' pages (or at the day's fast fight while none is made), and a stage not yet fought at
+// its boss. The campaign's last boss beaten leaves that stage the highest and fought, with no boss left: no hint.
+TEST_F(GuideAgentTest, NoGrowthHintOnceTheCampaignsLastBossIsBeaten) {
+    std::ifstream in(std::filesystem::path(CORVALA_SOURCE_DIR) /
+                     "src/Game/Guide/content/assets/GameRes/BehaviorTrees/GuideGrowth.xml");
+    std::stringstream xml;
+    xml << in.rdbuf();
+    ASSERT_FALSE(xml.str().empty());
+    struct Case {
+        bool fought_today, boss_beaten;
+        int fast_fights;
+        int hint;  // 0: none
+    } cases[] = {
+        {true, false, 1, 2007},                        // lost at the highest stage: the heroes' pages
+        {true, false, 0, 2009},                        // lost, the day's fast fight not made: the fast fight
+        {false, false, 1, 2006},                       // a stage whose boss waits
+        {true, true, 1, 0},                            // the last boss beaten today
+        {true, true, 0, 0},      {false, true, 1, 0},  // the last boss beaten on an earlier day
+    };
+    using engine::bt::Value;
+    using Args = std::span<const Value>;
+    for (const Case& c : cases) {
+        std::vector<int> shown;
+        agent->registerMethod("ifSubsequenceGuideFinish", [](Args) -> Value { return true; });
+        agent->registerMethod("getUserLevel", [](Args) -> Value { return std::int64_t{9}; });
+        agent->registerMethod("getPopUpTplCount", [](Args) -> Value { return std::int64_t{0}; });
+        agent->registerMethod("getMaxReachedDungeonId", [](Args) -> Value { return std::int64_t{9}; });
+        agent->registerMethod("ifTargetUIActive", [](Args) -> Value { return true; });
+        agent->registerMethod("ifTargetSceneIsShow",
+                              [](Args a) -> Value { return std::get<std::string>(a[0]) == "DungeonUIScene"; });
+        agent->registerMethod("ifHadFoughtMaxDungeonBossTody", [&c](Args) -> Value { return c.fought_today; });
+        agent->registerMethod("getFastFightCountTody", [&c](Args) -> Value { return std::int64_t{c.fast_fights}; });
+        agent->registerMethod("StopCurrentOprGuide", [](Args) -> Value { return {}; });
+        agent->registerMethod("startOperationGuide", [&shown](Args a) -> Value {
+            shown.push_back(static_cast<int>(std::get<std::int64_t>(a[0])));
+            return std::int64_t{GuideManagerAgent::kStatusRunning};
+        });
+        DungeonManager::getInstance().set_cur_max_dungeon_id_boss_win(c.boss_beaten);
+        agent->setProperty("test", std::int64_t{0});
+        ASSERT_TRUE(agent->loadTreeText("GuideGrowth", xml.str()));
+        agent->Trigger(SpecialTriggerType::NONE);
+        std::vector<int> expected;
+        if (c.hint) expected.push_back(c.hint);
+        EXPECT_EQ(shown, expected) << "fought today " << c.fought_today << ", beaten " << c.boss_beaten
+                                   << ", fast fights " << c.fast_fights;
+    }
 }
 
 TEST(StoryText, TypingCountsCharactersWithMarkupAndPlaceholdersAreFilled) {
