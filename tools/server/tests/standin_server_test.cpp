@@ -8623,7 +8623,7 @@ TEST_F(StandinAccountTest, TheAwakeWheelAndTheOneKeyLightingAnswerTheCallersOwnH
     write("replies/lobby/out/test_awake.txtpb", "#! reply ok\n#! set hero.$form_hid.awake $form_to\n");
     write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 5:50001:2\n");
     startWithSample({"lobby/out/reload_hero_data", "lobby/out/lineup_hero", "lobby/out/add_hero_awake_exp",
-                     "lobby/out/onekey_lineup_all_hero", "lobby/out/hero_skin_load_info"});
+                     "lobby/out/onekey_lineup_all_hero", "lobby/out/hero_skin_load_info", "lobby/out/summon_request"});
     for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", uid}})), 1);
     ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "8"}})), 1);
     auto feed = [&](const char* uid, const char* hid) {
@@ -8645,13 +8645,16 @@ TEST_F(StandinAccountTest, TheAwakeWheelAndTheOneKeyLightingAnswerTheCallersOwnH
         return post("lobby/out/onekey_lineup_all_hero", {{"uid", uid}, {"cid", cid}});
     };
     ASSERT_EQ(code(post("lobby/out/test_awake", {{"uid", "8"}, {"hid", "8000000001"}, {"to", "2"}})), 1);
+    ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1)
+        << "the free pull calls Sela";
     struct Case {
         const char *uid, *cid, *awake, *skins;
     };
     const Case cases[] = {
         {"8", "1001", "1|2", "2:0|3:0|4:1|5:0|6:0"},        // two awakenings; her default look
         {"7", "1001", "1|2|3|4|5", "2:0|3:0|4:2|5:0|6:0"},  // five, and his event look beside the default one
-        {"7", "1003", "1|2", "2:0|3:0|4:0|5:0|6:0"},        // no look of his listed
+        {"7", "1003", "1|2", "2:0|3:0|4:1|5:0|6:0"},        // his default look
+        {"8", "1005", "", "2:0|3:0|4:1|5:0|6:0"},           // a hero called later: her default look
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.uid) + " " + c.cid);
