@@ -8802,11 +8802,13 @@ TEST_F(StandinAccountTest, AnOutfitHeldAddsItsOwnAttributesToItsHero) {
     EXPECT_EQ(sentPushes().size(), pushes) << "a list that finds nothing over pushes nothing";
 }
 
-// The new account holds the default looks of its main hero and Lia from the start, and Borin's only once he has
-// joined it (under the id of a call): until then the login lists it not held and its upgrade is refused. The sample
-// player holds the default look of each hero he holds, Mira's, Sela's, Kade's and Yara's among them.
+// The new account holds the default looks of its main hero and Lia from the start, Borin's only once he has joined
+// it (under the id of a call) and Sela's once she has (under her own): until then the login lists it not held and
+// its upgrade is refused. The sample player holds the default look of each hero he holds, Mira's, Sela's, Kade's and
+// Yara's among them.
 TEST_F(StandinAccountTest, TheNewAccountHoldsTheDefaultLooksOfTheHeroesItHolds) {
     write("replies/lobby/out/borin_joins.txtpb", "#! reply ok\n#! set hero.8001001002.cid 1002\n#! gain 5:10003:1\n");
+    write("replies/lobby/out/sela_joins.txtpb", "#! reply ok\n#! set hero.8000000002.cid 1005\n#! gain 5:10003:1\n");
     startWithSample({"lobby/out/hero_skin_load_info", "lobby/out/hero_skin_upgrade"});
     auto held = [&](const char* uid = "8") {
         std::set<int32_t> out;
@@ -8822,6 +8824,10 @@ TEST_F(StandinAccountTest, TheNewAccountHoldsTheDefaultLooksOfTheHeroesItHolds) 
     EXPECT_EQ(held(), (std::set<int32_t>{1000, 1001, 1002}));
     EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", upgrade)), 1);
     EXPECT_EQ(control_->account("8")["skin.1002.level"], 1);
+    // Sela joins under her own id, as her first pull calls her, not under the id of a call.
+    ASSERT_EQ(code(post("lobby/out/sela_joins", {{"uid", "8"}})), 1);
+    EXPECT_EQ(held(), (std::set<int32_t>{1000, 1001, 1002, 1005}));
+    EXPECT_EQ(code(post("lobby/out/hero_skin_upgrade", {{"uid", "8"}, {"skin_cid", "1005"}})), 1);
     const auto sample = held("7");
     for (int32_t look = 1000; look <= 1007; ++look) EXPECT_TRUE(sample.contains(look)) << look;
 }
