@@ -7614,7 +7614,7 @@ TEST_F(StandinAccountTest, ThePalaceLightsRaiseTheFiguresOfEveryHero) {
          60 + 400 + 800,
          6 + 80,
          20,
-         "all of Kade's, an R+ hero: his first awake star's 60 and 6, his purple skin star's 400 and 20, and the "
+         "all of Tovan's, an R+ hero: his first awake star's 60 and 6, his purple skin star's 400 and 20, and the "
          "fourth gear their 40 radiance reach, 800 and 80"},
         {"lobby/out/lineup_awake_star",
          {{"cid", "1001"}, {"star_pos", "5"}},
@@ -7622,6 +7622,13 @@ TEST_F(StandinAccountTest, ThePalaceLightsRaiseTheFiguresOfEveryHero) {
          60,
          0,
          "Lia's fifth awake star, within the fourth gear: 600 and 60"},
+        {"lobby/out/onekey_lineup_all_hero",
+         {{"cid", "1006"}},
+         400,
+         0,
+         20,
+         "all of Kade's, who has no awakening: the purple skin star of his own look, 400 and 20, as its own Light "
+         "gives it"},
     };
     for (const auto& lighting : lightings) {
         std::map<std::string, Figures> was;
