@@ -15,6 +15,7 @@
 #include "framework/assets/CommonGlobalConfig.h"
 #include "framework/core/Observer.h"
 #include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 #include "framework/ui/text/Lang.h"
 
 using ServerShared::HeroTalent;
@@ -28,8 +29,11 @@ constexpr const char* kTalentNames[] = {"None", "Common", "Warrior", "Archer", "
 constexpr const char* kArmorParts[] = {"1", "2", "4", "5", "8", "10"};
 constexpr const char* kDressParts[] = {"TOU_SHI", "SHANG_ZHUANG", "XIA_ZHUANG", "TUI_SHI", "SHOU_SHI", "TE_SHU"};
 constexpr const char* kFavorRedDot = "HeroUIScene(Clone)|Button_Favorabliity|ImageRP";
+// Dots of the hero screen that light for the hero shown there: each is posted for every hero, with his config id
+// as the reason. Auto equip's is one of them, so it lights only while the shown hero has a better piece waiting.
 constexpr const char* kShownHeroDots[] = {
     "HeroUIScene(Clone)|PanelSkillUITpl|Button_awake|Image_red_point",
+    Tavrel::RedDotNodes::HERO__ARMOR_AUTO_DRESS_ARMOR.data(),
     "HeroGodAwakeUIScene(Clone)|Button_god_awake|Image_red_point",
     "HeroUIScene(Clone)|PanelArmorUITpl|Image_red_point_relic",
     "HERO__TRAIN__VIRTUAL",

@@ -4941,6 +4941,27 @@ TEST_F(StandinAccountTest, TheWarOfTheGodsSentinelWearsInItsReportsTheFaceTheLad
     EXPECT_EQ(robots, 2);
 }
 
+// Each player of the war of the gods' ladder wears a face of his own, the face his player card shows where he has one,
+// so the rivals side by side on the ladder can be told apart at a glance.
+TEST_F(StandinAccountTest, TheWarOfTheGodsLadderShowsEachRivalTheFaceOfHisOwnCard) {
+    startWithSample({"lobby/out/zszz_get_info", "lobby/out/get_other_user_info"});
+    const auto info = reply<ProtoMessage::MsgZSZZInfoResult>("lobby/out/zszz_get_info", {{"uid", "7"}});
+    std::map<std::string, std::string> wearer;
+    int carded = 0;
+    for (const auto& row : info.group_info().user_infos()) {
+        if (row.uid() == "7") continue;
+        const auto [seen, fresh] = wearer.emplace(row.face(), row.name());
+        EXPECT_TRUE(fresh) << row.name() << " wears " << seen->second << "'s face " << row.face();
+        const FormFields asked{{"uid", "7"}, {"uid_other", row.uid()}};
+        if (code(post("lobby/out/get_other_user_info", asked)) != 1) continue;
+        ++carded;
+        const auto card = reply<ProtoMessage::MsgOtherUserInfoResult>("lobby/out/get_other_user_info", asked);
+        EXPECT_EQ(card.user_info().face(), row.face()) << row.name();
+    }
+    EXPECT_EQ(wearer.size(), 8u);
+    EXPECT_EQ(carded, 7);
+}
+
 // A fight the reports kept from before the world started keeps its time: an hour later, the arena's and the war of
 // the gods' reports give each of them the moment they gave it before.
 TEST_F(StandinAccountTest, StoredFightReportsKeepTheirTimesAsTheClockRuns) {
@@ -7614,7 +7635,7 @@ TEST_F(StandinAccountTest, ThePalaceLightsRaiseTheFiguresOfEveryHero) {
          60 + 400 + 800,
          6 + 80,
          20,
-         "all of Kade's, an R+ hero: his first awake star's 60 and 6, his purple skin star's 400 and 20, and the "
+         "all of Tovan's, an R+ hero: his first awake star's 60 and 6, his purple skin star's 400 and 20, and the "
          "fourth gear their 40 radiance reach, 800 and 80"},
         {"lobby/out/lineup_awake_star",
          {{"cid", "1001"}, {"star_pos", "5"}},
@@ -7622,6 +7643,13 @@ TEST_F(StandinAccountTest, ThePalaceLightsRaiseTheFiguresOfEveryHero) {
          60,
          0,
          "Lia's fifth awake star, within the fourth gear: 600 and 60"},
+        {"lobby/out/onekey_lineup_all_hero",
+         {{"cid", "1006"}},
+         400,
+         0,
+         20,
+         "all of Kade's, who has no awakening: the purple skin star of his own look, 400 and 20, as its own Light "
+         "gives it"},
     };
     for (const auto& lighting : lightings) {
         std::map<std::string, Figures> was;

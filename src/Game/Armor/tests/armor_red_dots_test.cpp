@@ -64,6 +64,32 @@ TEST_F(ArmorRedDots, AnEmptyPartOrAWeakerPieceLightsTheLineupHerosDots) {
     EXPECT_FALSE(tree.GetReasonsSource(Tavrel::RedDotNodes::HERO__ARMOR_AUTO_DRESS_ARMOR, "", "1001").empty());
 }
 
+TEST_F(ArmorRedDots, AutoEquipsDotLightsOnlyForTheShownHeroWithABetterPieceWaiting) {
+    // 003 joins the lineup wearing the best weapon; only 001 gains from the spare axe. The hero screen shows one
+    // hero at a time, and auto equip dresses only him.
+    ProtoMessage::MsgHeroInfoResult joined;
+    auto second = herotest::hero("003", 1003, 10);
+    second.set_state(1);
+    second.set_position(2);
+    *joined.add_hero_infos() = second;
+    HeroProxy& heroes = HeroProxy::getInstance();
+    heroes.SyncHeros(&joined, false);
+    heroes.Initialize();
+    auto& tree = Tavrel::RedDotManager::instance();
+    auto autoEquipLit = [&](int shown) {
+        heroes.setShowHero(shown);
+        heroes.CheckShownHeroRedDots();
+        return tree.isShown(Tavrel::RedDotNodes::HERO__ARMOR_AUTO_DRESS_ARMOR, "");
+    };
+    login({worn(armor("w3", 1002, 90, 3), hid("003")), worn(armor("w1", 1001, 50), hid("001")),
+           armor("spare", 1002, 80)});
+    ASSERT_TRUE(dots.IfHasMorePowerfulUndressArmor(hid("001")));
+    ASSERT_FALSE(dots.IfHasMorePowerfulUndressArmor(hid("003")));
+    EXPECT_FALSE(autoEquipLit(1003)) << "nothing better waits for the hero shown";
+    EXPECT_TRUE(autoEquipLit(1001));
+    EXPECT_FALSE(autoEquipLit(1003)) << "the dot goes out when the next hero is shown";
+}
+
 TEST_F(ArmorRedDots, AnEqualPieceIsNotBetterButAStrongerOneOfEqualScoreIs) {
     login({worn(armor("w", 1001, 80, 2), hid("001")), armor("u", 1002, 80, 2)});
     EXPECT_FALSE(dots.IfHasMorePowerfulUndressArmor(hid("001")));
