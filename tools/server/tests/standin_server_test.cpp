@@ -2801,6 +2801,47 @@ TEST_F(StandinAccountTest, TheAurivelOffersHeroJoinsTheAccountThatBuysIt) {
     EXPECT_EQ(control_->account("7").count("hero.7001001007.cid"), 0u);
 }
 
+// The star-stone shop's Tovan and Lia's summon stones bring their hero as a pull does: a hero the account lacks
+// joins it under the id of a call and its next login lists it once, and a hero held, under the id a pull or the
+// world gave it, comes as its shards, the account gaining no second one.
+TEST_F(StandinAccountTest, TheStarStoneShopsTovanAndLiasStonesJoinAsAPulledHero) {
+    useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/buy_star_stone_shop_once", "lobby/out/use_goods"});
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 1:12:2000|5:30002:150\n");
+    // An account without its first hero, for the road on which Lia is not held (the account, not its login).
+    write("replies/lobby/out/test_part.txtpb", "#! reply ok\n#! set hero.$form_hid.cid 0\n");
+    startWith(std::nullopt);
+    auto buyTovan = [&](const char* uid) {
+        return code(post("lobby/out/buy_star_stone_shop_once", {{"uid", uid}, {"cfg_id", "5"}, {"count", "1"}}));
+    };
+    auto useStones = [&](const char* uid, const char* count) {
+        return code(post("lobby/out/use_goods", {{"uid", uid}, {"cfg_id", "30002"}, {"count", count}}));
+    };
+    ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
+    for (const char* uid : {"7", "8"}) ASSERT_EQ(code(post("lobby/out/gains", {{"uid", uid}})), 1);
+
+    EXPECT_FALSE(heroKindsListed("8").contains(1004));
+    ASSERT_EQ(buyTovan("8"), 1);
+    EXPECT_EQ(control_->account("8")["hero.8001001004.cid"], 1004);
+    EXPECT_EQ(control_->account("8")["hero.8001001004.level"], 1);
+    EXPECT_EQ(control_->account("8")["7:1004"], 0);
+    EXPECT_TRUE(heroKindsListed("8").contains(1004));
+    const int64_t tovanShards = control_->account("7")["7:1004"];
+    ASSERT_EQ(buyTovan("7"), 1);
+    EXPECT_EQ(control_->account("7")["7:1004"], tovanShards + 20) << "the sample player's Tovan, held: his shards";
+    EXPECT_EQ(control_->account("7").count("hero.7001001004.cid"), 0u);
+
+    // The new account's Lia is its own 8000000001: her stones give her shards.
+    ASSERT_EQ(useStones("8", "1"), 1);
+    EXPECT_EQ(control_->account("8")["7:1001"], 30);
+    EXPECT_EQ(control_->account("8").count("hero.8001001001.cid"), 0u);
+    // Without her, the first of two calls brings her and the second her shards.
+    ASSERT_EQ(code(post("lobby/out/test_part", {{"uid", "8"}, {"hid", "8000000001"}})), 1);
+    ASSERT_EQ(useStones("8", "2"), 1);
+    EXPECT_EQ(control_->account("8")["hero.8001001001.cid"], 1001);
+    EXPECT_EQ(control_->account("8")["7:1001"], 60);
+    EXPECT_EQ(control_->account("8")["5:30002"], 0);
+}
+
 // The sample world's custom offer after a purchase: it stays in the list marked bought, and no other is made, until
 // its end; the player's first action report after that end announces the next offer, which the list then holds
 // unbought for two days from when it is seen, with the choices last made, and which can be bought again.

@@ -395,8 +395,10 @@ void DungeonUIScene::_onLineupChanged() {
 void DungeonUIScene::_onHeroSync() {
     if (_fight_finish) _battle_play_control.reflashTeamate();
     if (_first_start_fight) return;
-    _first_start_fight = true;
+    // The first wave waits for a sync that leaves a lineup to fight it: one that brings no hero, pushed before the
+    // roster is in, starts none and leaves the first wave to the next.
     StartDungeon();
+    _first_start_fight = !_fight_finish;
 }
 
 void DungeonUIScene::_OnClickButton_bosschallenge() {
