@@ -7,6 +7,7 @@
 #include "Game/Common/PackageUtils.h"
 #include "Game/Holiday/ui/HolidayScene.h"
 #include "Game/Holiday/ui/HolidayTabWidgets.h"
+#include "Game/Item/GoodsManager.h"
 #include "Game/Lobby/LobbyScreens.h"
 #include "Game/TimedEvent/EventManager.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,9 @@ template <class Gen>
 void HolidayIconItem<Gen>::OnShow() {
     Gen::OnShow();
     Observer::getInstance().attach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &HolidayIconItem::UpdateRedDot}, false);
+    // The exchange tab's dot reads the goods held, which the sync after an exchange brings apart from the state.
+    GoodsManager::getInstance().observer.attach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &HolidayIconItem::UpdateRedDot}, false);
     if (event)
         Observer::getInstance().attach(event->variant.black_fight_red_dot, {this, &HolidayIconItem::UpdateRedDot},
                                        false);
@@ -66,6 +70,8 @@ template <class Gen>
 void HolidayIconItem<Gen>::OnHide() {
     Gen::OnHide();
     Observer::getInstance().detach(ObserverCode::ACTIVITY_HOLIDAY_INFO, {this, &HolidayIconItem::UpdateRedDot});
+    GoodsManager::getInstance().observer.detach(GoodsManager::OBSERVER_GOODS_CHANGE,
+                                                {this, &HolidayIconItem::UpdateRedDot});
     if (event)
         Observer::getInstance().detach(event->variant.black_fight_red_dot, {this, &HolidayIconItem::UpdateRedDot});
 }
