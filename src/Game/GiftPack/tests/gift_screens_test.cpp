@@ -1,6 +1,6 @@
 // The gift dialogs built from their layouts: how dark each opener dims the lobby behind them, the VIP package
 // cell's title standing clear of its item icons, the tab the privilege centre opens on, and the red dots that lead
-// to a growth-fund milestone waiting.
+// to a growth-fund milestone and to the gift centre's free packs and VIP bonus waiting.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "Game/GiftPack/CustomGiftProxy.h"
 #include "Game/GiftPack/GiftDataManager.h"
 #include "Game/GiftPack/GiftPackScreens.h"
+#include "Game/GiftPack/VipConfig.h"
+#include "Game/GiftPack/ui/PackageCenterUIScene.h"
 #include "Game/GiftPack/ui/PrivilegeCenterUIDialog.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
 #include "Game/Player/User.h"
@@ -20,7 +22,9 @@
 #include "framework/net/NetUtil.h"
 #include "framework/net/tests/TextMessage.h"
 #include "framework/ui/PopUpManager.h"
+#include "framework/ui/SceneManager.h"
 #include "framework/ui/ScreenEntry.h"
+#include "framework/ui/UIManager.h"
 #include "framework/ui/reddot/RedDotManager.h"
 #include "framework/ui/reddot/RedDotNodes.h"
 
@@ -257,6 +261,76 @@ TEST_F(GiftScreens, AReachedGrowthMilestoneLightsTheFundsTabAndThePrivilegeEntry
     EXPECT_FALSE(dots.isShown(Nodes::TOP_INFO_PRIVILEGE_BUTTON));
     popups.RemoveAllPopUp();
     playertest::frames(2);
+}
+
+// A free weekly or monthly pack not taken yet, and a VIP bonus not claimed, each light their tab of the gift centre
+// (the bonus its badge on the gems page, and the gems tab above it) and the top bar's gift entry; taken, they go dark.
+TEST_F(GiftScreens, AFreePackOrAVipBonusWaitingLightsItsTabAndTheGiftEntry) {
+    namespace Nodes = Tavrel::RedDotNodes;
+    auto& dots = Tavrel::RedDotManager::instance();
+    dots.Load();
+    auto& gifts = GiftDataManager::getInstance();
+    using Limit = ProtoMessage::MsgGiftLimitInfo;
+    using Bonus = ProtoMessage::MsgGiftVipBonusInfo;
+    // A free row (no charge product) with one purchase, and a paid row, which never lights a dot.
+    const std::string rows =
+        "config_list { cfg_id: 1 charge_cfg_id: 0 buy_count: 1 } config_list { cfg_id: 2 charge_cfg_id: 501 "
+        "buy_count: 3 } ";
+    const std::int64_t today = Tavrel::TimeUtil::now();
+    // The player at VIP 2, as the sample player stands.
+    const auto keptExp = User::vip_exp;
+    auto vip2 = VipConfigManager::getInstance().getNextLevelConfig(1);
+    ASSERT_TRUE(vip2 && vip2->level == 2);
+    User::vip_exp = vip2->vip_exp;
+    struct Case {
+        const char* kind;
+        std::function<void(bool)> state;  // true: something waits
+        std::vector<const char*> lit;     // the widgets lit on the gift centre while it waits
+    } cases[] = {
+        {"weekly packs",
+         [&](bool waits) {
+             gifts._OnWeekLimitResult(
+                 textmessage::parsed<Limit>(rows + (waits ? "buy_count_list: [0, 0]" : "buy_count_list: [1, 0]")));
+         },
+         {"Button_week_limit"}},
+        {"monthly packs",
+         [&](bool waits) {
+             gifts._OnMonthLimitResult(
+                 textmessage::parsed<Limit>(rows + (waits ? "buy_count_list: [0, 0]" : "buy_count_list: [1, 0]")));
+         },
+         {"Button_month_limit"}},
+        {"VIP bonus",
+         [&](bool waits) {
+             // The VIP-2 player: level 1's bonus is bit 1; today's daily bonus is taken when claimed today.
+             gifts._onVipBonusResult(textmessage::parsed<Bonus>(waits ? "vip_level_getted: 0 get_award_timestamp: 0"
+                                                                      : "vip_level_getted: 2 get_award_timestamp: " +
+                                                                            std::to_string(today)));
+         },
+         {"Button_gold_charge", "Image_vip_from_bg"}},
+    };
+    for (const Case& c : cases) c.state(false);
+    ASSERT_FALSE(dots.isShown(Nodes::TOP_INFO_GIFT_BUTTON)) << "nothing waits";
+    Tavrel::openScreen(PackageCenterScreen{});
+    playertest::settle();
+    auto* centre = Tavrel::UIManager::instance().GetUI<PackageCenterUIScene>();
+    ASSERT_TRUE(centre);
+    auto lit = [&](const char* key) {
+        engine::Node* widget = centre->node()->findDeep(key);
+        return widget && Utils::RedPointVisible(widget);
+    };
+    for (const Case& c : cases) {
+        c.state(true);
+        playertest::frames(1);
+        EXPECT_TRUE(dots.isShown(Nodes::TOP_INFO_GIFT_BUTTON)) << c.kind << ": the top bar's gift entry";
+        for (const char* key : c.lit) EXPECT_TRUE(lit(key)) << c.kind << ": " << key;
+        c.state(false);
+        playertest::frames(1);
+        EXPECT_FALSE(dots.isShown(Nodes::TOP_INFO_GIFT_BUTTON)) << c.kind << ": taken";
+        for (const char* key : c.lit) EXPECT_FALSE(lit(key)) << c.kind << ": taken, " << key;
+    }
+    Tavrel::SceneManager::instance().popScene();
+    playertest::frames(2);
+    User::vip_exp = keptExp;
 }
 
 }  // namespace
