@@ -8871,6 +8871,55 @@ TEST_F(StandinAccountTest, AnOutfitHeldAddsItsOwnAttributesToItsHero) {
     EXPECT_EQ(sentPushes().size(), pushes) << "a list that finds nothing over pushes nothing";
 }
 
+// A hero's record in the push after a move carries the fight attributes the hero's own answer carries, with the
+// same values: the new account's commander, whose answer holds six, gets no other attribute as a 0 when an outfit
+// is bought for him, and the sample player's, whose answer holds all, gets each of them, his mana among them.
+TEST_F(StandinAccountTest, AHeroRecordPushedCarriesTheAttributesOfTheHerosOwnAnswer) {
+    write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain 1:2:4000\n");
+    startWithSample({"lobby/out/reload_hero_data", "lobby/out/get_hero_attribute", "lobby/out/hero_skin_buy",
+                     "lobby/out/pelmsdk/standin_paid"});
+    struct Step {
+        const char* uid;
+        const char* path;
+        FormFields fields;
+        const char* hid;
+    };
+    const Step steps[] = {
+        {"8", "lobby/out/hero_skin_buy", {{"skin_cid", "100001103"}, {"cost_type", "1"}}, "8000000000"},
+        {"7", "lobby/out/pelmsdk/standin_paid", {{"product_id", "corvala.skin.royal"}}, "7000000000"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.hid);
+        ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", step.uid}})), 1);
+        ASSERT_EQ(code(post("lobby/out/gains", {{"uid", step.uid}})), 1);
+        awaitPushes();
+        const size_t before = sentPushes().size();
+        FormFields fields = step.fields;
+        fields.insert(fields.begin(), {"uid", step.uid});
+        ASSERT_EQ(code(post(step.path, fields)), 1);
+        awaitPushes();
+        std::map<int32_t, int64_t> pushedAttributes;
+        const auto sent = sentPushes();
+        for (size_t index = before; index < sent.size(); ++index) {
+            if (sent[index].code != 100018) continue;
+            const auto sync = pushed<ProtoMessage::MsgUserSyncData>(index);
+            for (const auto& hero : sync.heros().hero_infos())
+                if (hero.hid() == step.hid) {
+                    pushedAttributes.clear();
+                    for (const auto& attribute : hero.attr_all().attr_fight())
+                        pushedAttributes[attribute.attr_type()] = attribute.attr_value();
+                }
+        }
+        const auto answer = reply<ProtoMessage::MsgHeroAttributeResult>("lobby/out/get_hero_attribute",
+                                                                        {{"uid", step.uid}, {"hid", step.hid}});
+        std::map<int32_t, int64_t> answered;
+        for (const auto& attribute : answer.attr_all().attr_fight())
+            answered[attribute.attr_type()] = attribute.attr_value();
+        ASSERT_FALSE(pushedAttributes.empty()) << "the push names the hero";
+        EXPECT_EQ(pushedAttributes, answered);
+    }
+}
+
 // The new account holds the default looks of its main hero and Lia from the start, Borin's only once he has joined
 // it (under the id of a call) and Sela's once she has (under her own): until then the login lists it not held and
 // its upgrade is refused. The sample player holds the default look of each hero he holds, Mira's, Sela's, Kade's and
