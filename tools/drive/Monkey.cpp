@@ -72,8 +72,10 @@ constexpr double kMinWait = 0.1, kMaxWait = 5;
 // The steps a screen a tap opened holds the taps for, while it shows something never tapped.
 constexpr int kHeldSteps = 3;
 // A screen whose rows name at least this many kinds of goods (or of shards) the account holds lists them: the bag, the
-// codex.
+// codex. The ids it names have this many digits or more (a goods' 20001, a hero's 1006), where a row's or a
+// button's number in its screen ("Button_2") has fewer.
 constexpr size_t kListedKinds = 3;
+constexpr size_t kListedIdDigits = 4;
 // What the account holds in lists, as the prefixes of their names in it: goods, and heroes' shards; read every so
 // many steps, as a person sees in time what a reward brought.
 constexpr int kHoldingsEvery = 20;
@@ -508,7 +510,7 @@ size_t Monkey::untried(const std::vector<TouchPoint>& points, Step step) {
 
 void Monkey::noteListing(const std::vector<TouchPoint>& points) {
     if (opener_.empty()) return;
-    std::set<std::string> named;
+    Listing listing;
     for (const TouchPoint& t : points) {
         // The rows of a list that shows what the account holds name it: "Scene_Bag_Goods_20001".
         const std::string_view path = t.path;
@@ -519,23 +521,16 @@ void Monkey::noteListing(const std::vector<TouchPoint>& points) {
             }
             size_t end = i;
             while (end < path.size() && std::isdigit(static_cast<unsigned char>(path[end]))) ++end;
-            const std::string id(path.substr(i, end - i));
-            for (std::string_view prefix : kHeldKinds)
-                if (holdings_.contains(std::string(prefix) + id)) named.insert(std::string(prefix) + id);
+            if (end - i >= kListedIdDigits) listing.named.emplace(path.substr(i, end - i));
             i = end;
         }
     }
-    std::map<std::string, uint64_t> lists;
-    for (std::string_view prefix : kHeldKinds) {
-        const auto shown = std::count_if(named.begin(), named.end(),
-                                         [&](const std::string& name) { return name.starts_with(prefix); });
-        if (shown >= static_cast<std::ptrdiff_t>(kListedKinds))
-            lists[std::string(prefix)] = growths_[std::string(prefix)];
-    }
-    if (lists.empty())
+    if (listing.named.empty()) {
         listing_.erase(opener_);
-    else
-        listing_[opener_] = std::move(lists);
+    } else {
+        for (std::string_view prefix : kHeldKinds) listing.growths[std::string(prefix)] = growths_[std::string(prefix)];
+        listing_[opener_] = std::move(listing);
+    }
     opener_.clear();
 }
 
@@ -555,8 +550,16 @@ void Monkey::watchHoldings(const std::map<std::string, int64_t>& account) {
 bool Monkey::listGrew(const std::string& kind) const {
     auto listing = listing_.find(kind);
     if (listing == listing_.end()) return false;
-    for (const auto& [prefix, growths] : listing->second)
-        if (auto now = growths_.find(prefix); now != growths_.end() && now->second > growths) return true;
+    for (const auto& [prefix, growths] : listing->second.growths) {
+        auto now = growths_.find(prefix);
+        if (now == growths_.end() || now->second <= growths) continue;
+        // What the screen named is taken for a list of the account's goods or shards once it names enough kinds the
+        // account holds, at the time of asking: a codex opened while the account held one hero's shards lists the
+        // shards it comes to hold later all the same.
+        const auto held = std::count_if(listing->second.named.begin(), listing->second.named.end(),
+                                        [&](const std::string& id) { return holdings_.contains(prefix + id); });
+        if (held >= static_cast<std::ptrdiff_t>(kListedKinds)) return true;
+    }
     return false;
 }
 

@@ -125,7 +125,7 @@ class Monkey {
     // Notes the kinds of thing shown whose red dot lit since they were last seen: they are fresh until pressed.
     void watchDots(const std::vector<TouchPoint>& points);
     bool freshDot(const TouchPoint& t) const;
-    // Sees which of the account's lists the screen the last tap opened shows (points: what it shows), if any.
+    // Notes what the screens the last tap opened name (points: what they show), which may list what the account holds.
     void noteListing(const std::vector<TouchPoint>& points);
     // Notes the goods and shards the account holds (account: all it holds), and for each list whether it came to
     // hold a kind of it not held before, or more of one, since the last reading.
@@ -162,9 +162,14 @@ class Monkey {
     bool novel_ = false;                                    // the screen shows something new, its ways out aside
     int held_ = 0;        // steps a screen the last taps opened still holds the taps for
     std::string opener_;  // the kind of thing whose tap opened the screens shown, until they are seen
-    // Kinds whose tap last opened a screen that lists what the account holds: each list it shows, by the prefix of
-    // its names, with growths_ of it as it stood then.
-    std::map<std::string, std::map<std::string, uint64_t>, std::less<>> listing_;
+    // What the screens a tap opened named: the ids in their touchables' paths, and growths_ of each list as it stood
+    // then. They list what the account holds when it holds enough of the kinds they name.
+    struct Listing {
+        std::set<std::string> named;
+        std::map<std::string, uint64_t> growths;
+    };
+    // By the kind of thing whose tap last opened screens that named ids.
+    std::map<std::string, Listing, std::less<>> listing_;
     std::map<std::string, int64_t> holdings_;  // the goods and shards the account held at the last reading
     std::map<std::string, uint64_t> growths_;  // by list: the readings at which it held more of its kinds
     bool holdingsRead_ = false;

@@ -633,59 +633,126 @@ class CallingClient : public QuietClient {
     bool shown_ = false;
 };
 
-// A lobby of thirty buttons that open nothing and the bag's, which opens a bag of the account's goods, each an icon
-// named by its goods that opens nothing, and a close button; the back key closes it too. The account holds eight
-// goods from the start and new goods from the 310th action, which the bag then shows too. Counts the actions from
-// then to the bag's next opening.
-class NewGoodsClient : public CountingClient {
+// A lobby of thirty buttons that open nothing and one more, which opens a list of what the account holds: rows that
+// open nothing, each named by what it shows, and a close button; the back key closes it too. The account holds
+// what held(false) grants from the start, and what held(true) grants from the 310th action. Counts the actions from
+// then to the list's next opening.
+class HoldingsListClient : public CountingClient {
   public:
-    static constexpr int kGoodsAt = 310, kGoods = 8;
-    explicit NewGoodsClient(const std::string& server) : http_(server) {}
+    static constexpr int kArrivesAt = 310;
+    // `root`: the path of the screens' root node that shows `screen`.
+    HoldingsListClient(const std::string& server, TouchPoint button, const std::string& root, std::string screen)
+        : http_(server),
+          button_(std::move(button)),
+          close_(root + "/" + screen + "(Clone)/Button_close"),
+          screen_(std::move(screen)) {}
 
-    void onBack() override { bag_ = false; }
+    void onBack() override { open_ = false; }
     void onTap(const TouchPoint& t) override {
-        if (!bag_) {
-            bag_ = t.path.ends_with("/Button_bag");
-            if (bag_ && arrived() && !openedAt_) openedAt_ = actions_;
+        if (!open_) {
+            open_ = t.path == button_.path;
+            if (open_ && arrived() && !openedAt_) openedAt_ = actions_;
             return;
         }
-        if (t.path.ends_with("/Button_close")) bag_ = false;
+        if (t.path.ends_with("/Button_close")) open_ = false;
     }
     bool settle(double) override {
         if (granted_ == 0 || (arrived() && granted_ == 1)) {
-            // Goods of a kind no earlier run's account held: every run plays against the same stand-in.
-            static int fresh = 20000;
-            newGoods_ = ++fresh;
-            std::string goods;
-            if (granted_ == 0)
-                for (int i = 0; i < kGoods; ++i) goods += (i ? "|5:" : "5:") + std::to_string(10001 + i) + ":1";
-            else
-                goods = "5:" + std::to_string(newGoods_) + ":1";
-            http_.Post("/lobby/out/grant", httplib::Params{{"uid", "7"}, {"goods", goods}});
+            http_.Post("/lobby/out/grant", httplib::Params{{"uid", "7"}, {"goods", held(granted_ == 1)}});
             ++granted_;
         }
         return true;
     }
     std::vector<TouchPoint> touchables() override {
-        if (!bag_) return lobbyAnd({"SceneUIRoot/LobbyUIScene(Clone)/TopInfo_Slot/Right_Buttons/Button_bag", 360, 400});
+        if (!open_) return lobbyAnd(button_);
+        std::vector<TouchPoint> out = rows();
+        out.push_back({close_, 640, 200});
+        return out;
+    }
+    std::string shownScreens() override {
+        return (open_ ? screen_ + ", LobbyUIScene" : std::string("LobbyUIScene")) + "; top game scene: LobbyGameScene";
+    }
+    // Actions from the later holdings to the list's next opening; 0 while it was not opened since.
+    int openedAfter() const { return openedAt_ ? openedAt_ - kArrivesAt : 0; }
+
+  protected:
+    // What the account is granted (a reward string): from the start, or `later`.
+    virtual std::string held(bool later) = 0;
+    virtual std::vector<TouchPoint> rows() = 0;
+    bool arrived() const { return actions_ >= kArrivesAt; }
+
+  private:
+    httplib::Client http_;
+    TouchPoint button_;
+    std::string close_, screen_;
+    bool open_ = false;
+    int granted_ = 0, openedAt_ = 0;
+};
+
+// The bag of the account's goods behind the lobby's bag button: eight goods from the start, and new goods later.
+class NewGoodsClient : public HoldingsListClient {
+  public:
+    static constexpr int kGoods = 8;
+    explicit NewGoodsClient(const std::string& server)
+        : HoldingsListClient(server,
+                             {"SceneUIRoot/LobbyUIScene(Clone)/TopInfo_Slot/Right_Buttons/Button_bag", 360, 400},
+                             "PopupManager", "BagUIDialog") {}
+
+  protected:
+    std::string held(bool later) override {
+        // Goods of a kind no earlier run's account held: every run plays against the same stand-in.
+        static int fresh = 20000;
+        newGoods_ = ++fresh;
+        if (later) return "5:" + std::to_string(newGoods_) + ":1";
+        std::string goods;
+        for (int i = 0; i < kGoods; ++i) goods += (i ? "|5:" : "5:") + std::to_string(10001 + i) + ":1";
+        return goods;
+    }
+    std::vector<TouchPoint> rows() override {
         std::vector<TouchPoint> out;
         const std::string row = "PopupManager/BagUIDialog(Clone)/Scroll_things/Scene_Bag_Goods_";
         for (int i = 0; i < kGoods; ++i) out.push_back({row + std::to_string(10001 + i), 60.0 + 60 * i, 300});
         if (arrived()) out.push_back({row + std::to_string(newGoods_), 60, 400});
-        out.push_back({"PopupManager/BagUIDialog(Clone)/Button_close", 640, 200});
         return out;
     }
-    std::string shownScreens() override {
-        return std::string(bag_ ? "BagUIDialog, LobbyUIScene" : "LobbyUIScene") + "; top game scene: LobbyGameScene";
-    }
-    // Actions from the new goods to the bag's next opening; 0 while it was not opened since.
-    int openedAfter() const { return openedAt_ ? openedAt_ - kGoodsAt : 0; }
 
   private:
-    bool arrived() const { return actions_ >= kGoodsAt; }
-    httplib::Client http_;
-    bool bag_ = false;
-    int granted_ = 0, newGoods_ = 0, openedAt_ = 0;
+    int newGoods_ = 0;
+};
+
+// The codex behind the heroes' button of the docked menu: twelve heroes' cards, each named by its hero; the account
+// holds the shards of one of them from the start, and those of three more later.
+class NewShardsClient : public HoldingsListClient {
+  public:
+    static constexpr int kHeroes = 12;
+    explicit NewShardsClient(const std::string& server)
+        : HoldingsListClient(
+              server,
+              {"SceneUIRoot/LobbyUIScene(Clone)/MainMenu_Slot/MainMenuUITpl(Clone)/Row_buttons/Button_hero", 120, 600},
+              "SceneUIRoot", "HeroArchiveUIScene") {
+        // Heroes no earlier run's account held shards of: every run plays against the same stand-in.
+        static int fresh = 3000;
+        first_ = fresh;
+        fresh += kHeroes;
+    }
+
+  protected:
+    std::string held(bool later) override {
+        std::string shards;
+        for (int hero = later ? 1 : 0; hero <= (later ? 3 : 0); ++hero)
+            shards += (shards.empty() ? "7:" : "|7:") + std::to_string(first_ + hero) + ":5";
+        return shards;
+    }
+    std::vector<TouchPoint> rows() override {
+        std::vector<TouchPoint> out;
+        const std::string card = "SceneUIRoot/HeroArchiveUIScene(Clone)/ScrollView_heroes/Column/HeroArchiveIconUITpl";
+        for (int i = 0; i < kHeroes; ++i)
+            out.push_back({card + std::to_string(first_ + i) + "/Button_click", 60.0 + 30 * i, 300});
+        return out;
+    }
+
+  private:
+    int first_ = 0;
 };
 
 // The reward dialog over the lobby, whose client logs one error line at the first step, as the guide does when a
@@ -794,6 +861,18 @@ class MonkeyRun : public testing::Test {
         const int pressed = soonAfter(kSeeds, ChangedButtonClient::kChangedAt + 200, kWithin,
                                       &ChangedButtonClient::pressedAfter, at, shows);
         EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
+    }
+
+    // The list of what the account holds that `Client` shows is opened again within 30 steps of the account coming to
+    // hold more for at least three seeds in four.
+    template <class Client>
+    void expectListVisitedSoon() {
+        control_->reply("lobby/out/grant", "ok\n#! grant $form_goods");
+        constexpr int kSeeds = 12, kWithin = 30;
+        std::string at;
+        const int opened =
+            soonAfter<Client>(kSeeds, Client::kArrivesAt + 200, kWithin, &Client::openedAfter, at, server_->baseUrl());
+        EXPECT_GE(opened * 4, kSeeds * 3) << "opened after:" << at;
     }
 
     std::unique_ptr<standin::StandinControl> control_;
@@ -1016,15 +1095,14 @@ TEST_F(MonkeyRun, AScreenWhoseEveryThingWasTriedIsLeftSoon) {
 
 // A person who got new goods looks at them where they are kept: the bag, which showed the account's goods, is opened
 // again within 30 steps of the account coming to hold goods it did not hold, for at least three seeds in four (all
-// twelve, 1 to 13 steps after; with the bag's button weighed as pressed as often as before, five).
-TEST_F(MonkeyRun, AListOfWhatTheAccountHoldsIsVisitedAgainOnceItHoldsMore) {
-    control_->reply("lobby/out/grant", "ok\n#! grant $form_goods");
-    constexpr int kSeeds = 12, kWithin = 30;
-    std::string at;
-    const int opened = soonAfter(kSeeds, NewGoodsClient::kGoodsAt + 200, kWithin, &NewGoodsClient::openedAfter, at,
-                                 server_->baseUrl());
-    EXPECT_GE(opened * 4, kSeeds * 3) << "opened after:" << at;
-}
+// twelve, 10 to 14 steps after; with the bag's button weighed as pressed as often as before, five).
+TEST_F(MonkeyRun, AListOfWhatTheAccountHoldsIsVisitedAgainOnceItHoldsMore) { expectListVisitedSoon<NewGoodsClient>(); }
+
+// A list is a list of what the account holds by what it names, whenever the account comes to hold it: the codex,
+// opened while the account held one hero's shards, is opened again within 30 steps of its holding the shards of
+// three more of its heroes for at least three seeds in four (all twelve, 2 to 15 steps after; with the codex taken
+// for a list only when it was opened while the account held three kinds of its shards, four).
+TEST_F(MonkeyRun, AListNamingWhatTheAccountCameToHoldIsVisitedAgain) { expectListVisitedSoon<NewShardsClient>(); }
 
 }  // namespace
 }  // namespace drive

@@ -639,7 +639,8 @@ class StandinAccountTest : public StandinServerTest {
     // A fresh stand-in with the sample world's summons, whose new account has logged in for the first time and
     // gained GAINS (a reward string).
     void startNewAccountSummoning(const std::string& gains) {
-        useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/summon_request", "lobby/out/get_hero_attribute"});
+        useSampleReplies({"lobby/out/reload_hero_data", "lobby/out/summon_request", "lobby/out/get_hero_attribute",
+                          "lobby/out/compose_hero"});
         write("replies/lobby/out/gains.txtpb", "#! reply ok\n#! gain " + gains + "\n");
         startWith(std::nullopt);
         ASSERT_EQ(code(post("lobby/out/reload_hero_data", {{"uid", "8"}})), 1) << "the first login";
@@ -7876,9 +7877,10 @@ TEST_F(StandinAccountTest, TheNewAccountsHeroesInheritEachOthersLevels) {
 }
 
 // The elite place's single pulls bring its pool in the order its weights give, for every account: fifteen of a new
-// account's bring Sela (whom its free pull called, so as her twenty shards), Borin, Tovan, Mira and Kade, who join
-// it and every later login, beside the shards of the others, Kade's ten of them before Kade himself; the sample
-// player, who holds every hero of the pool, is paid each one's shards and gains no hero twice.
+// account's bring Sela twice (whom its free pull called, so as her twenty shards each time), Borin, Tovan and Mira,
+// who join it and every later login, beside the shards of the others, Kade's ten of them by the fifth pull; Kade
+// comes only as his shards, so that they call him whenever they are called on. The sample player, who holds every
+// hero of the pool, is paid each one's shards and gains no hero twice.
 TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem) {
     startNewAccountSummoning("1:2:1000|5:3000005:16");
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
@@ -7889,29 +7891,30 @@ TEST_F(StandinAccountTest, TheElitePlacesPullsBringItsHeroesAsItsWeightsGiveThem
                   1);
     auto account = control_->account("8");
     EXPECT_EQ(account["1:2"], gems - 15 * 50);
-    EXPECT_EQ(account["7:1005"], 20) << "Sela, held, as her shards";
+    EXPECT_EQ(account["7:1005"], 2 * 20) << "Sela, held, as her shards";
     EXPECT_EQ(account["7:1006"], 4 * 5) << "Kade's shards, his ten of them by the fifth pull";
     EXPECT_EQ(account["7:1004"], 4 * 5);
     EXPECT_EQ(account["7:1002"], 2 * 5);
-    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1002, 1004, 1003, 1006}));
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1002, 1004, 1003}));
     EXPECT_EQ(account["hero.8001001002.cid"], 1002);
-    EXPECT_EQ(account["hero.8001001006.cid"], 1006);
+    EXPECT_EQ(account["hero.8001001006.cid"], 0) << "Kade is called from his shards";
     // The sample player's pulls: Sela and Kade held, so their shards.
     ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
     const int64_t sela = control_->account("7")["7:1005"], kade = control_->account("7")["7:1006"];
     for (int pull = 0; pull < 16; ++pull)
         ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "6"}, {"summon_count", "1"}})), 1);
     account = control_->account("7");
-    EXPECT_EQ(account["7:1005"], sela + 20);
-    EXPECT_EQ(account["7:1006"], kade + 5 * 5 + 10);
+    EXPECT_EQ(account["7:1005"], sela + 2 * 20);
+    EXPECT_EQ(account["7:1006"], kade + 5 * 5);
     for (const char* cid : {"1002", "1003", "1004", "1005", "1006"})
         EXPECT_EQ(account[std::string("hero.7001") + "00" + cid + ".cid"], 0) << cid << " is held already";
 }
 
 // A ten pull at the elite place draws the next ten of the order its single pulls draw, for every account, paid
-// with gems or with ten elite tickets: a new account's first twenty bring Borin, Tovan, Mira and Kade, who join it,
-// and Sela, whom its free pull called, and Borin again, as their shards, each draw's things in the summon's result;
-// its first ten bring Kade's shards and not Kade.
+// with gems or with ten elite tickets: a new account's first twenty bring Borin, Tovan and Mira, who join it, and
+// Sela, whom its free pull called, and Borin again, as their shards, each draw's things in the summon's result; its
+// first ten bring Kade's shards, enough to call him, and its second more of them and not Kade, so that they still
+// call him.
 TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
     startNewAccountSummoning("1:2:1000|5:3000005:10");
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "8"}, {"place_id", "1"}, {"summon_count", "1"}})), 1);
@@ -7934,12 +7937,16 @@ TEST_F(StandinAccountTest, TheElitePlacesTenPullsDrawItsOrderForEveryAccount) {
     EXPECT_EQ(account["1:2"], gems - 450);
     EXPECT_EQ(account["5:3000005"], 0);
     EXPECT_EQ(account["summon.6.drawn"], 20);
-    EXPECT_EQ(account["7:1005"], 2 * 20) << "Sela, held, as her shards";
+    EXPECT_EQ(account["7:1005"], 3 * 20) << "Sela, held, as her shards";
     EXPECT_EQ(account["7:1006"], 6 * 5) << "Kade's shards";
+    EXPECT_EQ(account["hero.8001001006.cid"], 0) << "Kade, not drawn whole, is still to be called from them";
     EXPECT_EQ(account["7:1004"], 5 * 5);
     EXPECT_EQ(account["7:1002"], 2 * 5 + 30) << "Borin's shards, and Borin again as his thirty";
-    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1002, 1004, 1003, 1006}));
+    EXPECT_EQ(heroKindsListed("8"), (std::set<int32_t>{1000, 1001, 1005, 1002, 1004, 1003}));
     EXPECT_EQ(account["hero.8001001001.cid"], 0) << "Lia, held, is not called again";
+    EXPECT_EQ(code(post("lobby/out/compose_hero", {{"uid", "8"}, {"hero_cfg_id", "1006"}})), 1)
+        << "Kade called from the shards of both ten pulls";
+    EXPECT_EQ(control_->account("8")["hero.8001001006.cid"], 1006);
     // The sample player holds every hero of the order: his ten pull brings their shards.
     ASSERT_EQ(code(post("lobby/out/gains", {{"uid", "7"}})), 1);
     const int64_t kade = control_->account("7")["7:1006"];
