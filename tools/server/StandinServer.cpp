@@ -273,11 +273,17 @@ void StandinServer::route() {
 void StandinServer::answerCall(const httplib::Request& request, httplib::Response& response) {
     // Counted until the reply and the pushes that follow it are out, so that "nothing in flight" means settled.
     struct Busy {
-        std::atomic<int>& count;
-        explicit Busy(std::atomic<int>& c) : count(c) { ++count; }
-        ~Busy() { --count; }
+        StandinServer& server;
+        explicit Busy(StandinServer& s) : server(s) { ++server.inFlight_; }
+        ~Busy() {
+            {
+                std::lock_guard lock(server.settleMutex_);
+                --server.inFlight_;
+            }
+            server.settled_.notify_all();
+        }
     };
-    auto busy = std::make_shared<Busy>(inFlight_);
+    auto busy = std::make_shared<Busy>(*this);
     std::string path = stripSlash(request.path);
     FormFields fields = requestFields(request);
     const int64_t seq = requests_.add("POST", path, fields);
@@ -331,6 +337,11 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
         return;
     }
     requests_.answered(seq, resultCodeOf(answer.body));
+    // The account's earlier calls send their pushes before this one replies, as one connection would bring
+    // them; other calls go on meanwhile.
+    std::shared_ptr<PushTurn> turn = uid.empty() ? nullptr : takePushTurn(uid);
+    if (accountGuard) accountGuard.unlock();
+    if (turn) turn->await();
     if (answer.pushes.empty()) {
         response.set_content(answer.body, kBinary);
         return;
@@ -343,7 +354,32 @@ void StandinServer::answerCall(const httplib::Request& request, httplib::Respons
             sink.write(shared->data() + offset, length);
             return true;
         },
-        [this, busy, pushes = std::move(answer.pushes)](bool) { sendPushes(pushes); });
+        [this, busy, turn, pushes = std::move(answer.pushes)](bool) { sendPushes(pushes); });
+}
+
+std::shared_ptr<StandinServer::PushTurn> StandinServer::takePushTurn(const std::string& uid) {
+    std::lock_guard lock(pushOrderMutex_);
+    return std::make_shared<PushTurn>(*this, uid, pushOrder_[uid].taken++);
+}
+
+void StandinServer::PushTurn::await() {
+    std::unique_lock lock(server_.pushOrderMutex_);
+    server_.pushOrderMoved_.wait(lock, [this] { return server_.pushOrder_[uid_].done == place_; });
+}
+
+StandinServer::PushTurn::~PushTurn() {
+    // A turn dropped before its call replied still waits for the earlier ones, so that the order holds.
+    await();
+    {
+        std::lock_guard lock(server_.pushOrderMutex_);
+        server_.pushOrder_[uid_].done = place_ + 1;
+    }
+    server_.pushOrderMoved_.notify_all();
+}
+
+bool StandinServer::awaitSettled(std::chrono::milliseconds limit) {
+    std::unique_lock lock(settleMutex_);
+    return settled_.wait_for(lock, limit, [this] { return inFlight_.load() == 0; });
 }
 
 namespace {

@@ -4,10 +4,12 @@
 // It has no game rules. Tests make one in-process on port 0; corvala-server wraps one in a program.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -99,8 +101,35 @@ class StandinServer {
     std::vector<std::string> unanswered() const;
     // Spoils that share of the game calls from now on (see FaultPlan); a rate of 0 answers every call soundly.
     void setFaults(uint64_t seed, double rate) { faults_.arm(seed, rate); }
+    // Waits until no call is being answered, each answered call's pushes out with it; false when calls are still
+    // being answered after `limit`.
+    bool awaitSettled(std::chrono::milliseconds limit);
 
   private:
+    // A call's place in its account's order: the account's calls reply, and push, in the order they moved it, so
+    // that a call's pushes are out before the next call's reply. Taken where the answer is made, under the
+    // account's lock; its turn ends when it is dropped, after its pushes have gone.
+    class PushTurn {
+      public:
+        PushTurn(StandinServer& server, std::string uid, uint64_t place)
+            : server_(server), uid_(std::move(uid)), place_(place) {}
+        PushTurn(const PushTurn&) = delete;
+        PushTurn& operator=(const PushTurn&) = delete;
+        ~PushTurn();
+        // Blocks until every earlier call of the account has sent its pushes.
+        void await();
+
+      private:
+        StandinServer& server_;
+        std::string uid_;
+        uint64_t place_;
+    };
+    struct PushOrder {
+        uint64_t taken = 0;  // places handed out
+        uint64_t done = 0;   // places whose calls have replied and pushed, all before `done` among them
+    };
+    std::shared_ptr<PushTurn> takePushTurn(const std::string& uid);
+
     void route();
     void answerCall(const httplib::Request& request, httplib::Response& response);
     void serveFile(const httplib::Request& request, httplib::Response& response);
@@ -161,7 +190,12 @@ class StandinServer {
     // the call counts, so that a young server opened a while before is as old at every login.
     std::atomic<int64_t> started_{0};
     std::atomic<int> inFlight_{0};
-    std::atomic<int64_t> pushesSent_{0};  // pushes handed to a connection, every one counted
+    std::mutex settleMutex_;
+    std::condition_variable settled_;  // inFlight_ went down, under settleMutex_
+    std::mutex pushOrderMutex_;
+    std::condition_variable pushOrderMoved_;
+    std::map<std::string, PushOrder> pushOrder_;  // by uid, under pushOrderMutex_
+    std::atomic<int64_t> pushesSent_{0};          // pushes handed to a connection, every one counted
     std::mutex lastPlayerMutex_;
     std::string lastPlayer_;  // the uid of the last call that sent one, under lastPlayerMutex_
     mutable std::mutex logMutex_;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -72,14 +73,17 @@ struct SentPush {
     std::string payload;
 };
 
-// Records what the server pushes, in place of real push connections.
+// Records what the server pushes, in place of real push connections, each push as late as `slowMs` says when
+// given (a slow connection).
 class RecordingPushSide : public PushSide {
   public:
-    explicit RecordingPushSide(std::shared_ptr<std::vector<SentPush>> sent, std::shared_ptr<std::mutex> mutex)
-        : sent_(std::move(sent)), mutex_(std::move(mutex)) {}
+    RecordingPushSide(std::shared_ptr<std::vector<SentPush>> sent, std::shared_ptr<std::mutex> mutex,
+                      std::shared_ptr<std::atomic<int>> slowMs = nullptr)
+        : sent_(std::move(sent)), mutex_(std::move(mutex)), slowMs_(std::move(slowMs)) {}
     bool start(std::string&) override { return true; }
     Ports ports() const override { return {1, 2, 3}; }
     int push(const std::string& uid, int32_t code, const std::string& payload) override {
+        if (slowMs_) std::this_thread::sleep_for(std::chrono::milliseconds(slowMs_->load()));
         std::lock_guard lock(*mutex_);
         sent_->push_back({uid, code, payload});
         return 1;
@@ -91,6 +95,7 @@ class RecordingPushSide : public PushSide {
   private:
     std::shared_ptr<std::vector<SentPush>> sent_;
     std::shared_ptr<std::mutex> mutex_;
+    std::shared_ptr<std::atomic<int>> slowMs_;
 };
 
 class StandinServerTest : public testing::Test {
@@ -128,7 +133,7 @@ class StandinServerTest : public testing::Test {
         options.replyFolders.push_back(root_ / "replies");
         for (auto& folder : extraReplies) options.replyFolders.push_back(folder);
         options.filesFolder = root_ / "files";
-        options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_);
+        options.pushSide = std::make_unique<RecordingPushSide>(pushes_, pushMutex_, pushSlowMs_);
         options.clockStart = kTestClockStart;
         server_ = std::make_unique<StandinServer>(std::move(options));
         server_->start();
@@ -170,6 +175,23 @@ class StandinServerTest : public testing::Test {
         return out;
     }
 
+    // Waits until the calls answered have sent their pushes: each call is answered until its pushes are out.
+    void awaitPushes() { EXPECT_TRUE(server_->awaitSettled(std::chrono::seconds(30))) << "calls still answering"; }
+
+    static std::string decodeBase64(const std::string& text) {
+        static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string out;
+        uint32_t bits = 0;
+        int count = 0;
+        for (char c : text) {
+            size_t at = kAlphabet.find(c);
+            if (at == std::string::npos) break;
+            bits = bits << 6 | static_cast<uint32_t>(at);
+            if ((count += 6) >= 8) out += static_cast<char>(bits >> (count -= 8) & 0xff);
+        }
+        return out;
+    }
+
     std::vector<SentPush> sentPushes() {
         std::lock_guard lock(*pushMutex_);
         return *pushes_;
@@ -178,6 +200,7 @@ class StandinServerTest : public testing::Test {
     fs::path root_;
     std::shared_ptr<std::vector<SentPush>> pushes_ = std::make_shared<std::vector<SentPush>>();
     std::shared_ptr<std::mutex> pushMutex_ = std::make_shared<std::mutex>();
+    std::shared_ptr<std::atomic<int>> pushSlowMs_ = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<StandinServer> server_;
     std::unique_ptr<httplib::Client> client_;
     std::unique_ptr<StandinControl> control_;
@@ -367,7 +390,7 @@ TEST_F(StandinServerTest, PushesFollowTheReplyAndGoToTheCaller) {
     std::string body = post("lobby/out/claim", {{"pid", "1"}, {"uid", "31"}});
     EXPECT_EQ(body, "\x01\x08\x05");
     // The pushes are sent once the reply is written, which the client may see before the server has finished.
-    for (int i = 0; i < 100 && sentPushes().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     std::vector<SentPush> sent = sentPushes();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].uid, "31");
@@ -382,6 +405,34 @@ TEST_F(StandinServerTest, PushesFollowTheReplyAndGoToTheCaller) {
     StandinStatus status = control_->status();
     EXPECT_EQ(status.tcp, 1);
     EXPECT_EQ(status.legacy, 3);
+}
+
+// A player's calls reply and push in the order they came: a call's pushes are out before the next call's reply,
+// however slow they are, so that the roster never takes an older push over a newer one. Another player's calls do
+// not wait for them.
+TEST_F(StandinServerTest, ACallsPushesGoOutBeforeTheNextCallOfItsPlayerReplies) {
+    write("replies/lobby/out/mark.txtpb", "#! reply ok\n#! push 100022 MsgStandinItem { id: $($form_n) }\n");
+    start();
+    *pushSlowMs_ = 300;
+    auto ids = [&](const std::string& uid) {
+        std::vector<int32_t> out;
+        for (const auto& push : sentPushes()) {
+            ProtoMessage::MsgStandinItem item;
+            EXPECT_TRUE(item.ParseFromString(decodeBase64(push.payload)));
+            if (push.uid == uid) out.push_back(item.id());
+        }
+        return out;
+    };
+    EXPECT_EQ(post("lobby/out/mark", {{"uid", "31"}, {"n", "1"}}), "\x01");
+    EXPECT_EQ(post("lobby/out/mark", {{"uid", "31"}, {"n", "2"}}), "\x01");
+    EXPECT_EQ(ids("31"), std::vector<int32_t>{1}) << "the first call's push came before the second reply";
+    const auto otherStarted = std::chrono::steady_clock::now();
+    EXPECT_EQ(post("lobby/out/mark", {{"uid", "32"}, {"n", "3"}}), "\x01");
+    EXPECT_LT(std::chrono::steady_clock::now() - otherStarted, std::chrono::milliseconds(250))
+        << "another player's call replies at once";
+    awaitPushes();
+    EXPECT_EQ(ids("31"), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(ids("32"), std::vector<int32_t>{3});
 }
 
 TEST_F(StandinServerTest, LaterFoldersAndTheClockOverride) {
@@ -452,7 +503,7 @@ TEST_F(StandinServerTest, DefaultsAnswerEveryCallWithItsFieldsAtTheirDefaults) {
     EXPECT_EQ(post("lobby/out/packed"), std::string("\x01\x00", 2));
     EXPECT_EQ(post("lobby/out/unscripted"), "\x01");
     EXPECT_EQ(post("lobby/out/refused"), "\x11\x02no");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    awaitPushes();
     EXPECT_TRUE(sentPushes().empty()) << "a reply at its defaults moves nothing and pushes nothing";
 
     control_->faults(9, 0.5);
@@ -730,12 +781,6 @@ class StandinAccountTest : public StandinServerTest {
         return out;
     }
 
-    // Waits until the calls answered have sent their pushes.
-    void awaitPushes() {
-        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-
     // The last push with this push code, once the calls answered have sent theirs.
     template <typename M>
     M lastPushed(int code) {
@@ -770,20 +815,6 @@ class StandinAccountTest : public StandinServerTest {
         M out;
         EXPECT_LT(index, sent.size());
         if (index < sent.size()) EXPECT_TRUE(out.ParseFromString(decodeBase64(sent[index].payload)));
-        return out;
-    }
-
-    static std::string decodeBase64(const std::string& text) {
-        static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        std::string out;
-        uint32_t bits = 0;
-        int count = 0;
-        for (char c : text) {
-            size_t at = kAlphabet.find(c);
-            if (at == std::string::npos) break;
-            bits = bits << 6 | static_cast<uint32_t>(at);
-            if ((count += 6) >= 8) out += static_cast<char>(bits >> (count -= 8) & 0xff);
-        }
         return out;
     }
 
@@ -6816,13 +6847,11 @@ TEST_F(StandinAccountTest, EveryLookHeldIsWornAndUpgraded) {
           Look{"7", "1004", "7000000004"}, Look{"7", "100001102", "7000000000"}, Look{"7", "100001101", "7000000000"},
           Look{"8", "1001", "8000000001"}}) {
         SCOPED_TRACE(std::string(look.uid) + " wears " + look.skin);
-        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitPushes();
         const size_t before = sentPushes().size();
         const auto worn = reply<ProtoMessage::MsgHeroSkinInfoResult>("lobby/out/hero_skin_putup",
                                                                      {{"uid", look.uid}, {"skin_cid", look.skin}});
-        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitPushes();
         const auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
         ASSERT_EQ(sync.heros().hero_infos_size(), 1);
         EXPECT_EQ(sync.heros().hero_infos(0).hid(), look.hid);
@@ -7179,12 +7208,10 @@ TEST_F(StandinAccountTest, TheSampleWorldsCalledHeroesJoinTheRoster) {
     EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 37) << "18 shards of 30";
     ASSERT_EQ(code(post("lobby/out/summon_request", {{"uid", "7"}, {"place_id", "4444"}, {"summon_count", "10"}})), 1);
     EXPECT_EQ(control_->account("7")["7:2041"], 30);
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     const size_t before = sentPushes().size();
     ASSERT_EQ(code(post("lobby/out/compose_hero", compose)), 1);
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
     ASSERT_EQ(sync.heros().hero_infos_size(), 1);
     EXPECT_EQ(sync.heros().hero_infos(0).hid(), "7000000013");
@@ -7303,15 +7330,13 @@ TEST_F(StandinAccountTest, AnyHeroOfTheShardTableIsCalledForItsShardsByAnyAccoun
         ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", shards}})), 1);
         EXPECT_EQ(code(post("lobby/out/compose_hero", compose)), 37) << "a shard short";
         ASSERT_EQ(code(post("lobby/out/shards", {{"uid", c.uid}, {"cid", c.cid}, {"count", "1"}})), 1);
-        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitPushes();
         const size_t before = sentPushes().size();
         const auto called = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/compose_hero", compose);
         ASSERT_EQ(called.hero_infos_size(), 1);
         EXPECT_EQ(called.hero_infos(0).hid(), c.hid);
         EXPECT_EQ(called.hero_infos(0).level(), 1);
-        for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitPushes();
         auto sync = pushed<ProtoMessage::MsgUserSyncData>(before);
         ASSERT_EQ(sync.heros().hero_infos_size(), 1);
         EXPECT_EQ(sync.heros().hero_infos(0).hid(), c.hid);
@@ -7355,8 +7380,7 @@ TEST_F(StandinAccountTest, AMainHerosAwakeningAsksForTheOtherHeroesHisTableNames
     // Kade, of quality level 1, called from his shards.
     ASSERT_EQ(code(post("lobby/out/shards", {{"uid", "8"}, {"cid", "1006"}, {"count", "10"}})), 1);
     ASSERT_EQ(code(post("lobby/out/compose_hero", {{"uid", "8"}, {"hero_cfg_id", "1006"}})), 1);
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     const auto awakened = reply<ProtoMessage::MsgHeroInfoResult>("lobby/out/hero_awake_request", commander);
     ASSERT_EQ(awakened.hero_infos_size(), 1);
     EXPECT_EQ(awakened.hero_infos(0).hid(), "8000000000");
@@ -8035,8 +8059,7 @@ TEST_F(StandinAccountTest, TheSampleWorldsKeptTrainingMovesTheBaseAttributes) {
     ASSERT_EQ(code(post("lobby/out/save_hero_train_change", {{"uid", "7"}, {"hid", "7000000001"}, {"save", "True"}})),
               1);
     EXPECT_EQ(base(), "274 250 278 251 ");
-    for (int wait = 0; wait < 200 && control_->status().inFlight > 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitPushes();
     ASSERT_GT(sentPushes().size(), before);
     EXPECT_EQ(sentPushes()[before].code, 100021);
     auto shown = pushed<ProtoMessage::MsgHeroAttributeResult>(before);
