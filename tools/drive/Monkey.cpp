@@ -80,6 +80,13 @@ constexpr size_t kListedIdDigits = 4;
 // many steps, as a person sees in time what a reward brought.
 constexpr int kHoldingsEvery = 20;
 constexpr std::string_view kHeldKinds[] = {"5:", "7:"};
+// The balances the account holds (coins, gems, heroes' experience), as the prefix of their names in it.
+constexpr std::string_view kBalances = "1:";
+// The screen the game opens on a press it refuses for what the account lacks: the ways to get it (a level-up without
+// the heroes' experience it costs).
+constexpr std::string_view kLacksScreen = "HowToGetUIDialog";
+// The readings of the account (kHoldingsEvery steps apart) after which a press so refused is tried again.
+constexpr uint64_t kRetryReadings = 10;
 // Real time the client may take to see a dropped push link end.
 constexpr double kLinkDownSeconds = 2;
 
@@ -434,6 +441,7 @@ void Monkey::act(int step) {
         const bool opened = std::any_of(after.begin(), after.end(),
                                         [&](const std::string& screen) { return !before.contains(screen); });
         if (opened) held_ = kHeldSteps;
+        if (t.enabled) noteRefusal(kindOf(t), before, after);
         // What it opened is seen at the next step, with what it lists.
         opener_ = t.enabled && opened ? kindOf(t) : std::string();
         if (t.enabled && !opened) listing_.erase(kindOf(t));
@@ -534,8 +542,31 @@ void Monkey::noteListing(const std::vector<TouchPoint>& points) {
     opener_.clear();
 }
 
+void Monkey::noteRefusal(const std::string& kind, const std::set<std::string>& before,
+                         const std::set<std::string>& after) {
+    const std::string lacks(kLacksScreen);
+    if (!after.contains(lacks) || before.contains(lacks)) {
+        refused_.erase(kind);
+        return;
+    }
+    // Pressed again among the rest before its time, it waits from its first refusal still; tried again when its time
+    // came and refused again, it waits anew.
+    if (auto refused = refused_.find(kind); refused == refused_.end() || dueAgain(refused->second))
+        refused_[kind] = {readings_, gains_};
+}
+
+bool Monkey::dueAgain(const Refusal& refusal) const {
+    return readings_ >= refusal.readings + kRetryReadings && gains_ > refusal.gains;
+}
+
 void Monkey::watchHoldings(const std::map<std::string, int64_t>& account) {
+    bool gained = false;
     for (const auto& [name, count] : account) {
+        if (name.starts_with(kBalances) || name.starts_with(kHeldKinds[0])) {
+            auto [was, added] = balancesHeld_.emplace(name, count);
+            if (holdingsRead_ && count > (added ? 0 : was->second)) gained = true;
+            was->second = count;
+        }
         const auto prefix = std::find_if(std::begin(kHeldKinds), std::end(kHeldKinds),
                                          [&](std::string_view p) { return name.starts_with(p); });
         if (prefix == std::end(kHeldKinds) || count <= 0) continue;
@@ -544,6 +575,8 @@ void Monkey::watchHoldings(const std::map<std::string, int64_t>& account) {
         if (holdingsRead_ && (added || count > held->second)) ++growths_[std::string(*prefix)];
         held->second = count;
     }
+    if (gained) ++gains_;
+    ++readings_;
     holdingsRead_ = true;
 }
 
@@ -591,6 +624,10 @@ uint64_t Monkey::timesTapped(const TouchPoint& t) const {
     // not yet seen as it is now: a person who got new goods looks at them in the bag, where the goods he has not
     // tapped yet are the things new to him.
     if (listGrew(kind)) return 0;
+    // A press the game refused for what the account lacked is tried again a while later, once the account holds more
+    // than it did: a player told he lacks the experience a level costs comes back to it after the fights that bring
+    // some, and not at every coin he earns.
+    if (auto refused = refused_.find(kind); refused != refused_.end() && dueAgain(refused->second)) return 0;
     auto found = tapped_.find(kind);
     return found == tapped_.end() ? 0 : found->second;
 }

@@ -130,6 +130,15 @@ class Monkey {
     // Notes the goods and shards the account holds (account: all it holds), and for each list whether it came to
     // hold a kind of it not held before, or more of one, since the last reading.
     void watchHoldings(const std::map<std::string, int64_t>& account);
+    // Notes whether the press of `kind` was refused for what the account lacks (the screens shown before and after
+    // it), or not.
+    void noteRefusal(const std::string& kind, const std::set<std::string>& before, const std::set<std::string>& after);
+    // A press refused for what the account lacked, as the account's readings stood then.
+    struct Refusal {
+        uint64_t readings, gains;
+    };
+    // Whether the time to try a press so refused again has come: a while later, and the account holds more.
+    bool dueAgain(const Refusal& refusal) const;
     // Whether the tap of `kind` last opened a list that grew since.
     bool listGrew(const std::string& kind) const;
     // A balance the top bar shows may change only to a value the account held since the bar was last read: no
@@ -173,6 +182,11 @@ class Monkey {
     std::map<std::string, int64_t> holdings_;  // the goods and shards the account held at the last reading
     std::map<std::string, uint64_t> growths_;  // by list: the readings at which it held more of its kinds
     bool holdingsRead_ = false;
+    // The balances and goods the account held at the last reading, and the readings at which it held more of one.
+    std::map<std::string, int64_t> balancesHeld_;
+    uint64_t gains_ = 0, readings_ = 0;
+    // Kinds whose last press the game refused for what the account lacked: readings_ and gains_ as they stood then.
+    std::map<std::string, Refusal, std::less<>> refused_;
 };
 
 }  // namespace drive

@@ -755,6 +755,54 @@ class NewShardsClient : public HoldingsListClient {
     int first_ = 0;
 };
 
+// A hero page of thirty tabs that open nothing and a level-up that opens the ways to get experience, the account
+// holding none, until the 500th action, from which the account holds some and the level-up levels the hero. Counts
+// the actions from then to the level-up's next press.
+class RefusedLevelClient : public CountingClient {
+  public:
+    static constexpr int kGainAt = 500;
+    explicit RefusedLevelClient(const std::string& server) : http_(server) {}
+
+    void onBack() override { lacks_ = false; }
+    void onTap(const TouchPoint& t) override {
+        if (lacks_) {
+            lacks_ = !t.path.ends_with("/Button_close");
+            return;
+        }
+        if (!t.path.ends_with("/Button_level_up")) return;
+        if (!gained())
+            lacks_ = true;
+        else if (!levelledAt_)
+            levelledAt_ = actions_;
+    }
+    bool settle(double) override {
+        if (gained() && !granted_) {
+            http_.Post("/lobby/out/grant", httplib::Params{{"uid", "7"}, {"goods", "1:14:5000"}});
+            granted_ = true;
+        }
+        return true;
+    }
+    std::vector<TouchPoint> touchables() override {
+        if (lacks_) return {{"PopupManager/HowToGetUIDialog(Clone)/Button_close", 600, 300}};
+        std::vector<TouchPoint> out;
+        addRow(out, "SceneUIRoot/HeroUIScene(Clone)/Toggle_", 30, 20, 1, 300);
+        out.push_back({"SceneUIRoot/HeroUIScene(Clone)/Button_level_up", 360, 900});
+        return out;
+    }
+    std::string shownScreens() override {
+        return std::string(lacks_ ? "HeroUIScene, HowToGetUIDialog" : "HeroUIScene") +
+               "; top game scene: LobbyGameScene";
+    }
+    // Actions from the experience's coming to the level-up's next press; 0 while it was not pressed since.
+    int pressedAfter() const { return levelledAt_ ? levelledAt_ - kGainAt : 0; }
+
+  private:
+    bool gained() const { return actions_ >= kGainAt; }
+    httplib::Client http_;
+    bool lacks_ = false, granted_ = false;
+    int levelledAt_ = 0;
+};
+
 // The reward dialog over the lobby, whose client logs one error line at the first step, as the guide does when a
 // hint's target is gone.
 class LoggingClient : public RewardDialogClient {
@@ -1103,6 +1151,19 @@ TEST_F(MonkeyRun, AListOfWhatTheAccountHoldsIsVisitedAgainOnceItHoldsMore) { exp
 // three more of its heroes for at least three seeds in four (all twelve, 2 to 15 steps after; with the codex taken
 // for a list only when it was opened while the account held three kinds of its shards, four).
 TEST_F(MonkeyRun, AListNamingWhatTheAccountCameToHoldIsVisitedAgain) { expectListVisitedSoon<NewShardsClient>(); }
+
+// A person told he lacks what a press costs presses it again a while later, once the account holds more: a level-up
+// refused with the ways to get experience, among thirty tabs tried as often, is pressed again within 30 steps of the
+// account coming to hold some, for at least three seeds in four (all twelve, within two steps; with the refused press
+// weighed as any other, two).
+TEST_F(MonkeyRun, APressRefusedForWhatTheAccountLackedIsTriedAgainOnceItHoldsMore) {
+    control_->reply("lobby/out/grant", "ok\n#! grant $form_goods");
+    constexpr int kSeeds = 12, kWithin = 30;
+    std::string at;
+    const int pressed = soonAfter(kSeeds, RefusedLevelClient::kGainAt + 200, kWithin, &RefusedLevelClient::pressedAfter,
+                                  at, server_->baseUrl());
+    EXPECT_GE(pressed * 4, kSeeds * 3) << "pressed after:" << at;
+}
 
 }  // namespace
 }  // namespace drive
