@@ -4,6 +4,7 @@
 
 #include "Game/Common/GateUtils.h"
 #include "Game/Common/LevelOpenConfig.h"
+#include "Game/Player/User.h"
 #include "Game/Skin/HeroSkinGiftBagProxy.h"
 #include "Game/Skin/HeroSkinUnlockConfig.h"
 #include "engine/core/StartOverInstance.h"
@@ -54,6 +55,24 @@ void ActivitySkinGiftBagConfigManager::UnpackConfig(const ProtoMessage::MsgActiv
         offer.UnPack(message);
         _offers[offer.cfg_id] = std::move(offer);  // a repeated id keeps its first place
     }
+    _PostTabDots();
+    // Login asks for the offers before the player's data, so they may arrive while his level still reads 0 and
+    // both gates closed: the tabs are judged again once his data is in. The gift centre opens only after that,
+    // so no tab has been seen yet and no dot turned off by a visit comes back.
+    if (!User::get_user_info_suc && !_dots_wait_for_user) {
+        _dots_wait_for_user = true;
+        User::observer.attach(User::OBSERVER_DATA_INIT, {this, &ActivitySkinGiftBagConfigManager::_OnUserData}, false);
+    }
+}
+
+void ActivitySkinGiftBagConfigManager::_OnUserData(const engine::Any&) {
+    if (!_dots_wait_for_user) return;
+    _dots_wait_for_user = false;
+    User::observer.detach(User::OBSERVER_DATA_INIT, {this, &ActivitySkinGiftBagConfigManager::_OnUserData});
+    _PostTabDots();
+}
+
+void ActivitySkinGiftBagConfigManager::_PostTabDots() const {
     auto& dots = Tavrel::RedDotManager::instance();
     dots.postEvent(Tavrel::RedDotNodes::PACKAGE_CENTER__SKIN_ACTIVITY_TOGGLE, CheckActivityOpen());
     dots.postEvent(Tavrel::RedDotNodes::PACKAGE_CENTER__SKIN_NORMAL_TOGGLE,

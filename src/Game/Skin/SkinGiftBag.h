@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ActivityProtocol.pb.h"
+#include "engine/core/Any.h"
 #include "engine/core/Object.h"
 #include "engine/util/OrderedMap.h"
 
@@ -49,6 +50,10 @@ class ActivitySkinGiftBagConfigManager : public engine::Object {
     void FilterNotOpenActSkin(std::vector<HeroSkinUnlockConfig*>& rows) const;
 
   private:
+    void _OnUserData(const engine::Any&);
+    void _PostTabDots() const;
+
     engine::OrderedMap<int32_t, SkinGiftBagConfig> _offers;
+    bool _dots_wait_for_user = false;        // the offers came before the player's data
     std::map<int32_t, int32_t> _open_times;  // skin id to open time
 };

@@ -3,12 +3,16 @@
 
 #include "Game/Hero/AttrTextUtils.h"
 #include "Game/Hero/tests/HeroScreenKit.h"
+#include "Game/Player/User.h"
 #include "Game/Skin/ui/SkinGiftBagScreens.h"
+#include "UserProtocol.pb.h"
 #include "engine/text/Text.h"
 #include "framework/core/TimeUtil.h"
 #include "framework/ui/LayerManager.h"
 #include "framework/ui/PopUpManager.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/reddot/RedDotManager.h"
+#include "framework/ui/reddot/RedDotNodes.h"
 
 namespace {
 
@@ -73,6 +77,36 @@ TEST_F(SkinOffer, ThePreviewCountsDownAndClosesAtTheOffersEnd) {
     EXPECT_FALSE(dialog && Tavrel::PopUpManager::instance().IsShow(dialog));
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), Lang::get("ACTIVITY_SUMMON_TIME_END"));
+}
+
+// Login asks for the offers before the player's data: at that moment his level reads 0 and both tabs' gates are
+// closed. The tabs are judged again when his data comes in, once: a tab seen meanwhile stays out.
+TEST_F(SkinOffer, TheTabDotsAreJudgedAgainWhenThePlayersDataFollowsTheOffers) {
+    auto& dots = Tavrel::RedDotManager::instance();
+    auto lit = [&](std::string_view node) { return dots.isShown(node, ""); };
+    const std::string_view normal = Tavrel::RedDotNodes::PACKAGE_CENTER__SKIN_NORMAL_TOGGLE;
+    const std::string_view activity = Tavrel::RedDotNodes::PACKAGE_CENTER__SKIN_ACTIVITY_TOGGLE;
+    User::level = 0;
+    User::get_user_info_suc = false;
+    offerEndingIn(3600);
+    EXPECT_FALSE(lit(normal));
+    EXPECT_FALSE(lit(activity));
+
+    ProtoMessage::MsgLobbyUserInfoResult data;
+    data.mutable_user_info()->set_level(12);
+    User::_onGetUserInfo(data);
+    EXPECT_TRUE(lit(normal)) << "the player's level opens the skins";
+    EXPECT_TRUE(lit(activity)) << "an offer runs";
+
+    dots.postEvent(normal, false);  // as the first visit of the tab does
+    User::_onGetUserInfo(data);
+    EXPECT_FALSE(lit(normal)) << "later data brings a seen tab's dot back";
+    EXPECT_TRUE(lit(activity));
+
+    // With the player's data in first, the offers' own judgement stands.
+    dots.postEvent(activity, false);
+    offerEndingIn(3600);
+    EXPECT_TRUE(lit(activity));
 }
 
 }  // namespace
