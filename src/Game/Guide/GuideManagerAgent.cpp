@@ -322,7 +322,7 @@ void GuideManagerAgent::createUser() {
 void GuideManagerAgent::initLobby() {
     if (User::get_user_info_suc) {
         if (auto* story = StoryStage::find(); story && story->isShown()) story->hideScreen();
-        Tavrel::NetWaitingUI::getInstance().Hide();
+        if (Tavrel::NetWaitingUI::getInstance().IsShow()) Tavrel::NetWaitingUI::getInstance().Hide();
         UserLoginController::enterLobbyScene();
         return;
     }
@@ -330,7 +330,10 @@ void GuideManagerAgent::initLobby() {
     auto* story = StoryStage::find();
     if (!story || !story->isShown())
         if (manager()) manager()->StartTextStory(kLobbyStory);
-    Tavrel::NetWaitingUI::getInstance().Show(true, true, kWaitingAutoHide);
+    // One wait for the whole round of retries: each retry that raised the count again left it above zero once the
+    // lobby was entered, and the overlay then caught every touch in the lobby for good.
+    auto& waiting = Tavrel::NetWaitingUI::getInstance();
+    if (!waiting.IsShow()) waiting.Show(true, true, kWaitingAutoHide);
     if (User::create_net_error < kLobbyRetries) {
         ++User::create_net_error;
         Tavrel::Global::Instance()->registerScheduleOnce(kLobbyRetrySeconds, {this, &GuideManagerAgent::initLobby});

@@ -20,6 +20,7 @@
 #include "framework/assets/tests/TestContent.h"
 #include "framework/core/LocalData.h"
 #include "framework/core/TimeUtil.h"
+#include "framework/net/NetWaitingUI.h"
 #include "framework/ui/tests/ShotKit.h"
 #include "framework/ui/tests/UITestKit.h"
 #include "framework/ui/text/Prompt.h"
@@ -163,6 +164,7 @@ TEST_F(GuideAgentTest, WithoutAUserTheLobbyEntryRetriesFourTimesThenAsksForARest
     uitest::frames(60 * 2);
     EXPECT_EQ(User::create_net_error, 4);
     EXPECT_EQ(halts.size(), 1u);
+    EXPECT_FALSE(Tavrel::NetWaitingUI::getInstance().IsShow()) << "the retries' wait is over with the alert";
     Prompt::setServerHaltPresenter({});
     uitest::frames(60 * 11);  // lets the waiting indicator's timers run out
 }
