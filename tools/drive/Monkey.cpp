@@ -205,6 +205,10 @@ const std::vector<MeantError>& meantErrors() {
          "HeroArrayUIScene(Clone)|Scroll_View_Content|0",
          "the lineup's hint to the list's first hero shows 0.3 s after it starts; a hero tapped into the lineup in "
          "that time takes the last one from the list, and the guide ends a hint whose target is gone with this line"},
+        {"processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2008, obj not found: "
+         "HeroArchiveUIScene(Clone)|Scene_HeroArchive_HeroInfo_main_Name",
+         "the codex's hint to the main hero's name shows 0.3 s after it starts; a hero card tapped in that time opens "
+         "its shard page over the codex, and the guide ends a hint whose target is gone with this line"},
     };
     return kMeant;
 }

@@ -954,20 +954,32 @@ TEST_F(MonkeyRun, ThePlayersActionsAreTheCallsTheStandinAnsweredWithASuccess) {
 // A line the game logs by design is named with its count and fails no sound run; any other error does, the same guide's
 // line for another hint too.
 TEST_F(MonkeyRun, OnlyTheLinesTheGameLogsByDesignPassASoundRun) {
-    const std::string meant = meantErrors().front().line;
     const std::string other =
         "processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2004, obj not "
         "found: BattleUIScene(Clone)|Button_team";
-    for (const std::string& line : {meant, other}) {
-        LoggingClient client(line);
+    struct Case {
+        std::string line;
+        bool meant;
+    };
+    const std::vector<Case> cases = {
+        {"processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2005, obj not found: "
+         "HeroArrayUIScene(Clone)|Scroll_View_Content|0",
+         true},
+        {"processHighlightingObject catch Exception: [OperationGuideUIDialog] id: 2008, obj not found: "
+         "HeroArchiveUIScene(Clone)|Scene_HeroArchive_HeroInfo_main_Name",
+         true},
+        {other, false},
+    };
+    for (const Case& c : cases) {
+        LoggingClient client(c.line);
         MonkeyOptions options;
         options.steps = 5;
         options.faultRate = 0;
         Monkey monkey(*control_, client, options);
         const std::string failure = failureOf(monkey);
-        if (line == meant) {
-            EXPECT_EQ(failure, "");
-            EXPECT_EQ(monkey.report().meant, (std::map<std::string, int>{{meant, 1}}));
+        if (c.meant) {
+            EXPECT_EQ(failure, "") << c.line;
+            EXPECT_EQ(monkey.report().meant, (std::map<std::string, int>{{c.line, 1}}));
         } else {
             EXPECT_NE(failure.find("the client logged an error with sound replies: " + other), std::string::npos)
                 << failure;
